@@ -1,0 +1,33 @@
+#include "GenerationResult.h"
+
+#include "GenerationLimits.h"
+
+namespace zelvorn {
+
+std::string CompletionMessage(const TGenerationResult& result) {
+    return "Hecho en: " + std::to_string(result.Attempts) +
+           " cantidad de nodos: " + std::to_string(result.Nodes);
+}
+
+std::string FailureMessage(const TGenerationResult& result, const TSettings& settings) {
+    const std::string grid =
+        std::to_string(settings.GridWidth) + " x " + std::to_string(settings.GridHeight);
+    const std::string advice =
+        " Lower \"Minimal steps to CPU:\" or enlarge the grid in the Preferences.";
+    switch (result.Status) {
+    case TGenerationStatus::Impossible:
+        return "A " + grid + " grid has room for chains of at most " +
+               std::to_string(LongestPossibleChain(settings)) +
+               " steps, so no CPU can stand " + std::to_string(settings.MinStepsToCPU) +
+               " steps from the SAN." + advice;
+    case TGenerationStatus::GaveUp:
+        return "No system with its CPU at least " + std::to_string(settings.MinStepsToCPU) +
+               " steps from the SAN was found in " + std::to_string(result.Attempts) +
+               " attempts on a " + grid + " grid." + advice;
+    case TGenerationStatus::Done:
+        break;
+    }
+    return {};
+}
+
+} // namespace zelvorn

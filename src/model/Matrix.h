@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CellList.h"
+#include "Settings.h"
+
+#include <cstdint>
+
+namespace zelvorn {
+
+// The shared current-cell position through which the window, the dialogs and
+// the scans reach "the current cell".
+struct TCellCursor {
+    int32_t CurRow = 0;
+    int32_t CurCol = 0;
+    int32_t CurIndex = 0;
+
+    void UpdateCurIndex(int32_t gridWidth) { CurIndex = gridWidth * CurRow + CurCol; }
+    bool operator==(const TCellCursor&) const = default;
+};
+
+// A whole matrix system: its cells and the settings that shaped it.
+struct TMatrix {
+    TCellList CellList;
+    TSettings Settings;
+    TCellCursor Cursor;
+
+    int32_t GridWidth() const { return Settings.GridWidth; }
+    int32_t GridHeight() const { return Settings.GridHeight; }
+    bool InsideGrid(int32_t row, int32_t col) const {
+        return row >= 0 && row < Settings.GridHeight && col >= 0 && col < Settings.GridWidth;
+    }
+    int IndexOf(int32_t row, int32_t col) const { return row * Settings.GridWidth + col; }
+    TMatrixCell& Cell(int32_t row, int32_t col) { return CellList[IndexOf(row, col)]; }
+    const TMatrixCell& Cell(int32_t row, int32_t col) const { return CellList[IndexOf(row, col)]; }
+
+    void UpdateCurIndex() { Cursor.UpdateCurIndex(Settings.GridWidth); }
+
+    // The highest NodeNumber over the grid's cells, 0 when none is positive.
+    int32_t HighestNodeNumber() const;
+};
+
+} // namespace zelvorn

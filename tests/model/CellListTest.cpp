@@ -1,0 +1,76 @@
+#include "model/Matrix.h"
+#include "model/Vocabulary.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace zelvorn {
+namespace {
+
+TEST(MatrixModel, StartsWithTheDefaultsAndEmptyRecords) {
+    TMatrix matrix;
+    EXPECT_EQ(matrix.Settings, (TSettings{30, 30, 15, 0, 4, true, true}));
+    for (int i = 0; i < CellCount; ++i)
+        ASSERT_TRUE(matrix.CellList[i].isEmpty()) << i;
+}
+
+TEST(MatrixModel, CursorAndRecordNumbers) {
+    TMatrix matrix;
+    matrix.Cursor.CurRow = 2;
+    matrix.Cursor.CurCol = 14;
+    matrix.UpdateCurIndex();
+    EXPECT_EQ(matrix.Cursor.CurIndex, 74);
+    matrix.Settings.GridWidth = 99;
+    matrix.Settings.GridHeight = 99;
+    EXPECT_EQ(matrix.IndexOf(98, 98), 9800);
+}
+
+TEST(MatrixModel, CheckedAccessRefusesRecordsOutsideTheList) {
+    TCellList list;
+    EXPECT_NO_THROW(list.at(CellCount - 1));
+    EXPECT_THROW(list.at(CellCount), std::out_of_range);
+    EXPECT_THROW(list.at(-1), std::out_of_range);
+}
+
+TEST(MatrixModel, ClearCellsEmptiesEveryRecordSpareFlagsAndTextsIncluded) {
+    TCellList list;
+    for (int i : {0, 4321, CellCount - 1}) {
+        list[i].NodeType = ntDS;
+        list[i].SpareFlags[2] = true;
+        list[i].Message.assign("x");
+        list[i].FileName[5].assign("y");
+    }
+    list.ClearCells();
+    for (int i = 0; i < CellCount; ++i)
+        ASSERT_TRUE(list[i].isEmpty()) << i;
+}
+
+TEST(MatrixModel, FixedTextsAreCutToTheirCapacity) {
+    TMatrixCell cell;
+    cell.Message.assign(std::string(70, 'm'));
+    cell.FileName[0].assign("0123456789abcdefXYZ");
+    EXPECT_EQ(cell.Message.view(), std::string(63, 'm'));
+    EXPECT_EQ(cell.FileName[0].view(), "0123456789abcde");
+    cell.FileName[0].assign("ab");
+    EXPECT_EQ(cell.FileName[0], TFixedText<15>("ab")) << "shorter text leaves no stale bytes";
+}
+
+TEST(MatrixModel, IceNamesAndUnknownCodes) {
+    std::string text = "kept";
+    IceName(19, text);
+    EXPECT_EQ(text, "kept");
+    IceName(-1, text);
+    EXPECT_EQ(text, "kept");
+    IceName(0, text);
+    EXPECT_EQ(text, "No");
+    IceName(18, text);
+    EXPECT_EQ(text, "Black Killer");
+    IceName(5, text);
+    EXPECT_EQ(text, "Gray Acid");
+    IceName(13, text);
+    EXPECT_EQ(text, "Gray Trace and Report");
+}
+
+} // namespace
+} // namespace zelvorn
