@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/Matrix.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zelvorn {
+
+enum class TLtgWarning {
+    InvalidExportCode1, // a numbered cell whose NodeType is not a node
+    InvalidExportCode2, // a SecurityCode outside 0..3
+};
+
+// "Invalid Export Code 1" / "Invalid Export Code 2".
+const char* LtgWarningText(TLtgWarning warning);
+
+// Told of each damaged cell met on the way; the export goes on after it.
+using TLtgWarningSink = std::function<void(TLtgWarning warning, int32_t nodeNumber)>;
+
+// The whole .ltg file: Windows-1252 bytes with CR LF line ends.
+std::string LtgText(const TMatrix& matrix, const TLtgWarningSink& warn = {});
+
+// Writes LtgText to `path` atomically; on failure `error` names the file and the reason.
+bool ExportLtg(const TMatrix& matrix, const QString& path, QString& error,
+               const TLtgWarningSink& warn = {});
+
+} // namespace zelvorn

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/Matrix.h"
+
+#include <string>
+#include <vector>
+
+namespace zelvorn {
+
+// The Spanish description of the system, one Windows-1252 string per line.
+std::vector<std::string> DescriptionLines(const TMatrix& matrix);
+
+} // namespace zelvorn
