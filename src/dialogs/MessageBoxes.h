@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace zelvorn {
+
+// Every message box of the program goes through here, so that tests can let
+// them pass without a modal loop and read back what would have been shown.
+class TMessageBoxes {
+public:
+    enum class Icon { None, Information, Warning, Error };
+
+    struct Shown {
+        Icon icon;
+        QString caption;
+        QString text;
+    };
+
+    // Shows a box with one OK button and waits for it.
+    static void show(QWidget* parent, Icon icon, const QString& caption, const QString& text);
+
+    // From now on boxes are recorded instead of shown (for tests).
+    static void recordInsteadOfShowing(bool on);
+    static const QList<Shown>& recorded();
+    static void clearRecorded();
+};
+
+} // namespace zelvorn
