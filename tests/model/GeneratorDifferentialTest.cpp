@@ -14,6 +14,12 @@ struct DiffCase {
     int seeds;
 };
 
+void PrintTo(const DiffCase& c, std::ostream* os) {
+    const TSettings& s = c.settings;
+    *os << s.GridWidth << "x" << s.GridHeight << "_steps" << s.MinStepsToCPU << "_seeds"
+        << c.firstSeed << "+" << c.seeds;
+}
+
 class CountingRandom final : public TRandomSource {
 public:
     explicit CountingRandom(uint32_t seed) : m_inner(seed) {}
