@@ -70,6 +70,9 @@ int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err
         {"count", "Build K systems from seeds N, N+1, ... (default 1).", "K"},
         {"out", "Save the system as this .mat file.", "FILE.mat"},
         {"out-dir", "Save each system as system-<seed>.mat in this folder.", "DIR"},
+        {"like", "Start from the settings saved in this .mat file; the options above "
+                 "still override them. A file may hold settings no system can meet.",
+         "FILE.mat"},
     });
     if (!parser.parse(arguments)) {
         err << "zelvorn-cli generate: " << parser.errorText() << "\n";
@@ -87,13 +90,26 @@ int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err
 
     TGenerateOptions options;
     TSettings& s = options.settings;
+    if (parser.isSet("like")) {
+        TMatrixFileReader reader;
+        const std::unique_ptr<TMatrix> like = reader.read(parser.value("like"));
+        if (!like) {
+            err << "zelvorn-cli generate: " << reader.errorString() << "\n";
+            return ExitFileError;
+        }
+        s = like->Settings;
+        s.LockRating = true; // not kept in the file
+    }
     if (!ReadRanged(parser, "width", MinGridSize, MaxGridSize, s.GridWidth, err) ||
         !ReadRanged(parser, "height", MinGridSize, MaxGridSize, s.GridHeight, err) ||
         !ReadRanged(parser, "rating", 1, 12, s.SystemRating, err) ||
         !ReadRanged(parser, "count", 1, 1000000, options.count, err))
         return ExitUsage;
     const int32_t maxSteps = TSettings::MaxMinStepsFor(s.GridWidth, s.GridHeight);
-    s.MinStepsToCPU = std::min(s.MinStepsToCPU, maxSteps);
+    // Without --like the default minimum shrinks with a small grid, as the
+    // Preferences do; a file's own minimum is kept as it stands.
+    if (!parser.isSet("like"))
+        s.MinStepsToCPU = std::min(s.MinStepsToCPU, maxSteps);
     if (!ReadRanged(parser, "min-steps", 4, maxSteps, s.MinStepsToCPU, err))
         return ExitUsage;
     if (parser.isSet("code")) {
@@ -105,8 +121,10 @@ int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err
         }
         s.SystemCode = *code;
     }
-    s.LockCode = !parser.isSet("no-lock-code");
-    s.LockRating = !parser.isSet("no-lock-rating");
+    if (parser.isSet("no-lock-code"))
+        s.LockCode = false;
+    if (parser.isSet("no-lock-rating"))
+        s.LockRating = false;
     if (parser.isSet("seed")) {
         bool ok = false;
         const uint seed = parser.value("seed").toUInt(&ok);
