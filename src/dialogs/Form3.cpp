@@ -74,7 +74,9 @@ TForm3::TForm3(TMatrix& matrix, TRandomSource& random, QWidget* parent)
     : QDialog(parent), m_matrix(matrix), m_random(random) {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Cell Properties"));
-    SetUpFixedDialog(*this, 411, 485);
+    // The platform's small dialog font: at 12 pixels the message caption would
+    // not fit across the window.
+    SetUpFixedDialog(*this, 411, 485, 11);
 
     Label1 = new QLabel(QStringLiteral("Node:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -84,9 +86,11 @@ TForm3::TForm3(TMatrix& matrix, TRandomSource& random, QWidget* parent)
     Label1->setFont(bold);
     PlaceAutoSized(*Label1, 8, 8);
 
-    MakeLabel(this, "Label11",
-              QStringLiteral("Message to be displayed in the History Log of the Datavane program"),
-              8, 32);
+    QLabel* messageCaption = MakeLabel(
+        this, "Label11",
+        QStringLiteral("Message to be displayed in the History Log of the Datavane program"), 8,
+        32);
+    FitCaption(*messageCaption, 411 - 8 - 8);
     Edit7 = MakeEdit(this, 7, 8, 48, 393, MessageCapacity);
 
     MakeLabel(this, "Label2", QStringLiteral("Type:"), 24, 88);
@@ -113,6 +117,8 @@ TForm3::TForm3(TMatrix& matrix, TRandomSource& random, QWidget* parent)
         MakeLabel(GroupBox1, "Label15", QStringLiteral("Filename (16 characters max.)"), 16, 24),
         MakeLabel(GroupBox1, "Label14", QStringLiteral("Size (Mp)"), 184, 24),
         MakeLabel(GroupBox1, "Label13", QStringLiteral("Value (NY)"), 280, 24)};
+    // Keep a gap before the size column's head.
+    FitCaption(*m_columnHeads[0], 184 - 16 - 6);
     for (int i = 0; i < FilesPerCell; ++i) {
         const int y = FileRowTop + FileRowStep * i;
         // Up to 16 may be typed; 15 are kept.
