@@ -49,6 +49,7 @@ TForm2::TForm2(TSettings& settings, QWidget* parent) : QDialog(parent), m_settin
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Preferences"));
     SetUpFixedDialog(*this, 248, 306);
+    move(248, 139);
 
     auto* gridSize = new QGroupBox(QStringLiteral("&Grid size"), this);
     gridSize->setObjectName(QStringLiteral("GroupBox1"));
