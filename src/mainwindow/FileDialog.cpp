@@ -1,0 +1,56 @@
+#include "FileDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace zelvorn {
+
+namespace {
+TFileDialog::TAnswer& Answer() {
+    static TFileDialog::TAnswer answer;
+    return answer;
+}
+
+// "Archivos de Matriz|*.mat" becomes Qt's "Archivos de Matriz (*.mat)".
+QString QtNameFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << QStringLiteral("%1 (%2)").arg(parts[i], parts[i + 1]);
+    return filters.join(QStringLiteral(";;"));
+}
+} // namespace
+
+void TFileDialog::answerWith(TAnswer answer) { Answer() = std::move(answer); }
+
+bool TFileDialog::Execute(QWidget* parent) {
+    QString chosen;
+    if (Answer()) {
+        chosen = Answer()(*this);
+    } else {
+        QFileDialog dialog(parent);
+        dialog.setNameFilter(QtNameFilter(Filter));
+        dialog.setDefaultSuffix(DefaultExt);
+        if (m_kind == Kind::Open) {
+            dialog.setAcceptMode(QFileDialog::AcceptOpen);
+            dialog.setFileMode(QFileDialog::ExistingFile);
+        } else {
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setFileMode(QFileDialog::AnyFile);
+        }
+        if (!FileName.isEmpty()) {
+            const QFileInfo info(FileName);
+            if (info.dir().exists() && !info.path().isEmpty() && info.path() != ".")
+                dialog.setDirectory(info.dir());
+            dialog.selectFile(info.fileName());
+        }
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            chosen = dialog.selectedFiles().constFirst();
+    }
+    if (chosen.isEmpty())
+        return false;
+    FileName = chosen;
+    return true;
+}
+
+} // namespace zelvorn

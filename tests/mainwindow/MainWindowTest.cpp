@@ -1,0 +1,400 @@
+#include "Form1.h"
+#include "MapView.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
+#include "dialogs/Form4.h"
+#include "dialogs/Form5.h"
+#include "dialogs/MessageBoxes.h"
+#include "files/MatrixFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace zelvorn;
+
+// The program as main() builds it, with message boxes recorded instead of shown.
+struct Program {
+    TForm1 form1{12345};
+    TForm2 form2{form1.Matrix().Settings, &form1};
+    TForm3 form3{form1.Matrix(), form1.Random(), &form1};
+    TForm4 form4{&form1};
+    TForm5 form5{&form1};
+
+    Program() {
+        form1.SetDialogs(&form2, &form3, &form4, &form5);
+        form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+    }
+    QAction* item(const char* name) { return form1.findChild<QAction*>(name); }
+    QString panel0() const { return form1.StatusPanel(0)->text(); }
+};
+
+// Closes the next modal dialog as its own button would, once it is up.
+static void CloseNextModal(QString* title = nullptr) {
+    QTimer::singleShot(0, [title] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (title)
+            *title = modal->windowTitle();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
+}
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        TMessageBoxes::recordInsteadOfShowing(true);
+        TMessageBoxes::clearRecorded();
+        TFileDialog::answerWith({});
+    }
+
+    void menuItems_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("shortcut");
+        auto row = [](const char* name, const char* caption, const char* hint,
+                      const char* shortcut) {
+            QTest::newRow(name) << name << caption << hint << shortcut;
+        };
+        row("Archivo1", "&File", "File Menu", "");
+        row("Guardar1", "&Save...", "Save matrix in .mat format", "Ctrl+S");
+        row("Cargar1", "&Open...", "Open .mat files", "Ctrl+O");
+        row("Saveas1", "Save as Datavane (.LTG) format...", "Save as Datavane format (wow!!)",
+            "Ctrl+L");
+        row("Imprimir1", "&Print...", "Print matrix and diverse information", "Ctrl+P");
+        row("Salir1", "&Exit", "Exit the program", "Alt+F4");
+        row("Sistema1", "&Matrix", "Matrix menu", "");
+        row("Sistema2", "Create Matrix", "Create a matrix with the actual preferences", "Ctrl+M");
+        row("Listadodelsistema1", "Create description (spanish yet)", "Create a text description",
+            "");
+        row("Verdescripcin1", "View description", "View the text description", "");
+        row("Escala1", "&Scale", "Scale", "");
+        row("N11", "&1", "Scale 1:1", "Ctrl+1");
+        row("N21", "&2", "Scale 1:2", "Ctrl+2");
+        row("N31", "&3", "Scale 1:3", "Ctrl+3");
+        row("N41", "&4", "Scale 1:4", "Ctrl+4");
+        row("N51", "&5", "Scale 1:5", "Ctrl+5");
+        row("Option1", "&Options", "Options menu", "");
+        row("Preferencias2", "&Preferences...", "!!! WARNING!!! This menu erase actual matrix.",
+            "Ctrl+J");
+        row("Viewtheprocessslow1", "View the process!!! (slow)", "", "");
+        row("About1", "Help", "", "");
+        row("MiniHelp1", "MiniHelp", "", "");
+        row("About2", "About", "", "");
+    }
+
+    void menuItems() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, hint);
+        QFETCH(QString, shortcut);
+        Program program;
+        QAction* action = program.item(name.toLatin1().constData());
+        QVERIFY2(action, qPrintable(name));
+        QCOMPARE(action->text(), caption);
+        QCOMPARE(action->statusTip(), hint);
+        QCOMPARE(action->shortcut().toString(), shortcut);
+    }
+
+    void menuOrderAndStartState() {
+        Program program;
+        QStringList menus;
+        for (QAction* action : program.form1.menuBar()->actions())
+            menus << action->text();
+        QCOMPARE(menus, (QStringList{"&File", "&Matrix", "&Scale", "&Options", "Help"}));
+        QStringList file;
+        for (QAction* action : program.form1.findChild<QMenu*>("Archivo1")->actions())
+            file << (action->isSeparator() ? "-" : action->objectName());
+        QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "-", "Saveas1", "-", "Imprimir1", "-",
+                                    "Salir1"}));
+        QVERIFY(program.item("N11")->isChecked());
+        QVERIFY(!program.item("Viewtheprocessslow1")->isChecked());
+        QCOMPARE(program.form1.CellSize(), 10);
+        QCOMPARE(program.panel0(), QString());
+        QCOMPARE(program.form1.StatusPanel(1)->text(), QString());
+        QCOMPARE(program.form1.windowTitle(), QString("Zelvorn"));
+    }
+
+    void hintsFollowTheHighlightedItem() {
+        Program program;
+        QMenu* matrix = program.form1.findChild<QMenu*>("Sistema1");
+        matrix->popup(program.form1.mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(matrix));
+        matrix->setActiveAction(program.item("Sistema2"));
+        QCOMPARE(program.panel0(), QString("Create a matrix with the actual preferences"));
+        matrix->hide();
+        QCOMPARE(program.panel0(), QString());
+
+        QMenu* options = program.form1.findChild<QMenu*>("Option1");
+        options->popup(program.form1.mapToGlobal(QPoint(20, 20)));
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        options->setActiveAction(program.item("Preferencias2"));
+        QCOMPARE(program.panel0(), QString("!!! WARNING!!! This menu erase actual matrix."));
+        options->setActiveAction(program.item("Viewtheprocessslow1"));
+        QCOMPARE(program.panel0(), QString());
+        options->hide();
+    }
+
+    void scaleCommandSetsCellSizeRangesAndSteps_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("cellSize");
+        for (int i = 1; i <= 5; ++i)
+            QTest::newRow(qPrintable(QString("N%11").arg(i))) << QString("N%11").arg(i) << 10 * i;
+    }
+
+    void scaleCommandSetsCellSizeRangesAndSteps() {
+        QFETCH(QString, item);
+        QFETCH(int, cellSize);
+        Program program;
+        program.form1.Matrix().Settings.GridWidth = 99;
+        program.form1.Matrix().Settings.GridHeight = 99;
+        program.item(item.toLatin1().constData())->trigger();
+        QCOMPARE(program.form1.CellSize(), cellSize);
+        for (const char* name : {"N11", "N21", "N31", "N41", "N51"})
+            QCOMPARE(program.item(name)->isChecked(), item == name);
+        QCOMPARE(program.form1.MapView()->mapExtent(), QSize(99 * cellSize, 99 * cellSize));
+        QScrollArea* area = program.form1.ScrollArea();
+        QCOMPARE(area->horizontalScrollBar()->singleStep(), cellSize);
+        QCOMPARE(area->verticalScrollBar()->singleStep(), cellSize);
+        QCOMPARE(area->horizontalScrollBar()->maximum(),
+                 qMax(0, 99 * cellSize - area->viewport()->width()));
+    }
+
+    void createMatrixGeneratesAndReports() {
+        Program program;
+        program.item("Sistema2")->trigger();
+        const auto& shown = TMessageBoxes::recorded();
+        QCOMPARE(shown.size(), 1);
+        QVERIFY2(shown[0].text.startsWith("Hecho en: "), qPrintable(shown[0].text));
+        QCOMPARE(shown[0].icon, TMessageBoxes::Icon::Information);
+        int cpus = 0;
+        for (int i = 0; i < 900; ++i)
+            cpus += program.form1.Matrix().CellList[i].NodeType == ntCPU;
+        QCOMPARE(cpus, 1);
+    }
+
+    void viewTheProcessRepaintsAtEveryStep() {
+        Program program;
+        int paints = 0;
+        struct Counter : QObject {
+            int* count;
+            explicit Counter(int* c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    ++*count;
+                return false;
+            }
+        } counter(&paints);
+        program.form1.MapView()->installEventFilter(&counter);
+        program.item("Sistema2")->trigger();
+        const int quiet = paints;
+        QVERIFY(quiet <= 2);
+        program.item("Viewtheprocessslow1")->trigger();
+        QVERIFY(program.item("Viewtheprocessslow1")->isChecked());
+        paints = 0;
+        program.item("Sistema2")->trigger();
+        QVERIFY2(paints > 10, qPrintable(QString::number(paints)));
+        program.item("Viewtheprocessslow1")->trigger();
+        QVERIFY(!program.item("Viewtheprocessslow1")->isChecked());
+    }
+
+    void aRunThatCannotSucceedSaysWhatToChange() {
+        Program program;
+        program.form1.Matrix().Settings = TSettings{10, 10, 30, 0, 4, true, true};
+        program.item("Sistema2")->trigger();
+        const auto& shown = TMessageBoxes::recorded();
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].icon, TMessageBoxes::Icon::Warning);
+        QVERIFY(shown[0].text.contains("Minimal steps to CPU:"));
+    }
+
+    void pointerMarksTheCellAndOpensNodesOnly() {
+        Program program;
+        TMatrix& matrix = program.form1.Matrix();
+        matrix.Cell(2, 4).NodeType = ntSAN;
+        matrix.Cell(2, 4).NodeNumber = 1;
+        matrix.Cell(3, 4).NodeType = ntVertConnector;
+        matrix.Cell(3, 4).NodeNumber = -1;
+        matrix.Cell(5, 5).NodeType = ntPending;
+        program.form1.Refresh();
+        TMapView* map = program.form1.MapView();
+
+        QTest::mouseMove(map, QPoint(45, 25));
+        QCOMPARE(program.panel0(), QString("Double-click to write/modify this cell"));
+        QCOMPARE(matrix.Cursor.CurCol, 4);
+        QCOMPARE(matrix.Cursor.CurRow, 2);
+
+        QString opened;
+        CloseNextModal(&opened);
+        QTest::mouseDClick(map, Qt::LeftButton, Qt::NoModifier, QPoint(45, 25));
+        QCOMPARE(opened, QString("Cell Properties"));
+
+        opened.clear();
+        CloseNextModal(&opened);
+        QTest::mousePress(map, Qt::RightButton, Qt::NoModifier, QPoint(41, 35));
+        QCOMPARE(opened, QString("Cell Properties"));
+        QCOMPARE(matrix.Cursor.CurRow, 3);
+        QTest::mouseRelease(map, Qt::RightButton, Qt::NoModifier, QPoint(41, 35));
+
+        for (QPoint empty : {QPoint(55, 55) /*pending*/, QPoint(5, 5) /*empty*/,
+                             QPoint(305, 5) /*beyond the grid*/}) {
+            opened.clear();
+            CloseNextModal(&opened);
+            QTest::mousePress(map, Qt::RightButton, Qt::NoModifier, empty);
+            QTest::mouseRelease(map, Qt::RightButton, Qt::NoModifier, empty);
+            QVERIFY2(opened.isEmpty(), qPrintable(opened));
+            QApplication::processEvents();
+        }
+    }
+
+    void preferencesEmptiesTheMatrixAndFollowsTheNewGridSize() {
+        Program program;
+        program.item("Sistema2")->trigger();
+        QTimer::singleShot(0, [&] {
+            auto* form2 = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+            QVERIFY(form2);
+            form2->findChild<QSpinBox*>("SpinEdit2")->setValue(60);
+            form2->findChild<QPushButton*>("Button1")->click();
+        });
+        program.item("Preferencias2")->trigger();
+        TMatrix& matrix = program.form1.Matrix();
+        for (int i = 0; i < CellCount; ++i)
+            QVERIFY(matrix.CellList[i].isEmpty());
+        QCOMPARE(matrix.Settings.GridWidth, 60);
+        QCOMPARE(program.form1.MapView()->mapExtent(), QSize(600, 300));
+    }
+
+    void saveAndOpenRoundTripAndAFailedOpenKeepsTheSystem() {
+        QTemporaryDir dir;
+        Program program;
+        program.item("Sistema2")->trigger();
+        const TCellList generated = program.form1.Matrix().CellList;
+        const QString path = dir.filePath("saved.mat");
+        TFileDialog::answerWith([&](const TFileDialog& dialog) {
+            EXPECT_FILTER(dialog, "Archivos de Matriz|*.mat", "mat");
+            return path;
+        });
+        program.item("Guardar1")->trigger();
+        QCOMPARE(QFile(path).size(), qint64(206 * (1 + 30 * 30)));
+
+        program.form1.Matrix().CellList.ClearCells();
+        program.form1.Matrix().Settings.LockRating = false;
+        program.item("Cargar1")->trigger();
+        QVERIFY(program.form1.Matrix().CellList == generated);
+        QVERIFY(!program.form1.Matrix().Settings.LockRating);
+
+        QFile broken(dir.filePath("broken.mat"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray(100, '\0'));
+        broken.close();
+        TFileDialog::answerWith([&](const TFileDialog&) { return broken.fileName(); });
+        program.item("Cargar1")->trigger();
+        QCOMPARE(TMessageBoxes::recorded().size(), 2);
+        QVERIFY(TMessageBoxes::recorded().last().text.contains("broken.mat"));
+        QVERIFY(program.form1.Matrix().CellList == generated);
+
+        TFileDialog::answerWith([](const TFileDialog&) { return QString(); });
+        program.item("Cargar1")->trigger();
+        QVERIFY(program.form1.Matrix().CellList == generated);
+    }
+
+    void exportSwapsTheSaveDialogAndPutsItBack() {
+        QTemporaryDir dir;
+        Program program;
+        program.item("Sistema2")->trigger();
+        QString seenFilter;
+        QString seenExt;
+        QString seenName;
+        const QString target = dir.filePath("system.ltg");
+        TFileDialog::answerWith([&](const TFileDialog& dialog) {
+            seenFilter = dialog.Filter;
+            seenExt = dialog.DefaultExt;
+            seenName = dialog.FileName;
+            return target;
+        });
+        program.item("Saveas1")->trigger();
+        QCOMPARE(seenFilter, QString("Matrix(*.ltg)|*.ltg"));
+        QCOMPARE(seenExt, QString("ltg"));
+        QCOMPARE(seenName, QString("untitled.ltg"));
+        QVERIFY(QFile(target).size() > 0);
+        QCOMPARE(program.form1.SaveDialog1.Filter, QString("Archivos de Matriz|*.mat"));
+        QCOMPARE(program.form1.SaveDialog1.DefaultExt, QString("mat"));
+        QCOMPARE(program.form1.SaveDialog1.FileName, target);
+
+        TFileDialog::answerWith([](const TFileDialog&) { return QString(); });
+        program.item("Saveas1")->trigger();
+        QCOMPARE(program.form1.SaveDialog1.Filter, QString("Archivos de Matriz|*.mat"));
+    }
+
+    void exportWarnsOfDamagedCells() {
+        QTemporaryDir dir;
+        Program program;
+        TMatrix& matrix = program.form1.Matrix();
+        matrix.Cell(0, 0).NodeType = ntPending;
+        matrix.Cell(0, 0).NodeNumber = 1;
+        TFileDialog::answerWith([&](const TFileDialog&) { return dir.filePath("d.ltg"); });
+        program.item("Saveas1")->trigger();
+        QCOMPARE(TMessageBoxes::recorded().size(), 1);
+        QCOMPARE(TMessageBoxes::recorded()[0].text, QString("Invalid Export Code 1"));
+        QCOMPARE(TMessageBoxes::recorded()[0].caption, QString("Error"));
+        QCOMPARE(TMessageBoxes::recorded()[0].icon, TMessageBoxes::Icon::None);
+    }
+
+    void descriptionIsBuiltOnlyWhenTheViewerIsEmpty() {
+        Program program;
+        QPlainTextEdit* memo = program.form4.findChild<QPlainTextEdit*>("Memo1");
+        QString title;
+        CloseNextModal(&title);
+        program.item("Verdescripcin1")->trigger();
+        QCOMPARE(title, QString("Matrix description"));
+        QCOMPARE(program.form4.lines().size(), 8);
+
+        program.item("Sistema2")->trigger();
+        memo->setPlainText("my own notes");
+        CloseNextModal();
+        program.item("Verdescripcin1")->trigger();
+        QCOMPARE(memo->toPlainText(), QString("my own notes"));
+
+        program.item("Listadodelsistema1")->trigger();
+        QVERIFY(program.form4.lines().size() > 8);
+        QCOMPARE(program.form4.lines()[4], QString::fromUtf8("Código de Seguridad del Sistema: 0"));
+    }
+
+    void helpItemsSayWhatTheProgramIs() {
+        Program program;
+        program.item("MiniHelp1")->trigger();
+        program.item("About2")->trigger();
+        const auto& shown = TMessageBoxes::recorded();
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0].text.contains("Ctrl+M"));
+        QVERIFY(shown[1].text.contains("Zelvorn"));
+    }
+
+private:
+    static void EXPECT_FILTER(const TFileDialog& dialog, const char* filter, const char* ext) {
+        QCOMPARE(dialog.Filter, QString(filter));
+        QCOMPARE(dialog.DefaultExt, QString(ext));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
