@@ -1,9 +1,6 @@
 #include "MapRenderer.h"
 
-#include "RasterLine.h"
-
 #include <QPainter>
-#include <QPolygon>
 
 #include <algorithm>
 #include <utility>
@@ -29,29 +26,45 @@ TMapRenderer::TMapRenderer(TMapStyle style)
 }
 
 void TMapRenderer::TakeMetrics(const QFontMetrics& metrics) {
+    if (!m_labelAlphabet.isEmpty() && metrics.fontDpi() == m_metrics.fontDpi() &&
+        metrics.height() == m_metrics.height())
+        return;
+    // Labels drawn for a device of another resolution would not fit this one.
+    m_labelImages.clear();
+    m_labelImageBytes = 0;
+    m_characterImages.clear();
     m_metrics = metrics;
+
     const QString mark = m_style.LabelIce ? m_style.IceMark : QString();
     const QString digits = QStringLiteral("-0123456789");
+    m_labelAlphabet = QStringLiteral("() ") + digits + mark;
+
     // The longest number is "-2147483648"; try it in every digit so that a
     // proportional face is covered too.
-    int widest = 0;
+    m_maxLabelWidth = 0;
     for (const QChar digit : digits) {
         const QString number = m_style.LabelNumbers
                                    ? QStringLiteral("(") + QString(11, digit) + QStringLiteral(")")
                                    : QString();
-        widest = std::max(widest, m_metrics.horizontalAdvance(number + mark));
+        m_maxLabelWidth = std::max(m_maxLabelWidth, m_metrics.horizontalAdvance(number + mark));
     }
-    m_maxLabelWidth = widest;
+
     // Small hinted faces draw some characters past their advance; a label's ink
     // strays from its box by no more than its characters' ink strays from theirs.
     int overhang = 0;
-    for (const QChar character : QStringLiteral("() ") + digits + mark) {
+    int advances = 0;
+    m_composeLabels = true;
+    for (const QChar character : m_labelAlphabet) {
         const QRect ink = m_metrics.boundingRect(character);
-        overhang = std::max(
-            {overhang, -ink.left(), ink.right() + 1 - m_metrics.horizontalAdvance(character),
-             -m_metrics.ascent() - ink.top(), ink.bottom() + 1 - m_metrics.descent()});
+        const int advance = m_metrics.horizontalAdvance(character);
+        overhang =
+            std::max({overhang, -ink.left(), ink.right() + 1 - advance,
+                      -m_metrics.ascent() - ink.top(), ink.bottom() + 1 - m_metrics.descent()});
+        advances += advance;
+        m_composeLabels &= m_metrics.horizontalAdvance(QString(4, character)) == 4 * advance;
     }
     m_inkSlack = overhang + 1;
+    m_composeLabels &= m_metrics.horizontalAdvance(m_labelAlphabet) == advances;
 }
 
 void TMapRenderer::PreparePainter(QPainter& painter) {
@@ -144,61 +157,96 @@ bool TMapRenderer::HasLabel(int32_t nodeType) const {
 void TMapRenderer::DrawNode(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code,
                             int32_t number, int32_t ice, const QRect* area) {
     const TGlyphGeometry& g = m_geometry;
-    const int x0 = topLeft.x();
-    const int y0 = topLeft.y();
     // Corners of polygons fall on the next column and row.
-    const bool glyphReaches = !area || QRect(x0, y0, g.s + 1, g.s + 1).intersects(*area);
-
+    const bool glyphReaches =
+        !area || QRect(topLeft.x(), topLeft.y(), g.s + 1, g.s + 1).intersects(*area);
     if (glyphReaches) {
-        switch (nodeType) {
-        case ntSAN:
-            SetCodeBrush(painter, code);
-            FrameRect(painter, x0, y0 + g.t, x0 + g.s, y0 + g.s - g.t);
-            break;
-        case ntSPU:
-            SetCodeBrush(painter, code);
-            OuterHexagon(painter, topLeft);
-            break;
-        case ntCPU:
-            painter.setBrush(QBrush(m_style.CpuOuterColour, CodeBrush(code).style()));
-            OuterHexagon(painter, topLeft);
-            SetCodeBrush(painter, code);
-            InnerHexagon(painter, topLeft);
-            break;
-        case ntDS:
-            SetCodeBrush(painter, code);
-            FrameRect(painter, x0, y0, x0 + g.s, y0 + g.s);
-            break;
-        case ntSM:
-            SetCodeBrush(painter, code);
-            FrameEllipse(painter, x0, y0, x0 + g.s, y0 + g.s);
-            break;
-        case ntIOP: {
-            SetCodeBrush(painter, code);
-            const QPoint triangle[3] = {{x0 + g.h, y0}, {x0 + g.s, y0 + g.s}, {x0, y0 + g.s}};
-            DrawPolygon(painter, triangle, 3);
-            break;
-        }
-        case ntVertConnector:
-            DrawLine(painter, QPoint(x0 + g.h, y0), QPoint(x0 + g.h, y0 + g.s));
-            break;
-        case ntHorzConnector:
-            DrawLine(painter, QPoint(x0, y0 + g.h), QPoint(x0 + g.s, y0 + g.h));
-            break;
-        case ntPending:
-            if (m_style.PendingBrush) {
-                const QBrush kept = painter.brush();
-                painter.setBrush(*m_style.PendingBrush);
-                FrameRect(painter, x0, y0, x0 + g.s, y0 + g.s);
-                painter.setBrush(kept);
-            }
-            break;
-        default:
-            break;
+        if (m_style.RasterGlyphs) {
+            if (const QImage* glyph = GlyphImage(nodeType, code))
+                painter.drawImage(topLeft, *glyph);
+        } else {
+            DrawShape(painter, nodeType, topLeft, code);
         }
     }
     if (HasLabel(nodeType))
-        DrawLabel(painter, QPoint(x0 + g.h, y0 + g.h), number, ice, CodeBrush(code).color(), area);
+        DrawLabel(painter, QPoint(topLeft.x() + g.h, topLeft.y() + g.h), number, ice,
+                  CodeBrush(code).color(), area);
+}
+
+const QImage* TMapRenderer::GlyphImage(int32_t nodeType, int32_t code) {
+    const bool coloured = IsNode(nodeType);
+    if (!coloured && nodeType != ntVertConnector && nodeType != ntHorzConnector &&
+        nodeType != ntPending)
+        return nullptr;
+    const QBrush brush = coloured ? CodeBrush(code) : QBrush();
+    const quint64 key = (quint64(uint8_t(nodeType)) << 40) | (quint64(brush.style()) << 32) |
+                        quint64(brush.color().rgba());
+    auto found = m_glyphImages.find(key);
+    if (found == m_glyphImages.end()) {
+        // Drawn whole at the origin, unclipped, and then only ever copied: a glyph
+        // gets the same pixels in every paint, whatever part of it is exposed.
+        QImage glyph(m_geometry.s + 1, m_geometry.s + 1, QImage::Format_ARGB32_Premultiplied);
+        glyph.fill(Qt::transparent);
+        QPainter painter(&glyph);
+        painter.setRenderHint(QPainter::Antialiasing, m_style.Antialiased);
+        painter.setPen(m_style.Pen);
+        DrawShape(painter, nodeType, QPoint(0, 0), code);
+        painter.end();
+        found = m_glyphImages.insert(key, glyph);
+    }
+    return &found.value();
+}
+
+void TMapRenderer::DrawShape(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code) {
+    const TGlyphGeometry& g = m_geometry;
+    const int x0 = topLeft.x();
+    const int y0 = topLeft.y();
+    switch (nodeType) {
+    case ntSAN:
+        SetCodeBrush(painter, code);
+        FrameRect(painter, x0, y0 + g.t, x0 + g.s, y0 + g.s - g.t);
+        break;
+    case ntSPU:
+        SetCodeBrush(painter, code);
+        OuterHexagon(painter, topLeft);
+        break;
+    case ntCPU:
+        painter.setBrush(QBrush(m_style.CpuOuterColour, CodeBrush(code).style()));
+        OuterHexagon(painter, topLeft);
+        SetCodeBrush(painter, code);
+        InnerHexagon(painter, topLeft);
+        break;
+    case ntDS:
+        SetCodeBrush(painter, code);
+        FrameRect(painter, x0, y0, x0 + g.s, y0 + g.s);
+        break;
+    case ntSM:
+        SetCodeBrush(painter, code);
+        painter.drawEllipse(QRect(x0, y0, g.s - 1, g.s - 1));
+        break;
+    case ntIOP: {
+        SetCodeBrush(painter, code);
+        const QPoint triangle[3] = {{x0 + g.h, y0}, {x0 + g.s, y0 + g.s}, {x0, y0 + g.s}};
+        DrawPolygon(painter, triangle, 3);
+        break;
+    }
+    case ntVertConnector:
+        painter.drawLine(QPoint(x0 + g.h, y0), QPoint(x0 + g.h, y0 + g.s));
+        break;
+    case ntHorzConnector:
+        painter.drawLine(QPoint(x0, y0 + g.h), QPoint(x0 + g.s, y0 + g.h));
+        break;
+    case ntPending:
+        if (m_style.PendingBrush) {
+            const QBrush kept = painter.brush();
+            painter.setBrush(*m_style.PendingBrush);
+            FrameRect(painter, x0, y0, x0 + g.s, y0 + g.s);
+            painter.setBrush(kept);
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 QString TMapRenderer::LabelText(int32_t number, int32_t ice) const {
@@ -221,27 +269,112 @@ void TMapRenderer::DrawNodeLabel(QPainter& painter, QPoint anchor, int32_t numbe
 
 void TMapRenderer::DrawLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice,
                              const QColor& boxColour, const QRect* area) {
-    if (area) {
-        // Rule out most far cells before building any text.
-        const QRect widest(anchor.x() - m_maxLabelWidth / 2, anchor.y(), m_maxLabelWidth,
-                           m_metrics.height());
-        if (!widest.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack).intersects(*area))
-            return;
-    }
+    // Stray ink included; without an area everything is drawn.
+    const auto reaches = [this, area](const QRect& box) {
+        return !area ||
+               box.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack).intersects(*area);
+    };
+    // Rule out most far cells before building any text.
+    if (!reaches(QRect(anchor.x() - m_maxLabelWidth / 2, anchor.y(), m_maxLabelWidth,
+                       m_metrics.height())))
+        return;
     const QString text = LabelText(number, ice);
     if (text.isEmpty())
         return;
-    const QRect box = LabelBox(text, anchor);
-    if (area && !box.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack).intersects(*area))
-        return;
+    if (m_style.RasterGlyphs) {
+        const TLabelImage& label = LabelImage(text, boxColour);
+        const QRect box(anchor.x() - label.Width / 2, anchor.y(), label.Width, m_metrics.height());
+        if (reaches(box))
+            painter.drawImage(box.topLeft() + label.Offset, label.Image);
+    } else {
+        const QRect box = LabelBox(text, anchor);
+        if (reaches(box))
+            WriteLabel(painter, text, box, boxColour);
+    }
+}
+
+void TMapRenderer::WriteLabel(QPainter& painter, const QString& text, const QRect& box,
+                              const QColor& boxColour) const {
     if (m_style.LabelOpaque)
         painter.fillRect(box, boxColour);
-    const bool ownColour = m_style.LabelTextColour != painter.pen().color();
-    if (ownColour)
-        painter.setPen(m_style.LabelTextColour);
+    const QPen pen = painter.pen();
+    painter.setPen(m_style.LabelTextColour);
     painter.drawText(QPoint(box.left(), box.top() + m_metrics.ascent()), text);
-    if (ownColour)
-        painter.setPen(m_style.Pen);
+    painter.setPen(pen);
+}
+
+const TMapRenderer::TLabelImage& TMapRenderer::LabelImage(const QString& text,
+                                                          const QColor& boxColour) {
+    const QRgb colour = m_style.LabelOpaque ? boxColour.rgba() : 0;
+    const auto key = qMakePair(text, colour);
+    auto found = m_labelImages.find(key);
+    if (found != m_labelImages.end())
+        return found.value();
+
+    const bool compose = m_composeLabels && std::all_of(text.begin(), text.end(), [this](QChar c) {
+                             return m_labelAlphabet.contains(c);
+                         });
+    int width = 0;
+    if (compose) {
+        for (const QChar character : text)
+            width += CharacterImage(character).Width;
+    } else {
+        width = m_metrics.horizontalAdvance(text);
+    }
+    // The box and every pixel the text's ink can reach, drawn once, unclipped.
+    const QRect box(0, 0, width, m_metrics.height());
+    const QRect extent = box.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack);
+    TLabelImage label{QImage(extent.size(), QImage::Format_ARGB32_Premultiplied), extent.topLeft(),
+                      box.width()};
+    label.Image.fill(Qt::transparent);
+    QPainter painter(&label.Image);
+    painter.translate(-extent.topLeft());
+    if (compose) {
+        // Text set up afresh in each new painter is slow; characters at whole-pixel
+        // advances put together give the same pixels.
+        if (m_style.LabelOpaque)
+            painter.fillRect(box, boxColour);
+        int x = 0;
+        for (const QChar character : text) {
+            const TLabelImage& ink = CharacterImage(character);
+            painter.drawImage(QPoint(x, 0) + ink.Offset, ink.Image);
+            x += ink.Width;
+        }
+    } else {
+        painter.setRenderHint(QPainter::TextAntialiasing, m_style.Antialiased);
+        painter.setFont(m_style.LabelFont);
+        WriteLabel(painter, text, box, boxColour);
+    }
+    painter.end();
+
+    // Node numbers are unique, so a damaged file could bring thousands of labels.
+    const qsizetype bytes = label.Image.sizeInBytes();
+    if (m_labelImageBytes + bytes > MaxLabelImageBytes) {
+        m_labelImages.clear();
+        m_labelImageBytes = 0;
+    }
+    m_labelImageBytes += bytes;
+    return m_labelImages.insert(key, std::move(label)).value();
+}
+
+const TMapRenderer::TLabelImage& TMapRenderer::CharacterImage(QChar character) {
+    auto found = m_characterImages.find(character);
+    if (found == m_characterImages.end()) {
+        const QRect cell(0, 0, m_metrics.horizontalAdvance(character), m_metrics.height());
+        const QRect extent = cell.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack);
+        TLabelImage ink{QImage(extent.size(), QImage::Format_ARGB32_Premultiplied),
+                        extent.topLeft(), cell.width()};
+        ink.Image.fill(Qt::transparent);
+        QPainter painter(&ink.Image);
+        painter.translate(-extent.topLeft());
+        painter.setRenderHint(QPainter::TextAntialiasing, m_style.Antialiased);
+        painter.setFont(m_style.LabelFont);
+        painter.setPen(m_style.LabelTextColour);
+        painter.drawText(QPoint(0, m_metrics.ascent()), QString(character));
+        painter.end();
+        found = m_characterImages.insert(character, std::move(ink));
+    }
+    return found.value();
 }
 
 void TMapRenderer::DrawSAN(QPainter& painter, QPoint topLeft, int32_t code, int32_t number,
@@ -287,49 +420,15 @@ void TMapRenderer::DrawPending(QPainter& painter, QPoint topLeft) {
 }
 
 void TMapRenderer::FrameRect(QPainter& painter, int x1, int y1, int x2, int y2) const {
-    if (!m_style.PixelOutlines) {
-        // A one-pixel pen outlines a QRect one pixel beyond its width and height.
-        painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
-        return;
-    }
-    // Filled pixel runs: the stroker can drop a corner where a clip cuts the outline.
-    const QColor ink = painter.pen().color();
-    painter.fillRect(QRect(x1 + 1, y1 + 1, x2 - x1 - 2, y2 - y1 - 2), painter.brush());
-    painter.fillRect(QRect(x1, y1, x2 - x1, 1), ink);
-    painter.fillRect(QRect(x1, y2 - 1, x2 - x1, 1), ink);
-    painter.fillRect(QRect(x1, y1 + 1, 1, y2 - y1 - 2), ink);
-    painter.fillRect(QRect(x2 - 1, y1 + 1, 1, y2 - y1 - 2), ink);
-}
-
-void TMapRenderer::DrawLine(QPainter& painter, QPoint from, QPoint to) const {
-    if (!m_style.PixelOutlines) {
-        painter.drawLine(from, to);
-        return;
-    }
-    QPolygon pixels;
-    AppendLinePixels(pixels, from, to);
-    painter.drawPoints(pixels);
-}
-
-void TMapRenderer::FrameEllipse(QPainter& painter, int x1, int y1, int x2, int y2) const {
-    painter.drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    // A one-pixel pen outlines a QRect one pixel beyond its width and height.
+    painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
 void TMapRenderer::DrawPolygon(QPainter& painter, const QPoint* points, int count) const {
-    if (!m_style.PixelOutlines) {
-        painter.drawPolygon(points, count);
-        return;
-    }
-    // Qt's stroker starts a clipped edge where the clip cuts it, which can move
-    // its pixels; a paint of part of the map must match a paint of the whole.
-    QPolygon outline;
-    for (int i = 0; i < count; ++i)
-        AppendLinePixels(outline, points[i], points[(i + 1) % count]);
-    const QPen pen = painter.pen();
-    painter.setPen(Qt::NoPen);
     painter.drawPolygon(points, count);
-    painter.setPen(pen);
-    painter.drawPoints(outline);
+    // Qt leaves out the end point of an edge drawn leftward or upward; every
+    // corner of the outline belongs to it.
+    painter.drawPoints(points, count);
 }
 
 void TMapRenderer::OuterHexagon(QPainter& painter, QPoint topLeft) const {

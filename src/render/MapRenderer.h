@@ -6,6 +6,9 @@
 #include "model/Matrix.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QPair>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -75,6 +78,18 @@ public:
     QBrush CodeBrush(int32_t code) const;
 
 private:
+    // A label drawn once for raster devices; Offset places it from its box's
+    // corner, Width is the box's.
+    struct TLabelImage {
+        QImage Image;
+        QPoint Offset;
+        int Width = 0;
+    };
+    const TLabelImage& LabelImage(const QString& text, const QColor& boxColour);
+    const TLabelImage& CharacterImage(QChar character);
+    void WriteLabel(QPainter& painter, const QString& text, const QRect& box,
+                    const QColor& boxColour) const;
+
     void TakeMetrics(const QFontMetrics& metrics);
     void NoteCode(int32_t code);
     bool HasLabel(int32_t nodeType) const;
@@ -83,9 +98,9 @@ private:
     void DrawLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice,
                    const QColor& boxColour, const QRect* area);
 
+    void DrawShape(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code);
+    const QImage* GlyphImage(int32_t nodeType, int32_t code);
     void FrameRect(QPainter& painter, int x1, int y1, int x2, int y2) const;
-    void DrawLine(QPainter& painter, QPoint from, QPoint to) const;
-    void FrameEllipse(QPainter& painter, int x1, int y1, int x2, int y2) const;
     void DrawPolygon(QPainter& painter, const QPoint* points, int count) const;
     void OuterHexagon(QPainter& painter, QPoint topLeft) const;
     void InnerHexagon(QPainter& painter, QPoint topLeft) const;
@@ -96,6 +111,15 @@ private:
     int m_maxLabelWidth = 0; // no label of any number is wider
     int m_inkSlack = 0;      // how far a character's ink may stray from its box
     Qt::BrushStyle m_lastPattern;
+    // Raster glyphs by node type and fill, and raster labels by text and box
+    // colour, made on first use.
+    QHash<quint64, QImage> m_glyphImages;
+    QHash<QPair<QString, QRgb>, TLabelImage> m_labelImages;
+    qsizetype m_labelImageBytes = 0;
+    QHash<QChar, TLabelImage> m_characterImages;
+    QString m_labelAlphabet;      // every character a label can hold
+    bool m_composeLabels = false; // whole-pixel advances: labels from character images
+    static constexpr qsizetype MaxLabelImageBytes = 32 * 1024 * 1024;
 };
 
 } // namespace zelvorn

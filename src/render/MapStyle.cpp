@@ -29,7 +29,7 @@ TMapStyle TMapStyle::Screen(int cellSize, const QColor& windowText) {
     TMapStyle style;
     style.CellSize = cellSize;
     style.Pen = OutlinePen();
-    style.PixelOutlines = true;
+    style.RasterGlyphs = true;
     style.CodeBrushes = {QBrush(QColor(0, 0, 255)), QBrush(QColor(0, 128, 0)),
                          QBrush(QColor(255, 128, 0)), QBrush(QColor(255, 0, 0))};
     style.UnknownCodeBrush = QBrush(QColor(128, 128, 128));

@@ -18,9 +18,11 @@ struct TMapStyle {
     bool Antialiased = false;
     QColor Background = Qt::white;
     QPen Pen; // every outline and connector
-    // Outlines of polygons set pixel by pixel, the same under any clip; for raster
-    // devices. Paper takes the painter's own vector outlines.
-    bool PixelOutlines = false;
+    // Raster devices: each glyph is drawn once per kind and fill into an image and
+    // then copied, so a clipped paint gives the pixels of a full one (Qt's
+    // stroker can move an outline's pixels where a clip cuts it). Solid fills
+    // only: a hatch would align to the glyph image. Paper draws vectors.
+    bool RasterGlyphs = false;
 
     // Fill per security code 0..3.
     std::array<QBrush, 4> CodeBrushes;

@@ -81,7 +81,7 @@ TEST_P(ExposedPaint, GeneratedSystemPartsMatchTheWholeSurface) {
 
 // Every cell a node with a long label: labels overlap their neighbours and are
 // covered by the cells drawn after them, which only the row-major order gets right.
-TEST_P(ExposedPaint, CrowdedLabelsMatchTheWholeSurface) {
+TMatrix CrowdedMatrix() {
     TMatrix matrix = EmptyMatrix(20, 20);
     const int32_t types[] = {ntSAN, ntSPU, ntCPU, ntDS, ntSM, ntIOP, ntPending, ntVertConnector};
     for (int row = 0; row < 20; ++row) {
@@ -91,7 +91,28 @@ TEST_P(ExposedPaint, CrowdedLabelsMatchTheWholeSurface) {
                                          i % 3 == 0 ? -2147483647 - 1 : 100000 + i, i % 2);
         }
     }
-    ExpectPartsMatchTheWhole(matrix, GetParam());
+    return matrix;
+}
+
+TEST_P(ExposedPaint, CrowdedLabelsMatchTheWholeSurface) {
+    ExpectPartsMatchTheWhole(CrowdedMatrix(), GetParam());
+}
+
+// The glyph and label images the screen copies are the shapes and texts drawn
+// straight onto the surface, for every kind, code and label.
+TEST_P(ExposedPaint, CopiedGlyphsAreTheDrawnOnes) {
+    const TMatrix matrix = CrowdedMatrix();
+    const QImage copied = RenderMapImage(matrix, GetParam());
+
+    TMapStyle direct = TMapStyle::Screen(GetParam());
+    direct.RasterGlyphs = false;
+    QImage drawn(copied.size(), QImage::Format_RGB32);
+    QPainter painter(&drawn);
+    TMapRenderer renderer(direct);
+    renderer.ClearMap(painter, drawn.rect());
+    renderer.DrawMatrix(painter, matrix, drawn.rect());
+    painter.end();
+    EXPECT_TRUE(copied == drawn);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllScales, ExposedPaint, ::testing::ValuesIn(Scales));
