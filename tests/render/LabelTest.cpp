@@ -136,6 +136,32 @@ TEST(NodeLabel, WideLabelHangsFromTheCellCentre) {
     }
 }
 
+// An orange DS in the top-left cell: its label's ink begins at the cell's
+// centre line and nowhere above it inside the square.
+TEST(NodeLabel, DatastoreLabelHangsFromTheCentreLine) {
+    const QRgb orange = qRgb(255, 128, 0);
+    for (const int s : Scales) {
+        TMatrix matrix = EmptyMatrix();
+        matrix.Cell(0, 0) = Node(ntDS, scOrange, 7, 0);
+        const QImage image = DrawOnUntouched(matrix, TMapStyle::Screen(s));
+        const int h = s / 2;
+        EXPECT_EQ(image.pixel(0, 0), Black) << s;
+        EXPECT_EQ(image.pixel(s - 1, s - 1), Black) << s;
+        int inkBelow = 0;
+        for (int y = 1; y < s - 1; ++y) {
+            for (int x = 1; x < s - 1; ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (y < h)
+                    EXPECT_EQ(Rgb(pixel), Rgb(orange))
+                        << "cell size " << s << " at " << x << ", " << y;
+                else
+                    inkBelow += pixel == Black;
+            }
+        }
+        EXPECT_GT(inkBelow, 0) << "cell size " << s;
+    }
+}
+
 TEST(NodeLabel, LaterCellsCoverEarlierLabelsAndNotTheOtherWay) {
     // Row 0 at scale 1: a red DS, a SAN with a label wider than its cell, a red DS.
     TMatrix matrix = EmptyMatrix();
