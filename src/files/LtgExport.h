@@ -10,9 +10,12 @@
 
 namespace zelvorn {
 
+// Only a damaged matrix file brings these; the cell is still written, its Type value
+// without the word that cannot be named. An unknown IceType is written as
+// "Unknown ICE <code>" without a warning.
 enum class TLtgWarning {
-    InvalidExportCode1, // a numbered cell whose NodeType is not a node
-    InvalidExportCode2, // a SecurityCode outside 0..3
+    InvalidExportCode1, // a numbered cell whose NodeType is not a node: no type word
+    InvalidExportCode2, // a SecurityCode outside 0..3: no code word
 };
 
 // "Invalid Export Code 1" / "Invalid Export Code 2".

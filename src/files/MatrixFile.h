@@ -13,9 +13,20 @@ namespace zelvorn {
 // cell in row-major order; numbers are big-endian 16-bit two's complement.
 inline constexpr int MatrixRecordSize = 206;
 
+// The file length for a grid: the header and one record per cell.
+constexpr qint64 MatrixFileSize(int32_t gridWidth, int32_t gridHeight) {
+    return qint64(MatrixRecordSize) * (1 + qint64(gridWidth) * gridHeight);
+}
+
+// Puts the cursor where a row-by-row scan of the whole grid leaves it: row
+// GridHeight, column GridWidth, index of the grid's last cell.
+void LeaveCursorAfterScan(TMatrix& matrix);
+
 class TMatrixFileReader {
 public:
     // A complete new matrix, or null with errorString() set; never a half-read one.
+    // LockRating is not in the file: the matrix has the default, and a caller that
+    // loads into an existing system keeps its own. The cursor is left after the scan.
     std::unique_ptr<TMatrix> read(QIODevice& device);
     // As above; errors name the file.
     std::unique_ptr<TMatrix> read(const QString& path);
@@ -27,6 +38,7 @@ private:
 
 class TMatrixFileWriter {
 public:
+    // Refuses a grid outside 10..99 in either direction, which has no records to write.
     bool write(const TMatrix& matrix, QIODevice& device);
     // Written atomically: a failure leaves any previous file at `path` intact.
     bool write(const TMatrix& matrix, const QString& path);

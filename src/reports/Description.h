@@ -7,7 +7,9 @@
 
 namespace zelvorn {
 
-// The Spanish description of the system, one Windows-1252 string per line.
+// The Spanish description of the system, one Windows-1252 string per line. Cells
+// only a damaged file brings read "Tipo de nodo desconocido (<type>)" and
+// "PAI: desconocido (<code>)".
 std::vector<std::string> DescriptionLines(const TMatrix& matrix);
 
 } // namespace zelvorn

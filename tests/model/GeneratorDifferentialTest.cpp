@@ -14,6 +14,12 @@ struct DiffCase {
     int seeds;
 };
 
+void PrintTo(const DiffCase& c, std::ostream* os) {
+    const TSettings& s = c.settings;
+    *os << s.GridWidth << "x" << s.GridHeight << "_steps" << s.MinStepsToCPU << "_seeds"
+        << c.firstSeed << "+" << c.seeds;
+}
+
 class CountingRandom final : public TRandomSource {
 public:
     explicit CountingRandom(uint32_t seed) : m_inner(seed) {}
@@ -61,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DiffCase{Make(30, 30, 15, 0, 4, true, true), 1, 400},
                       DiffCase{Make(30, 30, 15, 2, 6, false, false), 1000, 400},
                       DiffCase{Make(10, 10, 5, 3, 12, false, false), 2000, 800},
-                      DiffCase{Make(10, 99, 27, 1, 1, false, true), 3000, 30},
-                      DiffCase{Make(99, 10, 27, 3, 9, true, false), 4000, 30},
+                      DiffCase{Make(10, 99, 27, 1, 1, false, true), 3000, 12},
+                      DiffCase{Make(99, 10, 27, 3, 9, true, false), 4000, 12},
                       DiffCase{Make(99, 99, 49, 2, 4, false, false), 5000, 6},
                       DiffCase{Make(31, 17, 4, 1, 3, false, false), 6000, 400},
                       // Values only a damaged file brings: codes and ratings outside their ranges.

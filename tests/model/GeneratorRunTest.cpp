@@ -1,16 +1,223 @@
-#include "model/MatrixGenerator.h"
+#include "ScriptedRandom.h"
 #include "model/GenerationLimits.h"
+#include "model/MatrixGenerator.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 namespace zelvorn {
 namespace {
 
-TEST(GeneratorRun, Placeholder) {
+struct StopAtProgress {};
+
+TEST(GeneratorRun, LaysTheFixedStartThenGrowsTheSpuByCoins) {
     TMatrix matrix;
-    TMersenneRandom random(1);
+    matrix.Settings.GridWidth = 10;
+    matrix.Settings.GridHeight = 10;
+    matrix.Settings.MinStepsToCPU = 5;
+    // SAN: ICE die and two dice, ICE rating two dice; SPU (locked) draws nothing;
+    // then the SPU's coins for right, down, left (up is its BackDir).
+    test::ScriptedRandom random{0, 0, 0, 2, 3, /*coins*/ 1, 0, 1};
     TMatrixGenerator generator;
-    EXPECT_EQ(generator.Run(matrix, random).Status, TGenerationStatus::Done);
+    bool reached = false;
+    try {
+        generator.Run(matrix, random, [&] {
+            reached = true;
+            throw StopAtProgress{};
+        });
+    } catch (const StopAtProgress&) {
+    }
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(random.asked(), (std::vector<int32_t>{6, 6, 6, 6, 6, 2, 2, 2}));
+
+    const TMatrixCell& san = matrix.Cell(2, 4);
+    EXPECT_EQ(san.NodeType, ntSAN);
+    EXPECT_EQ(san.NodeNumber, 1);
+    EXPECT_EQ(san.IceType, 0) << "a Blue SAN has no ICE";
+    EXPECT_EQ(san.IceRating, 3 + 4 + 1);
+    EXPECT_EQ(matrix.Cell(3, 4).NodeType, ntVertConnector);
+    EXPECT_EQ(matrix.Cell(3, 4).NodeNumber, -1);
+    const TMatrixCell& spu = matrix.Cell(4, 4);
+    EXPECT_EQ(spu.NodeType, ntSPU);
+    EXPECT_EQ(spu.NodeNumber, 2);
+    EXPECT_EQ(spu.BackDir, dirUp);
+    EXPECT_EQ(spu.IceRating, 0);
+    EXPECT_EQ(spu.SecurityRating, 4);
+    EXPECT_EQ(matrix.Cell(4, 5).NodeType, ntHorzConnector);
+    EXPECT_EQ(matrix.Cell(4, 6).NodeType, ntPending);
+    EXPECT_EQ(matrix.Cell(4, 6).ParentType, ntSPU);
+    EXPECT_EQ(matrix.Cell(4, 6).BackDir, dirLeft);
+    EXPECT_EQ(matrix.Cell(5, 4).NodeType, ntEmpty) << "the coin for down came up false";
+    EXPECT_EQ(matrix.Cell(4, 3).NodeType, ntHorzConnector);
+    EXPECT_EQ(matrix.Cell(4, 2).ParentType, ntSPU);
+    EXPECT_EQ(matrix.Cell(4, 2).BackDir, dirRight);
+    EXPECT_EQ(matrix.Cell(1, 4).NodeType, ntEmpty);
+    EXPECT_EQ(matrix.Cell(0, 4).NodeType, ntEmpty);
+}
+
+// Steps from the SAN numbered 1, following BackDir two cells at a time.
+int StepsToSan(const TMatrix& m, int row, int col) {
+    int steps = 0;
+    while (m.Cell(row, col).NodeNumber != 1) {
+        switch (m.Cell(row, col).BackDir) {
+        case dirUp: row -= 2; break;
+        case dirRight: col += 2; break;
+        case dirDown: row += 2; break;
+        case dirLeft: col -= 2; break;
+        default: ADD_FAILURE() << "broken chain at " << row << "," << col; return -1;
+        }
+        ++steps;
+    }
+    return steps;
+}
+
+} // namespace
+
+void PrintTo(const TSettings& s, std::ostream* os) {
+    *os << s.GridWidth << "x" << s.GridHeight << " steps " << s.MinStepsToCPU << " code "
+        << s.SystemCode << " rating " << s.SystemRating << (s.LockCode ? " lockcode" : "")
+        << (s.LockRating ? " lockrating" : "");
+}
+
+namespace {
+
+class GeneratedSystem : public ::testing::TestWithParam<TSettings> {};
+
+TEST_P(GeneratedSystem, HoldsOneCpuFarEnoughAndGaplessNumbers) {
+    TMatrixGenerator generator;
+    TMatrix matrix;
+    matrix.Settings = GetParam();
+    const TSettings& s = matrix.Settings;
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+        TMersenneRandom random(seed);
+        const TGenerationResult result = generator.Run(matrix, random);
+        ASSERT_EQ(result.Status, TGenerationStatus::Done);
+        int cpus = 0;
+        std::set<int> numbers;
+        for (int row = 0; row < s.GridHeight; ++row) {
+            for (int col = 0; col < s.GridWidth; ++col) {
+                const TMatrixCell& cell = matrix.Cell(row, col);
+                ASSERT_NE(cell.NodeType, ntPending) << "seed " << seed;
+                if (IsNode(cell.NodeType)) {
+                    ASSERT_TRUE(row % 2 == 0 && col % 2 == 0) << "nodes stand on even cells";
+                    ASSERT_TRUE(numbers.insert(cell.NodeNumber).second) << "numbers are unique";
+                    ASSERT_NE(cell.IceType, 5) << "generation never gives Gray Acid";
+                    const int codeDrift = std::abs(cell.SecurityCode - s.SystemCode);
+                    ASSERT_LE(codeDrift, s.LockCode ? 0 : 1);
+                    const int ratingDrift = std::abs(cell.SecurityRating - s.SystemRating);
+                    ASSERT_LE(ratingDrift, s.LockRating ? 0 : 1);
+                    if (cell.NodeType == ntCPU) {
+                        ++cpus;
+                        ASSERT_GE(StepsToSan(matrix, row, col), s.MinStepsToCPU) << "seed " << seed;
+                    }
+                    if (cell.NodeType == ntDS && cell.SecurityCode != scBlue) {
+                        ASSERT_TRUE(cell.FileCount >= 1 && cell.FileCount <= 6);
+                    } else {
+                        ASSERT_EQ(cell.FileCount, 0);
+                    }
+                    // Every node but the fixed start was grown from an SPU, CPU or DS.
+                    if (cell.NodeNumber > 2) {
+                        ASSERT_TRUE(cell.ParentType >= ntSPU && cell.ParentType <= ntDS);
+                        ASSERT_NE(cell.BackDir, dirNone);
+                    }
+                } else if (cell.NodeType == ntVertConnector || cell.NodeType == ntHorzConnector) {
+                    ASSERT_EQ(cell.NodeNumber, -1);
+                } else {
+                    ASSERT_EQ(cell.NodeType, ntEmpty);
+                    ASSERT_TRUE(cell.isEmpty());
+                }
+            }
+        }
+        ASSERT_EQ(cpus, 1) << "seed " << seed;
+        ASSERT_EQ(int(numbers.size()), result.Nodes);
+        ASSERT_EQ(*numbers.begin(), 1);
+        ASSERT_EQ(*numbers.rbegin(), result.Nodes) << "numbers run without gaps";
+        for (int i = s.GridWidth * s.GridHeight; i < CellCount; ++i)
+            ASSERT_TRUE(matrix.CellList[i].isEmpty()) << "records outside the grid stay empty";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, GeneratedSystem,
+                         ::testing::Values(TSettings{30, 30, 15, 0, 4, true, true},
+                                           TSettings{10, 10, 4, 3, 12, false, false},
+                                           TSettings{40, 20, 15, 1, 1, false, true},
+                                           TSettings{99, 99, 49, 2, 6, true, false}));
+
+TEST(GeneratorRun, ThrowsAwayAttemptsWithoutCpuAndLeavesOnlyTheLastOne) {
+    // 10 x 10 with the largest allowed minimum needs many attempts: every attempt
+    // must start from an empty grid, or stale cells would block growth.
+    TMatrixGenerator generator;
+    TMatrix matrix;
+    matrix.Settings = TSettings{10, 10, 5, 1, 4, true, true};
+    matrix.CellList[9999].NodeType = ntDS; // outside the grid: cleared by the run
+    int64_t most = 0;
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        TMersenneRandom random(seed);
+        const TGenerationResult result = generator.Run(matrix, random);
+        most = std::max(most, result.Attempts);
+        EXPECT_EQ(generator.State().NextNodeNumber - 1, result.Nodes);
+    }
+    EXPECT_GT(most, 1);
+    EXPECT_TRUE(matrix.CellList[9999].isEmpty());
+}
+
+TEST(GeneratorRun, ProgressPointChangesNothingButIsReachedOncePerStep) {
+    TMatrixGenerator generator;
+    TMatrix a;
+    TMatrix b;
+    TMersenneRandom ra(77);
+    TMersenneRandom rb(77);
+    int steps = 0;
+    const TGenerationResult withProgress = generator.Run(a, ra, [&] { ++steps; });
+    const TGenerationResult without = generator.Run(b, rb);
+    EXPECT_TRUE(a.CellList == b.CellList);
+    EXPECT_EQ(withProgress.Attempts, without.Attempts);
+    if (withProgress.Attempts == 1)
+        EXPECT_EQ(steps, withProgress.Nodes - 2) << "one step per node beyond the fixed start";
+    else
+        EXPECT_GT(steps, withProgress.Nodes - 2);
+}
+
+TEST(GeneratorRun, RefusesAtOnceWhenNoChainCanReachTheMinimum) {
+    TMatrixGenerator generator;
+    TMatrix matrix;
+    matrix.Settings = TSettings{10, 10, 25, 0, 4, true, true}; // 25 node positions: 24 steps at most
+    matrix.Cell(0, 0).NodeType = ntDS;
+    TMersenneRandom random(1);
+    const TGenerationResult result = generator.Run(matrix, random);
+    EXPECT_EQ(result.Status, TGenerationStatus::Impossible);
+    EXPECT_EQ(result.Attempts, 0);
+    EXPECT_EQ(matrix.Cell(0, 0).NodeType, ntDS) << "the current system stays";
+    EXPECT_NE(FailureMessage(result, matrix.Settings).find("Minimal steps to CPU:"),
+              std::string::npos);
+}
+
+TEST(GeneratorRun, GivesUpAfterTheAttemptBoundWithAnEmptyGrid) {
+    TMatrixGenerator generator;
+    TMatrix matrix;
+    matrix.Settings = TSettings{10, 10, 24, 0, 4, true, true}; // possible on paper only
+    TMersenneRandom random(3);
+    const TGenerationResult result = generator.Run(matrix, random);
+    EXPECT_EQ(result.Status, TGenerationStatus::GaveUp);
+    EXPECT_EQ(result.Attempts, MaxGenerationAttempts);
+    for (int i = 0; i < CellCount; ++i)
+        ASSERT_TRUE(matrix.CellList[i].isEmpty());
+    EXPECT_NE(FailureMessage(result, matrix.Settings).find("200000 attempts"), std::string::npos);
+}
+
+TEST(GeneratorRun, CompletionMessageCountsAttemptsAndNodes) {
+    EXPECT_EQ(CompletionMessage({TGenerationStatus::Done, 1, 40}),
+              "Hecho en: 1 cantidad de nodos: 40");
+    EXPECT_EQ(CompletionMessage({TGenerationStatus::Done, 1234, 7}),
+              "Hecho en: 1234 cantidad de nodos: 7");
+}
+
+TEST(GenerationLimits, LongestChainByGridSize) {
+    EXPECT_EQ(LongestPossibleChain(TSettings{10, 10}), 24);
+    EXPECT_EQ(LongestPossibleChain(TSettings{99, 99}), 50 * 50 - 1);
+    EXPECT_EQ(LongestPossibleChain(TSettings{31, 10}), 16 * 5 - 1);
 }
 
 } // namespace

@@ -38,6 +38,10 @@ struct DriftCase {
     int32_t expected;
 };
 
+void PrintTo(const DriftCase& c, std::ostream* os) {
+    *os << "system" << c.systemValue << "_die" << c.die;
+}
+
 class CodeDrift : public ::testing::TestWithParam<DriftCase> {};
 
 TEST_P(CodeDrift, RerollsAroundTheSystemCodeAndStaysInsideBlueToRed) {
@@ -93,6 +97,10 @@ struct IceCase {
     std::vector<int32_t> faces; // d, s1, s2, then t1, t2 and the coin draw when reached
     int32_t expected;
 };
+
+void PrintTo(const IceCase& c, std::ostream* os) {
+    *os << "code" << c.code << "_type" << c.nodeType << "_gives" << c.expected;
+}
 
 class IceRolls : public ::testing::TestWithParam<IceCase> {};
 

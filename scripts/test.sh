@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the unit and window
+# tests, the matrix-file fuzzer for a bounded time, and the core tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+
+echo "== Unit and window tests"
+ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+if [ -x scripts/fuzz-matrix-reader.sh ]; then
+  echo "== Fuzzing the matrix-file reader"
+  scripts/fuzz-matrix-reader.sh "${ZELVORN_FUZZ_SECONDS:-60}"
+fi
+
+echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVORN_CORE_ONLY=ON \
+  -DZELVORN_SANITIZE=ON -DZELVORN_BENCHMARKS=OFF >/dev/null
+cmake --build build-sanitize -j "$(nproc)"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"

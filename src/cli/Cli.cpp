@@ -1,0 +1,44 @@
+#include "Cli.h"
+
+#include "Commands.h"
+
+namespace zelvorn::cli {
+
+namespace {
+const char* const Usage =
+    "Usage: zelvorn-cli <command> [options]\n"
+    "\n"
+    "Builds, converts and describes matrix systems without the window.\n"
+    "\n"
+    "Commands:\n"
+    "  generate   build one or more random systems and save them as .mat files\n"
+    "  ltg        export a .mat file as an .ltg file\n"
+    "  describe   print the Spanish description of a .mat file\n"
+    "\n"
+    "Run 'zelvorn-cli <command> --help' for the options of a command.\n";
+} // namespace
+
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    if (arguments.size() < 2) {
+        err << Usage;
+        return ExitUsage;
+    }
+    const QString command = arguments.at(1);
+    QStringList rest = arguments.mid(1);
+    rest[0] = QStringLiteral("zelvorn-cli ") + command;
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
+        command == QLatin1String("help")) {
+        out << Usage;
+        return ExitOk;
+    }
+    if (command == QLatin1String("generate"))
+        return RunGenerate(rest, out, err);
+    if (command == QLatin1String("ltg"))
+        return RunLtg(rest, out, err);
+    if (command == QLatin1String("describe"))
+        return RunDescribe(rest, out, err);
+    err << "zelvorn-cli: unknown command '" << command << "'\n\n" << Usage;
+    return ExitUsage;
+}
+
+} // namespace zelvorn::cli

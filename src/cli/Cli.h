@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace zelvorn::cli {
+
+// Exit statuses of zelvorn-cli.
+enum TExitCode : int {
+    ExitOk = 0,
+    ExitFileError = 1,     // a file could not be read or written
+    ExitUsage = 2,         // unknown command or option, a setting out of range
+    ExitCannotGenerate = 3 // the settings cannot give a system
+};
+
+// Runs one command line (arguments[0] is the program name); text for the user
+// goes to `out`, errors and warnings to `err`. Returns the exit status.
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+} // namespace zelvorn::cli

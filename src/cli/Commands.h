@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+namespace zelvorn::cli {
+
+// Each takes the arguments after the command word, as a command line of its own.
+int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunLtg(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunDescribe(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+} // namespace zelvorn::cli

@@ -1,0 +1,92 @@
+#include "Commands.h"
+
+#include "Cli.h"
+#include "files/LtgExport.h"
+#include "files/MatrixFile.h"
+#include "files/Windows1252.h"
+#include "reports/Description.h"
+
+#include <QCommandLineParser>
+
+namespace zelvorn::cli {
+
+namespace {
+
+// Parses a command that takes exactly the named files; returns them, or stops
+// with an exit status in `status`.
+QStringList ParseFiles(const QStringList& arguments, const QString& description,
+                       const QStringList& fileNames, QTextStream& out, QTextStream& err,
+                       int& status) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description);
+    parser.addHelpOption();
+    for (const QString& name : fileNames)
+        parser.addPositionalArgument(name, name + " file");
+    status = -1;
+    if (!parser.parse(arguments)) {
+        err << arguments.first() << ": " << parser.errorText() << "\n";
+        status = ExitUsage;
+        return {};
+    }
+    if (parser.isSet("help")) {
+        out << parser.helpText();
+        status = ExitOk;
+        return {};
+    }
+    if (parser.positionalArguments().size() != fileNames.size()) {
+        err << arguments.first() << ": expects " << fileNames.join(' ') << "\n";
+        status = ExitUsage;
+        return {};
+    }
+    return parser.positionalArguments();
+}
+
+std::unique_ptr<TMatrix> ReadMatrix(const QString& command, const QString& path,
+                                    QTextStream& err) {
+    TMatrixFileReader reader;
+    std::unique_ptr<TMatrix> matrix = reader.read(path);
+    if (!matrix)
+        err << command << ": " << reader.errorString() << "\n";
+    return matrix;
+}
+
+} // namespace
+
+int RunLtg(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    int status = 0;
+    const QStringList files =
+        ParseFiles(arguments, "Exports a matrix file as an LTG file.", {"IN.mat", "OUT.ltg"}, out,
+                   err, status);
+    if (status >= 0)
+        return status;
+    const std::unique_ptr<TMatrix> matrix = ReadMatrix(arguments.first(), files[0], err);
+    if (!matrix)
+        return ExitFileError;
+    QString error;
+    const auto warn = [&](TLtgWarning warning, int32_t nodeNumber) {
+        err << arguments.first() << ": warning: " << LtgWarningText(warning) << " (node "
+            << nodeNumber << ")\n";
+    };
+    if (!ExportLtg(*matrix, files[1], error, warn)) {
+        err << arguments.first() << ": " << error << "\n";
+        return ExitFileError;
+    }
+    return ExitOk;
+}
+
+int RunDescribe(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    int status = 0;
+    const QStringList files = ParseFiles(
+        arguments, "Prints the Spanish description of a matrix file, one line per line.",
+        {"IN.mat"}, out, err, status);
+    if (status >= 0)
+        return status;
+    const std::unique_ptr<TMatrix> matrix = ReadMatrix(arguments.first(), files[0], err);
+    if (!matrix)
+        return ExitFileError;
+    for (const std::string& line : DescriptionLines(*matrix))
+        out << FromWindows1252(line) << "\n";
+    return ExitOk;
+}
+
+} // namespace zelvorn::cli

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace zelvorn {
+
+// What the Print dialog was asked to print. The two map options count only
+// with the map.
+struct TPrintChoice {
+    bool MatrixMap = true;
+    bool NodeNumber = true;
+    bool IceInformation = false;
+    bool Description = false;
+
+    bool operator==(const TPrintChoice&) const = default;
+};
+
+} // namespace zelvorn

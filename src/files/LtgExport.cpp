@@ -1,0 +1,142 @@
+#include "LtgExport.h"
+
+#include "IniDocument.h"
+#include "SaveFile.h"
+#include "model/Vocabulary.h"
+#include "reports/CellsByNumber.h"
+
+#include <QDir>
+
+#include <array>
+
+namespace zelvorn {
+
+namespace {
+
+constexpr std::array<const char*, 4> CodeWords = {" Blue", " Green", " Orange", " Red"};
+
+void Tell(const TLtgWarningSink& warn, TLtgWarning warning, int32_t nodeNumber) {
+    if (warn)
+        warn(warning, nodeNumber);
+}
+
+// Type word, code word, "-" rating and the node position in node units. A damaged
+// cell loses only the word that cannot be named, so the rest still places it.
+std::string TypeValue(const TMatrixCell& cell, const TNumberedCell& at,
+                      const TLtgWarningSink& warn) {
+    std::string value;
+    if (IsNode(cell.NodeType))
+        value = NodeTypeWord(cell.NodeType);
+    else
+        Tell(warn, TLtgWarning::InvalidExportCode1, at.Number);
+    if (cell.SecurityCode >= scBlue && cell.SecurityCode <= scRed)
+        value += CodeWords[static_cast<size_t>(cell.SecurityCode)];
+    else
+        Tell(warn, TLtgWarning::InvalidExportCode2, at.Number);
+    value += '-' + std::to_string(cell.SecurityRating);
+    value += ' ' + std::to_string(at.Col / 2);
+    value += ' ' + std::to_string(at.Row / 2);
+    return value;
+}
+
+// "name/size/value00 " for every file with a value; empty when none has one.
+std::string FilesValue(const TMatrixCell& cell) {
+    std::string value;
+    for (int i = 0; i < FilesPerCell; ++i) {
+        if (cell.FileValue[i] <= 0)
+            continue;
+        value += cell.FileName[i].view();
+        value += '/' + std::to_string(cell.FileSize[i]);
+        value += '/' + std::to_string(cell.FileValue[i]) + "00 ";
+    }
+    return value;
+}
+
+std::string LinksValue(const TMatrix& matrix, int32_t row, int32_t col) {
+    const int32_t width = matrix.GridWidth();
+    const int32_t height = matrix.GridHeight();
+    std::string links;
+    // The position test comes first: without it the row-major list would wrap a
+    // row edge onto the neighbouring row, or reach past the grid.
+    const auto follow = [&](bool roomInThatDirection, int32_t rowStep, int32_t colStep,
+                            int32_t connectorType) {
+        if (!roomInThatDirection)
+            return;
+        if (matrix.Cell(row + rowStep, col + colStep).NodeType != connectorType)
+            return;
+        const TMatrixCell& linked = matrix.Cell(row + 2 * rowStep, col + 2 * colStep);
+        if (!IsNode(linked.NodeType) || linked.NodeNumber == 0)
+            return;
+        if (!links.empty())
+            links += '/';
+        links += std::to_string(linked.NodeNumber);
+    };
+    follow(row <= height - 3, 1, 0, ntVertConnector);
+    follow(col >= 2, 0, -1, ntHorzConnector);
+    follow(row >= 2, -1, 0, ntVertConnector);
+    follow(col <= width - 3, 0, 1, ntHorzConnector);
+    return links;
+}
+
+std::string IceTypeValue(const TMatrixCell& cell) {
+    // IceName leaves codes it does not know alone, so this stays for a damaged one.
+    std::string name = "Unknown ICE " + std::to_string(cell.IceType);
+    IceName(cell.IceType, name);
+    return name + '-' + std::to_string(cell.IceRating);
+}
+
+void WriteNode(TIniDocument& ini, const TMatrix& matrix, const TNumberedCell& at,
+               const TLtgWarningSink& warn) {
+    const TMatrixCell& cell = matrix.Cell(at.Row, at.Col);
+    const std::string section = "Node" + std::to_string(at.Number);
+    ini.WriteString(section, "Type", TypeValue(cell, at, warn));
+    if (cell.NodeType == ntDS) {
+        const std::string files = FilesValue(cell);
+        if (!files.empty())
+            ini.WriteString(section, "Files", files);
+    }
+    ini.WriteString(section, "Links", LinksValue(matrix, at.Row, at.Col));
+    if (!cell.Message.empty())
+        ini.WriteString(section, "Mesg", cell.Message.view());
+    if (cell.IceType != 0)
+        ini.WriteString(section, "ICEType", IceTypeValue(cell));
+}
+
+} // namespace
+
+const char* LtgWarningText(TLtgWarning warning) {
+    switch (warning) {
+    case TLtgWarning::InvalidExportCode1:
+        return "Invalid Export Code 1";
+    case TLtgWarning::InvalidExportCode2:
+        return "Invalid Export Code 2";
+    }
+    return "";
+}
+
+std::string LtgText(const TMatrix& matrix, const TLtgWarningSink& warn) {
+    TIniDocument ini;
+    ini.WriteString("Matrix", "Description", "Zelvorn beta2");
+    ini.WriteString("Matrix", "Nodes", std::to_string(matrix.HighestNodeNumber()));
+    ini.WriteString("Matrix", "Entry", "1");
+    // A number borne by two cells writes its section twice; the document merges them.
+    for (const TNumberedCell& at : CellsByNumber(matrix))
+        WriteNode(ini, matrix, at, warn);
+    return ini.ToBytes();
+}
+
+bool ExportLtg(const TMatrix& matrix, const QString& path, QString& error,
+               const TLtgWarningSink& warn) {
+    const std::string text = LtgText(matrix, warn);
+    const auto write = [&text, &path](QIODevice& device, QString& writeError) {
+        const auto size = static_cast<qint64>(text.size());
+        if (device.write(text.data(), size) == size)
+            return true;
+        writeError = QStringLiteral("Cannot write %1: %2")
+                         .arg(QDir::toNativeSeparators(path), device.errorString());
+        return false;
+    };
+    return SaveAtomically(path, write, error);
+}
+
+} // namespace zelvorn

@@ -1,0 +1,292 @@
+#include "MatrixFile.h"
+
+#include "SaveFile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <array>
+#include <cstring>
+
+namespace zelvorn {
+namespace {
+
+using TRecord = std::array<char, MatrixRecordSize>;
+
+bool GridSizeAllowed(int32_t size) {
+    return size >= MinGridSize && size <= MaxGridSize;
+}
+
+// Fills a record field by field in the declared order; the record starts zeroed,
+// which gives the zero padding of texts and of the header's unused tail.
+class TRecordEncoder {
+public:
+    void number(int32_t value) {
+        const auto bits = static_cast<uint16_t>(value); // the low 16 bits, as the format says
+        m_record[m_pos++] = static_cast<char>(bits >> 8);
+        m_record[m_pos++] = static_cast<char>(bits & 0xFF);
+    }
+    void flag(bool value) { m_record[m_pos++] = value ? 1 : 0; }
+    template <int Capacity> void text(const TFixedText<Capacity>& value) {
+        const std::string_view chars = value.view();
+        m_record[m_pos] = static_cast<char>(chars.size());
+        std::memcpy(m_record.data() + m_pos + 1, chars.data(), chars.size());
+        m_pos += 1 + Capacity;
+    }
+
+    int position() const { return m_pos; }
+    const TRecord& record() const { return m_record; }
+
+private:
+    TRecord m_record{};
+    int m_pos = 0;
+};
+
+class TRecordDecoder {
+public:
+    explicit TRecordDecoder(const char* record) : m_record(record) {}
+
+    int32_t number() {
+        const auto high = static_cast<uint8_t>(m_record[m_pos++]);
+        const auto low = static_cast<uint8_t>(m_record[m_pos++]);
+        return static_cast<int16_t>(uint16_t(high << 8 | low));
+    }
+    bool flag() { return m_record[m_pos++] == 1; }
+    // A length byte above the capacity is taken as the capacity: never past the field.
+    template <int Capacity> void text(TFixedText<Capacity>& value) {
+        const int stated = static_cast<uint8_t>(m_record[m_pos]);
+        const int length = stated < Capacity ? stated : Capacity;
+        value.assign(std::string_view(m_record + m_pos + 1, size_t(length)));
+        m_pos += 1 + Capacity;
+    }
+
+private:
+    const char* m_record;
+    int m_pos = 0;
+};
+
+constexpr int HeaderUsedBytes = 11;
+
+TRecord EncodeHeader(const TSettings& settings) {
+    TRecordEncoder encoder;
+    encoder.number(settings.GridWidth);
+    encoder.number(settings.GridHeight);
+    encoder.number(settings.MinStepsToCPU);
+    encoder.number(settings.SystemCode);
+    encoder.number(settings.SystemRating);
+    encoder.flag(settings.LockCode);
+    Q_ASSERT(encoder.position() == HeaderUsedBytes);
+    return encoder.record();
+}
+
+TRecord EncodeCell(const TMatrixCell& cell) {
+    TRecordEncoder encoder;
+    encoder.number(cell.NodeType);
+    encoder.number(cell.NodeNumber);
+    encoder.number(cell.ParentType);
+    encoder.number(cell.BackDir);
+    for (bool spare : cell.SpareFlags)
+        encoder.flag(spare);
+    encoder.number(cell.FileCount);
+    for (int32_t value : cell.FileValue)
+        encoder.number(value);
+    for (int32_t size : cell.FileSize)
+        encoder.number(size);
+    encoder.number(cell.IceType);
+    encoder.number(cell.IceRating);
+    encoder.number(cell.SecurityRating);
+    encoder.number(cell.SecurityCode);
+    encoder.text(cell.Message);
+    for (const auto& name : cell.FileName)
+        encoder.text(name);
+    Q_ASSERT(encoder.position() == MatrixRecordSize);
+    return encoder.record();
+}
+
+void DecodeCell(const char* record, TMatrixCell& cell) {
+    TRecordDecoder decoder(record);
+    cell.NodeType = decoder.number();
+    cell.NodeNumber = decoder.number();
+    cell.ParentType = decoder.number();
+    cell.BackDir = decoder.number();
+    for (bool& spare : cell.SpareFlags)
+        spare = decoder.flag();
+    cell.FileCount = decoder.number();
+    for (int32_t& value : cell.FileValue)
+        value = decoder.number();
+    for (int32_t& size : cell.FileSize)
+        size = decoder.number();
+    cell.IceType = decoder.number();
+    cell.IceRating = decoder.number();
+    cell.SecurityRating = decoder.number();
+    cell.SecurityCode = decoder.number();
+    decoder.text(cell.Message);
+    for (auto& name : cell.FileName)
+        decoder.text(name);
+}
+
+// Reads until `wanted` bytes arrived or the device has no more; false on a read error.
+bool ReadUpTo(QIODevice& device, qint64 wanted, QByteArray& out) {
+    out.resize(wanted);
+    qint64 got = 0;
+    while (got < wanted) {
+        const qint64 n = device.read(out.data() + got, wanted - got);
+        if (n < 0) {
+            out.resize(got);
+            return false;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    out.resize(got);
+    return true;
+}
+
+} // namespace
+
+void LeaveCursorAfterScan(TMatrix& matrix) {
+    matrix.Cursor.CurRow = matrix.GridHeight();
+    matrix.Cursor.CurCol = matrix.GridWidth();
+    matrix.Cursor.CurIndex = matrix.GridWidth() * matrix.GridHeight() - 1;
+}
+
+std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
+    m_error.clear();
+    if (!device.isReadable()) {
+        m_error = QStringLiteral("the device is not open for reading");
+        return nullptr;
+    }
+    QByteArray header;
+    if (!ReadUpTo(device, MatrixRecordSize, header)) {
+        m_error = QStringLiteral("read error: %1").arg(device.errorString());
+        return nullptr;
+    }
+    if (header.size() < MatrixRecordSize) {
+        m_error = QStringLiteral("the file is shorter than a header record: %1 of %2 bytes")
+                      .arg(header.size())
+                      .arg(MatrixRecordSize);
+        return nullptr;
+    }
+
+    TSettings settings;
+    TRecordDecoder decoder(header.constData());
+    settings.GridWidth = decoder.number();
+    settings.GridHeight = decoder.number();
+    settings.MinStepsToCPU = decoder.number();
+    settings.SystemCode = decoder.number();
+    settings.SystemRating = decoder.number();
+    settings.LockCode = decoder.flag();
+    if (!GridSizeAllowed(settings.GridWidth)) {
+        m_error = QStringLiteral("the width %1 is outside %2 to %3")
+                      .arg(settings.GridWidth)
+                      .arg(MinGridSize)
+                      .arg(MaxGridSize);
+        return nullptr;
+    }
+    if (!GridSizeAllowed(settings.GridHeight)) {
+        m_error = QStringLiteral("the height %1 is outside %2 to %3")
+                      .arg(settings.GridHeight)
+                      .arg(MinGridSize)
+                      .arg(MaxGridSize);
+        return nullptr;
+    }
+
+    // All cell records are read before anything is built, so a short file leaves
+    // no half-loaded system behind.
+    const qint64 cells = qint64(settings.GridWidth) * settings.GridHeight;
+    QByteArray body;
+    if (!ReadUpTo(device, cells * MatrixRecordSize, body)) {
+        m_error = QStringLiteral("read error after %1 complete cells: %2")
+                      .arg(body.size() / MatrixRecordSize)
+                      .arg(device.errorString());
+        return nullptr;
+    }
+    if (body.size() < cells * MatrixRecordSize) {
+        m_error = QStringLiteral("truncated: %1 of %2 cells")
+                      .arg(body.size() / MatrixRecordSize)
+                      .arg(cells);
+        return nullptr;
+    }
+
+    auto matrix = std::make_unique<TMatrix>();
+    matrix->Settings = settings;
+    const char* record = body.constData();
+    for (int32_t row = 0; row < settings.GridHeight; ++row) {
+        for (int32_t col = 0; col < settings.GridWidth; ++col) {
+            DecodeCell(record, matrix->Cell(row, col));
+            record += MatrixRecordSize;
+        }
+    }
+    LeaveCursorAfterScan(*matrix);
+    return matrix;
+}
+
+std::unique_ptr<TMatrix> TMatrixFileReader::read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("Cannot open %1: %2")
+                      .arg(QDir::toNativeSeparators(path), file.errorString());
+        return nullptr;
+    }
+    auto matrix = read(file);
+    if (!matrix)
+        m_error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
+    return matrix;
+}
+
+bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
+    m_error.clear();
+    const TSettings& settings = matrix.Settings;
+    if (!GridSizeAllowed(settings.GridWidth) || !GridSizeAllowed(settings.GridHeight)) {
+        m_error = QStringLiteral("the grid size %1 x %2 is outside %3 to %4")
+                      .arg(settings.GridWidth)
+                      .arg(settings.GridHeight)
+                      .arg(MinGridSize)
+                      .arg(MaxGridSize);
+        return false;
+    }
+    if (!device.isWritable()) {
+        m_error = QStringLiteral("the device is not open for writing");
+        return false;
+    }
+
+    qint64 written = 0;
+    const auto put = [&](const TRecord& record) {
+        const qint64 n = device.write(record.data(), MatrixRecordSize);
+        if (n == MatrixRecordSize) {
+            written += n;
+            return true;
+        }
+        m_error = QStringLiteral("write error after %1 bytes: %2")
+                      .arg(written + (n > 0 ? n : 0))
+                      .arg(device.errorString());
+        return false;
+    };
+    if (!put(EncodeHeader(settings)))
+        return false;
+    for (int32_t row = 0; row < settings.GridHeight; ++row) {
+        for (int32_t col = 0; col < settings.GridWidth; ++col) {
+            if (!put(EncodeCell(matrix.Cell(row, col))))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool TMatrixFileWriter::write(const TMatrix& matrix, const QString& path) {
+    QString error;
+    const bool saved = SaveAtomically(
+        path,
+        [&](QIODevice& device, QString& reason) {
+            if (write(matrix, device))
+                return true;
+            reason = m_error;
+            return false;
+        },
+        error);
+    m_error = error;
+    return saved;
+}
+
+} // namespace zelvorn

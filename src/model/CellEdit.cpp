@@ -1,0 +1,101 @@
+#include "CellEdit.h"
+
+#include "NumberText.h"
+#include "Vocabulary.h"
+
+namespace zelvorn {
+
+TCellEntry CellEntryFromCell(const TMatrixCell& cell) {
+    TCellEntry entry;
+    entry.NodeTypeIndex = cell.NodeType;
+    entry.SecurityCodeIndex = cell.SecurityCode;
+    entry.SecurityRatingIndex = cell.SecurityRating - 1;
+    entry.IceTypeIndex = cell.IceType;
+    entry.Message = std::string(cell.Message.view());
+    for (int i = 0; i < FilesPerCell; ++i) {
+        if (cell.FileValue[i] > 0) {
+            // Values are kept in hundreds.
+            entry.FileValue[i] = QString::number(cell.FileValue[i]) + QStringLiteral("00");
+            entry.FileSize[i] = QString::number(cell.FileSize[i]);
+            entry.FileName[i] = std::string(cell.FileName[i].view());
+        } else {
+            entry.FileValue[i] = QStringLiteral("0");
+            entry.FileSize[i] = QStringLiteral("0");
+        }
+    }
+    return entry;
+}
+
+TBoxCheck CheckFileBox(TFileBox box, const QString& text, const QLocale& locale) {
+    const std::optional<double> number = ReadDecimal(text, locale);
+    if (!number)
+        return TBoxCheck::NotANumber;
+    const double max = box == TFileBox::Value ? MaxTypedFileValue : MaxTypedFileSize;
+    if (*number > max || *number < 0)
+        return TBoxCheck::OutOfRange;
+    return TBoxCheck::Accepted;
+}
+
+int32_t NodeNumberAfterStore(int32_t oldNumber, int32_t newType, int32_t highestInGrid) {
+    const bool numberless =
+        newType == ntEmpty || newType == ntVertConnector || newType == ntHorzConnector;
+    if (oldNumber != 0 && numberless)
+        return 0;
+    if (oldNumber <= 0 && IsNode(newType))
+        return highestInGrid + 1;
+    return oldNumber;
+}
+
+namespace {
+struct TStoredFiles {
+    std::array<int32_t, FilesPerCell> value{};
+    std::array<int32_t, FilesPerCell> size{};
+};
+
+std::optional<TEntryRefusal> ConvertFiles(const TCellEntry& entry, const QLocale& locale,
+                                          TStoredFiles& files) {
+    using Reason = TEntryRefusal::Reason;
+    for (int i = 0; i < FilesPerCell; ++i) {
+        for (TFileBox box : {TFileBox::Value, TFileBox::Size}) {
+            const bool isValue = box == TFileBox::Value;
+            const QString& text = isValue ? entry.FileValue[i] : entry.FileSize[i];
+            const std::optional<double> number = ReadDecimal(text, locale);
+            if (!number)
+                return TEntryRefusal{Reason::NotANumber, box, i, text};
+            // Values are kept in hundreds.
+            const std::optional<int32_t> stored =
+                RoundHalfEvenWithin(isValue ? *number / 100 : *number, StorableMin, StorableMax);
+            if (!stored)
+                return TEntryRefusal{Reason::NotStorable, box, i, text};
+            (isValue ? files.value : files.size)[i] = *stored;
+        }
+    }
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<TEntryRefusal> StoreCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
+                                            TRandomSource& random, const QLocale& locale) {
+    TStoredFiles files;
+    if (auto refusal = ConvertFiles(entry, locale, files))
+        return refusal;
+
+    TMatrixCell& cell = matrix.CellList.at(index);
+    cell.NodeType = entry.NodeTypeIndex;
+    cell.SecurityCode = entry.SecurityCodeIndex;
+    cell.IceType = entry.IceTypeIndex;
+    cell.SecurityRating = entry.SecurityRatingIndex + 1;
+    // Rolled on every store, whatever the ICE and whether anything changed.
+    cell.IceRating = random.RollTwoDice() + 1;
+    cell.Message.assign(entry.Message);
+    for (int i = 0; i < FilesPerCell; ++i) {
+        cell.FileValue[i] = files.value[i];
+        cell.FileSize[i] = files.size[i];
+        cell.FileName[i].assign(entry.FileName[i]);
+    }
+    cell.NodeNumber =
+        NodeNumberAfterStore(cell.NodeNumber, cell.NodeType, matrix.HighestNodeNumber());
+    return std::nullopt;
+}
+
+} // namespace zelvorn

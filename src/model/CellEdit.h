@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Matrix.h"
+#include "MatrixCell.h"
+#include "RandomSource.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zelvorn {
+
+// Typed data-file values are in NY, 0..1200000; sizes in Mp, 0..1000. Outside
+// these a box only warns.
+inline constexpr double MaxTypedFileValue = 1200000;
+inline constexpr double MaxTypedFileSize = 1000;
+
+// The matrix file keeps every number in 16 bits: a stored value or size outside
+// this range would come back as another number, so it is never stored.
+inline constexpr int32_t StorableMin = -32768;
+inline constexpr int32_t StorableMax = 32767;
+
+// One cell as the Cell Properties dialog shows it: list positions, and the data
+// files as their boxes read. Texts are Windows-1252 bytes.
+struct TCellEntry {
+    int32_t NodeTypeIndex = 0;
+    int32_t SecurityCodeIndex = 0;
+    int32_t SecurityRatingIndex = -1; // rating - 1; -1 selects nothing
+    int32_t IceTypeIndex = 0;
+    std::string Message;
+    std::array<QString, FilesPerCell> FileValue; // in NY, as typed
+    std::array<QString, FilesPerCell> FileSize;  // in Mp, as typed
+    std::array<std::string, FilesPerCell> FileName;
+};
+
+// What the dialog shows for `cell`. A file whose value is 0 or less shows as
+// absent ("0", "0", no name) whatever its size and name hold.
+TCellEntry CellEntryFromCell(const TMatrixCell& cell);
+
+enum class TFileBox { Value, Size };
+enum class TBoxCheck { Accepted, NotANumber, OutOfRange };
+
+// The check a value or size box gets when the user leaves it.
+TBoxCheck CheckFileBox(TFileBox box, const QString& text, const QLocale& locale = QLocale());
+
+// Why an entry was not stored: the first box, in storing order, whose text is no
+// number or whose number the cell cannot keep.
+struct TEntryRefusal {
+    enum class Reason { NotANumber, NotStorable };
+    Reason reason;
+    TFileBox box;
+    int file; // 0..5
+    QString text;
+};
+
+// The number a cell carries after the dialog stored `newType` into it: none for
+// an empty cell or a connector, the next free number for a cell that becomes a
+// node, its own number for a node that stays a node.
+int32_t NodeNumberAfterStore(int32_t oldNumber, int32_t newType, int32_t highestInGrid);
+
+// Stores `entry` into record `index`, rolling a new IceRating. Every value and
+// size box is checked first; on a refusal nothing at all is stored.
+std::optional<TEntryRefusal> StoreCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
+                                            TRandomSource& random,
+                                            const QLocale& locale = QLocale());
+
+} // namespace zelvorn

@@ -1,0 +1,182 @@
+#include "Cli.h"
+#include "files/MatrixFile.h"
+#include "model/MatrixGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace zelvorn::cli {
+namespace {
+
+struct Outcome {
+    int status;
+    QString out;
+    QString err;
+};
+
+Outcome RunTool(QStringList arguments) {
+    arguments.prepend("zelvorn-cli");
+    QString out;
+    QString err;
+    QTextStream outStream(&out);
+    QTextStream errStream(&err);
+    const int status = RunCli(arguments, outStream, errStream);
+    outStream.flush();
+    errStream.flush();
+    return {status, out, err};
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+struct RefusalCase {
+    QStringList arguments;
+    int status;
+    const char* mentions; // what the message must name
+};
+
+class Refusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, ExitWithTheirStatusAndNameWhatIsWrong) {
+    const RefusalCase& c = GetParam();
+    const Outcome outcome = RunTool(c.arguments);
+    EXPECT_EQ(outcome.status, c.status) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.mentions)))
+        << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Refusals,
+    ::testing::Values(
+        RefusalCase{{}, ExitUsage, "Usage"},
+        RefusalCase{{"frobnicate"}, ExitUsage, "unknown command 'frobnicate'"},
+        RefusalCase{{"generate", "--width", "9"}, ExitUsage, "--width must be a whole number from 10 to 99"},
+        RefusalCase{{"generate", "--height", "x"}, ExitUsage, "--height"},
+        RefusalCase{{"generate", "--min-steps", "16"}, ExitUsage, "from 4 to 15"},
+        RefusalCase{{"generate", "--width", "99", "--height", "99", "--min-steps", "50"},
+                    ExitUsage, "from 4 to 49"},
+        RefusalCase{{"generate", "--rating", "13"}, ExitUsage, "--rating must be a whole number from 1 to 12"},
+        RefusalCase{{"generate", "--code", "purple"}, ExitUsage, "blue, green, orange or red"},
+        RefusalCase{{"generate", "--count", "0"}, ExitUsage, "--count"},
+        RefusalCase{{"generate", "--seed", "-4"}, ExitUsage, "--seed"},
+        RefusalCase{{"generate", "--count", "2", "--out", "a.mat"}, ExitUsage, "--out-dir"},
+        RefusalCase{{"generate", "--bogus"}, ExitUsage, "bogus"},
+        RefusalCase{{"generate", "--out-dir", "/nonexistent-zelvorn"}, ExitFileError,
+                    "/nonexistent-zelvorn"},
+        RefusalCase{{"generate", "--seed", "1", "--out", "/nonexistent-zelvorn/a.mat"},
+                    ExitFileError, "/nonexistent-zelvorn/a.mat"},
+        RefusalCase{{"ltg", "/nonexistent-zelvorn.mat", "out.ltg"}, ExitFileError,
+                    "/nonexistent-zelvorn.mat"},
+        RefusalCase{{"ltg", "only-one.mat"}, ExitUsage, "IN.mat OUT.ltg"},
+        RefusalCase{{"describe", "/nonexistent-zelvorn.mat"}, ExitFileError,
+                    "/nonexistent-zelvorn.mat"}));
+
+TEST(Cli, GenerateMakesTheSameSystemFromTheSameSeed) {
+    QTemporaryDir dir;
+    const QString a = dir.filePath("a.mat");
+    const QString b = dir.filePath("b.mat");
+    const Outcome first = RunTool({"generate", "--seed", "99", "--code", "red", "--no-lock-code",
+                               "--width", "40", "--height", "20", "--min-steps", "12", "--out", a});
+    const Outcome second = RunTool({"generate", "--seed", "99", "--code", "red", "--no-lock-code",
+                                "--width", "40", "--height", "20", "--min-steps", "12", "--out", b});
+    ASSERT_EQ(first.status, ExitOk) << first.err.toStdString();
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_TRUE(first.out.startsWith("Hecho en: ")) << first.out.toStdString();
+    EXPECT_EQ(Bytes(a), Bytes(b));
+
+    // The file holds what the generator makes from that seed and those settings.
+    TMatrix expected;
+    expected.Settings = TSettings{40, 20, 12, 3, 4, false, true};
+    TMersenneRandom random(99);
+    TMatrixGenerator generator;
+    const TGenerationResult result = generator.Run(expected, random);
+    EXPECT_EQ(first.out.trimmed().toStdString(), CompletionMessage(result));
+    TMatrixFileReader reader;
+    const std::unique_ptr<TMatrix> saved = reader.read(a);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->CellList == expected.CellList);
+    EXPECT_EQ(saved->Settings.SystemCode, 3);
+    EXPECT_FALSE(saved->Settings.LockCode);
+}
+
+TEST(Cli, CountMakesOneFilePerSeedAndOneLineEach) {
+    QTemporaryDir dir;
+    const Outcome outcome =
+        RunTool({"generate", "--seed", "10", "--count", "3", "--out-dir", dir.path()});
+    ASSERT_EQ(outcome.status, ExitOk) << outcome.err.toStdString();
+    EXPECT_EQ(outcome.out.count("Hecho en: "), 3);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"system-10.mat", "system-11.mat", "system-12.mat"}));
+    const QString single = dir.filePath("single.mat");
+    ASSERT_EQ(RunTool({"generate", "--seed", "11", "--out", single}).status, ExitOk);
+    EXPECT_EQ(Bytes(single), Bytes(dir.filePath("system-11.mat")));
+}
+
+TEST(Cli, WithoutASeedTheClockSeedIsPrintedAndMakesTheSystemAgain) {
+    QTemporaryDir dir;
+    const Outcome outcome = RunTool({"generate", "--out", dir.filePath("a.mat")});
+    ASSERT_EQ(outcome.status, ExitOk);
+    const QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    ASSERT_TRUE(lines[0].startsWith("Seed: "));
+    const QString seed = lines[0].mid(6);
+    ASSERT_EQ(RunTool({"generate", "--seed", seed, "--out", dir.filePath("b.mat")}).status, ExitOk);
+    EXPECT_EQ(Bytes(dir.filePath("a.mat")), Bytes(dir.filePath("b.mat")));
+}
+
+TEST(Cli, SettingsFromAFileThatNoSystemCanMeetEndWithStatusThree) {
+    QTemporaryDir dir;
+    TMatrix impossible;
+    impossible.Settings = TSettings{10, 10, 30, 0, 4, true, true};
+    TMatrixFileWriter writer;
+    ASSERT_TRUE(writer.write(impossible, dir.filePath("far.mat")));
+    const Outcome outcome = RunTool({"generate", "--like", dir.filePath("far.mat")});
+    EXPECT_EQ(outcome.status, ExitCannotGenerate);
+    EXPECT_TRUE(outcome.err.contains("Minimal steps to CPU:")) << outcome.err.toStdString();
+}
+
+TEST(Cli, LtgAndDescribeReadWhatGenerateWrote) {
+    QTemporaryDir dir;
+    const QString mat = dir.filePath("s.mat");
+    const QString ltg = dir.filePath("s.ltg");
+    ASSERT_EQ(RunTool({"generate", "--seed", "5", "--code", "green", "--out", mat}).status, ExitOk);
+    const Outcome exported = RunTool({"ltg", mat, ltg});
+    ASSERT_EQ(exported.status, ExitOk) << exported.err.toStdString();
+    EXPECT_TRUE(Bytes(ltg).startsWith("[Matrix]\r\nDescription=Zelvorn beta2\r\nNodes="));
+
+    const Outcome described = RunTool({"describe", mat});
+    ASSERT_EQ(described.status, ExitOk);
+    const QStringList lines = described.out.split('\n');
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines[0], "DESCRIPCION DEL SISTEMA DE MATRIZ");
+    EXPECT_EQ(lines[4], QString::fromUtf8("Código de Seguridad del Sistema: 1"));
+    EXPECT_FALSE(described.out.contains('\r'));
+}
+
+TEST(Cli, LtgWarnsOfDamagedCellsAndStillExports) {
+    QTemporaryDir dir;
+    TMatrix damaged;
+    damaged.Cell(2, 2).NodeType = ntVertConnector;
+    damaged.Cell(2, 2).NodeNumber = 4; // a numbered connector
+    damaged.Cell(4, 4).NodeType = ntDS;
+    damaged.Cell(4, 4).NodeNumber = 5;
+    damaged.Cell(4, 4).SecurityCode = 9;
+    TMatrixFileWriter writer;
+    ASSERT_TRUE(writer.write(damaged, dir.filePath("d.mat")));
+    const Outcome outcome = RunTool({"ltg", dir.filePath("d.mat"), dir.filePath("d.ltg")});
+    EXPECT_EQ(outcome.status, ExitOk);
+    EXPECT_TRUE(outcome.err.contains("warning: Invalid Export Code 1 (node 4)"))
+        << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains("warning: Invalid Export Code 2 (node 5)"));
+    EXPECT_TRUE(Bytes(dir.filePath("d.ltg")).contains("[Node5]"));
+}
+
+} // namespace
+} // namespace zelvorn::cli

@@ -1,0 +1,418 @@
+#include "ScriptedRandom.h"
+#include "dialogs/Form3.h"
+#include "dialogs/MessageBoxes.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace zelvorn;
+
+using Icon = TMessageBoxes::Icon;
+
+class CellPropertiesDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void fillsFromTheCurrentCell();
+    void showsAConnectorWithNoRating();
+    void tabOrderRunsRowByRowThroughTheFiles();
+    void enablesByType_data();
+    void enablesByType();
+    void exitStoresEveryControl();
+    void escapeStoresWithoutCheckingTheFocusedBox();
+    void leavingABoxChecksIt_data();
+    void leavingABoxChecksIt();
+    void leavingTheSecondNameChecksTheFirstValue();
+    void storesNothingWhileABoxHoldsNoNumber();
+    void storesNothingThatTheCellCannotKeep();
+    void numbersTheCellByItsNewType_data();
+    void numbersTheCellByItsNewType();
+    void namesKeepFifteenCharacters();
+    void readsNumbersInTheUsersLocale();
+
+private:
+    void open(int row, int col);
+    QLineEdit* edit(int number) const {
+        return m_dialog->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number));
+    }
+    QComboBox* list(const char* name) const { return m_dialog->findChild<QComboBox*>(name); }
+    void typeInto(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        for (QChar ch : text) {
+            // QTest spells out only ASCII keys; Latin-1 key codes match their characters.
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key(ch.toUpper().unicode()), QString(ch),
+                                Qt::NoModifier);
+        }
+    }
+    void pushDice(int first, int second) {
+        m_random.pushDie(first);
+        m_random.pushDie(second);
+    }
+    void clickExit() {
+        QTest::mouseClick(m_dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    }
+    TMatrixCell& current() { return m_matrix.CellList[m_matrix.Cursor.CurIndex]; }
+    QStringList recordedTexts() const {
+        QStringList texts;
+        for (const auto& shown : TMessageBoxes::recorded())
+            texts << shown.text;
+        return texts;
+    }
+
+    TMatrix m_matrix;
+    test::ScriptedRandom m_random;
+    std::unique_ptr<TForm3> m_dialog;
+};
+
+void CellPropertiesDialogTest::initTestCase() {
+    TMessageBoxes::recordInsteadOfShowing(true);
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void CellPropertiesDialogTest::init() {
+    m_matrix = TMatrix{};
+    m_random = test::ScriptedRandom{};
+    TMessageBoxes::clearRecorded();
+    m_dialog = std::make_unique<TForm3>(m_matrix, m_random);
+}
+
+void CellPropertiesDialogTest::cleanup() {
+    m_dialog.reset();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void CellPropertiesDialogTest::open(int row, int col) {
+    m_matrix.Cursor.CurRow = row;
+    m_matrix.Cursor.CurCol = col;
+    m_matrix.UpdateCurIndex();
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+}
+
+void CellPropertiesDialogTest::fillsFromTheCurrentCell() {
+    TMatrixCell& cell = m_matrix.Cell(4, 6);
+    cell.NodeType = ntDS;
+    cell.NodeNumber = 17;
+    cell.SecurityCode = scOrange;
+    cell.SecurityRating = 12;
+    cell.IceType = 15;
+    cell.Message.assign("C\xf3"
+                        "digo \x80");
+    cell.FileValue = {12, 0, 0, 0, 0, 3};
+    cell.FileSize = {5, 9, 0, 0, 0, 1000};
+    cell.FileName[0].assign("datos.dat");
+    cell.FileName[1].assign("hidden");
+    cell.FileName[5].assign("ultimo");
+    open(4, 6);
+
+    QCOMPARE(m_dialog->findChild<QLabel*>("Label1")->text(), QStringLiteral("Node: 17"));
+    QCOMPARE(edit(7)->text(), QStringLiteral("Código €"));
+    QCOMPARE(list("ComboBox1")->currentText(), QStringLiteral("DS"));
+    QCOMPARE(list("ComboBox2")->currentText(), QStringLiteral("2 - Orange"));
+    QCOMPARE(list("ComboBox4")->currentText(), QStringLiteral("12"));
+    QCOMPARE(list("ComboBox3")->currentText(), QStringLiteral("Gray Trace and Burn"));
+    // Name, size and value box of each file row.
+    const int rows[][3] = {{8, 14, 1}, {9, 15, 2}, {13, 19, 6}};
+    const char* shown[][3] = {
+        {"datos.dat", "5", "1200"}, {"", "0", "0"}, {"ultimo", "1000", "300"}};
+    for (int r = 0; r < 3; ++r)
+        for (int b = 0; b < 3; ++b)
+            QCOMPARE(edit(rows[r][b])->text(), QString::fromUtf8(shown[r][b]));
+}
+
+void CellPropertiesDialogTest::showsAConnectorWithNoRating() {
+    TMatrixCell& cell = m_matrix.Cell(1, 1);
+    cell.NodeType = ntVertConnector;
+    cell.NodeNumber = -1;
+    open(1, 1);
+    QCOMPARE(m_dialog->findChild<QLabel*>("Label1")->text(), QStringLiteral("Node: -1"));
+    QCOMPARE(list("ComboBox1")->currentText(), QStringLiteral("Vertical Connector "));
+    QCOMPARE(list("ComboBox4")->currentIndex(), -1);
+}
+
+void CellPropertiesDialogTest::tabOrderRunsRowByRowThroughTheFiles() {
+    m_matrix.Cell(0, 0).NodeType = ntDS;
+    open(0, 0);
+    QStringList expected{"Edit7", "ComboBox1", "ComboBox2", "ComboBox4", "ComboBox3"};
+    for (int i = 0; i < 6; ++i)
+        expected << QStringLiteral("Edit%1").arg(8 + i) << QStringLiteral("Edit%1").arg(14 + i)
+                 << QStringLiteral("Edit%1").arg(1 + i);
+    expected << "Button1";
+
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected.first());
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, expected);
+}
+
+void CellPropertiesDialogTest::enablesByType_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("codeAndIce");
+    QTest::addColumn<bool>("files");
+    QTest::newRow("empty") << int(ntEmpty) << true << false;
+    QTest::newRow("SAN") << int(ntSAN) << true << false;
+    QTest::newRow("DS") << int(ntDS) << true << true;
+    QTest::newRow("IOP") << int(ntIOP) << true << false;
+    QTest::newRow("vertical connector") << int(ntVertConnector) << false << false;
+    QTest::newRow("horizontal connector") << int(ntHorzConnector) << false << false;
+}
+
+void CellPropertiesDialogTest::enablesByType() {
+    QFETCH(int, type);
+    QFETCH(bool, codeAndIce);
+    QFETCH(bool, files);
+    m_matrix.Cell(0, 0).NodeType = ntDS;
+    m_matrix.Cell(0, 0).NodeNumber = 1;
+    open(0, 0);
+    list("ComboBox1")->setCurrentIndex(type);
+    QCOMPARE(list("ComboBox2")->isEnabled(), codeAndIce);
+    QCOMPARE(list("ComboBox3")->isEnabled(), codeAndIce);
+    for (int number : {1, 6, 8, 13, 14, 19})
+        QCOMPARE(edit(number)->isEnabled(), files);
+    for (const char* head : {"Label13", "Label14", "Label15"})
+        QCOMPARE(m_dialog->findChild<QLabel*>(head)->isEnabled(), files);
+    QVERIFY(edit(7)->isEnabled());
+    QVERIFY(list("ComboBox4")->isEnabled());
+    QVERIFY(m_dialog->findChild<QGroupBox*>("GroupBox1")->isEnabled());
+}
+
+void CellPropertiesDialogTest::exitStoresEveryControl() {
+    TMatrixCell& cell = m_matrix.Cell(2, 3);
+    cell.NodeType = ntDS;
+    cell.NodeNumber = 4;
+    cell.SecurityRating = 3;
+    cell.FileCount = 2;
+    cell.FileValue = {5, 0, 0, 0, 0, 0};
+    open(2, 3);
+    QSignalSpy stored(m_dialog.get(), &TForm3::cellStored);
+
+    typeInto(edit(7), QStringLiteral("Acceso ñ"));
+    typeInto(edit(9), QStringLiteral("nuevo"));
+    typeInto(edit(15), QStringLiteral("2.5"));
+    typeInto(edit(2), QStringLiteral("350"));
+    list("ComboBox2")->setCurrentIndex(scRed);
+    list("ComboBox4")->setCurrentIndex(0);
+    list("ComboBox3")->setCurrentIndex(18);
+    pushDice(6, 5);
+    clickExit();
+
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(cell.NodeType, int(ntDS));
+    QCOMPARE(cell.NodeNumber, 4);
+    QCOMPARE(cell.SecurityCode, int(scRed));
+    QCOMPARE(cell.SecurityRating, 1);
+    QCOMPARE(cell.IceType, 18);
+    QCOMPARE(cell.IceRating, 12);
+    QCOMPARE(QByteArray(cell.Message.view().data(), cell.Message.length()),
+             QByteArray("Acceso \xf1"));
+    QCOMPARE(cell.FileValue[0], 5);
+    QCOMPARE(cell.FileValue[1], 4);
+    QCOMPARE(cell.FileSize[1], 2);
+    QCOMPARE(QByteArray(cell.FileName[1].view().data(), cell.FileName[1].length()),
+             QByteArray("nuevo"));
+    QCOMPARE(cell.FileCount, 2);
+    QVERIFY(TMessageBoxes::recorded().isEmpty());
+}
+
+void CellPropertiesDialogTest::escapeStoresWithoutCheckingTheFocusedBox() {
+    TMatrixCell& cell = m_matrix.Cell(0, 0);
+    cell.NodeType = ntDS;
+    cell.NodeNumber = 1;
+    open(0, 0);
+    QSignalSpy stored(m_dialog.get(), &TForm3::cellStored);
+    typeInto(edit(14), QStringLiteral("2000"));
+    pushDice(1, 2);
+    QTest::keyClick(edit(14), Qt::Key_Escape);
+
+    QVERIFY(TMessageBoxes::recorded().isEmpty());
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(cell.FileSize[0], 2000);
+    QCOMPARE(cell.IceRating, 4);
+}
+
+void CellPropertiesDialogTest::leavingABoxChecksIt_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("message");
+    const int error = int(Icon::Error);
+    const int info = int(Icon::Information);
+    const QString valueRange = QStringLiteral("El valor debe estar comprendido entre 0 y 1200000");
+    const QString sizeRange = QStringLiteral("Value must be between 0 and 1000");
+    QTest::newRow("value at the bound") << 3 << "1200000"
+                                        << "1200000" << -1 << "";
+    QTest::newRow("value above") << 3 << "1200001"
+                                 << "1200001" << info << valueRange;
+    QTest::newRow("value below") << 1 << "-500"
+                                 << "-500" << info << valueRange;
+    QTest::newRow("value no number") << 6 << "abc"
+                                     << "0" << error << "Valor Invalido";
+    QTest::newRow("size at the bound") << 14 << "1000"
+                                       << "1000" << -1 << "";
+    QTest::newRow("size above") << 19 << "1000.5"
+                                << "1000.5" << info << sizeRange;
+    QTest::newRow("size no number") << 15 << "12x"
+                                    << "0" << error << "Invalid value";
+}
+
+void CellPropertiesDialogTest::leavingABoxChecksIt() {
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, textAfter);
+    QFETCH(int, icon);
+    QFETCH(QString, message);
+    m_matrix.Cell(0, 0).NodeType = ntDS;
+    open(0, 0);
+    typeInto(edit(box), typed);
+    QTest::keyClick(edit(box), Qt::Key_Tab);
+
+    QCOMPARE(edit(box)->text(), textAfter);
+    if (icon < 0) {
+        QVERIFY(TMessageBoxes::recorded().isEmpty());
+        QVERIFY(QApplication::focusWidget() != edit(box));
+        return;
+    }
+    QCOMPARE(TMessageBoxes::recorded().size(), 1);
+    QCOMPARE(int(TMessageBoxes::recorded().first().icon), icon);
+    QCOMPARE(TMessageBoxes::recorded().first().text, message);
+    QCOMPARE(QApplication::focusWidget(), edit(box));
+}
+
+void CellPropertiesDialogTest::leavingTheSecondNameChecksTheFirstValue() {
+    m_matrix.Cell(0, 0).NodeType = ntDS;
+    open(0, 0);
+    // As left behind by an earlier warning.
+    edit(1)->setText(QStringLiteral("5000000"));
+    typeInto(edit(9), QStringLiteral("name"));
+    QTest::keyClick(edit(9), Qt::Key_Tab);
+    QCOMPARE(recordedTexts(),
+             QStringList{QStringLiteral("El valor debe estar comprendido entre 0 y 1200000")});
+    QCOMPARE(QApplication::focusWidget(), edit(1));
+    QCOMPARE(edit(1)->text(), QStringLiteral("5000000"));
+}
+
+void CellPropertiesDialogTest::storesNothingWhileABoxHoldsNoNumber() {
+    TMatrixCell& cell = m_matrix.Cell(0, 0);
+    cell.NodeType = ntDS;
+    cell.NodeNumber = 2;
+    cell.FileValue[0] = 7;
+    const TCellList before = m_matrix.CellList;
+    open(0, 0);
+    QSignalSpy stored(m_dialog.get(), &TForm3::cellStored);
+    list("ComboBox2")->setCurrentIndex(scRed);
+    typeInto(edit(7), QStringLiteral("changed"));
+    typeInto(edit(16), QStringLiteral("abc"));
+    // Esc leaves the box unchecked; storing refuses it.
+    QTest::keyClick(edit(16), Qt::Key_Escape);
+
+    QCOMPARE(recordedTexts(), QStringList{QStringLiteral("'abc' is not a valid number.")});
+    QCOMPARE(TMessageBoxes::recorded().first().icon, Icon::Error);
+    QVERIFY(m_matrix.CellList == before);
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(stored.count(), 0);
+    QVERIFY(m_random.asked().empty());
+}
+
+void CellPropertiesDialogTest::storesNothingThatTheCellCannotKeep() {
+    TMatrixCell& cell = m_matrix.Cell(0, 0);
+    cell.NodeType = ntDS;
+    cell.NodeNumber = 2;
+    const TCellList before = m_matrix.CellList;
+    open(0, 0);
+    QSignalSpy stored(m_dialog.get(), &TForm3::cellStored);
+    // The first size box has no length limit.
+    typeInto(edit(14), QStringLiteral("99999"));
+    clickExit();
+
+    QCOMPARE(recordedTexts(),
+             (QStringList{QStringLiteral("Value must be between 0 and 1000"),
+                          QStringLiteral("'99999' is outside the range a cell can store.")}));
+    QVERIFY(m_matrix.CellList == before);
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(stored.count(), 0);
+
+    // A number inside the range is stored after the warning.
+    TMessageBoxes::clearRecorded();
+    typeInto(edit(14), QStringLiteral("30000"));
+    pushDice(1, 1);
+    clickExit();
+    QCOMPARE(recordedTexts(), QStringList{QStringLiteral("Value must be between 0 and 1000")});
+    QCOMPARE(stored.count(), 1);
+    QCOMPARE(cell.FileSize[0], 30000);
+}
+
+void CellPropertiesDialogTest::numbersTheCellByItsNewType_data() {
+    QTest::addColumn<int>("oldType");
+    QTest::addColumn<int>("oldNumber");
+    QTest::addColumn<int>("newType");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("connector left as it is")
+        << int(ntVertConnector) << -1 << int(ntVertConnector) << 0;
+    QTest::newRow("connector into a DS") << int(ntHorzConnector) << -1 << int(ntDS) << 18;
+    QTest::newRow("node emptied") << int(ntSM) << 9 << int(ntEmpty) << 0;
+    QTest::newRow("node into a connector") << int(ntSM) << 9 << int(ntHorzConnector) << 0;
+    QTest::newRow("node changes kind") << int(ntSM) << 9 << int(ntCPU) << 9;
+}
+
+void CellPropertiesDialogTest::numbersTheCellByItsNewType() {
+    QFETCH(int, oldType);
+    QFETCH(int, oldNumber);
+    QFETCH(int, newType);
+    QFETCH(int, expected);
+    m_matrix.Cell(10, 10).NodeNumber = 17;
+    TMatrixCell& cell = m_matrix.Cell(5, 5);
+    cell.NodeType = oldType;
+    cell.NodeNumber = oldNumber;
+    open(5, 5);
+    list("ComboBox1")->setCurrentIndex(newType);
+    pushDice(3, 3);
+    clickExit();
+    QCOMPARE(cell.NodeType, newType);
+    QCOMPARE(cell.NodeNumber, expected);
+}
+
+void CellPropertiesDialogTest::namesKeepFifteenCharacters() {
+    TMatrixCell& cell = m_matrix.Cell(0, 0);
+    cell.NodeType = ntDS;
+    open(0, 0);
+    typeInto(edit(8), QStringLiteral("ABCDEFGHIJKLMNOPQ"));
+    QCOMPARE(edit(8)->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    pushDice(1, 1);
+    clickExit();
+    QCOMPARE(QByteArray(cell.FileName[0].view().data(), cell.FileName[0].length()),
+             QByteArray("ABCDEFGHIJKLMNO"));
+}
+
+void CellPropertiesDialogTest::readsNumbersInTheUsersLocale() {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TMatrixCell& cell = m_matrix.Cell(0, 0);
+    cell.NodeType = ntDS;
+    open(0, 0);
+    typeInto(edit(14), QStringLiteral("3,5"));
+    QTest::keyClick(edit(14), Qt::Key_Tab);
+    QVERIFY(TMessageBoxes::recorded().isEmpty());
+    pushDice(1, 1);
+    clickExit();
+    QCOMPARE(cell.FileSize[0], 4);
+}
+
+QTEST_MAIN(CellPropertiesDialogTest)
+#include "CellPropertiesDialogTest.moc"

@@ -1,0 +1,253 @@
+#include "dialogs/Form2.h"
+#include "dialogs/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace zelvorn;
+
+class PreferencesDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheSettings();
+    void locksAreShownAndStoredUncrossed_data();
+    void locksAreShownAndStoredUncrossed();
+    void okRightAfterOpeningStoresTheSameSettings();
+    void gridSizeSetsTheMaximumSteps_data();
+    void gridSizeSetsTheMaximumSteps();
+    void smallerStepsAreKeptUntilTheNextGridChange();
+    void typedSizeGoesIntoRangeWhenLeavingTheField();
+    void typedSizeAboveRangeStoresTheBoundOnEnter();
+    void textThatIsNoNumberKeepsFocusAndCountsAsMinimum();
+    void fieldsWithoutTypingOnlyStep();
+    void escapeDoesNotClose();
+    void storesTheSecurityCodeAndRating();
+
+private:
+    void open();
+    TSpinEdit* spin(const char* name) const { return m_dialog->findChild<TSpinEdit*>(name); }
+    QCheckBox* check(const char* name) const { return m_dialog->findChild<QCheckBox*>(name); }
+    void typeInto(TSpinEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    void clickOk() {
+        QTest::mouseClick(m_dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    }
+
+    TSettings m_settings;
+    std::unique_ptr<TForm2> m_dialog;
+};
+
+void PreferencesDialogTest::init() {
+    m_settings = TSettings{};
+    m_dialog = std::make_unique<TForm2>(m_settings);
+}
+
+void PreferencesDialogTest::cleanup() {
+    m_dialog.reset();
+}
+
+void PreferencesDialogTest::open() {
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+}
+
+void PreferencesDialogTest::showsTheSettings() {
+    open();
+    QCOMPARE(spin("SpinEdit1")->text(), QStringLiteral("30"));
+    QCOMPARE(spin("SpinEdit2")->text(), QStringLiteral("30"));
+    QCOMPARE(spin("SpinEdit3")->spinValue(), 15);
+    QCOMPARE(spin("SpinEdit3")->maxValue(), 15);
+    QCOMPARE(m_dialog->findChild<QComboBox*>("ComboBox1")->currentText(), QStringLiteral("Blue"));
+    QCOMPARE(spin("SpinEdit4")->spinValue(), 4);
+    QVERIFY(check("CheckBox1")->isChecked());
+    QVERIFY(check("CheckBox2")->isChecked());
+    // The first field takes the focus.
+    QCOMPARE(QApplication::focusWidget(), spin("SpinEdit1"));
+
+    // Each showing loads afresh.
+    m_dialog->hide();
+    m_settings = TSettings{99, 12, 20, 2, 11, true, true};
+    open();
+    QCOMPARE(spin("SpinEdit1")->text(), QStringLiteral("12"));
+    QCOMPARE(spin("SpinEdit2")->text(), QStringLiteral("99"));
+    QCOMPARE(spin("SpinEdit3")->spinValue(), 20);
+    QCOMPARE(spin("SpinEdit3")->maxValue(), 27);
+    QCOMPARE(m_dialog->findChild<QComboBox*>("ComboBox1")->currentText(), QStringLiteral("Oranje"));
+    QCOMPARE(spin("SpinEdit4")->spinValue(), 11);
+}
+
+void PreferencesDialogTest::locksAreShownAndStoredUncrossed_data() {
+    QTest::addColumn<bool>("lockCode");
+    QTest::addColumn<bool>("lockRating");
+    QTest::newRow("code only") << true << false;
+    QTest::newRow("rating only") << false << true;
+}
+
+void PreferencesDialogTest::locksAreShownAndStoredUncrossed() {
+    QFETCH(bool, lockCode);
+    QFETCH(bool, lockRating);
+    m_settings.LockCode = lockCode;
+    m_settings.LockRating = lockRating;
+    open();
+    QCOMPARE(check("CheckBox1")->text(), QStringLiteral("Look Security Code"));
+    QCOMPARE(check("CheckBox1")->isChecked(), lockCode);
+    QCOMPARE(check("CheckBox2")->text(), QStringLiteral("Look System Rating"));
+    QCOMPARE(check("CheckBox2")->isChecked(), lockRating);
+
+    // Flip both by clicking, then store.
+    QTest::mouseClick(check("CheckBox1"), Qt::LeftButton);
+    QTest::mouseClick(check("CheckBox2"), Qt::LeftButton);
+    clickOk();
+    QCOMPARE(m_settings.LockCode, !lockCode);
+    QCOMPARE(m_settings.LockRating, !lockRating);
+}
+
+void PreferencesDialogTest::okRightAfterOpeningStoresTheSameSettings() {
+    m_settings = TSettings{47, 33, 19, 3, 12, false, true};
+    const TSettings before = m_settings;
+    open();
+    clickOk();
+    QVERIFY(m_settings == before);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+void PreferencesDialogTest::gridSizeSetsTheMaximumSteps_data() {
+    QTest::addColumn<QString>("vertical");
+    QTest::addColumn<QString>("horizontal");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("99 wide") << "30"
+                             << "99" << 32;
+    QTest::newRow("smallest") << "10"
+                              << "10" << 5;
+    QTest::newRow("largest") << "99"
+                             << "99" << 49;
+}
+
+void PreferencesDialogTest::gridSizeSetsTheMaximumSteps() {
+    QFETCH(QString, vertical);
+    QFETCH(QString, horizontal);
+    QFETCH(int, steps);
+    open();
+    typeInto(spin("SpinEdit1"), vertical);
+    typeInto(spin("SpinEdit2"), horizontal);
+    QCOMPARE(spin("SpinEdit3")->maxValue(), steps);
+    QCOMPARE(spin("SpinEdit3")->text(), QString::number(steps));
+    clickOk();
+    QCOMPARE(m_settings.MinStepsToCPU, steps);
+}
+
+void PreferencesDialogTest::smallerStepsAreKeptUntilTheNextGridChange() {
+    open();
+    TSpinEdit* steps = spin("SpinEdit3");
+    steps->setFocus();
+    QTest::keyClick(steps, Qt::Key_Down);
+    QTest::keyClick(steps, Qt::Key_Down);
+    QCOMPARE(steps->spinValue(), 13);
+    clickOk();
+    QCOMPARE(m_settings.MinStepsToCPU, 13);
+
+    open();
+    QCOMPARE(steps->spinValue(), 13);
+    QTest::keyClick(steps, Qt::Key_Down);
+    typeInto(spin("SpinEdit2"), QStringLiteral("50"));
+    QCOMPARE(steps->spinValue(), 20);
+}
+
+void PreferencesDialogTest::typedSizeGoesIntoRangeWhenLeavingTheField() {
+    open();
+    typeInto(spin("SpinEdit1"), QStringLiteral("150"));
+    // While typing the maximum follows the typed number.
+    QCOMPARE(spin("SpinEdit3")->maxValue(), 45);
+    QTest::keyClick(spin("SpinEdit1"), Qt::Key_Tab);
+    QCOMPARE(spin("SpinEdit1")->text(), QStringLiteral("99"));
+    QCOMPARE(spin("SpinEdit3")->maxValue(), 32);
+    QCOMPARE(spin("SpinEdit3")->spinValue(), 32);
+
+    typeInto(spin("SpinEdit2"), QStringLiteral("3"));
+    QTest::keyClick(spin("SpinEdit2"), Qt::Key_Tab);
+    QCOMPARE(spin("SpinEdit2")->text(), QStringLiteral("10"));
+    QCOMPARE(spin("SpinEdit3")->spinValue(), 27);
+}
+
+void PreferencesDialogTest::typedSizeAboveRangeStoresTheBoundOnEnter() {
+    open();
+    typeInto(spin("SpinEdit1"), QStringLiteral("150"));
+    QTest::keyClick(spin("SpinEdit1"), Qt::Key_Return);
+    QVERIFY(!m_dialog->isVisible());
+    QCOMPARE(m_settings.GridHeight, 99);
+    QCOMPARE(m_settings.MinStepsToCPU, 32);
+}
+
+void PreferencesDialogTest::textThatIsNoNumberKeepsFocusAndCountsAsMinimum() {
+    open();
+    TSpinEdit* vertical = spin("SpinEdit1");
+    TSpinEdit* steps = spin("SpinEdit3");
+    steps->setFocus();
+    QTest::keyClick(steps, Qt::Key_Down); // 14
+    typeInto(vertical, QStringLiteral("x"));
+    QCOMPARE(vertical->text(), QStringLiteral("x"));
+    QCOMPARE(QApplication::focusWidget(), vertical);
+    QCOMPARE(steps->spinValue(), 14);
+    QCOMPARE(steps->maxValue(), 15);
+
+    // Leaving does not rewrite a text that is no number.
+    QTest::keyClick(vertical, Qt::Key_Tab);
+    QCOMPARE(vertical->text(), QStringLiteral("x"));
+    clickOk();
+    QCOMPARE(m_settings.GridHeight, 10);
+    QCOMPARE(m_settings.MinStepsToCPU, 10);
+}
+
+void PreferencesDialogTest::fieldsWithoutTypingOnlyStep() {
+    open();
+    for (const char* name : {"SpinEdit3", "SpinEdit4"}) {
+        TSpinEdit* field = spin(name);
+        const QString before = field->text();
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("7"));
+        QCOMPARE(field->text(), before);
+    }
+    TSpinEdit* rating = spin("SpinEdit4");
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(rating, Qt::Key_Up);
+    QCOMPARE(rating->spinValue(), 12);
+    for (int i = 0; i < 15; ++i)
+        QTest::keyClick(rating, Qt::Key_Down);
+    QCOMPARE(rating->spinValue(), 1);
+}
+
+void PreferencesDialogTest::escapeDoesNotClose() {
+    open();
+    typeInto(spin("SpinEdit2"), QStringLiteral("40"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(m_dialog->isVisible());
+    QCOMPARE(m_settings.GridWidth, 30);
+}
+
+void PreferencesDialogTest::storesTheSecurityCodeAndRating() {
+    open();
+    auto* codes = m_dialog->findChild<QComboBox*>("ComboBox1");
+    codes->setFocus();
+    QTest::keyClick(codes, Qt::Key_End);
+    QCOMPARE(codes->currentText(), QStringLiteral("Red"));
+    QTest::keyClick(spin("SpinEdit4"), Qt::Key_Up);
+    clickOk();
+    QCOMPARE(m_settings.SystemCode, 3);
+    QCOMPARE(m_settings.SystemRating, 5);
+}
+
+QTEST_MAIN(PreferencesDialogTest)
+#include "PreferencesDialogTest.moc"

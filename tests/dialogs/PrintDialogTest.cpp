@@ -1,0 +1,128 @@
+#include "dialogs/Form5.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zelvorn;
+
+class PrintDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithMapAndNumbers();
+    void mapBoxGreysItsOptionsKeepingTheirTicks();
+    void boxesKeepTheirStateBetweenShowings();
+    void okHandsTheChoiceToThePrinting();
+    void okWithNothingToPrintOnlyCloses();
+    void aFailedPrintKeepsTheDialogOpen();
+    void cancelEnterAndEscapePrintNothing_data();
+    void cancelEnterAndEscapePrintNothing();
+
+private:
+    static QCheckBox* box(const TForm5& dialog, int n) {
+        return dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n));
+    }
+    static void open(TForm5& dialog) {
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    }
+};
+
+void PrintDialogTest::startsWithMapAndNumbers() {
+    TForm5 dialog;
+    QVERIFY(dialog.choice() == (TPrintChoice{true, true, false, false}));
+    for (int n = 1; n <= 4; ++n)
+        QVERIFY(box(dialog, n)->isEnabled());
+    QCOMPARE(box(dialog, 4)->text(), QStringLiteral("Matrix description (text)"));
+}
+
+void PrintDialogTest::mapBoxGreysItsOptionsKeepingTheirTicks() {
+    TForm5 dialog;
+    open(dialog);
+    QTest::mouseClick(box(dialog, 3), Qt::LeftButton);
+    QTest::mouseClick(box(dialog, 1), Qt::LeftButton);
+    QVERIFY(!box(dialog, 2)->isEnabled());
+    QVERIFY(!box(dialog, 3)->isEnabled());
+    QVERIFY(box(dialog, 4)->isEnabled());
+    QVERIFY(dialog.choice() == (TPrintChoice{false, true, true, false}));
+
+    QTest::mouseClick(box(dialog, 1), Qt::LeftButton);
+    QVERIFY(box(dialog, 2)->isEnabled());
+    QVERIFY(box(dialog, 3)->isEnabled());
+    QVERIFY(dialog.choice() == (TPrintChoice{true, true, true, false}));
+}
+
+void PrintDialogTest::boxesKeepTheirStateBetweenShowings() {
+    TForm5 dialog;
+    open(dialog);
+    QTest::mouseClick(box(dialog, 1), Qt::LeftButton);
+    QTest::mouseClick(box(dialog, 4), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    open(dialog);
+    QVERIFY(dialog.choice() == (TPrintChoice{false, true, false, true}));
+    QVERIFY(!box(dialog, 2)->isEnabled());
+}
+
+void PrintDialogTest::okHandsTheChoiceToThePrinting() {
+    TForm5 dialog;
+    QList<TPrintChoice> asked;
+    dialog.setPrintHandler([&asked](const TPrintChoice& choice) {
+        asked << choice;
+        return true;
+    });
+    open(dialog);
+    QTest::mouseClick(box(dialog, 4), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(asked.first() == (TPrintChoice{true, true, false, true}));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void PrintDialogTest::okWithNothingToPrintOnlyCloses() {
+    TForm5 dialog;
+    int calls = 0;
+    dialog.setPrintHandler([&calls](const TPrintChoice&) { return ++calls, true; });
+    open(dialog);
+    QTest::mouseClick(box(dialog, 1), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QCOMPARE(calls, 0);
+    QVERIFY(!dialog.isVisible());
+}
+
+void PrintDialogTest::aFailedPrintKeepsTheDialogOpen() {
+    TForm5 dialog;
+    dialog.setPrintHandler([](const TPrintChoice&) { return false; });
+    open(dialog);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+}
+
+void PrintDialogTest::cancelEnterAndEscapePrintNothing_data() {
+    QTest::addColumn<int>("key"); // 0 for a click on "&Cancel"
+    QTest::newRow("click") << 0;
+    QTest::newRow("enter") << int(Qt::Key_Return);
+    QTest::newRow("escape") << int(Qt::Key_Escape);
+}
+
+void PrintDialogTest::cancelEnterAndEscapePrintNothing() {
+    QFETCH(int, key);
+    TForm5 dialog;
+    int calls = 0;
+    dialog.setPrintHandler([&calls](const TPrintChoice&) { return ++calls, true; });
+    open(dialog);
+    if (key == 0) {
+        QTest::mouseClick(dialog.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    } else {
+        box(dialog, 1)->setFocus();
+        QTest::keyClick(box(dialog, 1), Qt::Key(key));
+    }
+    QCOMPARE(calls, 0);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+QTEST_MAIN(PrintDialogTest)
+#include "PrintDialogTest.moc"

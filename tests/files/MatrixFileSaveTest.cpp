@@ -1,0 +1,117 @@
+#include "FailDevice.h"
+#include "files/MatrixFile.h"
+#include "files/SaveFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zelvorn {
+namespace {
+
+TMatrix SmallSystem() {
+    TMatrix matrix;
+    matrix.Settings.GridWidth = 10;
+    matrix.Settings.GridHeight = 10;
+    matrix.Cell(4, 4).NodeType = ntSAN;
+    matrix.Cell(4, 4).NodeNumber = 1;
+    return matrix;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+bool Contains(const QString& text, const QString& part) {
+    return text.contains(part);
+}
+
+TEST(MatrixFileSave, WriterReportsADeviceThatFillsUp) {
+    const qint64 full = MatrixFileSize(10, 10);
+    // Nothing fits; the header fits; a write cut short inside a record; the last byte missing.
+    for (qint64 capacity :
+         {qint64(0), qint64(MatrixRecordSize), qint64(MatrixRecordSize * 3 + 100), full - 1}) {
+        test::FailDevice device(capacity);
+        TMatrixFileWriter writer;
+        EXPECT_FALSE(writer.write(SmallSystem(), device)) << capacity;
+        EXPECT_TRUE(Contains(writer.errorString(),
+                             QStringLiteral("write error after %1 bytes").arg(capacity)))
+            << writer.errorString().toStdString();
+    }
+    test::FailDevice roomy(full);
+    TMatrixFileWriter writer;
+    EXPECT_TRUE(writer.write(SmallSystem(), roomy)) << writer.errorString().toStdString();
+    EXPECT_EQ(roomy.written().size(), full);
+}
+
+TEST(MatrixFileSave, SaveReplacesAnExistingLongerFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("sistema.mat"));
+    Put(path, QByteArray(MatrixFileSize(30, 30), 'x'));
+
+    TMatrixFileWriter writer;
+    ASSERT_TRUE(writer.write(SmallSystem(), path)) << writer.errorString().toStdString();
+    const auto read = TMatrixFileReader().read(path);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(Contents(path).size(), MatrixFileSize(10, 10));
+    EXPECT_TRUE(read->CellList == SmallSystem().CellList);
+}
+
+TEST(MatrixFileSave, AFailedSaveLeavesThePreviousFileAndNoLeftovers) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("sistema.mat"));
+    const QByteArray previous = "the previous system";
+    Put(path, previous);
+
+    QString error;
+    const bool saved = SaveAtomically(
+        path,
+        [](QIODevice& device, QString& reason) {
+            device.write(QByteArray(5000, 'n'));
+            reason = QStringLiteral("disk on fire");
+            return false;
+        },
+        error);
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(Contains(error, QDir::toNativeSeparators(path))) << error.toStdString();
+    EXPECT_TRUE(Contains(error, QStringLiteral("disk on fire"))) << error.toStdString();
+    EXPECT_EQ(Contents(path), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("sistema.mat")});
+
+    // The writer's own refusal goes the same way.
+    TMatrix tooNarrow = SmallSystem();
+    tooNarrow.Settings.GridWidth = 5;
+    TMatrixFileWriter writer;
+    EXPECT_FALSE(writer.write(tooNarrow, path));
+    EXPECT_TRUE(Contains(writer.errorString(), QStringLiteral("5 x 10")))
+        << writer.errorString().toStdString();
+    EXPECT_EQ(Contents(path), previous);
+}
+
+TEST(MatrixFileSave, AFolderThatDoesNotExistIsNamedInTheError) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("no/such/folder/sistema.mat"));
+    TMatrixFileWriter writer;
+    EXPECT_FALSE(writer.write(SmallSystem(), path));
+    EXPECT_TRUE(Contains(writer.errorString(), QDir::toNativeSeparators(path)))
+        << writer.errorString().toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+} // namespace
+} // namespace zelvorn
