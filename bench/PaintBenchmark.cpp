@@ -1,0 +1,133 @@
+// Painting the map: a window's worth of a full 99 x 99 system at scale 5 against
+// the whole 4950 x 4950 surface. The viewport paints the way a scrolled window
+// does: translated, clipped to the exposed area. A renderer lives as long as its
+// scale, so repeated paints reuse its glyph and label images; the first paint
+// after a change of scale is measured on its own.
+
+#include "model/Matrix.h"
+#include "model/MatrixGenerator.h"
+#include "model/RandomSource.h"
+#include "render/MapRenderer.h"
+#include "render/MapStyle.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+namespace zelvorn {
+namespace {
+
+constexpr int CellSize = 50;
+constexpr int GridSize = 99;
+const QSize ViewportSize(1024, 768);
+
+const TMatrix& FullSystem() {
+    static const TMatrix matrix = [] {
+        TMatrix generated;
+        generated.Settings.GridWidth = GridSize;
+        generated.Settings.GridHeight = GridSize;
+        TMersenneRandom random(20240611u);
+        TMatrixGenerator().Run(generated, random);
+        return generated;
+    }();
+    return matrix;
+}
+
+// The scroll position whose viewport holds the most nodes, on whole cells.
+QPoint DensestScrollPosition(const TMatrix& matrix) {
+    const int surface = CellSize * GridSize;
+    int most = -1;
+    QPoint best;
+    for (int y = 0; y + ViewportSize.height() <= surface; y += CellSize) {
+        for (int x = 0; x + ViewportSize.width() <= surface; x += CellSize) {
+            int nodes = 0;
+            for (int row = y / CellSize; row * CellSize < y + ViewportSize.height(); ++row)
+                for (int col = x / CellSize; col * CellSize < x + ViewportSize.width(); ++col)
+                    nodes += matrix.Cell(row, col).NodeType != ntEmpty;
+            if (nodes > most) {
+                most = nodes;
+                best = QPoint(x, y);
+            }
+        }
+    }
+    return best;
+}
+
+void PaintWholeSurface(benchmark::State& state) {
+    const TMatrix& matrix = FullSystem();
+    QImage surface(CellSize * GridSize, CellSize * GridSize, QImage::Format_RGB32);
+    const bool firstTime = state.range(0) != 0;
+    std::optional<TMapRenderer> renderer;
+    for (auto _ : state) {
+        if (firstTime || !renderer)
+            renderer.emplace(TMapStyle::Screen(CellSize));
+        QPainter painter(&surface);
+        renderer->ClearMap(painter, surface.rect());
+        renderer->DrawMatrix(painter, matrix, surface.rect());
+    }
+    state.SetLabel(firstTime ? "first time" : "again");
+}
+
+void PaintViewport(benchmark::State& state) {
+    const TMatrix& matrix = FullSystem();
+    const int surface = CellSize * GridSize;
+    QPoint scroll;
+    QString where;
+    switch (state.range(0)) {
+    case 0: // where generation starts
+        scroll = QPoint((surface - ViewportSize.width()) / 2, 0);
+        where = QStringLiteral("top middle");
+        break;
+    case 1:
+        scroll =
+            QPoint((surface - ViewportSize.width()) / 2, (surface - ViewportSize.height()) / 2);
+        where = QStringLiteral("centre");
+        break;
+    default:
+        scroll = DensestScrollPosition(matrix);
+        where = QStringLiteral("densest");
+        break;
+    }
+    const bool firstTime = state.range(1) != 0;
+    const QRect exposed(scroll, ViewportSize);
+    QImage viewport(ViewportSize, QImage::Format_RGB32);
+    std::optional<TMapRenderer> renderer;
+    for (auto _ : state) {
+        if (firstTime || !renderer)
+            renderer.emplace(TMapStyle::Screen(CellSize));
+        QPainter painter(&viewport);
+        painter.translate(-scroll);
+        painter.setClipRect(exposed);
+        renderer->ClearMap(painter, exposed);
+        renderer->DrawMatrix(painter, matrix, exposed);
+    }
+    state.SetLabel(
+        (where + (firstTime ? QStringLiteral(", first time") : QStringLiteral(", again")))
+            .toStdString());
+}
+
+// The last argument 1 makes a new renderer for every paint, as after a change of scale.
+BENCHMARK(PaintWholeSurface)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(PaintViewport)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10);
+
+} // namespace
+} // namespace zelvorn
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

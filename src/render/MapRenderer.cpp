@@ -1,0 +1,452 @@
+#include "MapRenderer.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <utility>
+
+namespace zelvorn {
+
+namespace {
+// Rounds toward minus infinity; exposed areas can start left of or above the map.
+int FloorDiv(int numerator, int denominator) {
+    const int quotient = numerator / denominator;
+    return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
+}
+
+bool InCodeRange(int32_t code) {
+    return code >= 0 && code <= 3;
+}
+} // namespace
+
+TMapRenderer::TMapRenderer(TMapStyle style)
+    : m_style(std::move(style)), m_geometry(TGlyphGeometry::ForCellSize(m_style.CellSize)),
+      m_metrics(m_style.LabelFont), m_lastPattern(m_style.FirstPattern) {
+    TakeMetrics(m_metrics);
+}
+
+void TMapRenderer::TakeMetrics(const QFontMetrics& metrics) {
+    if (!m_labelAlphabet.isEmpty() && metrics.fontDpi() == m_metrics.fontDpi() &&
+        metrics.height() == m_metrics.height())
+        return;
+    // Labels drawn for a device of another resolution would not fit this one.
+    m_labelImages.clear();
+    m_labelImageBytes = 0;
+    m_characterImages.clear();
+    m_metrics = metrics;
+
+    const QString mark = m_style.LabelIce ? m_style.IceMark : QString();
+    const QString digits = QStringLiteral("-0123456789");
+    m_labelAlphabet = QStringLiteral("() ") + digits + mark;
+
+    // The longest number is "-2147483648"; try it in every digit so that a
+    // proportional face is covered too.
+    m_maxLabelWidth = 0;
+    for (const QChar digit : digits) {
+        const QString number = m_style.LabelNumbers
+                                   ? QStringLiteral("(") + QString(11, digit) + QStringLiteral(")")
+                                   : QString();
+        m_maxLabelWidth = std::max(m_maxLabelWidth, m_metrics.horizontalAdvance(number + mark));
+    }
+
+    // Small hinted faces draw some characters past their advance; a label's ink
+    // strays from its box by no more than its characters' ink strays from theirs.
+    int overhang = 0;
+    int advances = 0;
+    m_composeLabels = true;
+    for (const QChar character : m_labelAlphabet) {
+        const QRect ink = m_metrics.boundingRect(character);
+        const int advance = m_metrics.horizontalAdvance(character);
+        overhang =
+            std::max({overhang, -ink.left(), ink.right() + 1 - advance,
+                      -m_metrics.ascent() - ink.top(), ink.bottom() + 1 - m_metrics.descent()});
+        advances += advance;
+        m_composeLabels &= m_metrics.horizontalAdvance(QString(4, character)) == 4 * advance;
+    }
+    m_inkSlack = overhang + 1;
+    m_composeLabels &= m_metrics.horizontalAdvance(m_labelAlphabet) == advances;
+}
+
+void TMapRenderer::PreparePainter(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, m_style.Antialiased);
+    painter.setRenderHint(QPainter::TextAntialiasing, m_style.Antialiased);
+    painter.setPen(m_style.Pen);
+    painter.setFont(m_style.LabelFont);
+    TakeMetrics(painter.fontMetrics());
+}
+
+void TMapRenderer::ClearMap(QPainter& painter, const QRect& area) const {
+    painter.fillRect(area, m_style.Background);
+}
+
+TCellRange TMapRenderer::CellsReaching(const TMatrix& matrix, const QRect& exposed) const {
+    TCellRange range;
+    if (exposed.isEmpty())
+        return range;
+    const int s = m_geometry.s;
+    const int h = m_geometry.h;
+    // How far the drawing of the cell with its box at (x0, y0) can reach: polygon
+    // corners sit on the next cell's first column and row, labels hang from the
+    // centre and may be wider than the cell.
+    int reachLeft = 0;
+    int reachRight = s + 1;
+    int reachDown = s + 1;
+    if (m_style.LabelNumbers || m_style.LabelIce) {
+        reachLeft = std::max(reachLeft, m_maxLabelWidth / 2 - h + m_inkSlack);
+        reachRight = std::max(reachRight, h + (m_maxLabelWidth + 1) / 2 + m_inkSlack);
+        reachDown = std::max(reachDown, h + m_metrics.height() + m_inkSlack);
+    }
+    const int left = exposed.left();
+    const int top = exposed.top();
+    const int rightEnd = exposed.left() + exposed.width();
+    const int bottomEnd = exposed.top() + exposed.height();
+
+    range.FirstCol = std::max(0, FloorDiv(left - reachRight, s) + 1);
+    range.LastCol = std::min(matrix.GridWidth() - 1, FloorDiv(rightEnd + reachLeft - 1, s));
+    range.FirstRow = std::max(0, FloorDiv(top - reachDown, s) + 1);
+    range.LastRow = std::min(matrix.GridHeight() - 1, FloorDiv(bottomEnd - 1, s));
+    return range;
+}
+
+void TMapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed) {
+    if (exposed.isEmpty())
+        return;
+    painter.save();
+    PreparePainter(painter);
+    const TCellRange range = CellsReaching(matrix, exposed);
+    // Row-major like a full paint, so that later cells cover earlier labels the same way.
+    for (int row = range.FirstRow; row <= range.LastRow; ++row) {
+        for (int col = range.FirstCol; col <= range.LastCol; ++col) {
+            const TMatrixCell& cell = matrix.Cell(row, col);
+            NoteCode(cell.SecurityCode);
+            DrawNode(painter, cell.NodeType, CellTopLeft(col, row), cell.SecurityCode,
+                     cell.NodeNumber, cell.IceType, &exposed);
+        }
+    }
+    painter.restore();
+}
+
+void TMapRenderer::DrawCell(QPainter& painter, const TMatrixCell& cell, QPoint topLeft) {
+    NoteCode(cell.SecurityCode);
+    DrawNode(painter, cell.NodeType, topLeft, cell.SecurityCode, cell.NodeNumber, cell.IceType,
+             nullptr);
+}
+
+void TMapRenderer::NoteCode(int32_t code) {
+    if (InCodeRange(code))
+        m_lastPattern = m_style.CodeBrushes[static_cast<size_t>(code)].style();
+}
+
+QBrush TMapRenderer::CodeBrush(int32_t code) const {
+    if (InCodeRange(code))
+        return m_style.CodeBrushes[static_cast<size_t>(code)];
+    if (m_style.UnknownCodeKeepsPattern)
+        return QBrush(m_style.UnknownCodeBrush.color(), m_lastPattern);
+    return m_style.UnknownCodeBrush;
+}
+
+void TMapRenderer::SetCodeBrush(QPainter& painter, int32_t code) {
+    NoteCode(code);
+    painter.setBrush(CodeBrush(code));
+}
+
+bool TMapRenderer::HasLabel(int32_t nodeType) const {
+    return IsNode(nodeType) || (nodeType == ntPending && m_style.LabelPendingCells);
+}
+
+void TMapRenderer::DrawNode(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code,
+                            int32_t number, int32_t ice, const QRect* area) {
+    const TGlyphGeometry& g = m_geometry;
+    // Corners of polygons fall on the next column and row.
+    const bool glyphReaches =
+        !area || QRect(topLeft.x(), topLeft.y(), g.s + 1, g.s + 1).intersects(*area);
+    if (glyphReaches) {
+        if (m_style.RasterGlyphs) {
+            if (const QImage* glyph = GlyphImage(nodeType, code))
+                painter.drawImage(topLeft, *glyph);
+        } else {
+            DrawShape(painter, nodeType, topLeft, code);
+        }
+    }
+    if (HasLabel(nodeType))
+        DrawLabel(painter, QPoint(topLeft.x() + g.h, topLeft.y() + g.h), number, ice,
+                  CodeBrush(code).color(), area);
+}
+
+const QImage* TMapRenderer::GlyphImage(int32_t nodeType, int32_t code) {
+    const bool coloured = IsNode(nodeType);
+    if (!coloured && nodeType != ntVertConnector && nodeType != ntHorzConnector &&
+        nodeType != ntPending)
+        return nullptr;
+    const QBrush brush = coloured ? CodeBrush(code) : QBrush();
+    const quint64 key = (quint64(uint8_t(nodeType)) << 40) | (quint64(brush.style()) << 32) |
+                        quint64(brush.color().rgba());
+    auto found = m_glyphImages.find(key);
+    if (found == m_glyphImages.end()) {
+        // Drawn whole at the origin, unclipped, and then only ever copied: a glyph
+        // gets the same pixels in every paint, whatever part of it is exposed.
+        QImage glyph(m_geometry.s + 1, m_geometry.s + 1, QImage::Format_ARGB32_Premultiplied);
+        glyph.fill(Qt::transparent);
+        QPainter painter(&glyph);
+        painter.setRenderHint(QPainter::Antialiasing, m_style.Antialiased);
+        painter.setPen(m_style.Pen);
+        DrawShape(painter, nodeType, QPoint(0, 0), code);
+        painter.end();
+        found = m_glyphImages.insert(key, glyph);
+    }
+    return &found.value();
+}
+
+void TMapRenderer::DrawShape(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code) {
+    const TGlyphGeometry& g = m_geometry;
+    const int x0 = topLeft.x();
+    const int y0 = topLeft.y();
+    switch (nodeType) {
+    case ntSAN:
+        SetCodeBrush(painter, code);
+        FrameRect(painter, x0, y0 + g.t, x0 + g.s, y0 + g.s - g.t);
+        break;
+    case ntSPU:
+        SetCodeBrush(painter, code);
+        OuterHexagon(painter, topLeft);
+        break;
+    case ntCPU:
+        painter.setBrush(QBrush(m_style.CpuOuterColour, CodeBrush(code).style()));
+        OuterHexagon(painter, topLeft);
+        SetCodeBrush(painter, code);
+        InnerHexagon(painter, topLeft);
+        break;
+    case ntDS:
+        SetCodeBrush(painter, code);
+        FrameRect(painter, x0, y0, x0 + g.s, y0 + g.s);
+        break;
+    case ntSM:
+        SetCodeBrush(painter, code);
+        painter.drawEllipse(QRect(x0, y0, g.s - 1, g.s - 1));
+        break;
+    case ntIOP: {
+        SetCodeBrush(painter, code);
+        const QPoint triangle[3] = {{x0 + g.h, y0}, {x0 + g.s, y0 + g.s}, {x0, y0 + g.s}};
+        DrawPolygon(painter, triangle, 3);
+        break;
+    }
+    case ntVertConnector:
+        painter.drawLine(QPoint(x0 + g.h, y0), QPoint(x0 + g.h, y0 + g.s));
+        break;
+    case ntHorzConnector:
+        painter.drawLine(QPoint(x0, y0 + g.h), QPoint(x0 + g.s, y0 + g.h));
+        break;
+    case ntPending:
+        if (m_style.PendingBrush) {
+            const QBrush kept = painter.brush();
+            painter.setBrush(*m_style.PendingBrush);
+            FrameRect(painter, x0, y0, x0 + g.s, y0 + g.s);
+            painter.setBrush(kept);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+QString TMapRenderer::LabelText(int32_t number, int32_t ice) const {
+    QString text;
+    if (m_style.LabelNumbers)
+        text = QLatin1Char('(') + QString::number(number) + QLatin1Char(')');
+    if (m_style.LabelIce && ice != 0)
+        text += m_style.IceMark;
+    return text;
+}
+
+QRect TMapRenderer::LabelBox(const QString& text, QPoint anchor) const {
+    const int width = m_metrics.horizontalAdvance(text);
+    return QRect(anchor.x() - width / 2, anchor.y(), width, m_metrics.height());
+}
+
+void TMapRenderer::DrawNodeLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice) {
+    DrawLabel(painter, anchor, number, ice, painter.brush().color(), nullptr);
+}
+
+void TMapRenderer::DrawLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice,
+                             const QColor& boxColour, const QRect* area) {
+    // Stray ink included; without an area everything is drawn.
+    const auto reaches = [this, area](const QRect& box) {
+        return !area ||
+               box.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack).intersects(*area);
+    };
+    // Rule out most far cells before building any text.
+    if (!reaches(QRect(anchor.x() - m_maxLabelWidth / 2, anchor.y(), m_maxLabelWidth,
+                       m_metrics.height())))
+        return;
+    const QString text = LabelText(number, ice);
+    if (text.isEmpty())
+        return;
+    if (m_style.RasterGlyphs) {
+        const TLabelImage& label = LabelImage(text, boxColour);
+        const QRect box(anchor.x() - label.Width / 2, anchor.y(), label.Width, m_metrics.height());
+        if (reaches(box))
+            painter.drawImage(box.topLeft() + label.Offset, label.Image);
+    } else {
+        const QRect box = LabelBox(text, anchor);
+        if (reaches(box))
+            WriteLabel(painter, text, box, boxColour);
+    }
+}
+
+void TMapRenderer::WriteLabel(QPainter& painter, const QString& text, const QRect& box,
+                              const QColor& boxColour) const {
+    if (m_style.LabelOpaque)
+        painter.fillRect(box, boxColour);
+    const QPen pen = painter.pen();
+    painter.setPen(m_style.LabelTextColour);
+    painter.drawText(QPoint(box.left(), box.top() + m_metrics.ascent()), text);
+    painter.setPen(pen);
+}
+
+const TMapRenderer::TLabelImage& TMapRenderer::LabelImage(const QString& text,
+                                                          const QColor& boxColour) {
+    const QRgb colour = m_style.LabelOpaque ? boxColour.rgba() : 0;
+    const auto key = qMakePair(text, colour);
+    auto found = m_labelImages.find(key);
+    if (found != m_labelImages.end())
+        return found.value();
+
+    const bool compose = m_composeLabels && std::all_of(text.begin(), text.end(), [this](QChar c) {
+                             return m_labelAlphabet.contains(c);
+                         });
+    int width = 0;
+    if (compose) {
+        for (const QChar character : text)
+            width += CharacterImage(character).Width;
+    } else {
+        width = m_metrics.horizontalAdvance(text);
+    }
+    // The box and every pixel the text's ink can reach, drawn once, unclipped.
+    const QRect box(0, 0, width, m_metrics.height());
+    const QRect extent = box.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack);
+    TLabelImage label{QImage(extent.size(), QImage::Format_ARGB32_Premultiplied), extent.topLeft(),
+                      box.width()};
+    label.Image.fill(Qt::transparent);
+    QPainter painter(&label.Image);
+    painter.translate(-extent.topLeft());
+    if (compose) {
+        // Text set up afresh in each new painter is slow; characters at whole-pixel
+        // advances put together give the same pixels.
+        if (m_style.LabelOpaque)
+            painter.fillRect(box, boxColour);
+        int x = 0;
+        for (const QChar character : text) {
+            const TLabelImage& ink = CharacterImage(character);
+            painter.drawImage(QPoint(x, 0) + ink.Offset, ink.Image);
+            x += ink.Width;
+        }
+    } else {
+        painter.setRenderHint(QPainter::TextAntialiasing, m_style.Antialiased);
+        painter.setFont(m_style.LabelFont);
+        WriteLabel(painter, text, box, boxColour);
+    }
+    painter.end();
+
+    // Node numbers are unique, so a damaged file could bring thousands of labels.
+    const qsizetype bytes = label.Image.sizeInBytes();
+    if (m_labelImageBytes + bytes > MaxLabelImageBytes) {
+        m_labelImages.clear();
+        m_labelImageBytes = 0;
+    }
+    m_labelImageBytes += bytes;
+    return m_labelImages.insert(key, std::move(label)).value();
+}
+
+const TMapRenderer::TLabelImage& TMapRenderer::CharacterImage(QChar character) {
+    auto found = m_characterImages.find(character);
+    if (found == m_characterImages.end()) {
+        const QRect cell(0, 0, m_metrics.horizontalAdvance(character), m_metrics.height());
+        const QRect extent = cell.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack);
+        TLabelImage ink{QImage(extent.size(), QImage::Format_ARGB32_Premultiplied),
+                        extent.topLeft(), cell.width()};
+        ink.Image.fill(Qt::transparent);
+        QPainter painter(&ink.Image);
+        painter.translate(-extent.topLeft());
+        painter.setRenderHint(QPainter::TextAntialiasing, m_style.Antialiased);
+        painter.setFont(m_style.LabelFont);
+        painter.setPen(m_style.LabelTextColour);
+        painter.drawText(QPoint(0, m_metrics.ascent()), QString(character));
+        painter.end();
+        found = m_characterImages.insert(character, std::move(ink));
+    }
+    return found.value();
+}
+
+void TMapRenderer::DrawSAN(QPainter& painter, QPoint topLeft, int32_t code, int32_t number,
+                           int32_t ice) {
+    DrawNode(painter, ntSAN, topLeft, code, number, ice, nullptr);
+}
+
+void TMapRenderer::DrawSPU(QPainter& painter, QPoint topLeft, int32_t code, int32_t number,
+                           int32_t ice) {
+    DrawNode(painter, ntSPU, topLeft, code, number, ice, nullptr);
+}
+
+void TMapRenderer::DrawCPU(QPainter& painter, QPoint topLeft, int32_t code, int32_t number,
+                           int32_t ice) {
+    DrawNode(painter, ntCPU, topLeft, code, number, ice, nullptr);
+}
+
+void TMapRenderer::DrawDS(QPainter& painter, QPoint topLeft, int32_t code, int32_t number,
+                          int32_t ice) {
+    DrawNode(painter, ntDS, topLeft, code, number, ice, nullptr);
+}
+
+void TMapRenderer::DrawSM(QPainter& painter, QPoint topLeft, int32_t code, int32_t number,
+                          int32_t ice) {
+    DrawNode(painter, ntSM, topLeft, code, number, ice, nullptr);
+}
+
+void TMapRenderer::DrawIOP(QPainter& painter, QPoint topLeft, int32_t code, int32_t number,
+                           int32_t ice) {
+    DrawNode(painter, ntIOP, topLeft, code, number, ice, nullptr);
+}
+
+void TMapRenderer::DrawVertConnector(QPainter& painter, QPoint topLeft) {
+    DrawNode(painter, ntVertConnector, topLeft, 0, 0, 0, nullptr);
+}
+
+void TMapRenderer::DrawHorzConnector(QPainter& painter, QPoint topLeft) {
+    DrawNode(painter, ntHorzConnector, topLeft, 0, 0, 0, nullptr);
+}
+
+void TMapRenderer::DrawPending(QPainter& painter, QPoint topLeft) {
+    DrawNode(painter, ntPending, topLeft, 0, 0, 0, nullptr);
+}
+
+void TMapRenderer::FrameRect(QPainter& painter, int x1, int y1, int x2, int y2) const {
+    // A one-pixel pen outlines a QRect one pixel beyond its width and height.
+    painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void TMapRenderer::DrawPolygon(QPainter& painter, const QPoint* points, int count) const {
+    painter.drawPolygon(points, count);
+    // Qt leaves out the end point of an edge drawn leftward or upward; every
+    // corner of the outline belongs to it.
+    painter.drawPoints(points, count);
+}
+
+void TMapRenderer::OuterHexagon(QPainter& painter, QPoint topLeft) const {
+    const TGlyphGeometry& g = m_geometry;
+    const int x0 = topLeft.x();
+    const int y0 = topLeft.y();
+    const QPoint points[6] = {{x0 + g.a, y0},       {x0 + g.b, y0},       {x0 + g.s, y0 + g.h},
+                              {x0 + g.b, y0 + g.s}, {x0 + g.a, y0 + g.s}, {x0, y0 + g.h}};
+    DrawPolygon(painter, points, 6);
+}
+
+void TMapRenderer::InnerHexagon(QPainter& painter, QPoint topLeft) const {
+    const TGlyphGeometry& g = m_geometry;
+    const int x0 = topLeft.x();
+    const int y0 = topLeft.y();
+    const QPoint points[6] = {{x0 + g.c, y0 + g.g}, {x0 + g.d, y0 + g.g}, {x0 + g.e, y0 + g.h},
+                              {x0 + g.d, y0 + g.e}, {x0 + g.c, y0 + g.e}, {x0 + g.f, y0 + g.h}};
+    DrawPolygon(painter, points, 6);
+}
+
+} // namespace zelvorn

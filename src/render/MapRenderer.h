@@ -1,0 +1,125 @@
+#pragma once
+
+#include "CellRange.h"
+#include "GlyphGeometry.h"
+#include "MapStyle.h"
+#include "model/Matrix.h"
+
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QPair>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+class QPainter;
+
+namespace zelvorn {
+
+// Draws map cells as glyphs on a QPainter: the window, the map image and the
+// printed page all go through here, each with its own TMapStyle.
+//
+// Coordinates follow one raster convention: a rectangle or ellipse from (x1, y1)
+// to (x2, y2) covers pixels x1..x2-1 and y1..y2-1, outline included; a polygon is
+// filled and outlined through its points; a line from p to q covers p but not q.
+//
+// The single-cell Draw* calls need a painter set up by PreparePainter first;
+// DrawMatrix does that itself.
+class TMapRenderer {
+public:
+    explicit TMapRenderer(TMapStyle style);
+
+    const TMapStyle& Style() const { return m_style; }
+    const TGlyphGeometry& Geometry() const { return m_geometry; }
+    int CellSize() const { return m_geometry.s; }
+    QPoint CellTopLeft(int col, int row) const { return {col * m_geometry.s, row * m_geometry.s}; }
+
+    // Render hints, pen and label font of the style; label metrics from the painter's device.
+    void PreparePainter(QPainter& painter);
+
+    // Fills `area` with the background.
+    void ClearMap(QPainter& painter, const QRect& area) const;
+
+    // Draws, row by row and left to right, every cell whose glyph or label can
+    // reach `exposed`, skipping the shapes that cannot. Inside `exposed` the
+    // pixels are those of a paint of the whole grid; the caller clips to it.
+    void DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed);
+
+    // The cells whose glyph or label can reach `exposed`, within the grid.
+    TCellRange CellsReaching(const TMatrix& matrix, const QRect& exposed) const;
+
+    // Draws one cell by its node type with its box's top-left corner at `topLeft`.
+    void DrawCell(QPainter& painter, const TMatrixCell& cell, QPoint topLeft);
+
+    void SetCodeBrush(QPainter& painter, int32_t code);
+    // Writes the label centred on anchor.x() with its top at anchor.y(), on the
+    // painter's brush colour when the style's labels are opaque.
+    void DrawNodeLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice);
+
+    void DrawSAN(QPainter& painter, QPoint topLeft, int32_t code, int32_t number, int32_t ice);
+    void DrawSPU(QPainter& painter, QPoint topLeft, int32_t code, int32_t number, int32_t ice);
+    void DrawCPU(QPainter& painter, QPoint topLeft, int32_t code, int32_t number, int32_t ice);
+    void DrawDS(QPainter& painter, QPoint topLeft, int32_t code, int32_t number, int32_t ice);
+    void DrawSM(QPainter& painter, QPoint topLeft, int32_t code, int32_t number, int32_t ice);
+    void DrawIOP(QPainter& painter, QPoint topLeft, int32_t code, int32_t number, int32_t ice);
+    void DrawVertConnector(QPainter& painter, QPoint topLeft);
+    void DrawHorzConnector(QPainter& painter, QPoint topLeft);
+    void DrawPending(QPainter& painter, QPoint topLeft);
+
+    // The label of a node as the style words it; empty when it shows nothing.
+    QString LabelText(int32_t number, int32_t ice) const;
+    // Where a label's box lies for an anchor (X, Y): top-left (X - w div 2, Y).
+    QRect LabelBox(const QString& text, QPoint anchor) const;
+
+    // The fill for a security code; unknown codes as the style says.
+    QBrush CodeBrush(int32_t code) const;
+
+private:
+    // A label drawn once for raster devices; Offset places it from its box's
+    // corner, Width is the box's.
+    struct TLabelImage {
+        QImage Image;
+        QPoint Offset;
+        int Width = 0;
+    };
+    const TLabelImage& LabelImage(const QString& text, const QColor& boxColour);
+    const TLabelImage& CharacterImage(QChar character);
+    void WriteLabel(QPainter& painter, const QString& text, const QRect& box,
+                    const QColor& boxColour) const;
+
+    void TakeMetrics(const QFontMetrics& metrics);
+    void NoteCode(int32_t code);
+    bool HasLabel(int32_t nodeType) const;
+    void DrawNode(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code, int32_t number,
+                  int32_t ice, const QRect* area);
+    void DrawLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice,
+                   const QColor& boxColour, const QRect* area);
+
+    void DrawShape(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code);
+    const QImage* GlyphImage(int32_t nodeType, int32_t code);
+    void FrameRect(QPainter& painter, int x1, int y1, int x2, int y2) const;
+    void DrawPolygon(QPainter& painter, const QPoint* points, int count) const;
+    void OuterHexagon(QPainter& painter, QPoint topLeft) const;
+    void InnerHexagon(QPainter& painter, QPoint topLeft) const;
+
+    TMapStyle m_style;
+    TGlyphGeometry m_geometry;
+    QFontMetrics m_metrics;
+    int m_maxLabelWidth = 0; // no label of any number is wider
+    int m_inkSlack = 0;      // how far a character's ink may stray from its box
+    Qt::BrushStyle m_lastPattern;
+    // Raster glyphs by node type and fill, and raster labels by text and box
+    // colour, made on first use.
+    QHash<quint64, QImage> m_glyphImages;
+    QHash<QPair<QString, QRgb>, TLabelImage> m_labelImages;
+    qsizetype m_labelImageBytes = 0;
+    QHash<QChar, TLabelImage> m_characterImages;
+    QString m_labelAlphabet;      // every character a label can hold
+    bool m_composeLabels = false; // whole-pixel advances: labels from character images
+    static constexpr qsizetype MaxLabelImageBytes = 32 * 1024 * 1024;
+};
+
+} // namespace zelvorn

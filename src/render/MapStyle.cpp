@@ -1,0 +1,64 @@
+#include "MapStyle.h"
+
+#include "GlyphGeometry.h"
+
+namespace zelvorn {
+
+namespace {
+QPen OutlinePen() {
+    // One device pixel; flat caps so that a line leaves out its end point.
+    QPen pen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setCosmetic(true);
+    return pen;
+}
+} // namespace
+
+QFont TMapStyle::ScreenLabelFont(int cellSize) {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPixelSize(LabelFontPixelHeight(cellSize));
+    // Full hinting rounds every advance to whole pixels, so a label of n
+    // characters is exactly n times one character wide.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+TMapStyle TMapStyle::Screen(int cellSize, const QColor& windowText) {
+    TMapStyle style;
+    style.CellSize = cellSize;
+    style.Pen = OutlinePen();
+    style.RasterGlyphs = true;
+    style.CodeBrushes = {QBrush(QColor(0, 0, 255)), QBrush(QColor(0, 128, 0)),
+                         QBrush(QColor(255, 128, 0)), QBrush(QColor(255, 0, 0))};
+    style.UnknownCodeBrush = QBrush(QColor(128, 128, 128));
+    style.PendingBrush = QBrush(QColor(255, 0, 0));
+    style.LabelFont = ScreenLabelFont(cellSize);
+    style.LabelTextColour = windowText;
+    return style;
+}
+
+TMapStyle TMapStyle::Print(int cellSize, const QFont& labelFont, bool nodeNumbers,
+                           bool iceInformation) {
+    const QColor yellow(255, 255, 0);
+    TMapStyle style;
+    style.CellSize = cellSize;
+    style.Pen = OutlinePen();
+    style.CodeBrushes = {QBrush(yellow, Qt::BDiagPattern), QBrush(yellow, Qt::FDiagPattern),
+                         QBrush(yellow, Qt::CrossPattern), QBrush(yellow, Qt::DiagCrossPattern)};
+    style.UnknownCodeBrush = QBrush(yellow);
+    style.UnknownCodeKeepsPattern = true;
+    // The legend is drawn just before the cells and ends with the red hatch.
+    style.FirstPattern = Qt::DiagCrossPattern;
+    style.PendingBrush.reset();
+    style.LabelPendingCells = true;
+    style.LabelFont = labelFont;
+    style.LabelOpaque = false;
+    style.LabelNumbers = nodeNumbers;
+    style.LabelIce = iceInformation;
+    style.IceMark = QStringLiteral(" PAI");
+    return style;
+}
+
+} // namespace zelvorn

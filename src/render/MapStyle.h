@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace zelvorn {
+
+// Everything that differs between the map on screen and the map on paper; the
+// glyph geometry itself belongs to TMapRenderer and is the same for both.
+struct TMapStyle {
+    int CellSize = 10;
+    bool Antialiased = false;
+    QColor Background = Qt::white;
+    QPen Pen; // every outline and connector
+    // Raster devices: each glyph is drawn once per kind and fill into an image and
+    // then copied, so a clipped paint gives the pixels of a full one (Qt's
+    // stroker can move an outline's pixels where a clip cuts it). Solid fills
+    // only: a hatch would align to the glyph image. Paper draws vectors.
+    bool RasterGlyphs = false;
+
+    // Fill per security code 0..3.
+    std::array<QBrush, 4> CodeBrushes;
+    // Fill for a code outside 0..3, which only a damaged file brings in.
+    QBrush UnknownCodeBrush;
+    // When set, an unknown code takes UnknownCodeBrush's colour with the pattern
+    // of the last in-range code met on the walk (FirstPattern before any).
+    bool UnknownCodeKeepsPattern = false;
+    Qt::BrushStyle FirstPattern = Qt::SolidPattern;
+
+    // The CPU's outer hexagon: the cell's code pattern in this colour.
+    QColor CpuOuterColour = Qt::white;
+    // A pending cell's square; none means pending cells get no shape.
+    std::optional<QBrush> PendingBrush;
+    bool LabelPendingCells = false;
+
+    QFont LabelFont;
+    QColor LabelTextColour = Qt::black;
+    // Opaque labels sit on a box in the code colour; transparent ones show what lies beneath.
+    bool LabelOpaque = true;
+    bool LabelNumbers = true; // "(n)"
+    bool LabelIce = true;     // IceMark when the node has ICE
+    QString IceMark = " ICE";
+
+    // The map in the main window: solid code colours, opaque labels.
+    static TMapStyle Screen(int cellSize, const QColor& windowText = Qt::black);
+
+    // The printed map: yellow hatches by code, transparent labels chosen by the
+    // print options, no pending square.
+    static TMapStyle Print(int cellSize, const QFont& labelFont, bool nodeNumbers,
+                           bool iceInformation);
+
+    // The screen label font at a cell size: a fixed-pitch face with whole-pixel advances.
+    static QFont ScreenLabelFont(int cellSize);
+};
+
+} // namespace zelvorn
