@@ -97,6 +97,8 @@ QMenu* TForm1::AddMenu(const char* name, const QString& caption, const QString& 
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     menu->menuAction()->setStatusTip(hint);
+    connect(menu, &QMenu::hovered, this,
+            [this](QAction* item) { DisplayHint(item->statusTip()); });
     connect(menu, &QMenu::aboutToHide, this, [this] { DisplayHint(QString()); });
     return menu;
 }
@@ -114,6 +116,8 @@ QAction* TForm1::AddItem(QMenu* menu, const char* name, const QString& caption,
 }
 
 void TForm1::BuildMenus() {
+    connect(menuBar(), &QMenuBar::hovered, this,
+            [this](QAction* menu) { DisplayHint(menu->statusTip()); });
     QMenu* file = AddMenu("Archivo1", "&File", "File Menu");
     AddItem(file, "Guardar1", "&Save...", "Save matrix in .mat format", QKeySequence("Ctrl+S"),
             &TForm1::Guardar1Click);

@@ -1,5 +1,5 @@
-#include "Form1.h"
-#include "MapView.h"
+#include "mainwindow/Form1.h"
+#include "mainwindow/MapView.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
@@ -158,7 +158,7 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("cellSize");
         for (int i = 1; i <= 5; ++i)
-            QTest::newRow(qPrintable(QString("N%11").arg(i))) << QString("N%11").arg(i) << 10 * i;
+            QTest::newRow(qPrintable(QString("N%1").arg(i) + "1")) << QString("N%1").arg(i) + "1" << 10 * i;
     }
 
     void scaleCommandSetsCellSizeRangesAndSteps() {
