@@ -9,5 +9,8 @@ namespace zelvorn::cli {
 int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunLtg(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunDescribe(const QStringList& arguments, QTextStream& out, QTextStream& err);
+#ifdef ZELVORN_CLI_HAS_MAP
+int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err);
+#endif
 
 } // namespace zelvorn::cli
