@@ -2,6 +2,7 @@
 
 #include "MapView.h"
 #include "ProgramHelp.h"
+#include "ProgramIcon.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
@@ -37,6 +38,7 @@ TForm1::TForm1(uint32_t seed, QWidget* parent)
     : QMainWindow(parent), m_matrix(std::make_unique<TMatrix>()), m_random(seed) {
     setObjectName("Form1");
     setWindowTitle(Caption);
+    setWindowIcon(ProgramIcon());
     move(119, 85);
     resize(577, 438);
 
@@ -52,9 +54,8 @@ TForm1::TForm1(uint32_t seed, QWidget* parent)
 
     connect(PaintBox1, &TMapView::pointerMovedToCell, this,
             [this](int column, int row) { RunCommand([&] { PaintBox1MouseMove(column, row); }); });
-    connect(PaintBox1, &TMapView::rightButtonPressed, this, [this](int column, int row) {
-        RunCommand([&] { PaintBox1MouseDown(column, row); });
-    });
+    connect(PaintBox1, &TMapView::rightButtonPressed, this,
+            [this](int column, int row) { RunCommand([&] { PaintBox1MouseDown(column, row); }); });
     connect(PaintBox1, &TMapView::leftDoubleClicked, this,
             [this] { RunCommand([&] { PaintBox1DblClick(); }); });
 
@@ -90,28 +91,29 @@ void TForm1::SetDialogs(TForm2* form2, TForm3* form3, TForm4* form4, TForm5* for
     connect(m_form3, &TForm3::cellStored, this, &TForm1::Refresh);
 }
 
-QLabel* TForm1::StatusPanel(int index) const { return m_panels[index]; }
+QLabel* TForm1::StatusPanel(int index) const {
+    return m_panels[index];
+}
 
 QMenu* TForm1::AddMenu(const char* name, const QString& caption, const QString& hint) {
     QMenu* menu = menuBar()->addMenu(caption);
     menu->setObjectName(name);
     menu->menuAction()->setObjectName(name);
     menu->menuAction()->setStatusTip(hint);
-    connect(menu, &QMenu::hovered, this,
-            [this](QAction* item) { DisplayHint(item->statusTip()); });
+    connect(menu, &QMenu::hovered, this, [this](QAction* item) { DisplayHint(item->statusTip()); });
     connect(menu, &QMenu::aboutToHide, this, [this] { DisplayHint(QString()); });
     return menu;
 }
 
-QAction* TForm1::AddItem(QMenu* menu, const char* name, const QString& caption,
-                         const QString& hint, const QKeySequence& shortcut,
-                         void (TForm1::*command)()) {
+QAction* TForm1::AddItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
+                         const QKeySequence& shortcut, void (TForm1::*command)()) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
     item->setStatusTip(hint);
     item->setShortcut(shortcut);
     if (command)
-        connect(item, &QAction::triggered, this, [this, command] { RunCommand([&] { (this->*command)(); }); });
+        connect(item, &QAction::triggered, this,
+                [this, command] { RunCommand([&] { (this->*command)(); }); });
     return item;
 }
 
@@ -179,7 +181,9 @@ bool TForm1::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void TForm1::DisplayHint(const QString& hint) { m_panels[0]->setText(hint); }
+void TForm1::DisplayHint(const QString& hint) {
+    m_panels[0]->setText(hint);
+}
 
 void TForm1::RunCommand(const std::function<void()>& command) {
     try {
@@ -196,7 +200,9 @@ void TForm1::ApplySurfaceSize() {
     m_scrollArea->verticalScrollBar()->setSingleStep(m_cellSize);
 }
 
-void TForm1::Refresh() { PaintBox1->refreshMap(); }
+void TForm1::Refresh() {
+    PaintBox1->refreshMap();
+}
 
 void TForm1::N11Click(QAction* sender) {
     for (int i = 0; i < 5; ++i) {
@@ -278,9 +284,13 @@ void TForm1::Saveas1Click() {
         TMessageBoxes::show(this, TMessageBoxes::Icon::Error, Caption, error);
 }
 
-void TForm1::Imprimir1Click() { m_form5->exec(); }
+void TForm1::Imprimir1Click() {
+    m_form5->exec();
+}
 
-void TForm1::Salir1Click() { close(); }
+void TForm1::Salir1Click() {
+    close();
+}
 
 void TForm1::Listadodelsistema1Click() {
     QStringList lines;
@@ -317,7 +327,9 @@ void TForm1::PaintBox1MouseDown(int column, int row) {
     OpenCellProperties();
 }
 
-void TForm1::PaintBox1DblClick() { OpenCellProperties(); }
+void TForm1::PaintBox1DblClick() {
+    OpenCellProperties();
+}
 
 void TForm1::OpenCellProperties() {
     const TCellCursor& cursor = m_matrix->Cursor;

@@ -1,4 +1,5 @@
 #include "Form1.h"
+#include "ProgramIcon.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
@@ -11,6 +12,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zelvorn");
     QApplication::setApplicationVersion(ZELVORN_VERSION);
+    // The dialogs show the program's icon too.
+    QApplication::setWindowIcon(zelvorn::ProgramIcon());
 
     using namespace zelvorn;
     TForm1 form1(SeedFromClock());

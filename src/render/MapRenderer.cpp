@@ -34,6 +34,8 @@ void TMapRenderer::TakeMetrics(const QFontMetrics& metrics) {
     m_labelImageBytes = 0;
     m_characterImages.clear();
     m_metrics = metrics;
+    m_labelHeight = m_style.LabelHeight > 0 ? m_style.LabelHeight : m_metrics.height();
+    m_baseline = m_labelHeight - m_metrics.descent();
 
     const QString mark = m_style.LabelIce ? m_style.IceMark : QString();
     const QString digits = QStringLiteral("-0123456789");
@@ -58,8 +60,8 @@ void TMapRenderer::TakeMetrics(const QFontMetrics& metrics) {
         const QRect ink = m_metrics.boundingRect(character);
         const int advance = m_metrics.horizontalAdvance(character);
         overhang =
-            std::max({overhang, -ink.left(), ink.right() + 1 - advance,
-                      -m_metrics.ascent() - ink.top(), ink.bottom() + 1 - m_metrics.descent()});
+            std::max({overhang, -ink.left(), ink.right() + 1 - advance, -m_baseline - ink.top(),
+                      m_baseline + ink.bottom() + 1 - m_labelHeight});
         advances += advance;
         m_composeLabels &= m_metrics.horizontalAdvance(QString(4, character)) == 4 * advance;
     }
@@ -94,7 +96,7 @@ TCellRange TMapRenderer::CellsReaching(const TMatrix& matrix, const QRect& expos
     if (m_style.LabelNumbers || m_style.LabelIce) {
         reachLeft = std::max(reachLeft, m_maxLabelWidth / 2 - h + m_inkSlack);
         reachRight = std::max(reachRight, h + (m_maxLabelWidth + 1) / 2 + m_inkSlack);
-        reachDown = std::max(reachDown, h + m_metrics.height() + m_inkSlack);
+        reachDown = std::max(reachDown, h + m_labelHeight + m_inkSlack);
     }
     const int left = exposed.left();
     const int top = exposed.top();
@@ -260,7 +262,7 @@ QString TMapRenderer::LabelText(int32_t number, int32_t ice) const {
 
 QRect TMapRenderer::LabelBox(const QString& text, QPoint anchor) const {
     const int width = m_metrics.horizontalAdvance(text);
-    return QRect(anchor.x() - width / 2, anchor.y(), width, m_metrics.height());
+    return QRect(anchor.x() - width / 2, anchor.y(), width, m_labelHeight);
 }
 
 void TMapRenderer::DrawNodeLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice) {
@@ -275,15 +277,15 @@ void TMapRenderer::DrawLabel(QPainter& painter, QPoint anchor, int32_t number, i
                box.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack).intersects(*area);
     };
     // Rule out most far cells before building any text.
-    if (!reaches(QRect(anchor.x() - m_maxLabelWidth / 2, anchor.y(), m_maxLabelWidth,
-                       m_metrics.height())))
+    if (!reaches(
+            QRect(anchor.x() - m_maxLabelWidth / 2, anchor.y(), m_maxLabelWidth, m_labelHeight)))
         return;
     const QString text = LabelText(number, ice);
     if (text.isEmpty())
         return;
     if (m_style.RasterGlyphs) {
         const TLabelImage& label = LabelImage(text, boxColour);
-        const QRect box(anchor.x() - label.Width / 2, anchor.y(), label.Width, m_metrics.height());
+        const QRect box(anchor.x() - label.Width / 2, anchor.y(), label.Width, m_labelHeight);
         if (reaches(box))
             painter.drawImage(box.topLeft() + label.Offset, label.Image);
     } else {
@@ -299,7 +301,7 @@ void TMapRenderer::WriteLabel(QPainter& painter, const QString& text, const QRec
         painter.fillRect(box, boxColour);
     const QPen pen = painter.pen();
     painter.setPen(m_style.LabelTextColour);
-    painter.drawText(QPoint(box.left(), box.top() + m_metrics.ascent()), text);
+    painter.drawText(QPoint(box.left(), box.top() + m_baseline), text);
     painter.setPen(pen);
 }
 
@@ -322,7 +324,7 @@ const TMapRenderer::TLabelImage& TMapRenderer::LabelImage(const QString& text,
         width = m_metrics.horizontalAdvance(text);
     }
     // The box and every pixel the text's ink can reach, drawn once, unclipped.
-    const QRect box(0, 0, width, m_metrics.height());
+    const QRect box(0, 0, width, m_labelHeight);
     const QRect extent = box.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack);
     TLabelImage label{QImage(extent.size(), QImage::Format_ARGB32_Premultiplied), extent.topLeft(),
                       box.width()};
@@ -360,7 +362,7 @@ const TMapRenderer::TLabelImage& TMapRenderer::LabelImage(const QString& text,
 const TMapRenderer::TLabelImage& TMapRenderer::CharacterImage(QChar character) {
     auto found = m_characterImages.find(character);
     if (found == m_characterImages.end()) {
-        const QRect cell(0, 0, m_metrics.horizontalAdvance(character), m_metrics.height());
+        const QRect cell(0, 0, m_metrics.horizontalAdvance(character), m_labelHeight);
         const QRect extent = cell.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack);
         TLabelImage ink{QImage(extent.size(), QImage::Format_ARGB32_Premultiplied),
                         extent.topLeft(), cell.width()};
@@ -370,7 +372,7 @@ const TMapRenderer::TLabelImage& TMapRenderer::CharacterImage(QChar character) {
         painter.setRenderHint(QPainter::TextAntialiasing, m_style.Antialiased);
         painter.setFont(m_style.LabelFont);
         painter.setPen(m_style.LabelTextColour);
-        painter.drawText(QPoint(0, m_metrics.ascent()), QString(character));
+        painter.drawText(QPoint(0, m_baseline), QString(character));
         painter.end();
         found = m_characterImages.insert(character, std::move(ink));
     }

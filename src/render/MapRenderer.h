@@ -110,6 +110,8 @@ private:
     QFontMetrics m_metrics;
     int m_maxLabelWidth = 0; // no label of any number is wider
     int m_inkSlack = 0;      // how far a character's ink may stray from its box
+    int m_labelHeight = 0;   // a label box's height
+    int m_baseline = 0;      // from a label box's top to the text's baseline
     Qt::BrushStyle m_lastPattern;
     // Raster glyphs by node type and fill, and raster labels by text and box
     // colour, made on first use.

@@ -2,6 +2,8 @@
 
 #include "GlyphGeometry.h"
 
+#include <QFontMetrics>
+
 namespace zelvorn {
 
 namespace {
@@ -17,11 +19,20 @@ QFont TMapStyle::ScreenLabelFont(int cellSize) {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setPixelSize(LabelFontPixelHeight(cellSize));
     // Full hinting rounds every advance to whole pixels, so a label of n
     // characters is exactly n times one character wide.
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setStyleStrategy(QFont::NoAntialias);
+    // The height asked for is the whole character cell, ascent and descent
+    // together, where a pixel size is only the em: hinting rounds ascent and
+    // descent up on their own, so walk down until the line fits.
+    const int cell = LabelFontPixelHeight(cellSize);
+    for (int pixels = cell; pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() <= cell)
+            return font;
+    }
+    font.setPixelSize(1);
     return font;
 }
 
@@ -35,6 +46,7 @@ TMapStyle TMapStyle::Screen(int cellSize, const QColor& windowText) {
     style.UnknownCodeBrush = QBrush(QColor(128, 128, 128));
     style.PendingBrush = QBrush(QColor(255, 0, 0));
     style.LabelFont = ScreenLabelFont(cellSize);
+    style.LabelHeight = LabelFontPixelHeight(cellSize);
     style.LabelTextColour = windowText;
     return style;
 }

@@ -40,6 +40,9 @@ struct TMapStyle {
     bool LabelPendingCells = false;
 
     QFont LabelFont;
+    // Height of a label's box, the font's character cell; 0 takes the font's own
+    // line height. Space the face leaves free lies above it, as internal leading.
+    int LabelHeight = 0;
     QColor LabelTextColour = Qt::black;
     // Opaque labels sit on a box in the code colour; transparent ones show what lies beneath.
     bool LabelOpaque = true;
@@ -55,7 +58,8 @@ struct TMapStyle {
     static TMapStyle Print(int cellSize, const QFont& labelFont, bool nodeNumbers,
                            bool iceInformation);
 
-    // The screen label font at a cell size: a fixed-pitch face with whole-pixel advances.
+    // The screen label font at a cell size: a fixed-pitch face with whole-pixel
+    // advances, the largest whose line fits LabelFontPixelHeight(cellSize).
     static QFont ScreenLabelFont(int cellSize);
 };
 

@@ -1,23 +1,25 @@
-#include "mainwindow/Form1.h"
-#include "mainwindow/MapView.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
 #include "dialogs/Form5.h"
 #include "dialogs/MessageBoxes.h"
 #include "files/MatrixFile.h"
+#include "mainwindow/Form1.h"
+#include "mainwindow/MapView.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QSpinBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -134,6 +136,21 @@ private slots:
         QCOMPARE(program.form1.windowTitle(), QString("Zelvorn"));
     }
 
+    // The icon is the map's CPU: a white hexagon round one in the code colour.
+    void windowShowsTheProgramIcon() {
+        Program program;
+        const QIcon icon = program.form1.windowIcon();
+        for (const int size : {16, 32, 48, 64})
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                     qPrintable(QString::number(size)));
+        const QImage image = icon.pixmap(QSize(32, 32)).toImage();
+        QCOMPARE(image.size(), QSize(32, 32));
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(image.pixel(2, 15), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(15, 15), qRgb(0, 0, 255));
+        QCOMPARE(image.pixel(0, 15), qRgb(0, 0, 0));
+    }
+
     void hintsFollowTheHighlightedItem() {
         Program program;
         QMenu* matrix = program.form1.findChild<QMenu*>("Sistema1");
@@ -158,7 +175,8 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("cellSize");
         for (int i = 1; i <= 5; ++i)
-            QTest::newRow(qPrintable(QString("N%1").arg(i) + "1")) << QString("N%1").arg(i) + "1" << 10 * i;
+            QTest::newRow(qPrintable(QString("N%1").arg(i) + "1"))
+                << QString("N%1").arg(i) + "1" << 10 * i;
     }
 
     void scaleCommandSetsCellSizeRangesAndSteps() {

@@ -22,8 +22,10 @@ int CharWidth(const TMapStyle& style) {
     return QFontMetrics(style.LabelFont).horizontalAdvance(QLatin1Char('0'));
 }
 
-int LineHeight(const TMapStyle& style) {
-    return QFontMetrics(style.LabelFont).height();
+// The character cell asked for at each scale: the box every label sits on.
+int LabelHeight(int cellSize) {
+    constexpr int heights[] = {4, 8, 12, 16, 20};
+    return heights[cellSize / 10 - 1];
 }
 
 // Within `regions`: inside `box` only the box colour or black text ink, outside
@@ -67,12 +69,18 @@ QRect PaintedExtent(const QImage& image) {
     return extent;
 }
 
-TEST(LabelFont, FixedPitchAtTheScaleHeight) {
+// The height asked for is the character cell, not the em: the largest face
+// whose line fits it, and the next pixel size up would not fit.
+TEST(LabelFont, LargestFixedPitchFaceWhoseLineFitsTheCell) {
     for (const int s : Scales) {
         const TMapStyle style = TMapStyle::Screen(s);
-        const QFontInfo info(style.LabelFont);
-        EXPECT_EQ(info.pixelSize(), (10 * s) / 25) << "cell size " << s;
-        EXPECT_TRUE(info.fixedPitch()) << "cell size " << s;
+        EXPECT_EQ(style.LabelHeight, LabelHeight(s));
+        const QFontMetrics metrics(style.LabelFont);
+        EXPECT_LE(metrics.ascent() + metrics.descent(), LabelHeight(s)) << "cell size " << s;
+        QFont larger = style.LabelFont;
+        larger.setPixelSize(style.LabelFont.pixelSize() + 1);
+        EXPECT_GT(QFontMetrics(larger).height(), LabelHeight(s)) << "cell size " << s;
+        EXPECT_TRUE(QFontInfo(style.LabelFont).fixedPitch()) << "cell size " << s;
         EXPECT_GT(CharWidth(style), 0);
     }
 }
@@ -97,7 +105,7 @@ TEST(NodeLabel, OpaqueBoxExtentAndColour) {
                 renderer.DrawNodeLabel(painter, anchor, label.number, label.ice);
             }
             const int width = label.characters * CharWidth(style);
-            const QRect expected(anchor.x() - width / 2, anchor.y(), width, LineHeight(style));
+            const QRect expected(anchor.x() - width / 2, anchor.y(), width, LabelHeight(s));
             ExpectLabelBox(image, expected, orange, {image.rect()},
                            "cell size " + std::to_string(s) + ", " +
                                std::to_string(label.characters) + " characters");
@@ -123,7 +131,7 @@ TEST(NodeLabel, WideLabelHangsFromTheCellCentre) {
 
             const int x0 = 2 * s, y0 = s, h = s / 2;
             const int width = 8 * CharWidth(style);
-            const QRect box(x0 + h - width / 2, y0 + h, width, LineHeight(style));
+            const QRect box(x0 + h - width / 2, y0 + h, width, LabelHeight(s));
             ASSERT_LT(box.left(), x0);
             ASSERT_GE(box.right(), x0 + s + 1);
             // Only the spill left and right of the cell: the glyph hides the rest.
