@@ -10,7 +10,7 @@ packages=(
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # running the window and looking at it
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth fonts-dejavu-core fonts-liberation2
   # printing tests: a local print server with a PDF printer, and PDF tools
   cups cups-client printer-driver-cups-pdf poppler-utils
 )

@@ -16,7 +16,8 @@ QPen OutlinePen() {
 } // namespace
 
 QFont TMapStyle::ScreenLabelFont(int cellSize) {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    // Liberation Mono fills the small cells best and stays legible at 8 pixels.
+    QFont font(QStringLiteral("Liberation Mono"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     // Full hinting rounds every advance to whole pixels, so a label of n
