@@ -14,15 +14,8 @@
 namespace zelvorn {
 
 namespace {
-// Qt's hatches are 8 by 8 device dots: on a 1200 dpi printer a tint in which
-// no pattern shows. At 300 dpi they are the hatches the codes are told by.
-constexpr int MapResolution = 300;
-
-std::unique_ptr<QPrinter> DefaultPrinter(QPageLayout::Orientation orientation) {
-    auto printer =
-        std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer->setPageOrientation(orientation);
-    return printer;
+std::unique_ptr<QPrinter> DefaultPrinter() {
+    return std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
 }
 
 QString CouldNotStart(const QString& title, const QPrinter& printer) {
@@ -41,6 +34,13 @@ bool EndJob(QPainter& painter, QPrinter& printer) {
 }
 } // namespace
 
+void SetUpMapPrinter(QPrinter& printer, const TMapExtent& extent) {
+    printer.setPageOrientation(extent.WantsPortrait() ? QPageLayout::Portrait
+                                                      : QPageLayout::Landscape);
+    if (printer.resolution() > MapResolution)
+        printer.setResolution(MapResolution);
+}
+
 bool DefaultPrinterInstalled() {
     return !QPrinterInfo::defaultPrinter().isNull();
 }
@@ -54,10 +54,8 @@ QString PrintMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformat
     if (!DefaultPrinterInstalled())
         return NoPrinterMessage();
     const TMapPage page(matrix, nodeNumbers, iceInformation);
-    auto printer = DefaultPrinter(page.Extent().WantsPortrait() ? QPageLayout::Portrait
-                                                                : QPageLayout::Landscape);
-    if (printer->resolution() > MapResolution)
-        printer->setResolution(MapResolution);
+    auto printer = DefaultPrinter();
+    SetUpMapPrinter(*printer, page.Extent());
     printer->setDocName(MapJobTitle);
 
     QPainter painter;
@@ -72,7 +70,8 @@ QString PrintMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformat
 QString PrintDescription(const QStringList& lines) {
     if (!DefaultPrinterInstalled())
         return NoPrinterMessage();
-    auto printer = DefaultPrinter(QPageLayout::Portrait);
+    auto printer = DefaultPrinter();
+    printer->setPageOrientation(QPageLayout::Portrait);
     const QFont font = PrintFont(DescriptionPointSize);
     const TDescriptionPages pages(printer->height(), QFontMetrics(font, printer.get()).height());
     if (!pages.Fits())

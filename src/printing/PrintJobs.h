@@ -1,9 +1,12 @@
 #pragma once
 
+#include "MapExtent.h"
 #include "model/Matrix.h"
 
 #include <QString>
 #include <QStringList>
+
+class QPrinter;
 
 namespace zelvorn {
 
@@ -16,6 +19,12 @@ inline const QString DescriptionJobTitle = QStringLiteral("Descripción del Sist
 
 bool DefaultPrinterInstalled();
 QString NoPrinterMessage();
+
+// Qt's hatches are 8 by 8 device dots: on a 1200 dpi printer a tint in which
+// no pattern shows. The map is printed at no more than 300 dpi.
+constexpr int MapResolution = 300;
+// Orientation and resolution of the map job for a map of `extent`.
+void SetUpMapPrinter(QPrinter& printer, const TMapExtent& extent);
 
 // The whole map on one page: header, legend, and labels as the two options ask.
 QString PrintMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation);
