@@ -29,8 +29,8 @@ public:
     void Draw(QPainter& painter, QSize pageSize) const;
 
     // The label font at cell side `cellSide` on `device`: 8 points, or smaller
-    // when the widest label of this map would not fit between neighbouring
-    // nodes, but never below MinLabelPointSize.
+    // when the widest label of this map, " PAI" included, would not fit between
+    // neighbouring nodes, but never below MinLabelPointSize.
     QFont LabelFont(const QPaintDevice& device, int cellSide) const;
     static constexpr qreal MinLabelPointSize = 4;
 

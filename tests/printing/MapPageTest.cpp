@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -30,11 +31,14 @@ QImage Paper(QSize size) {
     return image;
 }
 
-TMatrix Generated(int size, uint32_t seed) {
+// `code` above blue brings ICE to some nodes.
+TMatrix Generated(int size, uint32_t seed, int32_t code = scBlue) {
     TMatrix matrix;
     matrix.Settings.GridWidth = size;
     matrix.Settings.GridHeight = size;
     matrix.Settings.MinStepsToCPU = size / 2;
+    matrix.Settings.SystemCode = code;
+    matrix.Settings.LockCode = code == scBlue;
     TMersenneRandom random(seed);
     TMatrixGenerator generator;
     generator.Run(matrix, random);
@@ -159,7 +163,7 @@ TEST(MapPage, LabelsShrinkToFitBetweenNodes) {
         const int side = page.Layout(device, PageFor(page)).CellSide;
         EXPECT_EQ(page.LabelFont(device, side).pointSizeF(), LabelPointSize);
     }
-    const TMatrix matrix = Generated(99, 99);
+    const TMatrix matrix = Generated(99, 99, scGreen);
     const TMapPage page(matrix, true, false);
     const int side = page.Layout(device, PageFor(page)).CellSide;
     const QFont font = page.LabelFont(device, side);
@@ -169,6 +173,20 @@ TEST(MapPage, LabelsShrinkToFitBetweenNodes) {
     EXPECT_LE(metrics.height(), side);
     const TMapRenderer words(TMapStyle::Print(side, font, true, false));
     EXPECT_LE(metrics.horizontalAdvance(words.LabelText(matrix.HighestNodeNumber(), 0)),
+              2 * side - side / 4);
+    // With " PAI" after the numbers the labels shrink further, to fit too.
+    const TMapPage withIce(matrix, true, true);
+    const QFont iceFont = withIce.LabelFont(device, side);
+    EXPECT_LT(iceFont.pointSizeF(), font.pointSizeF());
+    const TMapRenderer iceWords(TMapStyle::Print(side, iceFont, true, true));
+    int32_t iceNode = 0;
+    for (int index = 0; index < matrix.GridWidth() * matrix.GridHeight(); ++index) {
+        const TMatrixCell& cell = matrix.CellList[index];
+        if (IsNode(cell.NodeType) && cell.IceType != 0)
+            iceNode = std::max(iceNode, cell.NodeNumber);
+    }
+    ASSERT_GT(iceNode, 99);
+    EXPECT_LE(QFontMetrics(iceFont, &device).horizontalAdvance(iceWords.LabelText(iceNode, 1)),
               2 * side - side / 4);
 }
 
