@@ -6,9 +6,11 @@
 namespace zelvorn {
 
 TDescriptionPages::TDescriptionPages(int pageHeight, int lineHeight)
-    : m_lineHeight(lineHeight), m_linesPerPage(pageHeight / lineHeight) {}
+    : m_lineHeight(lineHeight), m_linesPerPage(lineHeight > 0 ? pageHeight / lineHeight : 0) {}
 
 int TDescriptionPages::PageCount(int lineCount) const {
+    if (!Fits())
+        return 0;
     if (lineCount <= 0)
         return 1;
     return (lineCount + m_linesPerPage - 1) / m_linesPerPage;

@@ -11,7 +11,7 @@ namespace zelvorn {
 // each line one text line high, at the left edge of the printable area.
 class TDescriptionPages {
 public:
-    // `lineHeight` is the height of "W" in the description font; it must be positive.
+    // `lineHeight` is the height of "W" in the description font.
     TDescriptionPages(int pageHeight, int lineHeight);
 
     int LineHeight() const { return m_lineHeight; }
@@ -19,6 +19,7 @@ public:
     // False when not even one line fits on a page.
     bool Fits() const { return m_linesPerPage >= 1; }
     // Pages for `lineCount` lines: a full last page is followed by no other.
+    // None when not even one line fits.
     int PageCount(int lineCount) const;
 
     // Writes the lines with a painter active on `device`, opening a page after

@@ -9,15 +9,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <memory>
-
 namespace zelvorn {
 
 namespace {
-std::unique_ptr<QPrinter> DefaultPrinter() {
-    return std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-}
-
 QString CouldNotStart(const QString& title, const QPrinter& printer) {
     return QStringLiteral("The printer \"%1\" could not start the job \"%2\".")
         .arg(printer.printerName(), title);
@@ -54,43 +48,43 @@ QString PrintMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformat
     if (!DefaultPrinterInstalled())
         return NoPrinterMessage();
     const TMapPage page(matrix, nodeNumbers, iceInformation);
-    auto printer = DefaultPrinter();
-    SetUpMapPrinter(*printer, page.Extent());
-    printer->setDocName(MapJobTitle);
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    SetUpMapPrinter(printer, page.Extent());
+    printer.setDocName(MapJobTitle);
 
     QPainter painter;
-    if (!painter.begin(printer.get()))
-        return CouldNotStart(MapJobTitle, *printer);
-    page.Draw(painter, QSize(printer->width(), printer->height()));
-    if (!EndJob(painter, *printer))
-        return Failed(MapJobTitle, *printer);
+    if (!painter.begin(&printer))
+        return CouldNotStart(MapJobTitle, printer);
+    page.Draw(painter, QSize(printer.width(), printer.height()));
+    if (!EndJob(painter, printer))
+        return Failed(MapJobTitle, printer);
     return QString();
 }
 
 QString PrintDescription(const QStringList& lines) {
     if (!DefaultPrinterInstalled())
         return NoPrinterMessage();
-    auto printer = DefaultPrinter();
-    printer->setPageOrientation(QPageLayout::Portrait);
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
     const QFont font = PrintFont(DescriptionPointSize);
-    const TDescriptionPages pages(printer->height(), QFontMetrics(font, printer.get()).height());
+    const TDescriptionPages pages(printer.height(), QFontMetrics(font, &printer).height());
     if (!pages.Fits())
         return QStringLiteral("The page of the printer \"%1\" is too short for one line of the "
                               "description.")
-            .arg(printer->printerName());
-    printer->setDocName(DescriptionJobTitle);
+            .arg(printer.printerName());
+    printer.setDocName(DescriptionJobTitle);
 
     QPainter painter;
-    if (!painter.begin(printer.get()))
-        return CouldNotStart(DescriptionJobTitle, *printer);
+    if (!painter.begin(&printer))
+        return CouldNotStart(DescriptionJobTitle, printer);
     painter.setFont(font);
-    if (!pages.Draw(painter, *printer, lines)) {
-        printer->abort();
+    if (!pages.Draw(painter, printer, lines)) {
+        printer.abort();
         painter.end();
-        return Failed(DescriptionJobTitle, *printer);
+        return Failed(DescriptionJobTitle, printer);
     }
-    if (!EndJob(painter, *printer))
-        return Failed(DescriptionJobTitle, *printer);
+    if (!EndJob(painter, printer))
+        return Failed(DescriptionJobTitle, printer);
     return QString();
 }
 

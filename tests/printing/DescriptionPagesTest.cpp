@@ -42,6 +42,7 @@ TEST(DescriptionPages, LinesPerPageAndPages) {
 
     EXPECT_FALSE(TDescriptionPages(99, 100).Fits());
     EXPECT_TRUE(TDescriptionPages(100, 100).Fits());
+    EXPECT_FALSE(TDescriptionPages(1000, 0).Fits());
 }
 
 TEST(DescriptionPages, OpensAPageOnlyForLinesLeft) {
