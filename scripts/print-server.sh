@@ -96,5 +96,9 @@ done
 
 export CUPS_SERVER="$root/cups.sock"
 lpadmin -p ZelvornPDF -E -v cups-pdf:/zelvorn -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+# The PDF reaches cups-pdf as PostScript; converting it with pdftocairo keeps
+# the text of the pages extractable (the default converter loses the fonts'
+# character codes), so tests can read what was printed.
+lpadmin -p ZelvornPDF -o pdftops-renderer-default=pdftocairo
 lpadmin -d ZelvornPDF
 echo "CUPS_SERVER=$root/cups.sock"

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit and window
-# tests, the matrix-file fuzzer for a bounded time, and the core tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# tests (the printing ones on a local print server with a PDF printer), the
+# matrix-file fuzzer for a bounded time, and the core tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 
-echo "== Unit and window tests"
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+echo "== Unit and window tests, printing onto a private print server"
+print_root=$(mktemp -d)
+trap 'scripts/print-server.sh stop "$print_root"; rm -rf "$print_root"' EXIT
+scripts/print-server.sh start "$print_root" >/dev/null
+CUPS_SERVER="$print_root/cups.sock" ZELVORN_PRINT_OUTPUT_DIR="$print_root/pdf" \
+  ctest --test-dir build --output-on-failure -j "$(nproc)"
 
 if [ -x scripts/fuzz-matrix-reader.sh ]; then
   echo "== Fuzzing the matrix-file reader"

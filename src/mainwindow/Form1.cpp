@@ -11,6 +11,7 @@
 #include "files/LtgExport.h"
 #include "files/MatrixFile.h"
 #include "files/Windows1252.h"
+#include "printing/PrintJobs.h"
 #include "reports/Description.h"
 
 #include <QActionGroup>
@@ -89,6 +90,11 @@ void TForm1::SetDialogs(TForm2* form2, TForm3* form3, TForm4* form4, TForm5* for
     m_form4 = form4;
     m_form5 = form5;
     connect(m_form3, &TForm3::cellStored, this, &TForm1::Refresh);
+    m_form5->setPrintHandler([this](const TPrintChoice& choice) {
+        bool printed = false;
+        RunCommand([&] { printed = PrintChosenJobs(choice); });
+        return printed;
+    });
 }
 
 QLabel* TForm1::StatusPanel(int index) const {
@@ -286,6 +292,22 @@ void TForm1::Saveas1Click() {
 
 void TForm1::Imprimir1Click() {
     m_form5->exec();
+}
+
+bool TForm1::PrintChosenJobs(const TPrintChoice& choice) {
+    // Asked first, so that without a printer not even the description gets built.
+    QString error = DefaultPrinterInstalled() ? QString() : NoPrinterMessage();
+    if (error.isEmpty() && choice.MatrixMap)
+        error = PrintMatrixMap(*m_matrix, choice.NodeNumber, choice.IceInformation);
+    if (error.isEmpty() && choice.Description) {
+        if (m_form4->holdsNoLine())
+            Listadodelsistema1Click();
+        error = PrintDescription(m_form4->lines());
+    }
+    if (error.isEmpty())
+        return true;
+    TMessageBoxes::show(m_form5, TMessageBoxes::Icon::Error, Caption, error);
+    return false;
 }
 
 void TForm1::Salir1Click() {

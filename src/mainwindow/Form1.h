@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileDialog.h"
+#include "dialogs/PrintChoice.h"
 #include "model/Matrix.h"
 #include "model/MatrixGenerator.h"
 #include "model/RandomSource.h"
@@ -80,6 +81,8 @@ private:
     // The surface spans the grid at the current cell size, and at least the viewport.
     void ApplySurfaceSize();
     void OpenCellProperties();
+    // The Print dialog's "&Ok": runs the chosen jobs; false keeps the dialog open.
+    bool PrintChosenJobs(const TPrintChoice& choice);
     bool event(QEvent* event) override;
 
     std::unique_ptr<TMatrix> m_matrix;

@@ -1,0 +1,110 @@
+#include "MapPage.h"
+
+#include "PrintFonts.h"
+#include "render/MapRenderer.h"
+#include "render/MapStyle.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace zelvorn {
+
+namespace {
+// The band above the map: the header line, the legend line and half a line of air.
+int BandHeight(int h) {
+    return 2 * h + h / 2;
+}
+
+void WriteAt(QPainter& painter, int x, int y, const QString& text) {
+    painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
+}
+} // namespace
+
+const QString TMapPage::LegendLabels[4] = {QStringLiteral("Azul"), QStringLiteral("Verde"),
+                                           QStringLiteral("Naranja"), QStringLiteral("Rojo")};
+
+TMapPage::TMapPage(const TMatrix& matrix, bool nodeNumbers, bool iceInformation)
+    : m_matrix(matrix), m_extent(TMapExtent::Of(matrix)), m_nodeNumbers(nodeNumbers),
+      m_iceInformation(iceInformation) {}
+
+QString TMapPage::HeaderText(const TSettings& settings) {
+    return QStringLiteral("Sistema de Matriz. Nivel del Sistema:") +
+           QString::number(settings.SystemRating) + QStringLiteral(".  Código del Sistema:") +
+           QString::number(settings.SystemCode) + QStringLiteral(".");
+}
+
+int TMapPage::HeaderLineHeight(const QPaintDevice& device) {
+    // QFontMetrics takes a non-const device but only reads its resolution.
+    return QFontMetrics(PrintFont(HeaderPointSize), const_cast<QPaintDevice*>(&device)).height();
+}
+
+TMapPageLayout TMapPage::Layout(const QPaintDevice& device, QSize pageSize) const {
+    return TMapPageLayout::For(m_extent, pageSize, BandHeight(HeaderLineHeight(device)));
+}
+
+QFont TMapPage::LabelFont(const QPaintDevice& device, int cellSide) const {
+    QFont font = PrintFont(LabelPointSize);
+    const TMapRenderer words(TMapStyle::Print(cellSide, font, m_nodeNumbers, m_iceInformation));
+    QStringList labels;
+    for (int row = 0; row <= m_extent.MaxRow; ++row) {
+        for (int col = m_extent.MinCol; col <= m_extent.MaxCol; ++col) {
+            const TMatrixCell& cell = m_matrix.Cell(row, col);
+            if (IsNode(cell.NodeType) || cell.NodeType == ntPending)
+                labels << words.LabelText(cell.NodeNumber, cell.IceType);
+        }
+    }
+    // Nodes stand two cells apart: a label may span that less a quarter cell of
+    // air, and hang from its cell's middle no lower than half a cell below it.
+    const int room = 2 * cellSide - cellSide / 4;
+    auto* measured = const_cast<QPaintDevice*>(&device);
+    const auto fits = [&] {
+        const QFontMetrics metrics(font, measured);
+        if (metrics.height() > cellSide)
+            return false;
+        for (const QString& label : labels) {
+            if (metrics.horizontalAdvance(label) > room)
+                return false;
+        }
+        return true;
+    };
+    while (font.pointSizeF() > MinLabelPointSize && !fits())
+        font.setPointSizeF(std::max(MinLabelPointSize, font.pointSizeF() - 0.25));
+    return font;
+}
+
+void TMapPage::Draw(QPainter& painter, QSize pageSize) const {
+    const TMapPageLayout layout = Layout(*painter.device(), pageSize);
+    TMapRenderer renderer(TMapStyle::Print(layout.CellSide,
+                                           LabelFont(*painter.device(), layout.CellSide),
+                                           m_nodeNumbers, m_iceInformation));
+    painter.save();
+    painter.setPen(renderer.Style().Pen);
+    painter.setFont(PrintFont(HeaderPointSize));
+    const int h = painter.fontMetrics().height();
+    WriteAt(painter, 0, 0, HeaderText(m_matrix.Settings));
+    DrawLegend(painter, h);
+
+    renderer.PreparePainter(painter);
+    for (int row = 0; row <= m_extent.MaxRow; ++row) {
+        for (int col = m_extent.MinCol; col <= m_extent.MaxCol; ++col)
+            renderer.DrawCell(painter, m_matrix.Cell(row, col), layout.CellTopLeft(row, col));
+    }
+    painter.restore();
+}
+
+void TMapPage::DrawLegend(QPainter& painter, int h) const {
+    static constexpr Qt::BrushStyle Hatches[4] = {Qt::BDiagPattern, Qt::FDiagPattern,
+                                                  Qt::CrossPattern, Qt::DiagCrossPattern};
+    for (int code = 0; code < 4; ++code) {
+        const int left = LegendSquareLeft[code] * h;
+        painter.setBrush(QBrush(Qt::black, Hatches[code]));
+        // The square covers left..left+h-1 and h..2h-1, outline included.
+        painter.drawRect(QRect(left, h, h - 1, h - 1));
+        WriteAt(painter, left + 2 * h, h, LegendLabels[code]);
+    }
+}
+
+} // namespace zelvorn

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "MapExtent.h"
+#include "model/Matrix.h"
+
+#include <QString>
+#include <QStringList>
+
+class QPrinter;
+
+namespace zelvorn {
+
+// The two print jobs on the system's default printer with its current settings.
+// Each returns an empty string when the job went to the printer, or else what
+// the user should read about why it did not.
+
+inline const QString MapJobTitle = QStringLiteral("Sistema de Matriz");
+inline const QString DescriptionJobTitle = QStringLiteral("Descripción del Sistema");
+
+bool DefaultPrinterInstalled();
+QString NoPrinterMessage();
+
+// Qt's hatches are 8 by 8 device dots: on a 1200 dpi printer a tint in which
+// no pattern shows. The map is printed at no more than 300 dpi.
+constexpr int MapResolution = 300;
+// Orientation and resolution of the map job for a map of `extent`.
+void SetUpMapPrinter(QPrinter& printer, const TMapExtent& extent);
+
+// The whole map on one page: header, legend, and labels as the two options ask.
+QString PrintMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation);
+// The lines as they stand, over as many pages as they need.
+QString PrintDescription(const QStringList& lines);
+
+} // namespace zelvorn

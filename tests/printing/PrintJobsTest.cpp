@@ -1,0 +1,295 @@
+#include "PrintProgram.h"
+#include "PrintedPdf.h"
+
+#include "files/Windows1252.h"
+#include "mainwindow/MapView.h"
+#include "printing/MapPage.h"
+#include "printing/PrintFonts.h"
+#include "printing/PrintJobs.h"
+#include "reports/Description.h"
+
+#include <QFontMetrics>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+
+#include <functional>
+
+using namespace zelvorn;
+using namespace zelvorn::test;
+
+namespace {
+
+void Place(TMatrix& matrix, int row, int col, int32_t type, int32_t number = -1,
+           int32_t code = scBlue, int32_t ice = 0) {
+    TMatrixCell& cell = matrix.Cell(row, col);
+    cell.NodeType = type;
+    cell.NodeNumber = number;
+    cell.SecurityCode = code;
+    cell.IceType = ice;
+}
+
+QString HeaderAndLegend(const TSettings& settings) {
+    return TMapPage::HeaderText(settings).simplified() + QStringLiteral(" Azul Verde Naranja Rojo");
+}
+
+// The non-empty lines of a text, without the spaces pdftotext lays around them.
+QStringList TextLines(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    return lines;
+}
+
+bool IsYellow(QRgb pixel) {
+    return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) < 100;
+}
+bool IsWhite(QRgb pixel) {
+    return qRed(pixel) > 240 && qGreen(pixel) > 240 && qBlue(pixel) > 240;
+}
+bool IsDark(QRgb pixel) {
+    return qRed(pixel) < 100 && qGreen(pixel) < 100 && qBlue(pixel) < 100;
+}
+
+int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& is) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += is(image.pixel(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+// The two jobs printed through the program's Print dialog onto a real print
+// server whose default printer writes PDF files, and read back from them.
+class PrintJobsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        if (TPrintOutput::Directory().isEmpty())
+            QSKIP("no print server: ZELVORN_PRINT_OUTPUT_DIR is not set (scripts/test.sh "
+                  "starts one)");
+        QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("ZelvornPDF"));
+    }
+
+    void mapThenDescription() {
+        TPrintProgram program;
+        TMatrix& matrix = program.form1.Matrix();
+        matrix.Settings.SystemRating = 7;
+        matrix.Settings.SystemCode = 2;
+        Place(matrix, 0, 4, ntSAN, 1, scGreen, 1);
+        Place(matrix, 1, 4, ntVertConnector);
+        Place(matrix, 2, 4, ntCPU, 2, scRed);
+        program.item("N31")->trigger();
+        const QSize surface = program.form1.MapView()->size();
+        QVERIFY(program.form4.holdsNoLine());
+
+        const QStringList before = TPrintOutput::Jobs();
+        QVERIFY(!program.PrintThroughDialog({true, true, false, true}));
+        QVERIFY(TMessageBoxes::recorded().isEmpty());
+        const QStringList jobs = TPrintOutput::NewJobs(before);
+        QCOMPARE(jobs.size(), 2);
+
+        QCOMPARE(pdf::Title(jobs[0]), QStringLiteral("Sistema de Matriz"));
+        QCOMPARE(pdf::Pages(jobs[0]), 1);
+        const QString map = pdf::Text(jobs[0]).simplified();
+        QVERIFY2(map.startsWith(QStringLiteral("Sistema de Matriz. Nivel del Sistema:7. Código "
+                                               "del Sistema:2. Azul Verde Naranja Rojo")),
+                 qPrintable(map));
+
+        // The memo was empty, so the description was built first, and printed.
+        QStringList built;
+        for (const std::string& line : DescriptionLines(matrix))
+            built << FromWindows1252(line);
+        QCOMPARE(program.form4.lines(), built);
+        QCOMPARE(pdf::Title(jobs[1]), QStringLiteral("Descripción del Sistema"));
+        QCOMPARE(pdf::Pages(jobs[1]), 1);
+        QCOMPARE(TextLines(pdf::Text(jobs[1])), TextLines(built.join(QLatin1Char('\n'))));
+
+        // The window's own scale is not the paper's.
+        QCOMPARE(program.form1.CellSize(), 30);
+        QVERIFY(program.item("N31")->isChecked());
+        QCOMPARE(program.form1.MapView()->size(), surface);
+    }
+
+    void orientation_data() {
+        QTest::addColumn<QList<QPoint>>("cells"); // (column, row) of data stores
+        QTest::addColumn<bool>("portrait");
+        QTest::newRow("rows 0-20, columns 5-14") << QList<QPoint>{{5, 0}, {14, 20}} << true;
+        QTest::newRow("rows 0-9, columns 0-9") << QList<QPoint>{{0, 0}, {9, 9}} << false;
+        QTest::newRow("empty grid") << QList<QPoint>{} << true;
+    }
+
+    void orientation() {
+        QFETCH(QList<QPoint>, cells);
+        QFETCH(bool, portrait);
+        TPrintProgram program;
+        for (int n = 0; n < cells.size(); ++n)
+            Place(program.form1.Matrix(), cells[n].y(), cells[n].x(), ntDS, n + 1);
+
+        const QStringList before = TPrintOutput::Jobs();
+        QVERIFY(!program.PrintThroughDialog({true, true, false, false}));
+        const QStringList jobs = TPrintOutput::NewJobs(before);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(pdf::PageSize(jobs[0]), QSize(595, 842));
+        QCOMPARE(pdf::TurnedOnSheet(jobs[0]), !portrait);
+        if (cells.isEmpty())
+            QCOMPARE(pdf::Text(jobs[0]).simplified(),
+                     HeaderAndLegend(program.form1.Matrix().Settings));
+    }
+
+    void labels_data() {
+        QTest::addColumn<bool>("numbers");
+        QTest::addColumn<bool>("ice");
+        QTest::addColumn<QString>("labels"); // in reading order
+        QTest::newRow("number and ICE") << true << true << "(1) PAI (2) (0) (3) PAI";
+        QTest::newRow("number only") << true << false << "(1) (2) (0) (3)";
+        QTest::newRow("ICE only") << false << true << "PAI PAI";
+        QTest::newRow("neither") << false << false << "";
+    }
+
+    void labels() {
+        QFETCH(bool, numbers);
+        QFETCH(bool, ice);
+        QFETCH(QString, labels);
+        TPrintProgram program;
+        TMatrix& matrix = program.form1.Matrix();
+        Place(matrix, 0, 2, ntSAN, 1, scBlue, 3);
+        Place(matrix, 1, 2, ntVertConnector);
+        Place(matrix, 2, 2, ntDS, 2, scOrange);
+        Place(matrix, 2, 3, ntHorzConnector);
+        Place(matrix, 2, 4, ntPending, 0);
+        Place(matrix, 3, 2, ntVertConnector);
+        Place(matrix, 4, 2, ntCPU, 3, scRed, 7);
+
+        const QStringList before = TPrintOutput::Jobs();
+        QVERIFY(!program.PrintThroughDialog({true, numbers, ice, false}));
+        const QStringList jobs = TPrintOutput::NewJobs(before);
+        QCOMPARE(jobs.size(), 1);
+        const QString text = pdf::Text(jobs[0]).simplified();
+        const QString header = HeaderAndLegend(matrix.Settings);
+        QVERIFY2(text.startsWith(header), qPrintable(text));
+        QCOMPARE(text.mid(header.size()).trimmed(), labels);
+    }
+
+    // The page rasterised: every glyph where the layout puts its cell, hatched in
+    // yellow, and nothing where the grid is empty.
+    void glyphsWhereTheLayoutPutsThem() {
+        TPrintProgram program;
+        TMatrix& matrix = program.form1.Matrix();
+        Place(matrix, 0, 2, ntDS, 1, scOrange);
+        Place(matrix, 0, 3, ntHorzConnector);
+        Place(matrix, 0, 4, ntSM, 2, scBlue);
+        Place(matrix, 1, 5, ntCPU, 3, scGreen);
+
+        QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        const TMapPage page(matrix, false, false);
+        SetUpMapPrinter(printer, page.Extent());
+        const TMapPageLayout layout =
+            page.Layout(printer, QSize(printer.width(), printer.height()));
+        QCOMPARE(layout.FirstCol, 2);
+        // The map's own resolution: one pixel for each hatch line and outline.
+        const int dpi = MapResolution;
+        const QPointF origin = printer.pageRect(QPrinter::Point).topLeft();
+        const double scale = double(dpi) / printer.resolution();
+        const auto box = [&](int row, int col) {
+            const QPoint topLeft = layout.CellTopLeft(row, col);
+            return QRectF(origin * dpi / 72 + QPointF(topLeft) * scale,
+                          QSizeF(layout.CellSide, layout.CellSide) * scale)
+                .toRect();
+        };
+
+        const QStringList before = TPrintOutput::Jobs();
+        QVERIFY(!program.PrintThroughDialog({true, false, false, false}));
+        const QStringList jobs = TPrintOutput::NewJobs(before);
+        QCOMPARE(jobs.size(), 1);
+        QVERIFY(pdf::TurnedOnSheet(jobs[0]));
+        const QImage image = pdf::Raster(jobs[0], 1, dpi);
+        QVERIFY(image.width() > image.height());
+
+        // The data store: an outlined square full of yellow cross-hatch.
+        const QRect ds = box(0, 2);
+        QVERIFY(ds.width() > 100);
+        const QRect inside = ds.adjusted(3, 3, -3, -3);
+        QVERIFY(CountPixels(image, inside, IsYellow) > inside.width() * inside.height() / 8);
+        QVERIFY(CountPixels(image, inside, IsWhite) > 0);
+        for (int offset = ds.width() / 4; offset < ds.width(); offset += ds.width() / 4) {
+            QVERIFY(CountPixels(image, QRect(ds.left() - 1, ds.top() + offset, 3, 1), IsDark));
+            QVERIFY(CountPixels(image, QRect(ds.left() + offset, ds.top() - 1, 1, 3), IsDark));
+        }
+        // The connector: a line across the middle of its box and nothing else.
+        const QRect connector = box(0, 3);
+        const int middle = connector.top() + connector.height() / 2;
+        QVERIFY(CountPixels(image, QRect(connector.center().x(), middle - 1, 1, 3), IsDark));
+        const QRect above(connector.left() + 2, connector.top() + 2, connector.width() - 4,
+                          connector.height() / 2 - 4);
+        QCOMPARE(CountPixels(image, above, IsWhite), above.width() * above.height());
+        // The slave module: a hatched circle, whose box's corners stay white.
+        const QRect sm = box(0, 4);
+        QVERIFY(CountPixels(image, QRect(sm.center() - QPoint(3, 3), QSize(7, 7)), IsYellow));
+        QVERIFY(!CountPixels(image, QRect(sm.topLeft() + QPoint(2, 2), QSize(4, 4)), IsYellow));
+        // The CPU: the outer ring blank, the inner hexagon hatched.
+        const QRect cpu = box(1, 5);
+        const QRect ring(cpu.left() + 2, cpu.top() + cpu.height() / 2 - 2,
+                         cpu.width() * 10 / 72 - 4, 5);
+        QVERIFY(!CountPixels(image, ring, IsYellow));
+        QVERIFY(CountPixels(image, QRect(cpu.center() - QPoint(5, 5), QSize(11, 11)), IsYellow));
+        // Empty cells within the map, and the band above it, stay white.
+        for (const QRect& empty : {box(1, 2), box(1, 3), box(0, 5)}) {
+            const QRect area = empty.adjusted(2, 2, -2, -2);
+            QCOMPARE(CountPixels(image, area, IsWhite), area.width() * area.height());
+        }
+        QVERIFY(!CountPixels(image, QRect(0, 0, image.width(), box(0, 2).top() - 1), IsYellow));
+        // The legend's first square: black hatch, no yellow.
+        const int h = TMapPage::HeaderLineHeight(printer);
+        const QRect legend = QRectF(origin * dpi / 72 + QPointF(0, h) * scale, QSizeF(h, h) * scale)
+                                 .toRect()
+                                 .adjusted(1, 1, -1, -1);
+        QVERIFY(CountPixels(image, legend, IsDark) > 0);
+        QVERIFY(!CountPixels(image, legend, IsYellow));
+    }
+
+    void descriptionPages_data() {
+        QTest::addColumn<int>("extraLines"); // beyond two full pages
+        QTest::addColumn<int>("pages");
+        QTest::newRow("two full pages") << 0 << 2;
+        QTest::newRow("one line more") << 1 << 3;
+    }
+
+    void descriptionPages() {
+        QFETCH(int, extraLines);
+        QFETCH(int, pages);
+        QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+        printer.setPageOrientation(QPageLayout::Portrait);
+        const int linesPerPage =
+            printer.height() / QFontMetrics(PrintFont(DescriptionPointSize), &printer).height();
+        QVERIFY(linesPerPage > 10);
+
+        TPrintProgram program;
+        QStringList memo;
+        for (int n = 1; n <= 2 * linesPerPage + extraLines; ++n)
+            memo << QStringLiteral("Linea %1 del texto").arg(n);
+        program.form4.setLines(memo);
+
+        const QStringList before = TPrintOutput::Jobs();
+        QVERIFY(!program.PrintThroughDialog({false, true, true, true}));
+        const QStringList jobs = TPrintOutput::NewJobs(before);
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(pdf::Title(jobs[0]), QStringLiteral("Descripción del Sistema"));
+        QCOMPARE(pdf::PageSize(jobs[0]), QSize(595, 842));
+        QVERIFY(!pdf::TurnedOnSheet(jobs[0]));
+        QCOMPARE(pdf::Pages(jobs[0]), pages);
+        for (int p = 1; p <= pages; ++p)
+            QCOMPARE(TextLines(pdf::Text(jobs[0], p)),
+                     memo.mid((p - 1) * linesPerPage, linesPerPage));
+        QCOMPARE(program.form4.lines(), memo);
+    }
+};
+
+QTEST_MAIN(PrintJobsTest)
+#include "PrintJobsTest.moc"
