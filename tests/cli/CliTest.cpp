@@ -41,6 +41,10 @@ struct RefusalCase {
     const char* mentions; // what the message must name
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << (c.arguments.isEmpty() ? QString("no-arguments") : c.arguments.join('_')).toStdString();
+}
+
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusals, ExitWithTheirStatusAndNameWhatIsWrong) {
