@@ -4,6 +4,7 @@
 #include "dialogs/Form5.h"
 #include "dialogs/MessageBoxes.h"
 #include "files/MatrixFile.h"
+#include "DesktopProgram.h"
 #include "mainwindow/Form1.h"
 #include "mainwindow/MapView.h"
 
@@ -28,20 +29,8 @@
 
 using namespace zelvorn;
 
-// The program as main() builds it, with message boxes recorded instead of shown.
-struct Program {
-    TForm1 form1{12345};
-    TForm2 form2{form1.Matrix().Settings, &form1};
-    TForm3 form3{form1.Matrix(), form1.Random(), &form1};
-    TForm4 form4{&form1};
-    TForm5 form5{&form1};
-
-    Program() {
-        form1.SetDialogs(&form2, &form3, &form4, &form5);
-        form1.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form1));
-    }
-    QAction* item(const char* name) { return form1.findChild<QAction*>(name); }
+struct Program : test::TDesktopProgram {
+    Program() : TDesktopProgram(12345) { QVERIFY(QTest::qWaitForWindowExposed(&form1)); }
     QString panel0() const { return form1.StatusPanel(0)->text(); }
 };
 

@@ -1,13 +1,7 @@
 #pragma once
 
-#include "dialogs/Form2.h"
-#include "dialogs/Form3.h"
-#include "dialogs/Form4.h"
-#include "dialogs/Form5.h"
-#include "dialogs/MessageBoxes.h"
-#include "mainwindow/Form1.h"
+#include "DesktopProgram.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
@@ -16,22 +10,9 @@
 
 namespace zelvorn::test {
 
-// The program as main() builds it, with message boxes recorded instead of shown.
-struct TPrintProgram {
-    TForm1 form1{2024};
-    TForm2 form2{form1.Matrix().Settings, &form1};
-    TForm3 form3{form1.Matrix(), form1.Random(), &form1};
-    TForm4 form4{&form1};
-    TForm5 form5{&form1};
-
-    TPrintProgram() {
-        TMessageBoxes::recordInsteadOfShowing(true);
-        TMessageBoxes::clearRecorded();
-        form1.SetDialogs(&form2, &form3, &form4, &form5);
-        form1.show();
-    }
-
-    QAction* item(const char* name) { return form1.findChild<QAction*>(name); }
+// The program with a way to print through its Print dialog.
+struct TPrintProgram : TDesktopProgram {
+    TPrintProgram() : TDesktopProgram(2024) { TMessageBoxes::clearRecorded(); }
 
     // Chooses "&Print..." from the menu, ticks the boxes as `choice` says and
     // presses "&Ok". Returns whether the dialog was still open afterwards (it is
