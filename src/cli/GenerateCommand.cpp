@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Cli.h"
+#include "files/LtgExport.h"
 #include "files/MatrixFile.h"
 #include "model/GenerationLimits.h"
 #include "model/MatrixGenerator.h"
@@ -20,7 +21,16 @@ struct TGenerateOptions {
     int count = 1;
     QString outFile;
     QString outDir;
+    bool ltg = false;
 };
+
+// FILE.mat gives FILE.ltg; any other name gets ".ltg" added.
+QString LtgPathBeside(const QString& matPath) {
+    QString base = matPath;
+    if (base.endsWith(QLatin1String(".mat"), Qt::CaseInsensitive))
+        base.chop(4);
+    return base + QStringLiteral(".ltg");
+}
 
 // Reads a whole number option and checks it against [low, high]; on failure
 // writes a message naming the option and its range.
@@ -70,6 +80,7 @@ int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err
         {"count", "Build K systems from seeds N, N+1, ... (default 1).", "K"},
         {"out", "Save the system as this .mat file.", "FILE.mat"},
         {"out-dir", "Save each system as system-<seed>.mat in this folder.", "DIR"},
+        {"ltg", "Also export each saved system as an .ltg file beside its .mat file."},
         {"like", "Start from the settings saved in this .mat file; the options above "
                  "still override them. A file may hold settings no system can meet.",
          "FILE.mat"},
@@ -137,6 +148,11 @@ int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err
     }
     options.outFile = parser.value("out");
     options.outDir = parser.value("out-dir");
+    options.ltg = parser.isSet("ltg");
+    if (options.ltg && options.outFile.isEmpty() && options.outDir.isEmpty()) {
+        err << "zelvorn-cli generate: --ltg needs --out or --out-dir\n";
+        return ExitUsage;
+    }
     if (!options.outFile.isEmpty() && !options.outDir.isEmpty()) {
         err << "zelvorn-cli generate: give either --out or --out-dir, not both\n";
         return ExitUsage;
@@ -172,6 +188,17 @@ int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err
         if (!path.isEmpty() && !writer.write(*matrix, path)) {
             err << "zelvorn-cli generate: " << writer.errorString() << "\n";
             return ExitFileError;
+        }
+        if (options.ltg) {
+            QString error;
+            const auto warn = [&](TLtgWarning warning, int32_t nodeNumber) {
+                err << "zelvorn-cli generate: warning: " << LtgWarningText(warning) << " (node "
+                    << nodeNumber << ")\n";
+            };
+            if (!ExportLtg(*matrix, LtgPathBeside(path), error, warn)) {
+                err << "zelvorn-cli generate: " << error << "\n";
+                return ExitFileError;
+            }
         }
         out << CompletionMessage(result).c_str() << "\n";
     }

@@ -123,6 +123,24 @@ TEST(Cli, CountMakesOneFilePerSeedAndOneLineEach) {
     EXPECT_EQ(Bytes(single), Bytes(dir.filePath("system-11.mat")));
 }
 
+TEST(Cli, LtgBesideEachSavedSystemIsTheSameAsTheLtgCommandMakes) {
+    QTemporaryDir dir;
+    ASSERT_EQ(RunTool({"generate", "--seed", "20", "--count", "2", "--code", "orange",
+                       "--out-dir", dir.path(), "--ltg"})
+                  .status,
+              ExitOk);
+    for (const char* seed : {"20", "21"}) {
+        const QString mat = dir.filePath(QString("system-%1.mat").arg(seed));
+        const QString beside = dir.filePath(QString("system-%1.ltg").arg(seed));
+        const QString again = dir.filePath(QString("again-%1.ltg").arg(seed));
+        ASSERT_EQ(RunTool({"ltg", mat, again}).status, ExitOk);
+        EXPECT_EQ(Bytes(beside), Bytes(again)) << seed;
+    }
+    const Outcome alone = RunTool({"generate", "--seed", "1", "--ltg"});
+    EXPECT_EQ(alone.status, ExitUsage);
+    EXPECT_TRUE(alone.err.contains("--ltg needs --out or --out-dir"));
+}
+
 TEST(Cli, WithoutASeedTheClockSeedIsPrintedAndMakesTheSystemAgain) {
     QTemporaryDir dir;
     const Outcome outcome = RunTool({"generate", "--out", dir.filePath("a.mat")});
