@@ -14,6 +14,7 @@ const char* const Usage =
     "  generate   build one or more random systems and save them as .mat files\n"
     "  ltg        export a .mat file as an .ltg file\n"
     "  describe   print the Spanish description of a .mat file\n"
+    "  info       sum up a .mat file: nodes, CPU depth, ICE, data value\n"
 #ifdef ZELVORN_CLI_HAS_MAP
     "  map        draw the map of a .mat file as a PNG image\n"
 #endif
@@ -40,6 +41,8 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return RunLtg(rest, out, err);
     if (command == QLatin1String("describe"))
         return RunDescribe(rest, out, err);
+    if (command == QLatin1String("info"))
+        return RunInfo(rest, out, err);
 #ifdef ZELVORN_CLI_HAS_MAP
     if (command == QLatin1String("map"))
         return RunMap(rest, out, err);

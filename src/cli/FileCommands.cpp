@@ -5,6 +5,7 @@
 #include "files/MatrixFile.h"
 #include "files/Windows1252.h"
 #include "reports/Description.h"
+#include "reports/SystemSummary.h"
 
 #include <QCommandLineParser>
 
@@ -86,6 +87,21 @@ int RunDescribe(const QStringList& arguments, QTextStream& out, QTextStream& err
         return ExitFileError;
     for (const std::string& line : DescriptionLines(*matrix))
         out << FromWindows1252(line) << "\n";
+    return ExitOk;
+}
+
+int RunInfo(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    int status = 0;
+    const QStringList files = ParseFiles(
+        arguments, "Sums up a matrix file: grid, nodes, CPU depth, ICE and data value.",
+        {"IN.mat"}, out, err, status);
+    if (status >= 0)
+        return status;
+    const std::unique_ptr<TMatrix> matrix = ReadMatrix(arguments.first(), files[0], err);
+    if (!matrix)
+        return ExitFileError;
+    for (const std::string& line : SummaryLines(SummarizeSystem(*matrix)))
+        out << QString::fromStdString(line) << "\n";
     return ExitOk;
 }
 

@@ -182,6 +182,25 @@ TEST(Cli, LtgAndDescribeReadWhatGenerateWrote) {
     EXPECT_FALSE(described.out.contains('\r'));
 }
 
+TEST(Cli, InfoSumsUpWhatGenerateMade) {
+    QTemporaryDir dir;
+    const QString mat = dir.filePath("s.mat");
+    const Outcome made = RunTool({"generate", "--seed", "8", "--code", "red", "--out", mat});
+    ASSERT_EQ(made.status, ExitOk);
+    const Outcome info = RunTool({"info", mat});
+    ASSERT_EQ(info.status, ExitOk) << info.err.toStdString();
+    const QStringList lines = info.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], "Grid: 30 x 30, minimal steps to CPU 15");
+    EXPECT_EQ(lines[1], "System: Red, rating 4, every node keeps the code");
+    // The node count matches the completion message of the run that made it.
+    const QString nodes = made.out.trimmed().section(' ', -1);
+    EXPECT_TRUE(lines[2].startsWith("Nodes: " + nodes + " (")) << lines[2].toStdString();
+    const int steps = lines[3].section(' ', 1, 1).toInt();
+    EXPECT_GE(steps, 15) << lines[3].toStdString();
+    EXPECT_EQ(RunTool({"info", dir.filePath("none.mat")}).status, ExitFileError);
+}
+
 TEST(Cli, LtgWarnsOfDamagedCellsAndStillExports) {
     QTemporaryDir dir;
     TMatrix damaged;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/Matrix.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zelvorn {
+
+// What a game master wants to know about a system before bringing it to the
+// table: its size, its nodes, its ICE, what its data is worth, how deep the CPU lies.
+struct TSystemSummary {
+    TSettings Settings;
+    std::array<int, ntIOP + 1> NodesByType{}; // indexed by node type 1..6
+    int Nodes = 0;
+    int Connectors = 0;
+    int NodesWithIce = 0;
+    std::array<int, 3> IceByClass{}; // White, Gray, Black
+    int ValuedFiles = 0;             // data files of a DS with a value above 0
+    int64_t TotalValue = 0;          // in NY
+    // Steps from the SAN numbered 1 along BackDir links, or -1 when the system
+    // has no CPU or its chain does not lead back (only a damaged or edited file).
+    int CpuSteps = -1;
+};
+
+TSystemSummary SummarizeSystem(const TMatrix& matrix);
+
+// The summary as a few lines of English text.
+std::vector<std::string> SummaryLines(const TSystemSummary& summary);
+
+} // namespace zelvorn
