@@ -3,7 +3,16 @@
 #include <QStringList>
 #include <QTextStream>
 
+namespace zelvorn {
+struct TMatrix;
+}
+
 namespace zelvorn::cli {
+
+// Exports `matrix` to `path`, telling `err` of each damaged cell and of a
+// failure, each line headed by `command`. True when the file was written.
+bool ExportLtgReporting(const TMatrix& matrix, const QString& path, const QString& command,
+                        QTextStream& err);
 
 // Each takes the arguments after the command word, as a command line of its own.
 int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err);

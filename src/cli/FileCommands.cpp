@@ -9,6 +9,8 @@
 
 #include <QCommandLineParser>
 
+#include <functional>
+
 namespace zelvorn::cli {
 
 namespace {
@@ -42,8 +44,7 @@ QStringList ParseFiles(const QStringList& arguments, const QString& description,
     return parser.positionalArguments();
 }
 
-std::unique_ptr<TMatrix> ReadMatrix(const QString& command, const QString& path,
-                                    QTextStream& err) {
+std::unique_ptr<TMatrix> ReadMatrix(const QString& command, const QString& path, QTextStream& err) {
     TMatrixFileReader reader;
     std::unique_ptr<TMatrix> matrix = reader.read(path);
     if (!matrix)
@@ -51,58 +52,68 @@ std::unique_ptr<TMatrix> ReadMatrix(const QString& command, const QString& path,
     return matrix;
 }
 
+// A command that reads one matrix file and prints lines made from it.
+int PrintLinesOfFile(const QStringList& arguments, const QString& description, QTextStream& out,
+                     QTextStream& err, const std::function<QStringList(const TMatrix&)>& lines) {
+    int status = 0;
+    const QStringList files = ParseFiles(arguments, description, {"IN.mat"}, out, err, status);
+    if (status >= 0)
+        return status;
+    const std::unique_ptr<TMatrix> matrix = ReadMatrix(arguments.first(), files[0], err);
+    if (!matrix)
+        return ExitFileError;
+    for (const QString& line : lines(*matrix))
+        out << line << "\n";
+    return ExitOk;
+}
+
 } // namespace
+
+bool ExportLtgReporting(const TMatrix& matrix, const QString& path, const QString& command,
+                        QTextStream& err) {
+    QString error;
+    const auto warn = [&](TLtgWarning warning, int32_t nodeNumber) {
+        err << command << ": warning: " << LtgWarningText(warning) << " (node " << nodeNumber
+            << ")\n";
+    };
+    if (ExportLtg(matrix, path, error, warn))
+        return true;
+    err << command << ": " << error << "\n";
+    return false;
+}
 
 int RunLtg(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     int status = 0;
-    const QStringList files =
-        ParseFiles(arguments, "Exports a matrix file as an LTG file.", {"IN.mat", "OUT.ltg"}, out,
-                   err, status);
+    const QStringList files = ParseFiles(arguments, "Exports a matrix file as an LTG file.",
+                                         {"IN.mat", "OUT.ltg"}, out, err, status);
     if (status >= 0)
         return status;
     const std::unique_ptr<TMatrix> matrix = ReadMatrix(arguments.first(), files[0], err);
     if (!matrix)
         return ExitFileError;
-    QString error;
-    const auto warn = [&](TLtgWarning warning, int32_t nodeNumber) {
-        err << arguments.first() << ": warning: " << LtgWarningText(warning) << " (node "
-            << nodeNumber << ")\n";
-    };
-    if (!ExportLtg(*matrix, files[1], error, warn)) {
-        err << arguments.first() << ": " << error << "\n";
-        return ExitFileError;
-    }
-    return ExitOk;
+    return ExportLtgReporting(*matrix, files[1], arguments.first(), err) ? ExitOk : ExitFileError;
 }
 
 int RunDescribe(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    int status = 0;
-    const QStringList files = ParseFiles(
-        arguments, "Prints the Spanish description of a matrix file, one line per line.",
-        {"IN.mat"}, out, err, status);
-    if (status >= 0)
-        return status;
-    const std::unique_ptr<TMatrix> matrix = ReadMatrix(arguments.first(), files[0], err);
-    if (!matrix)
-        return ExitFileError;
-    for (const std::string& line : DescriptionLines(*matrix))
-        out << FromWindows1252(line) << "\n";
-    return ExitOk;
+    return PrintLinesOfFile(arguments,
+                            "Prints the Spanish description of a matrix file, one line per line.",
+                            out, err, [](const TMatrix& matrix) {
+                                QStringList lines;
+                                for (const std::string& line : DescriptionLines(matrix))
+                                    lines << FromWindows1252(line);
+                                return lines;
+                            });
 }
 
 int RunInfo(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    int status = 0;
-    const QStringList files = ParseFiles(
-        arguments, "Sums up a matrix file: grid, nodes, CPU depth, ICE and data value.",
-        {"IN.mat"}, out, err, status);
-    if (status >= 0)
-        return status;
-    const std::unique_ptr<TMatrix> matrix = ReadMatrix(arguments.first(), files[0], err);
-    if (!matrix)
-        return ExitFileError;
-    for (const std::string& line : SummaryLines(SummarizeSystem(*matrix)))
-        out << QString::fromStdString(line) << "\n";
-    return ExitOk;
+    return PrintLinesOfFile(
+        arguments, "Sums up a matrix file: grid, nodes, CPU depth, ICE and data value.", out, err,
+        [](const TMatrix& matrix) {
+            QStringList lines;
+            for (const std::string& line : SummaryLines(SummarizeSystem(matrix)))
+                lines << QString::fromStdString(line);
+            return lines;
+        });
 }
 
 } // namespace zelvorn::cli

@@ -1,7 +1,6 @@
 #include "Commands.h"
 
 #include "Cli.h"
-#include "files/LtgExport.h"
 #include "files/MatrixFile.h"
 #include "model/GenerationLimits.h"
 #include "model/MatrixGenerator.h"
@@ -66,14 +65,17 @@ int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err
         "otherwise) and prints \"Hecho en: <attempts> cantidad de nodos: <nodes>\" for each.");
     parser.addHelpOption();
     parser.addOptions({
-        {"seed", "Seed of the random source; the same seed and settings give the same system. "
-                 "Default: from the clock, printed.", "N"},
+        {"seed",
+         "Seed of the random source; the same seed and settings give the same system. "
+         "Default: from the clock, printed.",
+         "N"},
         {"width", "Columns of the grid, 10 to 99 (default 30).", "W"},
         {"height", "Rows of the grid, 10 to 99 (default 30).", "H"},
-        {"min-steps", "Minimal steps from the SAN to the CPU, 4 to (W + H) div 4 "
-                      "(default 15, or the largest allowed when that is smaller).", "M"},
-        {"code", "Security code of the system: blue, green, orange or red (default blue).",
-         "CODE"},
+        {"min-steps",
+         "Minimal steps from the SAN to the CPU, 4 to (W + H) div 4 "
+         "(default 15, or the largest allowed when that is smaller).",
+         "M"},
+        {"code", "Security code of the system: blue, green, orange or red (default blue).", "CODE"},
         {"rating", "Security rating of the system, 1 to 12 (default 4).", "R"},
         {"no-lock-code", "Let node security codes drift around the system's code."},
         {"no-lock-rating", "Let node security ratings drift around the system's rating."},
@@ -81,8 +83,9 @@ int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err
         {"out", "Save the system as this .mat file.", "FILE.mat"},
         {"out-dir", "Save each system as system-<seed>.mat in this folder.", "DIR"},
         {"ltg", "Also export each saved system as an .ltg file beside its .mat file."},
-        {"like", "Start from the settings saved in this .mat file; the options above "
-                 "still override them. A file may hold settings no system can meet.",
+        {"like",
+         "Start from the settings saved in this .mat file; the options above "
+         "still override them. A file may hold settings no system can meet.",
          "FILE.mat"},
     });
     if (!parser.parse(arguments)) {
@@ -189,17 +192,9 @@ int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err
             err << "zelvorn-cli generate: " << writer.errorString() << "\n";
             return ExitFileError;
         }
-        if (options.ltg) {
-            QString error;
-            const auto warn = [&](TLtgWarning warning, int32_t nodeNumber) {
-                err << "zelvorn-cli generate: warning: " << LtgWarningText(warning) << " (node "
-                    << nodeNumber << ")\n";
-            };
-            if (!ExportLtg(*matrix, LtgPathBeside(path), error, warn)) {
-                err << "zelvorn-cli generate: " << error << "\n";
-                return ExitFileError;
-            }
-        }
+        if (options.ltg &&
+            !ExportLtgReporting(*matrix, LtgPathBeside(path), "zelvorn-cli generate", err))
+            return ExitFileError;
         out << CompletionMessage(result).c_str() << "\n";
     }
     return ExitOk;
