@@ -2,5 +2,10 @@
 # Configures and builds the whole project (program, tool, tests, benchmarks) in build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVORN_BENCHMARKS=ON >/dev/null
+# ccache, where the machine has it, makes rebuilds in several work trees cheap.
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVORN_BENCHMARKS=ON "${launcher[@]}" >/dev/null
 cmake --build build -j "$(nproc)"
