@@ -9,7 +9,7 @@
 
 namespace zelvorn {
 
-QIcon ProgramIcon() {
+QIcon programIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48, 64}) {
         // The hexagon's right and bottom corners lie on the pixel after its
@@ -22,7 +22,10 @@ QIcon ProgramIcon() {
         QPainter painter(&image);
         TMapRenderer renderer(style);
         renderer.PreparePainter(painter);
-        renderer.DrawCPU(painter, QPoint(0, 0), scBlue, 0, 0);
+        TMatrixCell cpu;
+        cpu.NodeType = ntCPU;
+        cpu.SecurityCode = scBlue;
+        renderer.DrawCell(painter, cpu, QPoint(0, 0));
         painter.end();
         icon.addPixmap(QPixmap::fromImage(image));
     }

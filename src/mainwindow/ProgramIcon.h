@@ -6,6 +6,6 @@ namespace zelvorn {
 
 // The program's icon: the map's CPU glyph, drawn by the map renderer at the
 // usual icon sizes, so no image file has to travel with the program.
-QIcon ProgramIcon();
+QIcon programIcon();
 
 } // namespace zelvorn
