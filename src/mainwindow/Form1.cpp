@@ -10,7 +10,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "files/LtgExport.h"
 #include "files/MatrixFile.h"
-#include "files/Windows1252.h"
+#include "model/Windows1252.h"
 #include "printing/PrintJobs.h"
 #include "reports/Description.h"
 
