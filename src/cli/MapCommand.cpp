@@ -45,19 +45,9 @@ int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return ExitFileError;
     }
     const QImage image = RenderMapImage(*matrix, 10 * scale);
-    QString error;
-    const bool saved = SaveAtomically(
-        files[1],
-        [&](QIODevice& device, QString& reason) {
-            if (image.save(&device, "PNG"))
-                return true;
-            reason = device.errorString().isEmpty() ? QStringLiteral("cannot encode the image")
-                                                    : device.errorString();
-            return false;
-        },
-        error);
-    if (!saved) {
-        err << arguments.first() << ": " << error << "\n";
+    TSaveFile file(files[1]);
+    if (!file.save([&](QIODevice& device) { return image.save(&device, "PNG"); })) {
+        err << arguments.first() << ": " << file.errorString() << "\n";
         return ExitFileError;
     }
     return ExitOk;

@@ -3,8 +3,9 @@
 #include "DialogLook.h"
 #include "MessageBoxes.h"
 #include "document/MatrixDocument.h"
-#include "files/Windows1252.h"
+#include "model/Limits.h"
 #include "model/Vocabulary.h"
+#include "model/Windows1252.h"
 
 #include <QComboBox>
 #include <QFocusEvent>
@@ -30,11 +31,14 @@ struct BoxMessages {
 };
 
 const BoxMessages& messagesFor(TFileBox kind) {
-    static const BoxMessages value{
-        QStringLiteral("Valor Invalido"),
-        QStringLiteral("El valor debe estar comprendido entre 0 y 1200000")};
+    static const BoxMessages value{QStringLiteral("Valor Invalido"),
+                                   QStringLiteral("El valor debe estar comprendido entre %1 y %2")
+                                       .arg(TypedFileValueLimits.Min)
+                                       .arg(TypedFileValueLimits.Max)};
     static const BoxMessages size{QStringLiteral("Invalid value"),
-                                  QStringLiteral("Value must be between 0 and 1000")};
+                                  QStringLiteral("Value must be between %1 and %2")
+                                      .arg(TypedFileSizeLimits.Min)
+                                      .arg(TypedFileSizeLimits.Max)};
     return kind == TFileBox::Value ? value : size;
 }
 
@@ -68,7 +72,7 @@ QStringList iceItems() {
 
 QStringList ratingItems() {
     QStringList items;
-    for (int rating = 1; rating <= 12; ++rating)
+    for (int rating = SecurityRatingLimits.Min; rating <= SecurityRatingLimits.Max; ++rating)
         items << QString::number(rating);
     return items;
 }

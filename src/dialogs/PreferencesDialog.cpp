@@ -3,6 +3,7 @@
 #include "DialogLook.h"
 #include "SpinEdit.h"
 #include "document/MatrixDocument.h"
+#include "model/Limits.h"
 #include "model/Vocabulary.h"
 
 #include <QCheckBox>
@@ -12,18 +13,14 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-#include <algorithm>
-
 namespace zelvorn {
 
 namespace {
-constexpr int MinStepsFloor = 4;
-
-SpinEdit* addSpinEdit(QWidget* parent, const char* name, int x, int y, int min, int max, int value,
+SpinEdit* addSpinEdit(QWidget* parent, const char* name, int x, int y, TLimits limits, int value,
                       bool typing) {
     auto* field = new SpinEdit(parent);
     field->setObjectName(QLatin1String(name));
-    field->setLimits(min, max);
+    field->setLimits(limits.Min, limits.Max);
     field->setSpinValue(value);
     field->setTypingAllowed(typing);
     field->setGeometry(x, y, 49, 22);
@@ -42,12 +39,15 @@ PreferencesDialog::PreferencesDialog(MatrixDocument& document, QWidget* parent)
     gridSize->setObjectName(QStringLiteral("GroupBox1"));
     gridSize->setGeometry(16, 8, 217, 81);
     addLabel(gridSize, "Label1", QStringLiteral("Vertical"), 24, 24);
-    m_heightBox = addSpinEdit(gridSize, "SpinEdit1", 24, 40, MinGridSize, MaxGridSize, 10, true);
+    m_heightBox = addSpinEdit(gridSize, "SpinEdit1", 24, 40, GridSizeLimits, 10, true);
     addLabel(gridSize, "Label2", QStringLiteral("Horizontal"), 144, 24);
-    m_widthBox = addSpinEdit(gridSize, "SpinEdit2", 144, 40, MinGridSize, MaxGridSize, 10, true);
+    m_widthBox = addSpinEdit(gridSize, "SpinEdit2", 144, 40, GridSizeLimits, 10, true);
 
     addLabel(this, "Label3", QStringLiteral("Minimal steps to CPU:"), 16, 112);
-    m_minStepsBox = addSpinEdit(this, "SpinEdit3", 184, 104, MinStepsFloor, 15, 15, false);
+    // Until the first showing: the limits of the default grid, at their maximum.
+    const TSettings defaults;
+    const TLimits steps = MinStepsLimits(defaults.GridWidth, defaults.GridHeight);
+    m_minStepsBox = addSpinEdit(this, "SpinEdit3", 184, 104, steps, steps.Max, false);
 
     addLabel(this, "Label4", QStringLiteral("Security Code:"), 16, 152);
     m_codeList = new QComboBox(this);
@@ -58,7 +58,7 @@ PreferencesDialog::PreferencesDialog(MatrixDocument& document, QWidget* parent)
     m_codeList->setCurrentIndex(scBlue);
 
     addLabel(this, "Label5", QStringLiteral("System Rating"), 16, 192);
-    m_ratingBox = addSpinEdit(this, "SpinEdit4", 184, 184, 1, 12, 4, false);
+    m_ratingBox = addSpinEdit(this, "SpinEdit4", 184, 184, SecurityRatingLimits, 4, false);
 
     m_lockCodeBox =
         addCheckBox(this, "CheckBox1", QStringLiteral("Look Security Code"), 16, 216, 201);
@@ -97,8 +97,8 @@ void PreferencesDialog::loadSettings() {
     // the steps' maximum; it is set here all the same.
     m_widthBox->setSpinValue(settings.GridWidth);
     m_heightBox->setSpinValue(settings.GridHeight);
-    m_minStepsBox->setLimits(MinStepsFloor,
-                             TSettings::MaxMinStepsFor(settings.GridWidth, settings.GridHeight));
+    const TLimits steps = MinStepsLimits(settings.GridWidth, settings.GridHeight);
+    m_minStepsBox->setLimits(steps.Min, steps.Max);
     m_minStepsBox->setSpinValue(settings.MinStepsToCPU);
     m_codeList->setCurrentIndex(settings.SystemCode);
     m_ratingBox->setSpinValue(settings.SystemRating);
@@ -113,17 +113,16 @@ void PreferencesDialog::gridSizeChanged(SpinEdit* field) {
     }
     // In 64 bits: a typed grid size may be any whole number.
     const qint64 steps = (qint64(m_heightBox->spinValue()) + m_widthBox->spinValue()) / 4;
-    m_minStepsBox->setLimits(MinStepsFloor, int(steps));
+    m_minStepsBox->setLimits(m_minStepsBox->minValue(), int(steps));
     m_minStepsBox->setSpinValue(int(steps));
 }
 
 void PreferencesDialog::storeSettings() {
     TSettings settings = m_document.settings();
-    settings.GridWidth = std::clamp(m_widthBox->spinValue(), MinGridSize, MaxGridSize);
-    settings.GridHeight = std::clamp(m_heightBox->spinValue(), MinGridSize, MaxGridSize);
+    settings.GridWidth = GridSizeLimits.Clamp(m_widthBox->spinValue());
+    settings.GridHeight = GridSizeLimits.Clamp(m_heightBox->spinValue());
     settings.MinStepsToCPU =
-        std::clamp(m_minStepsBox->spinValue(), MinStepsFloor,
-                   TSettings::MaxMinStepsFor(settings.GridWidth, settings.GridHeight));
+        MinStepsLimits(settings.GridWidth, settings.GridHeight).Clamp(m_minStepsBox->spinValue());
     settings.SystemCode = m_codeList->currentIndex();
     settings.SystemRating = m_ratingBox->spinValue();
     // Each box locks the attribute its caption names.

@@ -127,9 +127,9 @@ bool MatrixDocument::save(const QString& path) {
 }
 
 bool MatrixDocument::exportLtg(const QString& path, const TLtgWarningSink& warn) {
-    QString error;
-    const bool written = ExportLtg(m_matrix, path, error, warn);
-    m_error = error;
+    TLtgWriter writer;
+    const bool written = writer.write(m_matrix, path, warn);
+    m_error = writer.errorString();
     return written;
 }
 

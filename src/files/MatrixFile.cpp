@@ -1,21 +1,21 @@
 #include "MatrixFile.h"
 
+#include "FailureReason.h"
 #include "SaveFile.h"
+#include "model/Limits.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace zelvorn {
 namespace {
 
 using TRecord = std::array<char, MatrixRecordSize>;
-
-bool GridSizeAllowed(int32_t size) {
-    return size >= MinGridSize && size <= MaxGridSize;
-}
 
 // Fills a record field by field in the declared order; the record starts zeroed,
 // which gives the zero padding of texts and of the header's unused tail.
@@ -125,13 +125,16 @@ void DecodeCell(const char* record, TMatrixCell& cell) {
         decoder.text(name);
 }
 
-// Reads until `wanted` bytes arrived or the device has no more; false on a read error.
-bool ReadUpTo(QIODevice& device, qint64 wanted, QByteArray& out) {
+// Reads until `wanted` bytes arrived or the device has no more; false on a read
+// error, with the system's reason in `reason`.
+bool ReadUpTo(QIODevice& device, qint64 wanted, QByteArray& out, QString& reason) {
     out.resize(wanted);
     qint64 got = 0;
     while (got < wanted) {
+        errno = 0;
         const qint64 n = device.read(out.data() + got, wanted - got);
         if (n < 0) {
+            reason = FailureReason(device, errno);
             out.resize(got);
             return false;
         }
@@ -141,6 +144,17 @@ bool ReadUpTo(QIODevice& device, qint64 wanted, QByteArray& out) {
     }
     out.resize(got);
     return true;
+}
+
+// Why a grid has no records to write, or nothing when it has.
+std::optional<QString> GridRefusal(const TSettings& settings) {
+    if (GridSizeLimits.Allows(settings.GridWidth) && GridSizeLimits.Allows(settings.GridHeight))
+        return std::nullopt;
+    return QStringLiteral("the grid size %1 x %2 is outside %3 to %4")
+        .arg(settings.GridWidth)
+        .arg(settings.GridHeight)
+        .arg(GridSizeLimits.Min)
+        .arg(GridSizeLimits.Max);
 }
 
 } // namespace
@@ -158,8 +172,9 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
         return nullptr;
     }
     QByteArray header;
-    if (!ReadUpTo(device, MatrixRecordSize, header)) {
-        m_error = QStringLiteral("read error: %1").arg(device.errorString());
+    QString reason;
+    if (!ReadUpTo(device, MatrixRecordSize, header, reason)) {
+        m_error = QStringLiteral("read error: %1").arg(reason);
         return nullptr;
     }
     if (header.size() < MatrixRecordSize) {
@@ -177,18 +192,18 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
     settings.SystemCode = decoder.number();
     settings.SystemRating = decoder.number();
     settings.LockCode = decoder.flag();
-    if (!GridSizeAllowed(settings.GridWidth)) {
+    if (!GridSizeLimits.Allows(settings.GridWidth)) {
         m_error = QStringLiteral("the width %1 is outside %2 to %3")
                       .arg(settings.GridWidth)
-                      .arg(MinGridSize)
-                      .arg(MaxGridSize);
+                      .arg(GridSizeLimits.Min)
+                      .arg(GridSizeLimits.Max);
         return nullptr;
     }
-    if (!GridSizeAllowed(settings.GridHeight)) {
+    if (!GridSizeLimits.Allows(settings.GridHeight)) {
         m_error = QStringLiteral("the height %1 is outside %2 to %3")
                       .arg(settings.GridHeight)
-                      .arg(MinGridSize)
-                      .arg(MaxGridSize);
+                      .arg(GridSizeLimits.Min)
+                      .arg(GridSizeLimits.Max);
         return nullptr;
     }
 
@@ -196,10 +211,10 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
     // no half-loaded system behind.
     const qint64 cells = qint64(settings.GridWidth) * settings.GridHeight;
     QByteArray body;
-    if (!ReadUpTo(device, cells * MatrixRecordSize, body)) {
+    if (!ReadUpTo(device, cells * MatrixRecordSize, body, reason)) {
         m_error = QStringLiteral("read error after %1 complete cells: %2")
                       .arg(body.size() / MatrixRecordSize)
-                      .arg(device.errorString());
+                      .arg(reason);
         return nullptr;
     }
     if (body.size() < cells * MatrixRecordSize) {
@@ -224,9 +239,10 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
 
 std::unique_ptr<TMatrix> TMatrixFileReader::read(const QString& path) {
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("Cannot open %1: %2")
-                      .arg(QDir::toNativeSeparators(path), file.errorString());
+                      .arg(QDir::toNativeSeparators(path), FailureReason(file, errno));
         return nullptr;
     }
     auto matrix = read(file);
@@ -237,15 +253,11 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(const QString& path) {
 
 bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
     m_error.clear();
-    const TSettings& settings = matrix.Settings;
-    if (!GridSizeAllowed(settings.GridWidth) || !GridSizeAllowed(settings.GridHeight)) {
-        m_error = QStringLiteral("the grid size %1 x %2 is outside %3 to %4")
-                      .arg(settings.GridWidth)
-                      .arg(settings.GridHeight)
-                      .arg(MinGridSize)
-                      .arg(MaxGridSize);
+    if (const auto refusal = GridRefusal(matrix.Settings)) {
+        m_error = *refusal;
         return false;
     }
+    const TSettings& settings = matrix.Settings;
     if (!device.isWritable()) {
         m_error = QStringLiteral("the device is not open for writing");
         return false;
@@ -275,18 +287,17 @@ bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
 }
 
 bool TMatrixFileWriter::write(const TMatrix& matrix, const QString& path) {
-    QString error;
-    const bool saved = SaveAtomically(
-        path,
-        [&](QIODevice& device, QString& reason) {
-            if (write(matrix, device))
-                return true;
-            reason = m_error;
-            return false;
-        },
-        error);
-    m_error = error;
-    return saved;
+    m_error.clear();
+    if (const auto refusal = GridRefusal(matrix.Settings)) {
+        m_error =
+            QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), *refusal);
+        return false;
+    }
+    TSaveFile file(path);
+    if (file.save([&](QIODevice& device) { return write(matrix, device); }))
+        return true;
+    m_error = file.errorString();
+    return false;
 }
 
 } // namespace zelvorn

@@ -9,7 +9,7 @@
 #include "dialogs/PreferencesDialog.h"
 #include "dialogs/PrintDialog.h"
 #include "document/MatrixDocument.h"
-#include "files/Windows1252.h"
+#include "model/Windows1252.h"
 #include "printing/PrintJobs.h"
 #include "reports/Description.h"
 
@@ -282,7 +282,7 @@ void MainWindow::print() {
 
 bool MainWindow::printChosenJobs(const PrintChoice& choice) {
     // Asked first, so that without a printer not even the description gets built.
-    QString error = DefaultPrinterInstalled() ? QString() : NoPrinterMessage();
+    QString error = DefaultPrinterProblem();
     if (error.isEmpty() && choice.MatrixMap)
         error = PrintMatrixMap(m_document->matrix(), choice.NodeNumber, choice.IceInformation);
     if (error.isEmpty() && choice.Description) {
