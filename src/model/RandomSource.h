@@ -13,6 +13,8 @@ public:
 
     // A whole number drawn uniformly from 0..n-1 (0 when n < 1).
     virtual int32_t Random(int32_t n) = 0;
+    // Starts the stream afresh: the draws that follow depend on `seed` alone.
+    virtual void Seed(uint32_t seed) = 0;
 
     int32_t RollDie() { return Random(6) + 1; }
     // The first die is drawn first.
@@ -28,6 +30,8 @@ public:
 class TMersenneRandom final : public TRandomSource {
 public:
     explicit TMersenneRandom(uint32_t seed) : m_engine(seed) {}
+
+    void Seed(uint32_t seed) override { m_engine.seed(seed); }
 
     int32_t Random(int32_t n) override {
         if (n < 1)

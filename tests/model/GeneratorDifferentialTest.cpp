@@ -27,6 +27,7 @@ public:
         ++draws;
         return m_inner.Random(n);
     }
+    void Seed(uint32_t seed) override { m_inner.Seed(seed); }
     int64_t draws = 0;
 
 private:
