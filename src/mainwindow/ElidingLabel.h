@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLabel>
+
+namespace zelvorn {
+
+// A one-line label that shows as much of its text as fits and an ellipsis for
+// the rest; text() stays whole.
+class ElidingLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace zelvorn
