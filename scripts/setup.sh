@@ -7,6 +7,8 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # map files: SVG output, PNG images encoded in strips
+  qt6-svg-dev libpng-dev
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # running the window and looking at it

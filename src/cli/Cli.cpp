@@ -16,7 +16,7 @@ const char* const Usage =
     "  describe   print the Spanish description of a .mat file\n"
     "  info       sum up a .mat file: nodes, CPU depth, ICE, data value\n"
 #ifdef ZELVORN_CLI_HAS_MAP
-    "  map        draw the map of a .mat file as a PNG image\n"
+    "  map        draw the map of a .mat file as a PNG, SVG or PDF file\n"
 #endif
     "\n"
     "Run 'zelvorn-cli <command> --help' for the options of a command.\n";
