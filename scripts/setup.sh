@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # map files: SVG output, PNG images encoded in strips
   qt6-svg-dev libpng-dev
+  # the printer's state before a job
+  libcups2-dev
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # running the window and looking at it

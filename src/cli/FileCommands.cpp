@@ -3,7 +3,7 @@
 #include "Cli.h"
 #include "files/LtgExport.h"
 #include "files/MatrixFile.h"
-#include "files/Windows1252.h"
+#include "model/Windows1252.h"
 #include "reports/Description.h"
 #include "reports/SystemSummary.h"
 

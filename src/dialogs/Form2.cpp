@@ -2,6 +2,7 @@
 
 #include "DialogLook.h"
 #include "SpinEdit.h"
+#include "model/Limits.h"
 #include "model/Vocabulary.h"
 
 #include <QCheckBox>
@@ -55,9 +56,9 @@ TForm2::TForm2(TSettings& settings, QWidget* parent) : QDialog(parent), m_settin
     gridSize->setObjectName(QStringLiteral("GroupBox1"));
     gridSize->setGeometry(16, 8, 217, 81);
     MakeLabel(gridSize, "Label1", QStringLiteral("Vertical"), 24, 24);
-    SpinEdit1 = MakeSpinEdit(gridSize, "SpinEdit1", 24, 40, MinGridSize, MaxGridSize, 10, true);
+    SpinEdit1 = MakeSpinEdit(gridSize, "SpinEdit1", 24, 40, GridSizeLimits.Min, GridSizeLimits.Max, 10, true);
     MakeLabel(gridSize, "Label2", QStringLiteral("Horizontal"), 144, 24);
-    SpinEdit2 = MakeSpinEdit(gridSize, "SpinEdit2", 144, 40, MinGridSize, MaxGridSize, 10, true);
+    SpinEdit2 = MakeSpinEdit(gridSize, "SpinEdit2", 144, 40, GridSizeLimits.Min, GridSizeLimits.Max, 10, true);
 
     MakeLabel(this, "Label3", QStringLiteral("Minimal steps to CPU:"), 16, 112);
     SpinEdit3 = MakeSpinEdit(this, "SpinEdit3", 184, 104, MinStepsFloor, 15, 15, false);
@@ -108,7 +109,7 @@ void TForm2::FormShow() {
     SpinEdit2->setSpinValue(m_settings.GridWidth);
     SpinEdit1->setSpinValue(m_settings.GridHeight);
     SpinEdit3->setLimits(MinStepsFloor,
-                         TSettings::MaxMinStepsFor(m_settings.GridWidth, m_settings.GridHeight));
+                         MinStepsLimits(m_settings.GridWidth, m_settings.GridHeight).Max);
     SpinEdit3->setSpinValue(m_settings.MinStepsToCPU);
     ComboBox1->setCurrentIndex(m_settings.SystemCode);
     SpinEdit4->setSpinValue(m_settings.SystemRating);
@@ -128,11 +129,10 @@ void TForm2::GridSizeChanged(TSpinEdit* field) {
 }
 
 void TForm2::Button1Click() {
-    m_settings.GridWidth = std::clamp(SpinEdit2->spinValue(), MinGridSize, MaxGridSize);
-    m_settings.GridHeight = std::clamp(SpinEdit1->spinValue(), MinGridSize, MaxGridSize);
+    m_settings.GridWidth = GridSizeLimits.Clamp(SpinEdit2->spinValue());
+    m_settings.GridHeight = GridSizeLimits.Clamp(SpinEdit1->spinValue());
     m_settings.MinStepsToCPU =
-        std::clamp(SpinEdit3->spinValue(), MinStepsFloor,
-                   TSettings::MaxMinStepsFor(m_settings.GridWidth, m_settings.GridHeight));
+        MinStepsLimits(m_settings.GridWidth, m_settings.GridHeight).Clamp(SpinEdit3->spinValue());
     m_settings.SystemCode = ComboBox1->currentIndex();
     m_settings.SystemRating = SpinEdit4->spinValue();
     // Each box locks the attribute its caption names.

@@ -2,7 +2,7 @@
 
 #include "DialogLook.h"
 #include "MessageBoxes.h"
-#include "files/Windows1252.h"
+#include "model/Windows1252.h"
 #include "model/Vocabulary.h"
 
 #include <QComboBox>

@@ -2,8 +2,8 @@
 
 #include "IniDocument.h"
 #include "SaveFile.h"
+#include "model/CellsByNumber.h"
 #include "model/Vocabulary.h"
-#include "reports/CellsByNumber.h"
 
 #include <QDir>
 

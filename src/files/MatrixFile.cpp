@@ -1,6 +1,7 @@
 #include "MatrixFile.h"
 
 #include "SaveFile.h"
+#include "model/Limits.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +13,6 @@ namespace zelvorn {
 namespace {
 
 using TRecord = std::array<char, MatrixRecordSize>;
-
-bool GridSizeAllowed(int32_t size) {
-    return size >= MinGridSize && size <= MaxGridSize;
-}
 
 // Fills a record field by field in the declared order; the record starts zeroed,
 // which gives the zero padding of texts and of the header's unused tail.
@@ -177,18 +174,18 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
     settings.SystemCode = decoder.number();
     settings.SystemRating = decoder.number();
     settings.LockCode = decoder.flag();
-    if (!GridSizeAllowed(settings.GridWidth)) {
+    if (!GridSizeLimits.Allows(settings.GridWidth)) {
         m_error = QStringLiteral("the width %1 is outside %2 to %3")
                       .arg(settings.GridWidth)
-                      .arg(MinGridSize)
-                      .arg(MaxGridSize);
+                      .arg(GridSizeLimits.Min)
+                      .arg(GridSizeLimits.Max);
         return nullptr;
     }
-    if (!GridSizeAllowed(settings.GridHeight)) {
+    if (!GridSizeLimits.Allows(settings.GridHeight)) {
         m_error = QStringLiteral("the height %1 is outside %2 to %3")
                       .arg(settings.GridHeight)
-                      .arg(MinGridSize)
-                      .arg(MaxGridSize);
+                      .arg(GridSizeLimits.Min)
+                      .arg(GridSizeLimits.Max);
         return nullptr;
     }
 
@@ -238,12 +235,12 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(const QString& path) {
 bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
     m_error.clear();
     const TSettings& settings = matrix.Settings;
-    if (!GridSizeAllowed(settings.GridWidth) || !GridSizeAllowed(settings.GridHeight)) {
+    if (!GridSizeLimits.Allows(settings.GridWidth) || !GridSizeLimits.Allows(settings.GridHeight)) {
         m_error = QStringLiteral("the grid size %1 x %2 is outside %3 to %4")
                       .arg(settings.GridWidth)
                       .arg(settings.GridHeight)
-                      .arg(MinGridSize)
-                      .arg(MaxGridSize);
+                      .arg(GridSizeLimits.Min)
+                      .arg(GridSizeLimits.Max);
         return false;
     }
     if (!device.isWritable()) {

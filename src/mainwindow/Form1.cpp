@@ -10,7 +10,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "files/LtgExport.h"
 #include "files/MatrixFile.h"
-#include "files/Windows1252.h"
+#include "model/Windows1252.h"
 #include "printing/PrintJobs.h"
 #include "reports/Description.h"
 
@@ -296,7 +296,7 @@ void TForm1::Imprimir1Click() {
 
 bool TForm1::PrintChosenJobs(const TPrintChoice& choice) {
     // Asked first, so that without a printer not even the description gets built.
-    QString error = DefaultPrinterInstalled() ? QString() : NoPrinterMessage();
+    QString error = DefaultPrinterProblem();
     if (error.isEmpty() && choice.MatrixMap)
         error = PrintMatrixMap(*m_matrix, choice.NodeNumber, choice.IceInformation);
     if (error.isEmpty() && choice.Description) {

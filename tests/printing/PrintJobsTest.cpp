@@ -1,7 +1,7 @@
 #include "PrintProgram.h"
 #include "PrintedPdf.h"
 
-#include "files/Windows1252.h"
+#include "model/Windows1252.h"
 #include "mainwindow/MapView.h"
 #include "printing/MapPage.h"
 #include "printing/PrintFonts.h"

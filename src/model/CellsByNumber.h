@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Matrix.h"
+#include "Matrix.h"
 
 #include <cstdint>
 #include <vector>
