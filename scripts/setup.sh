@@ -17,6 +17,8 @@ packages=(
   xvfb xauth fonts-dejavu-core fonts-liberation2
   # printing tests: a local print server with a PDF printer, and PDF tools
   cups cups-client printer-driver-cups-pdf poppler-utils
+  # the JSON export checked against its schema
+  python3 python3-jsonschema
 )
 
 missing=()

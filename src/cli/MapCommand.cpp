@@ -9,16 +9,19 @@
 namespace zelvorn::cli {
 
 namespace {
-// A whole number from `low` to `high` in option `name`, or a usage message in `problem`.
-int WholeNumberOption(const QCommandLineParser& parser, const QString& name, int low, int high,
+// Scale 1 to 5 names cells of 10 to 50 pixels.
+constexpr TLimits ScaleLimits{1, 5};
+
+// A whole number within `limits` in option `name`, or a usage message in `problem`.
+int WholeNumberOption(const QCommandLineParser& parser, const QString& name, TLimits limits,
                       QString& problem) {
     bool ok = false;
     const int value = parser.value(name).toInt(&ok);
-    if (!ok || value < low || value > high)
+    if (!ok || !limits.Allows(value))
         problem = QStringLiteral("--%1 must be a whole number from %2 to %3 (got '%4')")
                       .arg(name)
-                      .arg(low)
-                      .arg(high)
+                      .arg(limits.Min)
+                      .arg(limits.Max)
                       .arg(parser.value(name));
     return value;
 }
@@ -38,9 +41,9 @@ TMapExportOptions ExportOptionsFrom(const QCommandLineParser& parser, TImageForm
             return options;
         }
         options.CellSize =
-            WholeNumberOption(parser, "cell-size", MinPngCellSize, MaxPngCellSize, problem);
+            WholeNumberOption(parser, "cell-size", PngCellSizeLimits, problem);
     } else {
-        options.CellSize = 10 * WholeNumberOption(parser, "scale", 1, 5, problem);
+        options.CellSize = 10 * WholeNumberOption(parser, "scale", ScaleLimits, problem);
     }
     const QString extent = parser.value("extent");
     if (extent == QLatin1String("system")) {
@@ -64,8 +67,8 @@ int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     parser.addOption({"scale", "Scale 1 to 5: cells of 10 to 50 pixels (default 3).", "N", "3"});
     parser.addOption({"cell-size",
                       QStringLiteral("PNG only: pixels per cell, %1 to %2.")
-                          .arg(MinPngCellSize)
-                          .arg(MaxPngCellSize),
+                          .arg(PngCellSizeLimits.Min)
+                          .arg(PngCellSizeLimits.Max),
                       "PX"});
     parser.addOption({"extent",
                       "system: the cells in use and one cell around them (default); grid: the "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CellRange.h"
+#include "model/Limits.h"
 #include "model/Matrix.h"
 
 #include <QRect>
@@ -23,8 +24,7 @@ struct TMapExportOptions {
 };
 
 // Vector formats take the five scales; a PNG takes any cell side in this range.
-inline constexpr int MinPngCellSize = 5;
-inline constexpr int MaxPngCellSize = 200;
+inline constexpr TLimits PngCellSizeLimits{5, 200};
 
 // The format a file name asks for by its extension, whatever its case.
 std::optional<TImageFormat> ImageFormatOf(const QString& path);
