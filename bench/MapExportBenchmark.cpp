@@ -14,9 +14,9 @@
 #include "render/MapExport.h"
 #include "render/MapImage.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -52,10 +52,10 @@ void StripPng(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = folder.filePath("map.png");
     const TMapExportOptions options{CellSize, TExportExtent::Grid, true};
+    TMapImageWriter writer;
     for (auto _ : state) {
-        QString error;
-        if (!ExportMapImage(matrix, path, TImageFormat::Png, options, error))
-            state.SkipWithError(error.toStdString().c_str());
+        if (!writer.write(matrix, path, TImageFormat::Png, options))
+            state.SkipWithError(writer.errorString().toStdString().c_str());
     }
     state.counters["file_KiB"] = double(QFileInfo(path).size()) / 1024.0;
     state.counters["peak_rss_MiB"] = PeakRssMiB();

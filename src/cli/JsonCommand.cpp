@@ -39,9 +39,9 @@ int RunJson(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         out << QString::fromUtf8(SystemJson(*matrix));
         return ExitOk;
     }
-    QString error;
-    if (!ExportSystemJson(*matrix, files[1], error)) {
-        err << arguments.first() << ": " << error << "\n";
+    TSystemJsonWriter writer;
+    if (!writer.write(*matrix, files[1])) {
+        err << arguments.first() << ": " << writer.errorString() << "\n";
         return ExitFileError;
     }
     return ExitOk;

@@ -40,8 +40,7 @@ TMapExportOptions ExportOptionsFrom(const QCommandLineParser& parser, TImageForm
                           .arg(ImageFormatName(format));
             return options;
         }
-        options.CellSize =
-            WholeNumberOption(parser, "cell-size", PngCellSizeLimits, problem);
+        options.CellSize = WholeNumberOption(parser, "cell-size", PngCellSizeLimits, problem);
     } else {
         options.CellSize = 10 * WholeNumberOption(parser, "scale", ScaleLimits, problem);
     }
@@ -108,9 +107,9 @@ int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         err << arguments.first() << ": " << reader.errorString() << "\n";
         return ExitFileError;
     }
-    QString error;
-    if (!ExportMapImage(*matrix, files[1], *format, options, error)) {
-        err << arguments.first() << ": " << error << "\n";
+    TMapImageWriter writer;
+    if (!writer.write(*matrix, files[1], *format, options)) {
+        err << arguments.first() << ": " << writer.errorString() << "\n";
         return ExitFileError;
     }
     return ExitOk;

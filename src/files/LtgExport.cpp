@@ -6,8 +6,6 @@
 #include "model/CellsByNumber.h"
 #include "model/Vocabulary.h"
 
-#include <QDir>
-
 #include <array>
 
 namespace zelvorn {
@@ -110,18 +108,11 @@ std::string LtgText(const TMatrix& matrix, const TLtgWarningSink& warn) {
     return ini.ToBytes();
 }
 
-bool ExportLtg(const TMatrix& matrix, const QString& path, QString& error,
-               const TLtgWarningSink& warn) {
-    const std::string text = LtgText(matrix, warn);
-    const auto write = [&text, &path](QIODevice& device, QString& writeError) {
-        const auto size = static_cast<qint64>(text.size());
-        if (device.write(text.data(), size) == size)
-            return true;
-        writeError = QStringLiteral("Cannot write %1: %2")
-                         .arg(QDir::toNativeSeparators(path), device.errorString());
-        return false;
-    };
-    return SaveAtomically(path, write, error);
+bool TLtgWriter::write(const TMatrix& matrix, const QString& path, const TLtgWarningSink& warn) {
+    TSaveFile file(path);
+    const bool saved = file.save(LtgText(matrix, warn));
+    m_error = file.errorString();
+    return saved;
 }
 
 } // namespace zelvorn

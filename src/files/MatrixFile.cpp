@@ -1,5 +1,6 @@
 #include "MatrixFile.h"
 
+#include "FailureReason.h"
 #include "SaveFile.h"
 #include "model/Limits.h"
 
@@ -7,7 +8,9 @@
 #include <QFile>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace zelvorn {
 namespace {
@@ -122,13 +125,16 @@ void DecodeCell(const char* record, TMatrixCell& cell) {
         decoder.text(name);
 }
 
-// Reads until `wanted` bytes arrived or the device has no more; false on a read error.
-bool ReadUpTo(QIODevice& device, qint64 wanted, QByteArray& out) {
+// Reads until `wanted` bytes arrived or the device has no more; false on a read
+// error, with the system's reason in `reason`.
+bool ReadUpTo(QIODevice& device, qint64 wanted, QByteArray& out, QString& reason) {
     out.resize(wanted);
     qint64 got = 0;
     while (got < wanted) {
+        errno = 0;
         const qint64 n = device.read(out.data() + got, wanted - got);
         if (n < 0) {
+            reason = FailureReason(device, errno);
             out.resize(got);
             return false;
         }
@@ -138,6 +144,17 @@ bool ReadUpTo(QIODevice& device, qint64 wanted, QByteArray& out) {
     }
     out.resize(got);
     return true;
+}
+
+// Why a grid has no records to write, or nothing when it has.
+std::optional<QString> GridRefusal(const TSettings& settings) {
+    if (GridSizeLimits.Allows(settings.GridWidth) && GridSizeLimits.Allows(settings.GridHeight))
+        return std::nullopt;
+    return QStringLiteral("the grid size %1 x %2 is outside %3 to %4")
+        .arg(settings.GridWidth)
+        .arg(settings.GridHeight)
+        .arg(GridSizeLimits.Min)
+        .arg(GridSizeLimits.Max);
 }
 
 } // namespace
@@ -155,8 +172,9 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
         return nullptr;
     }
     QByteArray header;
-    if (!ReadUpTo(device, MatrixRecordSize, header)) {
-        m_error = QStringLiteral("read error: %1").arg(device.errorString());
+    QString reason;
+    if (!ReadUpTo(device, MatrixRecordSize, header, reason)) {
+        m_error = QStringLiteral("read error: %1").arg(reason);
         return nullptr;
     }
     if (header.size() < MatrixRecordSize) {
@@ -193,10 +211,10 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
     // no half-loaded system behind.
     const qint64 cells = qint64(settings.GridWidth) * settings.GridHeight;
     QByteArray body;
-    if (!ReadUpTo(device, cells * MatrixRecordSize, body)) {
+    if (!ReadUpTo(device, cells * MatrixRecordSize, body, reason)) {
         m_error = QStringLiteral("read error after %1 complete cells: %2")
                       .arg(body.size() / MatrixRecordSize)
-                      .arg(device.errorString());
+                      .arg(reason);
         return nullptr;
     }
     if (body.size() < cells * MatrixRecordSize) {
@@ -221,9 +239,10 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
 
 std::unique_ptr<TMatrix> TMatrixFileReader::read(const QString& path) {
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("Cannot open %1: %2")
-                      .arg(QDir::toNativeSeparators(path), file.errorString());
+                      .arg(QDir::toNativeSeparators(path), FailureReason(file, errno));
         return nullptr;
     }
     auto matrix = read(file);
@@ -234,15 +253,11 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(const QString& path) {
 
 bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
     m_error.clear();
-    const TSettings& settings = matrix.Settings;
-    if (!GridSizeLimits.Allows(settings.GridWidth) || !GridSizeLimits.Allows(settings.GridHeight)) {
-        m_error = QStringLiteral("the grid size %1 x %2 is outside %3 to %4")
-                      .arg(settings.GridWidth)
-                      .arg(settings.GridHeight)
-                      .arg(GridSizeLimits.Min)
-                      .arg(GridSizeLimits.Max);
+    if (const auto refusal = GridRefusal(matrix.Settings)) {
+        m_error = *refusal;
         return false;
     }
+    const TSettings& settings = matrix.Settings;
     if (!device.isWritable()) {
         m_error = QStringLiteral("the device is not open for writing");
         return false;
@@ -272,18 +287,17 @@ bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
 }
 
 bool TMatrixFileWriter::write(const TMatrix& matrix, const QString& path) {
-    QString error;
-    const bool saved = SaveAtomically(
-        path,
-        [&](QIODevice& device, QString& reason) {
-            if (write(matrix, device))
-                return true;
-            reason = m_error;
-            return false;
-        },
-        error);
-    m_error = error;
-    return saved;
+    m_error.clear();
+    if (const auto refusal = GridRefusal(matrix.Settings)) {
+        m_error =
+            QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), *refusal);
+        return false;
+    }
+    TSaveFile file(path);
+    if (file.save([&](QIODevice& device) { return write(matrix, device); }))
+        return true;
+    m_error = file.errorString();
+    return false;
 }
 
 } // namespace zelvorn

@@ -8,7 +8,6 @@
 #include "model/Vocabulary.h"
 #include "model/Windows1252.h"
 
-
 #include <algorithm>
 #include <set>
 #include <string>
@@ -155,15 +154,11 @@ QByteArray SystemJson(const TMatrix& matrix) {
     return json.Text();
 }
 
-bool ExportSystemJson(const TMatrix& matrix, const QString& path, QString& error) {
-    const QByteArray text = SystemJson(matrix);
-    const auto write = [&text](QIODevice& device, QString& reason) {
-        if (device.write(text) == text.size())
-            return true;
-        reason = device.errorString();
-        return false;
-    };
-    return SaveAtomically(path, write, error);
+bool TSystemJsonWriter::write(const TMatrix& matrix, const QString& path) {
+    TSaveFile file(path);
+    const bool saved = file.save(SystemJson(matrix));
+    m_error = file.errorString();
+    return saved;
 }
 
 } // namespace zelvorn

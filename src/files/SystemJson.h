@@ -16,7 +16,16 @@ QByteArray SystemJson(const TMatrix& matrix);
 inline constexpr const char* SystemJsonFormatName = "zelvorn-system";
 inline constexpr int SystemJsonFormatVersion = 1;
 
-// Writes SystemJson to `path` atomically; on failure `error` names the file and the reason.
-bool ExportSystemJson(const TMatrix& matrix, const QString& path, QString& error);
+// Writes the JSON file of a system.
+class TSystemJsonWriter {
+public:
+    // Writes SystemJson to `path` atomically: a failure leaves any previous file intact.
+    bool write(const TMatrix& matrix, const QString& path);
+    // After a failed write: the file and the system's reason.
+    const QString& errorString() const { return m_error; }
+
+private:
+    QString m_error;
+};
 
 } // namespace zelvorn

@@ -281,13 +281,13 @@ void TForm1::Saveas1Click() {
     } restore{SaveDialog1};
     if (!SaveDialog1.Execute(this))
         return;
-    QString error;
     const auto warn = [this](TLtgWarning warning, int32_t) {
         TMessageBoxes::show(this, TMessageBoxes::Icon::None, QStringLiteral("Error"),
                             QString::fromLatin1(LtgWarningText(warning)));
     };
-    if (!ExportLtg(*m_matrix, SaveDialog1.FileName, error, warn))
-        TMessageBoxes::show(this, TMessageBoxes::Icon::Error, Caption, error);
+    TLtgWriter writer;
+    if (!writer.write(*m_matrix, SaveDialog1.FileName, warn))
+        TMessageBoxes::show(this, TMessageBoxes::Icon::Error, Caption, writer.errorString());
 }
 
 void TForm1::Imprimir1Click() {

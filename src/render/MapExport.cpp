@@ -13,24 +13,29 @@ TMapStyle ExportStyle(const TMapExportOptions& options, bool raster) {
     return style;
 }
 
-bool ExportMapImage(const TMatrix& matrix, const QString& path, TImageFormat format,
-                    const TMapExportOptions& options, QString& error) {
+bool TMapImageWriter::write(const TMatrix& matrix, const QString& path, TImageFormat format,
+                            const TMapExportOptions& options) {
     const QRect area = ExportArea(matrix, options);
     const TMapStyle style = ExportStyle(options, format == TImageFormat::Png);
-    return SaveAtomically(
-        path,
-        [&](QIODevice& device, QString& reason) {
-            switch (format) {
-            case TImageFormat::Png:
-                return WriteMapPng(matrix, style, area, device, reason);
-            case TImageFormat::Svg:
-                return WriteMapSvg(matrix, style, area, device, reason);
-            case TImageFormat::Pdf:
-                return WriteMapPdf(matrix, style, area, device, reason);
-            }
-            return false;
-        },
-        error);
+    TSaveFile file(path);
+    const bool saved = file.save([&](QIODevice& device, QString& reason) {
+        bool written = false;
+        switch (format) {
+        case TImageFormat::Png:
+            written = writePng(matrix, style, area, device);
+            break;
+        case TImageFormat::Svg:
+            written = writeSvg(matrix, style, area, device);
+            break;
+        case TImageFormat::Pdf:
+            written = writePdf(matrix, style, area, device);
+            break;
+        }
+        reason = m_error;
+        return written;
+    });
+    m_error = file.errorString();
+    return saved;
 }
 
 } // namespace zelvorn

@@ -41,19 +41,20 @@ QList<QRgb> StylePalette(const TMapStyle& style) {
     return colours;
 }
 
-bool WriteMapPng(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
-                 QIODevice& device, QString& error, int stripHeight) {
+bool TMapImageWriter::writePng(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
+                               QIODevice& device, int stripHeight) {
+    m_error.clear();
     if (area.isEmpty()) {
-        error = QStringLiteral("the map has no pixels");
+        m_error = QStringLiteral("the map has no pixels");
         return false;
     }
     if (stripHeight <= 0)
         stripHeight = DefaultStripHeight(area.width(), style.CellSize);
     QImage strip(area.width(), std::min(stripHeight, area.height()), QImage::Format_RGB32);
     if (strip.isNull()) {
-        error = QStringLiteral("not enough memory for a strip of %1 x %2 pixels")
-                    .arg(area.width())
-                    .arg(stripHeight);
+        m_error = QStringLiteral("not enough memory for a strip of %1 x %2 pixels")
+                      .arg(area.width())
+                      .arg(stripHeight);
         return false;
     }
     TPngStripEncoder encoder(device, area.size(), StylePalette(style));
@@ -68,12 +69,12 @@ bool WriteMapPng(const TMatrix& matrix, const TMapStyle& style, const QRect& are
         renderer.DrawMatrix(painter, matrix, band);
         painter.end();
         if (!encoder.WriteStrip(strip, band.height())) {
-            error = encoder.ErrorString();
+            m_error = encoder.ErrorString();
             return false;
         }
     }
     if (!encoder.Finish()) {
-        error = encoder.ErrorString();
+        m_error = encoder.ErrorString();
         return false;
     }
     return true;

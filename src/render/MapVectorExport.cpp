@@ -15,12 +15,13 @@ namespace zelvorn {
 namespace {
 const QString Creator = QStringLiteral("Zelvorn");
 const QString Title = QStringLiteral("Matrix map");
+} // namespace
 
-bool PaintMap(QPaintDevice& device, const TMatrix& matrix, const TMapStyle& style,
-              const QRect& area, QString& error) {
+bool TMapImageWriter::paint(QPaintDevice& device, const TMatrix& matrix, const TMapStyle& style,
+                            const QRect& area) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        error = QStringLiteral("cannot start drawing");
+        m_error = QStringLiteral("cannot start drawing");
         return false;
     }
     painter.translate(-area.topLeft());
@@ -28,15 +29,15 @@ bool PaintMap(QPaintDevice& device, const TMatrix& matrix, const TMapStyle& styl
     renderer.ClearMap(painter, area);
     renderer.DrawMatrix(painter, matrix, area);
     if (!painter.end()) {
-        error = QStringLiteral("cannot finish drawing");
+        m_error = QStringLiteral("cannot finish drawing");
         return false;
     }
     return true;
 }
-} // namespace
 
-bool WriteMapSvg(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
-                 QIODevice& device, QString& error) {
+bool TMapImageWriter::writeSvg(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
+                               QIODevice& device) {
+    m_error.clear();
     QBuffer text;
     text.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
@@ -45,7 +46,7 @@ bool WriteMapSvg(const TMatrix& matrix, const TMapStyle& style, const QRect& are
     svg.setViewBox(QRect(QPoint(0, 0), area.size()));
     svg.setTitle(Title);
     svg.setDescription(Creator);
-    if (!PaintMap(svg, matrix, style, area, error))
+    if (!paint(svg, matrix, style, area))
         return false;
     // The generator gives the size in millimetres, which viewers round up to a
     // pixel more than the map has; a map pixel is one SVG pixel.
@@ -59,28 +60,28 @@ bool WriteMapSvg(const TMatrix& matrix, const TMapStyle& style, const QRect& are
                           .arg(area.height())
                           .toLatin1());
     if (device.write(bytes) != bytes.size()) {
-        error = device.errorString();
+        m_error = device.errorString();
         return false;
     }
     return true;
 }
 
-bool WriteMapPdf(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
-                 QIODevice& device, QString& error) {
+bool TMapImageWriter::writePdf(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
+                               QIODevice& device) {
+    m_error.clear();
     QPdfWriter pdf(&device);
     pdf.setCreator(Creator);
     pdf.setTitle(Title);
     // One point per map pixel keeps every page edge and coordinate whole.
     pdf.setResolution(72);
-    const QPageSize page(QSizeF(area.size()), QPageSize::Point, QString(),
-                         QPageSize::ExactMatch);
+    const QPageSize page(QSizeF(area.size()), QPageSize::Point, QString(), QPageSize::ExactMatch);
     if (!pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()))) {
-        error = QStringLiteral("a page of %1 x %2 points is out of range")
-                    .arg(area.width())
-                    .arg(area.height());
+        m_error = QStringLiteral("a page of %1 x %2 points is out of range")
+                      .arg(area.width())
+                      .arg(area.height());
         return false;
     }
-    return PaintMap(pdf, matrix, style, area, error);
+    return paint(pdf, matrix, style, area);
 }
 
 } // namespace zelvorn

@@ -1,4 +1,6 @@
+#include "FileSizeLimit.h"
 #include "HandMadeMatrix.h"
+#include "QStringPrinter.h"
 
 #include "files/LtgExport.h"
 
@@ -8,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
-#include <sys/resource.h>
 #include <utility>
 #include <vector>
 
@@ -267,70 +267,50 @@ void WriteAll(const QString& path, const std::string& bytes) {
     ASSERT_EQ(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
 }
 
-TEST(ExportLtg, ReplacesAnExistingFileEntirely) {
+TEST(LtgWriter, ReplacesAnExistingFileEntirely) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("system.ltg");
     WriteAll(path, std::string(5000, 'x') + "\r\n[Other]\r\nKey=kept?\r\n");
 
-    QString error;
     const HandMadeMatrix m = ThreeNodeSystem();
-    ASSERT_TRUE(ExportLtg(m, path, error)) << error.toStdString();
+    TLtgWriter writer;
+    ASSERT_TRUE(writer.write(m, path)) << writer.errorString().toStdString();
     EXPECT_EQ(ReadAll(path), LtgText(m));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"system.ltg"})
         << "no temporary file left behind";
 }
 
-// Makes writes past `bytes` fail for this process (even for root, unlike a
-// read-only folder) and puts the old limit back afterwards.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-    bool m_active = false;
-};
-
-TEST(ExportLtg, AFailedWriteLeavesThePreviousFileAndNamesIt) {
+TEST(LtgWriter, AFailedWriteLeavesThePreviousFileAndNamesIt) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("kept.ltg");
     const std::string previous = "[Matrix]\r\nNodes=1\r\n";
     WriteAll(path, previous);
 
-    QString error;
+    TLtgWriter writer;
     bool saved = true;
     {
-        FileSizeLimit limit(64); // the three-node export is several times longer
+        test::FileSizeLimit limit(64); // the three-node export is several times longer
         ASSERT_TRUE(limit.active());
-        saved = ExportLtg(ThreeNodeSystem(), path, error);
+        saved = writer.write(ThreeNodeSystem(), path);
     }
     EXPECT_FALSE(saved);
-    EXPECT_TRUE(error.contains("kept.ltg")) << error.toStdString();
+    EXPECT_EQ(
+        writer.errorString(),
+        QStringLiteral("Cannot write %1: File too large").arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(ReadAll(path), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.ltg"});
 }
 
-TEST(ExportLtg, AMissingFolderIsReportedWithTheFileName) {
+TEST(LtgWriter, AMissingFolderIsReportedWithTheFileName) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("no such folder/out.ltg");
-    QString error;
-    EXPECT_FALSE(ExportLtg(ThreeNodeSystem(), path, error));
-    EXPECT_TRUE(error.contains("out.ltg")) << error.toStdString();
+    TLtgWriter writer;
+    EXPECT_FALSE(writer.write(ThreeNodeSystem(), path));
+    EXPECT_EQ(writer.errorString(), QStringLiteral("Cannot write %1: No such file or directory")
+                                        .arg(QDir::toNativeSeparators(path)));
     EXPECT_FALSE(QFile::exists(path));
 }
 

@@ -200,8 +200,7 @@ TEST(SystemJson, DamagedTextsAndCodesComeOutAsValidJson) {
     EXPECT_EQ(json["system"]["systemCode"], 7);
     const QJsonArray nodes = json["nodes"].toArray();
     const QJsonObject san = nodes[0].toObject();
-    EXPECT_EQ(san["message"].toString(),
-              FromWindows1252(matrix->Cell(2, 4).Message.view()));
+    EXPECT_EQ(san["message"].toString(), FromWindows1252(matrix->Cell(2, 4).Message.view()));
     EXPECT_TRUE(san["message"].toString().contains(QChar(0)));
     EXPECT_EQ(san["securityCode"], QJsonValue::Null);
     EXPECT_EQ(san["ice"]["name"], QStringLiteral("Unknown ICE 77"));
@@ -221,20 +220,20 @@ TEST(SystemJson, DamagedTextsAndCodesComeOutAsValidJson) {
     EXPECT_EQ(noNode["securityCode"], QJsonValue::Null);
     const QJsonArray files = ds["files"].toArray();
     ASSERT_EQ(files.size(), 3) << "the file with a value below 0 is left out";
-    EXPECT_EQ(files[0]["name"].toString(),
-              FromWindows1252(matrix->Cell(4, 6).FileName[0].view()));
+    EXPECT_EQ(files[0]["name"].toString(), FromWindows1252(matrix->Cell(4, 6).FileName[0].view()));
     EXPECT_EQ(files[1]["valueNY"], 3276700);
 }
 
 TEST(SystemJson, ExportNamesTheFileItCannotWrite) {
     QTemporaryDir folder;
     const QString path = folder.filePath("missing/system.json");
-    QString error;
-    EXPECT_FALSE(ExportSystemJson(ThreeNodeSystem(), path, error));
-    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    TSystemJsonWriter writer;
+    EXPECT_FALSE(writer.write(ThreeNodeSystem(), path));
+    EXPECT_EQ(writer.errorString(),
+              QStringLiteral("Cannot write %1: No such file or directory").arg(path));
 
     const QString written = folder.filePath("system.json");
-    ASSERT_TRUE(ExportSystemJson(ThreeNodeSystem(), written, error)) << error.toStdString();
+    ASSERT_TRUE(writer.write(ThreeNodeSystem(), written)) << writer.errorString().toStdString();
     QFile file(written);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), SystemJson(ThreeNodeSystem()));

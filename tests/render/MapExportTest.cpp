@@ -62,9 +62,9 @@ QByteArray PngOf(const TMatrix& matrix, const TMapStyle& style, const QRect& are
                  int stripHeight = 0) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QString error;
-    EXPECT_TRUE(WriteMapPng(matrix, style, area, buffer, error, stripHeight))
-        << error.toStdString();
+    TMapImageWriter writer;
+    EXPECT_TRUE(writer.writePng(matrix, style, area, buffer, stripHeight))
+        << writer.errorString().toStdString();
     return buffer.data();
 }
 
@@ -101,15 +101,13 @@ TEST_P(PngStrips, DecodeToTheImageOfOneWholeRendering) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScalesAndOddSizes, PngStrips,
-    ::testing::Values(StripCase{10, 0, TExportExtent::Grid}, StripCase{20, 0, TExportExtent::Grid},
-                      StripCase{30, 0, TExportExtent::System},
-                      StripCase{40, 0, TExportExtent::System},
-                      StripCase{50, 0, TExportExtent::Grid}, StripCase{10, 7, TExportExtent::System},
-                      StripCase{50, 53, TExportExtent::Grid}, StripCase{5, 1, TExportExtent::Grid},
-                      StripCase{7, 0, TExportExtent::System},
-                      StripCase{13, 11, TExportExtent::Grid},
-                      StripCase{33, 100, TExportExtent::System},
-                      StripCase{71, 0, TExportExtent::Grid}),
+    ::testing::Values(
+        StripCase{10, 0, TExportExtent::Grid}, StripCase{20, 0, TExportExtent::Grid},
+        StripCase{30, 0, TExportExtent::System}, StripCase{40, 0, TExportExtent::System},
+        StripCase{50, 0, TExportExtent::Grid}, StripCase{10, 7, TExportExtent::System},
+        StripCase{50, 53, TExportExtent::Grid}, StripCase{5, 1, TExportExtent::Grid},
+        StripCase{7, 0, TExportExtent::System}, StripCase{13, 11, TExportExtent::Grid},
+        StripCase{33, 100, TExportExtent::System}, StripCase{71, 0, TExportExtent::Grid}),
     [](const ::testing::TestParamInfo<StripCase>& info) {
         std::ostringstream name;
         PrintTo(info.param, &name);
@@ -166,9 +164,9 @@ TEST(PngExport, AFullDeviceFailsWithTheSystemsReason) {
     if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         GTEST_SKIP() << "no /dev/full";
     const TMatrix matrix = GeneratedMatrix(20, 5u);
-    QString error;
-    EXPECT_FALSE(WriteMapPng(matrix, TMapStyle::Screen(10), QRect(0, 0, 200, 200), full, error));
-    EXPECT_EQ(error, QStringLiteral("No space left on device"));
+    TMapImageWriter writer;
+    EXPECT_FALSE(writer.writePng(matrix, TMapStyle::Screen(10), QRect(0, 0, 200, 200), full));
+    EXPECT_EQ(writer.errorString(), QStringLiteral("No space left on device"));
 }
 
 struct ExtentCase {
@@ -201,8 +199,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ExtentCase{"TopLeftCorner", {{0, 0}}, TExportExtent::System, {-1, 1, -1, 1}},
         ExtentCase{"BottomRightCorner", {{11, 9}}, TExportExtent::System, {8, 10, 10, 12}},
-        ExtentCase{"TopRightAndBottomLeft", {{11, 0}, {0, 9}}, TExportExtent::System,
-                   {-1, 10, -1, 12}},
+        ExtentCase{
+            "TopRightAndBottomLeft", {{11, 0}, {0, 9}}, TExportExtent::System, {-1, 10, -1, 12}},
         ExtentCase{"Middle", {{4, 3}, {6, 5}}, TExportExtent::System, {2, 6, 3, 7}},
         ExtentCase{"EmptyGridIsTheGrid", {}, TExportExtent::System, {0, 9, 0, 11}},
         ExtentCase{"Grid", {{4, 3}}, TExportExtent::Grid, {0, 9, 0, 11}}),
@@ -229,10 +227,10 @@ TEST(PngExport, CornerNodeHasAWhiteMarginBeyondTheGrid) {
 QByteArray SvgOf(const TMatrix& matrix, const TMapExportOptions& options) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    QString error;
-    EXPECT_TRUE(WriteMapSvg(matrix, ExportStyle(options, false), ExportArea(matrix, options),
-                            buffer, error))
-        << error.toStdString();
+    TMapImageWriter writer;
+    EXPECT_TRUE(
+        writer.writeSvg(matrix, ExportStyle(options, false), ExportArea(matrix, options), buffer))
+        << writer.errorString().toStdString();
     return buffer.data();
 }
 
@@ -279,9 +277,8 @@ TEST(SvgExport, ParsesWithTheMapsSizeAShapePerNodeAndTheLabelsAsText) {
 
     // Thirteen nodes and the pending cell (red), each filled in its code's colour
     // (the unknown code grey); the CPUs' outer hexagons white.
-    const std::map<QString, int> expectedShapes = {{"#0000ff", 2}, {"#008000", 3},
-                                                   {"#ff8000", 4}, {"#ff0000", 4},
-                                                   {"#808080", 1}, {"#ffffff", 2}};
+    const std::map<QString, int> expectedShapes = {{"#0000ff", 2}, {"#008000", 3}, {"#ff8000", 4},
+                                                   {"#ff0000", 4}, {"#808080", 1}, {"#ffffff", 2}};
     EXPECT_EQ(shapesByFill, expectedShapes);
     QStringList expectedTexts;
     for (int n = 1; n <= 6; ++n)
@@ -314,9 +311,9 @@ TEST(PdfExport, OnePageOfTheMapsSizeInVectorsAndText) {
     const QString path = folder.filePath("map.pdf");
     const TMatrix matrix = EveryKindOfCell();
     const TMapExportOptions options{40, TExportExtent::System, true};
-    QString error;
-    ASSERT_TRUE(ExportMapImage(matrix, path, TImageFormat::Pdf, options, error))
-        << error.toStdString();
+    TMapImageWriter writer;
+    ASSERT_TRUE(writer.write(matrix, path, TImageFormat::Pdf, options))
+        << writer.errorString().toStdString();
 
     const QString info = Poppler("pdfinfo", {path});
     ASSERT_FALSE(info.isEmpty()) << "pdfinfo (poppler-utils) is needed";
@@ -343,9 +340,9 @@ TEST(MapExport, EachFormatSavesItsFile) {
         const QString path = folder.filePath(name);
         const std::optional<TImageFormat> format = ImageFormatOf(path);
         ASSERT_TRUE(format) << name;
-        QString error;
-        ASSERT_TRUE(ExportMapImage(matrix, path, *format, {20, TExportExtent::System, true}, error))
-            << error.toStdString();
+        TMapImageWriter writer;
+        ASSERT_TRUE(writer.write(matrix, path, *format, {20, TExportExtent::System, true}))
+            << writer.errorString().toStdString();
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().startsWith(magic)) << name;
