@@ -75,7 +75,7 @@ int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                       "WHAT", "system"});
     parser.addOption({"no-labels", "Leave out the node numbers and ICE marks."});
     parser.addPositionalArgument("IN.mat", "matrix file");
-    parser.addPositionalArgument("OUT", "image file: .png, .svg or .pdf");
+    parser.addPositionalArgument("OUT.{png,svg,pdf}", "image file; its extension names the format");
     if (!parser.parse(arguments)) {
         err << arguments.first() << ": " << parser.errorText() << "\n";
         return ExitUsage;
