@@ -176,6 +176,10 @@ struct ExtentCase {
     TCellRange Expected;
 };
 
+void PrintTo(const ExtentCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class ExportExtent : public ::testing::TestWithParam<ExtentCase> {};
 
 TEST_P(ExportExtent, CoversTheCellsInUseAndOneMore) {
