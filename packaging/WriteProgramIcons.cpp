@@ -21,7 +21,7 @@ constexpr int ScalableSize = 64;
 bool WritePng(const QString& dir, int size) {
     const QString folder = QStringLiteral("%1/hicolor/%2x%2/apps").arg(dir).arg(size);
     return QDir().mkpath(folder) &&
-           zelvorn::ProgramIconImage(size).save(folder + QStringLiteral("/zelvorn.png"), "PNG");
+           zelvorn::programIconImage(size).save(folder + QStringLiteral("/zelvorn.png"), "PNG");
 }
 
 bool WriteSvg(const QString& dir) {
@@ -36,7 +36,7 @@ bool WriteSvg(const QString& dir) {
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    zelvorn::PaintScalableProgramIcon(painter, ScalableSize);
+    zelvorn::paintScalableProgramIcon(painter, ScalableSize);
     return painter.end();
 }
 

@@ -4,7 +4,7 @@
 
 namespace zelvorn {
 
-QString MiniHelpText() {
+QString miniHelpText() {
     // Short lines: the message box wraps long ones, and a wrapped entry runs
     // into the next.
     return QStringLiteral("Zelvorn builds random matrix systems for your game.\n"
@@ -20,7 +20,7 @@ QString MiniHelpText() {
                           "File > Exit (Alt+F4): quit. Save first: nothing is kept.");
 }
 
-QString AboutText() {
+QString aboutText() {
     return QStringLiteral("Zelvorn %1\n\nMatrix systems for the game master.")
         .arg(QCoreApplication::applicationVersion());
 }

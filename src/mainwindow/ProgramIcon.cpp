@@ -9,7 +9,7 @@
 namespace zelvorn {
 
 namespace {
-TMapStyle IconStyle(int size) {
+TMapStyle iconStyle(int size) {
     // The hexagon's right and bottom corners lie on the pixel after its
     // cell, so the cell is one pixel smaller than the icon.
     TMapStyle style = TMapStyle::Screen(size - 1);
@@ -18,35 +18,38 @@ TMapStyle IconStyle(int size) {
     return style;
 }
 
-void PaintIcon(QPainter& painter, const TMapStyle& style) {
+void paintIcon(QPainter& painter, const TMapStyle& style) {
     TMapRenderer renderer(style);
     renderer.PreparePainter(painter);
-    renderer.DrawCPU(painter, QPoint(0, 0), scBlue, 0, 0);
+    TMatrixCell cpu;
+    cpu.NodeType = ntCPU;
+    cpu.SecurityCode = scBlue;
+    renderer.DrawCell(painter, cpu, QPoint(0, 0));
 }
 } // namespace
 
-QImage ProgramIconImage(int size) {
+QImage programIconImage(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    PaintIcon(painter, IconStyle(size));
+    paintIcon(painter, iconStyle(size));
     return image;
 }
 
-void PaintScalableProgramIcon(QPainter& painter, int size) {
-    TMapStyle style = IconStyle(size);
+void paintScalableProgramIcon(QPainter& painter, int size) {
+    TMapStyle style = iconStyle(size);
     style.RasterGlyphs = false;
     style.Pen.setCosmetic(false);
     // A raster outline covers the pixel right of and below its line; a vector
     // one is centred on it: the half-pixel shift keeps it inside the square.
     painter.translate(0.5, 0.5);
-    PaintIcon(painter, style);
+    paintIcon(painter, style);
 }
 
-QIcon ProgramIcon() {
+QIcon programIcon() {
     QIcon icon;
     for (const int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
     return icon;
 }
 
