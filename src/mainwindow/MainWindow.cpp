@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QUndoStack>
 
 #include <exception>
 
@@ -145,6 +146,17 @@ void MainWindow::buildMenus() {
     file->addSeparator()->setObjectName("N2");
     addItem(file, "Salir1", "&Exit", "Exit the program", QKeySequence("Alt+F4"),
             &MainWindow::exitProgram);
+
+    QMenu* edit = addMenu("editMenu", tr("&Edit"), tr("Edit menu"));
+    QAction* undo = m_document->undoStack()->createUndoAction(edit, tr("&Undo"));
+    undo->setObjectName("undoItem");
+    undo->setStatusTip(tr("Undo the last change"));
+    undo->setShortcut(QKeySequence(tr("Ctrl+Z")));
+    QAction* redo = m_document->undoStack()->createRedoAction(edit, tr("&Redo"));
+    redo->setObjectName("redoItem");
+    redo->setStatusTip(tr("Redo the change last undone"));
+    redo->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence(tr("Ctrl+Y"))});
+    edit->addActions({undo, redo});
 
     QMenu* matrix = addMenu("Sistema1", "&Matrix", "Matrix menu");
     addItem(matrix, "Sistema2", "Create Matrix", "Create a matrix with the actual preferences",
