@@ -24,6 +24,7 @@ expected=(
   usr/bin/zelvorn-cli
   usr/share/applications/zelvorn.desktop
   usr/share/bash-completion/completions/zelvorn-cli
+  usr/share/doc/zelvorn/system.schema.json
   usr/share/icons/hicolor/scalable/apps/zelvorn.svg
   usr/share/man/man1/zelvorn-cli.1.gz
   usr/share/man/man1/zelvorn.1.gz
@@ -152,7 +153,7 @@ while IFS='|' read -r words current offers; do
     _ "$root/usr/share/bash-completion/completions/zelvorn-cli" $words "$current")
   [ "$got" = "$offers" ] || fail "completing '$words $current': '$got', not '$offers'"
 done <<'CASES'
-zelvorn-cli||--help describe generate info ltg map
+zelvorn-cli||--help describe generate info json ltg map
 zelvorn-cli|de|describe
 zelvorn-cli generate|--co|--code --count
 zelvorn-cli generate --code|r|red
@@ -164,6 +165,8 @@ zelvorn-cli ltg||folder vault.mat
 zelvorn-cli ltg vault.mat||folder notes.txt vault.mat
 zelvorn-cli map --scale 3 vault.mat out.png||
 zelvorn-cli map|--sc|--scale
+zelvorn-cli map vault.mat||folder notes.txt vault.mat
+zelvorn-cli json||folder vault.mat
 CASES
 
 if [ "$failures" -gt 0 ]; then
