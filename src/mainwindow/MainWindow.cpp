@@ -309,10 +309,10 @@ void MainWindow::saveFile() {
 void MainWindow::openFile() {
     if (!chooseFile(m_openDialog))
         return;
-    openFileNamed(m_openDialog.FileName);
+    openMatrixFile(m_openDialog.FileName);
 }
 
-void MainWindow::openFileNamed(const QString& path) {
+void MainWindow::openMatrixFile(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (!m_document->open(absolute)) {
         MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_document->errorString());
@@ -360,7 +360,7 @@ void MainWindow::fillRecentMenu() {
             QStringLiteral("&%1 %2").arg(i + 1).arg(shown.replace('&', QStringLiteral("&&"))));
         item->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
         connect(item, &QAction::triggered, this,
-                [this, path] { runCommand([&] { openFileNamed(path); }); });
+                [this, path] { runCommand([&] { openMatrixFile(path); }); });
     }
     if (m_recentMenu->isEmpty())
         m_recentMenu->addAction(tr("No recent files"))->setEnabled(false);

@@ -49,8 +49,9 @@ public:
     void editPreferences();
     void saveFile();
     void openFile();
-    // A file from "Open &Recent", or named on the command line.
-    void openFileNamed(const QString& path);
+    // Opens `path` as "&Open..." does once a file is chosen: "Open &Recent",
+    // the program's command line and a double-click on a .mat file come this way.
+    void openMatrixFile(const QString& path);
     // The system left unsaved at the last exit, marked modified.
     void openUnsavedSystem();
     void exportLtg();

@@ -17,10 +17,11 @@ void nameApplication() {
 
 void setUpParser(QCommandLineParser& parser) {
     parser.setApplicationDescription(
-        QStringLiteral("Builds, edits and prints matrix systems for a role-playing game."));
+        QStringLiteral("Builds, shows, edits and prints matrix systems."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A .mat file to open."),
+    parser.addPositionalArgument(QStringLiteral("FILE.mat"),
+                                 QStringLiteral("A matrix file to open at start."),
                                  QStringLiteral("[FILE.mat]"));
 }
 } // namespace
@@ -28,6 +29,8 @@ void setUpParser(QCommandLineParser& parser) {
 void setUpApplication() {
     nameApplication();
     QApplication::setWindowIcon(programIcon());
+    // Ties the windows to the installed menu entry, zelvorn.desktop.
+    QApplication::setDesktopFileName(QStringLiteral("zelvorn"));
 }
 
 QString programDataFolder() {
@@ -59,7 +62,7 @@ std::unique_ptr<MainWindow> startProgram(uint32_t seed, const QString& dataFolde
     auto window = std::make_unique<MainWindow>(seed, dataFolder);
     window->show();
     if (!files.isEmpty())
-        window->openFileNamed(files.first());
+        window->openMatrixFile(files.first());
     return window;
 }
 
