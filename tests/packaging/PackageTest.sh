@@ -73,6 +73,13 @@ for program in zelvorn zelvorn-cli; do
     fail "usr/bin/$program still carries debug information"
 done
 
+# The installed program answers without a window: its version is the package's,
+# and it takes the file a double-click hands it.
+version=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/zelvorn" --version 2>/dev/null)
+[ "$version" = "Zelvorn $(field Version)" ] || fail "zelvorn --version: '$version'"
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/zelvorn" --help 2>/dev/null | grep -q '^Usage: .*\[FILE\.mat\]$' ||
+  fail "zelvorn --help does not offer a FILE.mat argument"
+
 # --- cmake --install puts the same files in place ---------------------------
 cmake --install "$build" --prefix "$work/prefix/usr" >/dev/null
 (cd "$work/prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/installed"
