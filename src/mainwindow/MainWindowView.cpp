@@ -29,19 +29,18 @@ namespace zelvorn {
 namespace {
 const QString LegendShownKey = QStringLiteral("view/legendShown");
 
-void RememberLegend(bool shown) {
-    QSettings().setValue(LegendShownKey, shown);
-}
-
 // The dock's own close button closes it; the window going away does not.
 class LegendCloseWatch : public QObject {
 public:
-    using QObject::QObject;
+    LegendCloseWatch(QSettings& memory, QObject* parent) : QObject(parent), m_memory(memory) {}
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Close)
-            RememberLegend(false);
+            m_memory.setValue(LegendShownKey, false);
         return false;
     }
+
+private:
+    QSettings& m_memory;
 };
 } // namespace
 
@@ -61,7 +60,7 @@ void MainWindow::buildViewMenu() {
     scroller->setBackgroundRole(QPalette::Base);
     m_legendDock->setWidget(scroller);
     addDockWidget(Qt::RightDockWidgetArea, m_legendDock);
-    const bool shown = QSettings().value(LegendShownKey, false).toBool();
+    const bool shown = m_memory->value(LegendShownKey, false).toBool();
     m_legendDock->setVisible(shown);
 
     QAction* legend = m_legendDock->toggleViewAction();
@@ -71,8 +70,9 @@ void MainWindow::buildViewMenu() {
     legend->setChecked(shown);
     view->addAction(legend);
     // What the user chose, not what the window's closing does to the dock.
-    connect(legend, &QAction::triggered, this, &RememberLegend);
-    m_legendDock->installEventFilter(new LegendCloseWatch(m_legendDock));
+    connect(legend, &QAction::triggered, this,
+            [this](bool on) { m_memory->setValue(LegendShownKey, on); });
+    m_legendDock->installEventFilter(new LegendCloseWatch(*m_memory, m_legendDock));
     view->addSeparator();
 
     QAction* in = addItem(view, "zoomInItem", QStringLiteral("Zoom &In"),

@@ -1,13 +1,14 @@
+#include "mainwindow/MainWindow.h"
 #include "DesktopProgram.h"
 #include "dialogs/DescriptionViewer.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PreferencesDialog.h"
 #include "files/MatrixFile.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/MapView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -72,6 +73,9 @@ private slots:
             "Ctrl+L");
         row("Imprimir1", "&Print...", "Print matrix and diverse information", "Ctrl+P");
         row("Salir1", "&Exit", "Exit the program", "Alt+F4");
+        row("editMenu", "&Edit", "Edit menu", "");
+        row("undoItem", "&Undo", "Undo the last change", "Ctrl+Z");
+        row("redoItem", "&Redo", "Redo the change last undone", "Ctrl+Shift+Z");
         row("Sistema1", "&Matrix", "Matrix menu", "");
         row("Sistema2", "Create Matrix", "Create a matrix with the actual preferences", "Ctrl+M");
         row("Listadodelsistema1", "Create description (spanish yet)", "Create a text description",
@@ -120,7 +124,7 @@ private slots:
         QStringList menus;
         for (QAction* action : program.window.menuBar()->actions())
             menus << action->text();
-        QCOMPARE(menus, (QStringList{"&File", "&Matrix", "&Scale", "&View", "&Options", "Help"}));
+        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Matrix", "&Scale", "&View", "&Options", "Help"}));
         QStringList matrix;
         for (QAction* action : program.window.findChild<QMenu*>("Sistema1")->actions())
             matrix << (action->isSeparator() ? "-" : action->objectName());
@@ -134,8 +138,8 @@ private slots:
         QStringList file;
         for (QAction* action : program.window.findChild<QMenu*>("Archivo1")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());
-        QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "-", "Saveas1", "-", "Imprimir1", "-",
-                                    "Salir1"}));
+        QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "recentMenu", "-", "Saveas1", "-",
+                                    "Imprimir1", "-", "Salir1"}));
         QVERIFY(program.item("N11")->isChecked());
         QVERIFY(!program.item("Viewtheprocessslow1")->isChecked());
         QCOMPARE(program.window.cellSize(), 10);
@@ -143,6 +147,45 @@ private slots:
         QCOMPARE(program.window.statusPanel(1)->text(), QString());
         QCOMPARE(program.window.statusPanel(2)->text(), QString());
         QCOMPARE(program.window.windowTitle(), QString("Zelvorn"));
+        QVERIFY(!program.item("undoItem")->isEnabled());
+        QVERIFY(!program.item("redoItem")->isEnabled());
+        QVERIFY(program.item("redoItem")->shortcuts().contains(QKeySequence("Ctrl+Y")));
+    }
+
+    // Each command through the menus, undone and redone: Save and the LTG export
+    // write what they wrote before it, then what they wrote after it.
+    void undoAndRedoGiveBackTheFilesOfEachCommand_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("undoCaption");
+        QTest::newRow("Create Matrix") << "Sistema2"
+                                       << "&Undo Create Matrix";
+        QTest::newRow("Open") << "Cargar1"
+                              << "&Undo Open generated-20x10-seed11.mat";
+        QTest::newRow("Preferences") << "Preferencias2"
+                                     << "&Undo Preferences";
+        QTest::newRow("Cell Properties") << "cell"
+                                         << "&Undo Cell Properties";
+    }
+
+    void undoAndRedoGiveBackTheFilesOfEachCommand() {
+        QFETCH(QString, command);
+        QFETCH(QString, undoCaption);
+        QTemporaryDir dir;
+        Program program;
+        program.item("Sistema2")->trigger();
+        const Files before = SavedFiles(program, dir);
+        RunCommand(program, command);
+        const Files after = SavedFiles(program, dir);
+        QVERIFY(after != before);
+        QCOMPARE(program.item("undoItem")->text(), undoCaption);
+        QCOMPARE(program.item("redoItem")->text(), QString("&Redo"));
+
+        program.item("undoItem")->trigger();
+        QVERIFY(SavedFiles(program, dir) == before);
+        QCOMPARE(program.window.mapView()->mapExtent(), QSize(300, 300));
+        QCOMPARE(program.item("redoItem")->text(), undoCaption.replace("&Undo", "&Redo"));
+        program.item("redoItem")->trigger();
+        QVERIFY(SavedFiles(program, dir) == after);
     }
 
     // The icon is the map's CPU: a white hexagon round one in the code colour.
@@ -350,6 +393,48 @@ private slots:
         QVERIFY(program.document().matrix().CellList == generated);
     }
 
+    // A file named on the command line, or double-clicked in a file manager,
+    // opens without the dialog: read as "&Open..." reads it, refused with the
+    // same message.
+    void openMatrixFileNamedWithoutTheDialog_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a saved system")
+            << QString(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat") << true;
+        QTest::newRow("no such file") << QString(ZELVORN_TEST_DATA_DIR "/missing.mat") << false;
+    }
+
+    void openMatrixFileNamedWithoutTheDialog() {
+        QFETCH(QString, path);
+        QFETCH(bool, opens);
+        Program program;
+        program.item("Sistema2")->trigger();
+        MessageBoxes::clearRecorded();
+        const TMatrix before = program.document().matrix();
+        bool dialogShown = false;
+        FileDialog::answerWith([&](const FileDialog&) {
+            dialogShown = true;
+            return QString();
+        });
+
+        program.window.openMatrixFile(path);
+
+        QVERIFY(!dialogShown);
+        const TMatrix& after = program.document().matrix();
+        if (opens) {
+            const auto file = TMatrixFileReader().read(path);
+            QVERIFY(file);
+            QVERIFY(after.CellList == file->CellList);
+            QCOMPARE(after.Settings.GridWidth, 20);
+            QVERIFY(MessageBoxes::recorded().isEmpty());
+            QCOMPARE(program.window.mapView()->mapExtent(), QSize(200, 100));
+        } else {
+            QCOMPARE(MessageBoxes::recorded().size(), 1);
+            QVERIFY(MessageBoxes::recorded().first().text.contains("missing.mat"));
+            QVERIFY(after.CellList == before.CellList);
+        }
+    }
+
     void exportSwapsTheSaveDialogAndPutsItBack() {
         QTemporaryDir dir;
         Program program;
@@ -410,7 +495,8 @@ private slots:
 
         program.item("Listadodelsistema1")->trigger();
         QVERIFY(program.viewer().lines().size() > 8);
-        QCOMPARE(program.viewer().lines()[4], QString::fromUtf8("Código de Seguridad del Sistema: 0"));
+        QCOMPARE(program.viewer().lines()[4],
+                 QString::fromUtf8("Código de Seguridad del Sistema: 0"));
     }
 
     void helpItemsSayWhatTheProgramIs() {
@@ -424,6 +510,56 @@ private slots:
     }
 
 private:
+    using Files = QPair<QByteArray, QByteArray>; // the .mat and the .ltg file
+
+    // What "&Save..." and the LTG export write for the system as it stands.
+    static Files SavedFiles(Program& program, const QTemporaryDir& dir) {
+        const QString mat = dir.filePath("saved.mat");
+        const QString ltg = dir.filePath("saved.ltg");
+        FileDialog::answerWith(
+            [&](const FileDialog& dialog) { return dialog.DefaultExt == "ltg" ? ltg : mat; });
+        program.item("Guardar1")->trigger();
+        program.item("Saveas1")->trigger();
+        FileDialog::answerWith({});
+        QFile matFile(mat);
+        QFile ltgFile(ltg);
+        if (!matFile.open(QIODevice::ReadOnly) || !ltgFile.open(QIODevice::ReadOnly))
+            return {};
+        return {matFile.readAll(), ltgFile.readAll()};
+    }
+
+    // Runs a command through its menu item and dialog, changing something in it.
+    static void RunCommand(Program& program, const QString& command) {
+        if (command == "Cargar1") {
+            FileDialog::answerWith([](const FileDialog&) {
+                return QString(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat");
+            });
+        } else if (command == "Preferencias2") {
+            QTimer::singleShot(0, [] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QSpinBox*>("SpinEdit1")->setValue(40);
+                dialog->findChild<QPushButton*>("Button1")->click();
+            });
+        } else if (command == "cell") {
+            // The first node of the map, as the right button opens it.
+            const TMatrix& matrix = program.document().matrix();
+            int index = 0;
+            while (matrix.CellList[index].NodeNumber <= 0)
+                ++index;
+            QTimer::singleShot(0, [] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(ntSM);
+                dialog->findChild<QPushButton*>("Button1")->click();
+            });
+            program.window.openCellAt(index % matrix.GridWidth(), index / matrix.GridWidth());
+            return;
+        }
+        program.item(command.toLatin1().constData())->trigger();
+        FileDialog::answerWith({});
+    }
+
     static void EXPECT_FILTER(const FileDialog& dialog, const char* filter, const char* ext) {
         QCOMPARE(dialog.Filter, QString(filter));
         QCOMPARE(dialog.DefaultExt, QString(ext));

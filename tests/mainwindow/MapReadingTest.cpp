@@ -4,12 +4,14 @@
 #include "mainwindow/MapView.h"
 #include "render/MapRenderer.h"
 
+#include <QDir>
 #include <QDockWidget>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -21,7 +23,15 @@ namespace {
 const QString LegendShownKey = QStringLiteral("view/legendShown");
 
 struct Program : test::DesktopProgram {
-    Program() : DesktopProgram(99) { QVERIFY(QTest::qWaitForWindowExposed(&window)); }
+    explicit Program(const QString& folder = QString()) : DesktopProgram(99, folder) {
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+    // What the program remembers between runs.
+    bool remembersLegend() const {
+        return QSettings(QDir(dataFolder).filePath("zelvorn.ini"), QSettings::IniFormat)
+            .value(LegendShownKey)
+            .toBool();
+    }
     QScrollBar* across() const { return window.scrollArea()->horizontalScrollBar(); }
     QScrollBar* down() const { return window.scrollArea()->verticalScrollBar(); }
     QPoint scroll() const { return {across()->value(), down()->value()}; }
@@ -57,9 +67,6 @@ class MapReadingTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { QSettings().remove(LegendShownKey); }
-    void cleanup() { QSettings().remove(LegendShownKey); }
-
     void detailsOfTheCellUnderThePointer_data();
     void detailsOfTheCellUnderThePointer();
     void legendIsRememberedAndDrawnByTheMapsRenderer();
@@ -113,16 +120,17 @@ void MapReadingTest::detailsOfTheCellUnderThePointer() {
 }
 
 void MapReadingTest::legendIsRememberedAndDrawnByTheMapsRenderer() {
+    QTemporaryDir folder;
     {
-        Program program;
+        Program program(folder.path());
         QDockWidget* dock = program.window.legendDock();
         QVERIFY(!dock->isVisible());
         QVERIFY(!program.item("legendItem")->isChecked());
         program.item("legendItem")->trigger();
         QTRY_VERIFY(dock->isVisible());
-        QCOMPARE(QSettings().value(LegendShownKey).toBool(), true);
+        QVERIFY(program.remembersLegend());
     }
-    Program program;
+    Program program(folder.path());
     QDockWidget* dock = program.window.legendDock();
     QVERIFY(dock->isVisible());
     QVERIFY(program.item("legendItem")->isChecked());
@@ -166,13 +174,13 @@ void MapReadingTest::legendIsRememberedAndDrawnByTheMapsRenderer() {
 
     program.item("legendItem")->trigger();
     QVERIFY(!dock->isVisible());
-    QCOMPARE(QSettings().value(LegendShownKey).toBool(), false);
+    QVERIFY(!program.remembersLegend());
     // The dock's own close button counts as much as the menu.
     program.item("legendItem")->trigger();
-    QCOMPARE(QSettings().value(LegendShownKey).toBool(), true);
+    QVERIFY(program.remembersLegend());
     dock->close();
     QVERIFY(!program.item("legendItem")->isChecked());
-    QCOMPARE(QSettings().value(LegendShownKey).toBool(), false);
+    QVERIFY(!program.remembersLegend());
 }
 
 void MapReadingTest::wheelZoomKeepsTheCellUnderThePointerToThePixel() {
