@@ -9,12 +9,16 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the printer's state before a job
   libcups2-dev
+  # the scalable program icon
+  qt6-svg-dev
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # running the window and looking at it
   xvfb xauth fonts-dejavu-core fonts-liberation2
   # printing tests: a local print server with a PDF printer, and PDF tools
   cups cups-client printer-driver-cups-pdf poppler-utils
+  # the Debian package and the checks of what it installs
+  dpkg-dev desktop-file-utils libxml2-utils shared-mime-info man-db groff-base
 )
 
 missing=()

@@ -165,23 +165,23 @@ void LeaveCursorAfterScan(TMatrix& matrix) {
     matrix.Cursor.CurIndex = matrix.GridWidth() * matrix.GridHeight() - 1;
 }
 
-std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
+bool TMatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
     m_error.clear();
     if (!device.isReadable()) {
         m_error = QStringLiteral("the device is not open for reading");
-        return nullptr;
+        return false;
     }
     QByteArray header;
     QString reason;
     if (!ReadUpTo(device, MatrixRecordSize, header, reason)) {
         m_error = QStringLiteral("read error: %1").arg(reason);
-        return nullptr;
+        return false;
     }
     if (header.size() < MatrixRecordSize) {
         m_error = QStringLiteral("the file is shorter than a header record: %1 of %2 bytes")
                       .arg(header.size())
                       .arg(MatrixRecordSize);
-        return nullptr;
+        return false;
     }
 
     TSettings settings;
@@ -197,58 +197,70 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
                       .arg(settings.GridWidth)
                       .arg(GridSizeLimits.Min)
                       .arg(GridSizeLimits.Max);
-        return nullptr;
+        return false;
     }
     if (!GridSizeLimits.Allows(settings.GridHeight)) {
         m_error = QStringLiteral("the height %1 is outside %2 to %3")
                       .arg(settings.GridHeight)
                       .arg(GridSizeLimits.Min)
                       .arg(GridSizeLimits.Max);
-        return nullptr;
+        return false;
     }
 
-    // All cell records are read before anything is built, so a short file leaves
-    // no half-loaded system behind.
+    // All cell records are read before the matrix is touched, so a refused file
+    // leaves the caller's system as it was.
     const qint64 cells = qint64(settings.GridWidth) * settings.GridHeight;
     QByteArray body;
     if (!ReadUpTo(device, cells * MatrixRecordSize, body, reason)) {
         m_error = QStringLiteral("read error after %1 complete cells: %2")
                       .arg(body.size() / MatrixRecordSize)
                       .arg(reason);
-        return nullptr;
+        return false;
     }
     if (body.size() < cells * MatrixRecordSize) {
         m_error = QStringLiteral("truncated: %1 of %2 cells")
                       .arg(body.size() / MatrixRecordSize)
                       .arg(cells);
-        return nullptr;
+        return false;
     }
 
-    auto matrix = std::make_unique<TMatrix>();
-    matrix->Settings = settings;
+    // The ratings lock is not in the file: it stays as the caller had it.
+    settings.LockRating = matrix.Settings.LockRating;
+    matrix.Settings = settings;
+    matrix.CellList.ClearCells();
     const char* record = body.constData();
     for (int32_t row = 0; row < settings.GridHeight; ++row) {
         for (int32_t col = 0; col < settings.GridWidth; ++col) {
-            DecodeCell(record, matrix->Cell(row, col));
+            DecodeCell(record, matrix.Cell(row, col));
             record += MatrixRecordSize;
         }
     }
-    LeaveCursorAfterScan(*matrix);
-    return matrix;
+    LeaveCursorAfterScan(matrix);
+    return true;
 }
 
-std::unique_ptr<TMatrix> TMatrixFileReader::read(const QString& path) {
+bool TMatrixFileReader::read(const QString& path, TMatrix& matrix) {
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("Cannot open %1: %2")
                       .arg(QDir::toNativeSeparators(path), FailureReason(file, errno));
-        return nullptr;
+        return false;
     }
-    auto matrix = read(file);
-    if (!matrix)
-        m_error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
-    return matrix;
+    if (read(file, matrix))
+        return true;
+    m_error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
+    return false;
+}
+
+std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
+    auto matrix = std::make_unique<TMatrix>();
+    return read(device, *matrix) ? std::move(matrix) : nullptr;
+}
+
+std::unique_ptr<TMatrix> TMatrixFileReader::read(const QString& path) {
+    auto matrix = std::make_unique<TMatrix>();
+    return read(path, *matrix) ? std::move(matrix) : nullptr;
 }
 
 bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {

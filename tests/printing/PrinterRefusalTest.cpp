@@ -84,30 +84,30 @@ private slots:
             QVERIFY(Run(command.first(), command.mid(1) << m_queue));
         const int jobsBefore = JobsOnServer();
 
-        TPrintProgram program;
-        QVERIFY(program.PrintThroughDialog({true, true, true, true}));
-        QCOMPARE(TMessageBoxes::recorded().size(), 1);
-        QCOMPARE(TMessageBoxes::recorded().first().text, message);
-        QCOMPARE(TMessageBoxes::recorded().first().caption, QStringLiteral("Zelvorn"));
+        PrintProgram program;
+        QVERIFY(program.printThroughDialog({true, true, true, true}));
+        QCOMPARE(MessageBoxes::recorded().size(), 1);
+        QCOMPARE(MessageBoxes::recorded().first().text, message);
+        QCOMPARE(MessageBoxes::recorded().first().caption, QStringLiteral("Zelvorn"));
         // Asked before the jobs: the description was not even built.
-        QVERIFY(program.form4.holdsNoLine());
+        QVERIFY(program.viewer().holdsNoLine());
 
         // The jobs ask too, whoever calls them.
-        QCOMPARE(PrintMatrixMap(program.form1.Matrix(), true, false), message);
+        QCOMPARE(PrintMatrixMap(program.document().matrix(), true, false), message);
         QCOMPARE(PrintDescription({QStringLiteral("Linea")}), message);
         QCOMPARE(JobsOnServer(), jobsBefore);
     }
 
     // The check reads the queue as it is now, not as it was at the first print.
     void aRestoredQueuePrintsAgain() {
-        TPrintProgram program;
+        PrintProgram program;
         QVERIFY(Run(QStringLiteral("cupsdisable"), {m_queue}));
-        QVERIFY(program.PrintThroughDialog({true, true, false, false}));
+        QVERIFY(program.printThroughDialog({true, true, false, false}));
         RestoreQueue();
-        TMessageBoxes::clearRecorded();
+        MessageBoxes::clearRecorded();
         const int jobsBefore = JobsOnServer();
-        QVERIFY(!program.PrintThroughDialog({true, true, false, false}));
-        QVERIFY(TMessageBoxes::recorded().isEmpty());
+        QVERIFY(!program.printThroughDialog({true, true, false, false}));
+        QVERIFY(MessageBoxes::recorded().isEmpty());
         QCOMPARE(JobsOnServer(), jobsBefore + 1);
     }
 };

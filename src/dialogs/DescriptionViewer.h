@@ -10,10 +10,10 @@ namespace zelvorn {
 
 // The description viewer. Its memo is the description's only store: the user
 // may edit it, and printing reads what it holds.
-class TForm4 : public QDialog {
+class DescriptionViewer : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    explicit DescriptionViewer(QWidget* parent = nullptr);
 
     // The memo's lines; a line break at the very end opens no further line.
     QStringList lines() const;
@@ -22,8 +22,8 @@ public:
     bool holdsNoLine() const;
 
 private:
-    QPlainTextEdit* Memo1;
-    QPushButton* Button1;
+    QPlainTextEdit* m_memo;
+    QPushButton* m_okButton;
 };
 
 } // namespace zelvorn

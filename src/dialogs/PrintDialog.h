@@ -15,30 +15,30 @@ namespace zelvorn {
 
 // The Print dialog: which of the map and the description to print. The boxes
 // keep their state from one showing to the next.
-class TForm5 : public QDialog {
+class PrintDialog : public QDialog {
     Q_OBJECT
 public:
     // Runs the chosen jobs; returns whether the dialog may close (false when a
     // job failed and the user should stay in the dialog).
-    using PrintHandler = std::function<bool(const TPrintChoice&)>;
+    using PrintHandler = std::function<bool(const PrintChoice&)>;
 
-    explicit TForm5(QWidget* parent = nullptr);
+    explicit PrintDialog(QWidget* parent = nullptr);
 
     void setPrintHandler(PrintHandler handler) { m_printHandler = std::move(handler); }
-    TPrintChoice choice() const;
+    PrintChoice choice() const;
 
 private:
-    void CheckBox1Click();
-    void Button1Click();
+    void mapChoiceChanged();
+    void printChosen();
 
     PrintHandler m_printHandler;
-    QGroupBox* GroupBox1;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
-    QCheckBox* CheckBox3;
-    QCheckBox* CheckBox4;
-    QPushButton* Button1;
-    QPushButton* Button2;
+    QGroupBox* m_group;
+    QCheckBox* m_mapBox;
+    QCheckBox* m_nodeNumberBox;
+    QCheckBox* m_iceBox;
+    QCheckBox* m_descriptionBox;
+    QPushButton* m_okButton;
+    QPushButton* m_cancelButton;
 };
 
 } // namespace zelvorn
