@@ -53,12 +53,20 @@ private:
 TSaveFile::TSaveFile(QString path) : m_path(std::move(path)) {}
 
 bool TSaveFile::save(const std::function<bool(QIODevice&)>& write) {
+    return save([&write](QIODevice& device, QString&) { return write(device); });
+}
+
+bool TSaveFile::save(const std::function<bool(QIODevice&, QString& reason)>& write) {
     m_error.clear();
     TReasonKeepingSaveFile file(m_path);
+    QString writersReason;
     const auto fail = [&] {
+        const bool deviceFailed = file.error() != QFileDevice::NoError || file.savedErrno() != 0;
         m_error =
             QStringLiteral("Cannot write %1: %2")
-                .arg(QDir::toNativeSeparators(m_path), FailureReason(file, file.savedErrno()));
+                .arg(QDir::toNativeSeparators(m_path), deviceFailed || writersReason.isEmpty()
+                                                           ? FailureReason(file, file.savedErrno())
+                                                           : writersReason);
         return false;
     };
     errno = 0;
@@ -72,8 +80,8 @@ bool TSaveFile::save(const std::function<bool(QIODevice&)>& write) {
     // cut-off file in place; flushing here first catches a full disk or a size
     // limit while the previous file is still intact. QSaveFile keeps the first
     // write error, so a writer that went on after one is caught too.
-    if (!write(file) || file.error() != QFileDevice::NoError || !file.flushKeepingReason() ||
-        file.error() != QFileDevice::NoError) {
+    if (!write(file, writersReason) || file.error() != QFileDevice::NoError ||
+        !file.flushKeepingReason() || file.error() != QFileDevice::NoError) {
         fail();
         file.cancelWriting();
         return false;

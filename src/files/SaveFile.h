@@ -20,6 +20,10 @@ public:
     // `write` writes the whole content to the device it is given and returns
     // false as soon as a write fails.
     bool save(const std::function<bool(QIODevice&)>& write);
+    // The same for a writer that can also fail for a reason of its own (an image
+    // that cannot be encoded), which it puts in `reason`: that is the reason given
+    // when the device has none.
+    bool save(const std::function<bool(QIODevice&, QString& reason)>& write);
     // Saves `bytes` as the whole content.
     bool save(QByteArrayView bytes);
 

@@ -260,9 +260,12 @@ void MainWindow::saveFile() {
 }
 
 void MainWindow::openFile() {
-    if (!m_openDialog.execute(this))
-        return;
-    if (!m_document->open(m_openDialog.FileName))
+    if (m_openDialog.execute(this))
+        openMatrixFile(m_openDialog.FileName);
+}
+
+void MainWindow::openMatrixFile(const QString& path) {
+    if (!m_document->open(path))
         MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_document->errorString());
 }
 

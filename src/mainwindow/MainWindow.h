@@ -45,6 +45,9 @@ public:
     void editPreferences();
     void saveFile();
     void openFile();
+    // Opens `path` as "&Open..." does once a file is chosen: the program's
+    // command line and a double-click on a .mat file come this way.
+    void openMatrixFile(const QString& path);
     void exportLtg();
     void print();
     void exitProgram();

@@ -388,7 +388,8 @@ void TMapRenderer::DrawPolygon(QPainter& painter, const QPoint* points, int coun
     painter.drawPolygon(points, count);
     // Qt leaves out the end point of an edge drawn leftward or upward; every
     // corner of the outline belongs to it.
-    painter.drawPoints(points, count);
+    if (m_style.DotPolygonCorners)
+        painter.drawPoints(points, count);
 }
 
 void TMapRenderer::OuterHexagon(QPainter& painter, QPoint topLeft) const {

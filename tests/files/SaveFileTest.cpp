@@ -137,6 +137,33 @@ TEST(SaveFile, AFolderThatIsNotThereIsTheReason) {
     EXPECT_EQ(file.errorString(), CannotWrite(path, "No such file or directory"));
 }
 
+// A writer that fails for a reason of its own gives it; where the disk failed
+// too, the disk's reason is the one that counts.
+TEST(SaveFile, AWritersOwnReasonWhereTheDeviceHasNone) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("out.png"));
+    Put(path, "old");
+    TSaveFile file(path);
+    EXPECT_FALSE(file.save([](QIODevice& device, QString& reason) {
+        device.write("partial");
+        reason = QStringLiteral("the colour #123456 is not in the image's palette");
+        return false;
+    }));
+    EXPECT_EQ(file.errorString(),
+              CannotWrite(path, "the colour #123456 is not in the image's palette"));
+    EXPECT_EQ(Contents(path), "old");
+
+    const test::FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.active());
+    EXPECT_FALSE(file.save([](QIODevice& device, QString& reason) {
+        const bool written = device.write(QByteArray(300000, 'x')) == 300000;
+        reason = QStringLiteral("the encoder gave up");
+        return written;
+    }));
+    EXPECT_EQ(file.errorString(), CannotWrite(path, "File too large"));
+}
+
 // A full disk needs a small file system of its own: a tmpfs mounted in a private
 // mount namespace of a child process, where the machine allows that.
 TEST(SaveFile, AFullDiskSaysSo) {
