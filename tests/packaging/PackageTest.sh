@@ -153,7 +153,7 @@ while IFS='|' read -r words current offers; do
     _ "$root/usr/share/bash-completion/completions/zelvorn-cli" $words "$current")
   [ "$got" = "$offers" ] || fail "completing '$words $current': '$got', not '$offers'"
 done <<'CASES'
-zelvorn-cli||--help describe generate info json ltg map
+zelvorn-cli||--help describe generate handout info json ltg map
 zelvorn-cli|de|describe
 zelvorn-cli generate|--co|--code --count
 zelvorn-cli generate --code|r|red
@@ -167,6 +167,7 @@ zelvorn-cli map --scale 3 vault.mat out.png||
 zelvorn-cli map|--sc|--scale
 zelvorn-cli map vault.mat||folder notes.txt vault.mat
 zelvorn-cli json||folder vault.mat
+zelvorn-cli handout vault.mat||folder notes.txt vault.mat
 CASES
 
 if [ "$failures" -gt 0 ]; then
