@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "files/MatrixFile.h"
 #include "model/RandomSource.h"
+#include "model/SystemCode.h"
 
 #include <QDir>
 
@@ -59,6 +60,9 @@ int MakeSystem(const TGenerateOptions& options, uint32_t seed, TMatrixGenerator&
         return ExitFileError;
     }
     out << CompletionMessage(result).c_str() << "\n";
+    // Settings from a file may lie outside what a code can carry.
+    if (const std::optional<std::string> code = FormatSystemCode(options.Settings, seed))
+        out << "System code: " << code->c_str() << "\n";
     return ExitOk;
 }
 

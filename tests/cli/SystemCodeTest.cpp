@@ -39,7 +39,7 @@ SystemBytes FromCode(const TSystemCode& code) {
     QBuffer mat(&bytes.Mat);
     mat.open(QIODevice::WriteOnly);
     EXPECT_TRUE(TMatrixFileWriter().write(matrix, mat));
-    bytes.Ltg = QByteArray::fromStdString(LtgText(matrix));
+    bytes.Ltg = QByteArray::fromStdString(LtgText(matrix).Bytes);
     for (const std::string& line : DescriptionLines(matrix))
         bytes.Description += FromWindows1252(line) + "\n";
     return bytes;
@@ -64,12 +64,29 @@ SystemBytes FromOptions(const TSystemCode& code, const QTemporaryDir& dir) {
         arguments << "--no-lock-rating";
     const Outcome made = RunTool(arguments);
     EXPECT_EQ(made.status, ExitOk) << made.err.toStdString();
+    // The tool names the code that makes the system again.
+    EXPECT_TRUE(made.out.endsWith(
+        QStringLiteral("\nSystem code: %1\n")
+            .arg(QString::fromStdString(*FormatSystemCode(s, code.Seed)))))
+        << made.out.toStdString();
     const Outcome described = RunTool({"describe", mat});
     EXPECT_EQ(described.status, ExitOk) << described.err.toStdString();
     return {Bytes(mat), Bytes(dir.filePath("options.ltg")), described.out};
 }
 
-TEST(SystemCode, GivesTheSystemOfTheToolsOptionsByteForByte) {
+// The same system through the tool's --system-code, typed as `typed`.
+SystemBytes FromToolCode(const QString& typed, const std::string& code, const QTemporaryDir& dir) {
+    const QString mat = dir.filePath("code.mat");
+    const Outcome made = RunTool({"generate", "--system-code", typed, "--out", mat, "--ltg"});
+    EXPECT_EQ(made.status, ExitOk) << made.err.toStdString();
+    EXPECT_TRUE(made.out.endsWith(QStringLiteral("\nSystem code: %1\n").arg(code.c_str())))
+        << made.out.toStdString();
+    const Outcome described = RunTool({"describe", mat});
+    EXPECT_EQ(described.status, ExitOk) << described.err.toStdString();
+    return {Bytes(mat), Bytes(dir.filePath("code.ltg")), described.out};
+}
+
+TEST(SystemCode, GivesTheSystemOfTheToolsOptionsByteForByteInTheToolToo) {
     std::mt19937 draw(20240611);
     const auto within = [&draw](int32_t min, int32_t max) {
         return std::uniform_int_distribution<int32_t>(min, max)(draw);
@@ -94,10 +111,16 @@ TEST(SystemCode, GivesTheSystemOfTheToolsOptionsByteForByte) {
         ASSERT_TRUE(reading.Code) << reading.Error;
         const SystemBytes fromCode = FromCode(*reading.Code);
         const SystemBytes fromOptions = FromOptions(TSystemCode{s, seed}, dir);
+        // As a user might type it: in either case, with blanks around.
+        const QString typed = round % 2 ? QString::fromStdString(*text).toLower()
+                                        : " " + QString::fromStdString(*text) + "\t";
+        const SystemBytes fromTool = FromToolCode(typed, *text, dir);
         ASSERT_EQ(fromCode.Mat.size(), 206 * (1 + s.GridWidth * s.GridHeight));
-        EXPECT_EQ(fromCode.Mat, fromOptions.Mat);
-        EXPECT_EQ(fromCode.Ltg, fromOptions.Ltg);
-        EXPECT_EQ(fromCode.Description, fromOptions.Description);
+        for (const SystemBytes* other : {&fromOptions, &fromTool}) {
+            EXPECT_EQ(fromCode.Mat, other->Mat);
+            EXPECT_EQ(fromCode.Ltg, other->Ltg);
+            EXPECT_EQ(fromCode.Description, other->Description);
+        }
     }
 }
 
