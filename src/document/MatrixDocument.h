@@ -69,6 +69,9 @@ public:
     // Writes the system to `path`, which then names the document.
     bool save(const QString& path);
     bool exportLtg(const QString& path, const TLtgWarningSink& warn = {});
+    // The system as JSON for other programs; like the LTG export it neither
+    // names the document nor enters its history.
+    bool exportJson(const QString& path);
     // Why the last open, save or export failed, naming the file.
     const QString& errorString() const { return m_error; }
 
