@@ -10,6 +10,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zelvorn {
 
 namespace {
@@ -91,11 +93,14 @@ void ExportImageDialog::prepare(TImageFormat format, int windowCellSize) {
         if (index >= 0)
             m_scaleBox->setCurrentIndex(index);
     }
-    // Vector files scale anyway: the five scales are enough.
+    // Vector files scale anyway: the five scales are enough, and the nearest
+    // one stands in for pixels chosen for an image.
     const bool png = format == TImageFormat::Png;
     m_pixelsButton->setEnabled(png);
-    if (!png)
+    if (!png && m_pixelsButton->isChecked()) {
+        m_scaleBox->setCurrentIndex(std::clamp((m_pixelsBox->value() + 5) / 10, 1, 5) - 1);
         m_scaleButton->setChecked(true);
+    }
     m_pixelsBox->setEnabled(png && m_pixelsButton->isChecked());
     showSize();
 }

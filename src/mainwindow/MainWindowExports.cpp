@@ -58,14 +58,21 @@ bool MainWindow::chooseExportFile(const QString& filter, const QString& extensio
     const QString keptName = m_saveDialog.FileName;
     m_saveDialog.Filter = filter;
     m_saveDialog.DefaultExt = extension;
-    // Named after the system's file when it has one.
+    // Named after the system's file when it has one, in the folder of the last
+    // export when there was one.
     const QFileInfo system(m_document->fileName());
-    m_saveDialog.FileName =
-        m_document->fileName().isEmpty()
-            ? QStringLiteral("untitled.") + extension
-            : system.dir().filePath(system.completeBaseName() + QLatin1Char('.') + extension);
+    const QString name = (m_document->fileName().isEmpty() ? QStringLiteral("untitled")
+                                                           : system.completeBaseName()) +
+                         QLatin1Char('.') + extension;
+    if (!m_exportPath.isEmpty())
+        m_saveDialog.FileName = QFileInfo(m_exportPath).dir().filePath(name);
+    else if (!m_document->fileName().isEmpty())
+        m_saveDialog.FileName = system.dir().filePath(name);
+    else
+        m_saveDialog.FileName = name;
     const bool chosen = m_saveDialog.execute(this);
-    m_exportPath = m_saveDialog.FileName;
+    if (chosen)
+        m_exportPath = m_saveDialog.FileName;
     // The next "&Save..." proposes what it did before.
     m_saveDialog.Filter = keptFilter;
     m_saveDialog.DefaultExt = keptExt;

@@ -194,13 +194,19 @@ private slots:
         QVERIFY(MessageBoxes::recorded().isEmpty());
     }
 
-    // Vector files take the five scales; the cell size chosen stays for the next export.
-    void pixelsPerCellOnlyForPngAndChoicesStay() {
+    // Vector files take the five scales, the nearest standing in for pixels per
+    // cell; what was chosen stays for the next export, which is proposed in the
+    // folder of the last one.
+    void cellSizeChoicesFollowTheFormatAndStay() {
         QTemporaryDir dir;
         Program program;
         ExportImageDialog& options = program.imageOptions();
+        QStringList offered;
         const auto exportAs = [&](const char* name, const std::function<void()>& fill) {
-            FileDialog::answerWith([&](const FileDialog&) { return dir.filePath(name); });
+            FileDialog::answerWith([&](const FileDialog& dialog) {
+                offered << dialog.FileName;
+                return dir.filePath(name);
+            });
             WhenModal(&options, [&] {
                 fill();
                 options.accept();
@@ -220,6 +226,17 @@ private slots:
         });
         QCOMPARE(options.options().CellSize, 40);
         QVERIFY(Contents(dir.filePath("b.svg")).contains("<svg width=\"120\" height=\"200\""));
+
+        exportAs("c.png", [&] {
+            Child<QRadioButton>(options, "pixelsButton")->click();
+            Child<QSpinBox>(options, "pixelsBox")->setValue(33);
+        });
+        QCOMPARE(options.options().CellSize, 33);
+        exportAs("d.pdf", [] {});
+        QCOMPARE(options.options().CellSize, 30);
+        QCOMPARE(offered,
+                 (QStringList{"untitled.png", dir.filePath("untitled.png"),
+                              dir.filePath("untitled.png"), dir.filePath("untitled.png")}));
     }
 
     void refusesANameWithoutAnImageExtension() {
