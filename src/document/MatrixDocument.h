@@ -72,6 +72,9 @@ public:
     // The system as JSON for other programs; like the LTG export it neither
     // names the document nor enters its history.
     bool exportJson(const QString& path);
+    // Brings back a system that was never saved, named `fileName` as it was:
+    // one undo step, and the document counts as modified until it is saved.
+    void openUnsaved(const TMatrix& matrix, const QString& fileName);
     // Why the last open, save or export failed, naming the file.
     const QString& errorString() const { return m_error; }
 

@@ -58,18 +58,12 @@ bool MainWindow::chooseExportFile(const QString& filter, const QString& extensio
     const QString keptName = m_saveDialog.FileName;
     m_saveDialog.Filter = filter;
     m_saveDialog.DefaultExt = extension;
-    // Named after the system's file when it has one, in the folder of the last
-    // export when there was one.
-    const QFileInfo system(m_document->fileName());
-    const QString name = (m_document->fileName().isEmpty() ? QStringLiteral("untitled")
-                                                           : system.completeBaseName()) +
-                         QLatin1Char('.') + extension;
-    if (!m_exportPath.isEmpty())
-        m_saveDialog.FileName = QFileInfo(m_exportPath).dir().filePath(name);
-    else if (!m_document->fileName().isEmpty())
-        m_saveDialog.FileName = system.dir().filePath(name);
-    else
-        m_saveDialog.FileName = name;
+    // Named after the system's file when it has one; the dialog opens in the
+    // folder used last.
+    m_saveDialog.FileName =
+        (m_document->fileName().isEmpty() ? QStringLiteral("untitled")
+                                          : QFileInfo(m_document->fileName()).completeBaseName()) +
+        QLatin1Char('.') + extension;
     const bool chosen = m_saveDialog.execute(this);
     if (chosen)
         m_exportPath = m_saveDialog.FileName;

@@ -1,18 +1,15 @@
-#include "ApplicationSetup.h"
 #include "MainWindow.h"
+#include "ProgramStart.h"
 #include "model/RandomSource.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
+    zelvorn::answerInformationOptions(argc, argv);
     QApplication app(argc, argv);
     zelvorn::setUpApplication();
-    const QStringList files = zelvorn::filesFromCommandLine(QApplication::arguments());
-    zelvorn::MainWindow window(zelvorn::SeedFromClock());
-    window.show();
-    // Once the window is up, so that a file it cannot read is reported over it.
-    if (!files.isEmpty())
-        QTimer::singleShot(0, &window, [&] { window.openMatrixFile(files.first()); });
+    const auto window =
+        zelvorn::startProgram(zelvorn::SeedFromClock(), zelvorn::programDataFolder(),
+                              zelvorn::filesFromCommandLine(app.arguments()));
     return app.exec();
 }

@@ -195,8 +195,7 @@ private slots:
     }
 
     // Vector files take the five scales, the nearest standing in for pixels per
-    // cell; what was chosen stays for the next export, which is proposed in the
-    // folder of the last one.
+    // cell; what was chosen stays for the next export.
     void cellSizeChoicesFollowTheFormatAndStay() {
         QTemporaryDir dir;
         Program program;
@@ -367,7 +366,7 @@ private slots:
         });
         program.item("exportJsonItem")->trigger();
         QVERIFY(MessageBoxes::recorded().isEmpty());
-        QCOMPARE(offeredName, dir.filePath("vault.json"));
+        QCOMPARE(offeredName, QString("vault.json"));
         QCOMPARE(offeredFilter, QString("JSON file|*.json"));
         QCOMPARE(Contents(dir.filePath("out.json")), SystemJson(program.document().matrix()));
         QCOMPARE(program.document().fileName(), mat);

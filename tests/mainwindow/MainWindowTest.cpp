@@ -124,9 +124,9 @@ private slots:
         QStringList file;
         for (QAction* action : program.window.findChild<QMenu*>("Archivo1")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());
-        QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "-", "Saveas1", "exportImageItem",
-                                    "exportHandoutItem", "exportJsonItem", "-", "Imprimir1", "-",
-                                    "Salir1"}));
+        QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "recentMenu", "-", "Saveas1",
+                                    "exportImageItem", "exportHandoutItem", "exportJsonItem", "-",
+                                    "Imprimir1", "-", "Salir1"}));
         QVERIFY(program.item("N11")->isChecked());
         QVERIFY(!program.item("Viewtheprocessslow1")->isChecked());
         QCOMPARE(program.window.cellSize(), 10);
