@@ -233,9 +233,8 @@ private slots:
         QCOMPARE(options.options().CellSize, 33);
         exportAs("d.pdf", [] {});
         QCOMPARE(options.options().CellSize, 30);
-        QCOMPARE(offered,
-                 (QStringList{"untitled.png", dir.filePath("untitled.png"),
-                              dir.filePath("untitled.png"), dir.filePath("untitled.png")}));
+        QCOMPARE(offered, QStringList(4, "untitled.png"));
+        QCOMPARE(program.window.saveDialog().folder(), dir.path());
     }
 
     void refusesANameWithoutAnImageExtension() {
