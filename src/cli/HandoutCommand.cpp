@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Cli.h"
+#include "CommandHelp.h"
 #include "files/MatrixFile.h"
 #include "model/Windows1252.h"
 #include "printing/Handout.h"
@@ -25,7 +26,7 @@ int RunHandout(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return ExitUsage;
     }
     if (parser.isSet("help")) {
-        out << parser.helpText();
+        out << CommandHelp(parser, arguments.first());
         return ExitOk;
     }
     const QStringList files = parser.positionalArguments();
