@@ -6,6 +6,7 @@
 #include "dialogs/PrintDialog.h"
 #include "document/MatrixDocument.h"
 #include "printing/Handout.h"
+#include "printing/PrinterPaper.h"
 #include "render/MapExport.h"
 
 #include <QDir>
@@ -110,7 +111,7 @@ bool MainWindow::writeHandout(const PrintChoice& choice) {
     if (writer.write(
             m_document->matrix(), description,
             {choice.MatrixMap, choice.NodeNumber, choice.IceInformation, choice.Description},
-            THandoutPaper::OfDefaultPrinter(), m_exportPath))
+            DefaultPrinterPaper(), m_exportPath))
         return true;
     MessageBoxes::show(m_handoutDialog, MessageBoxes::Icon::Error, Caption, writer.errorString());
     return false;
