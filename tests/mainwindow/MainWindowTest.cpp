@@ -71,6 +71,12 @@ private slots:
         row("Cargar1", "&Open...", "Open .mat files", "Ctrl+O");
         row("Saveas1", "Save as Datavane (.LTG) format...", "Save as Datavane format (wow!!)",
             "Ctrl+L");
+        row("exportImageItem", "Export &Image...",
+            "Export the map as a PNG image, an SVG drawing or a PDF page", "Ctrl+E");
+        row("exportHandoutItem", "Export PDF &Handout...",
+            "Export the pages Print would print as one PDF", "");
+        row("exportJsonItem", "Export &JSON...", "Export the system as JSON for other programs",
+            "");
         row("Imprimir1", "&Print...", "Print matrix and diverse information", "Ctrl+P");
         row("Salir1", "&Exit", "Exit the program", "Alt+F4");
         row("editMenu", "&Edit", "Edit menu", "");
@@ -138,7 +144,8 @@ private slots:
         QStringList file;
         for (QAction* action : program.window.findChild<QMenu*>("Archivo1")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());
-        QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "recentMenu", "-", "Saveas1", "-",
+        QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "recentMenu", "-", "Saveas1",
+                                    "exportImageItem", "exportHandoutItem", "exportJsonItem", "-",
                                     "Imprimir1", "-", "Salir1"}));
         QVERIFY(program.item("N11")->isChecked());
         QVERIFY(!program.item("Viewtheprocessslow1")->isChecked());
@@ -173,19 +180,19 @@ private slots:
         QTemporaryDir dir;
         Program program;
         program.item("Sistema2")->trigger();
-        const Files before = SavedFiles(program, dir);
-        RunCommand(program, command);
-        const Files after = SavedFiles(program, dir);
+        const Files before = savedFiles(program, dir);
+        runCommand(program, command);
+        const Files after = savedFiles(program, dir);
         QVERIFY(after != before);
         QCOMPARE(program.item("undoItem")->text(), undoCaption);
         QCOMPARE(program.item("redoItem")->text(), QString("&Redo"));
 
         program.item("undoItem")->trigger();
-        QVERIFY(SavedFiles(program, dir) == before);
+        QVERIFY(savedFiles(program, dir) == before);
         QCOMPARE(program.window.mapView()->mapExtent(), QSize(300, 300));
         QCOMPARE(program.item("redoItem")->text(), undoCaption.replace("&Undo", "&Redo"));
         program.item("redoItem")->trigger();
-        QVERIFY(SavedFiles(program, dir) == after);
+        QVERIFY(savedFiles(program, dir) == after);
     }
 
     // The icon is the map's CPU: a white hexagon round one in the code colour.
@@ -365,7 +372,7 @@ private slots:
         const TCellList generated = program.document().matrix().CellList;
         const QString path = dir.filePath("saved.mat");
         FileDialog::answerWith([&](const FileDialog& dialog) {
-            EXPECT_FILTER(dialog, "Archivos de Matriz|*.mat", "mat");
+            expectFilter(dialog, "Archivos de Matriz|*.mat", "mat");
             return path;
         });
         program.item("Guardar1")->trigger();
@@ -513,7 +520,7 @@ private:
     using Files = QPair<QByteArray, QByteArray>; // the .mat and the .ltg file
 
     // What "&Save..." and the LTG export write for the system as it stands.
-    static Files SavedFiles(Program& program, const QTemporaryDir& dir) {
+    static Files savedFiles(Program& program, const QTemporaryDir& dir) {
         const QString mat = dir.filePath("saved.mat");
         const QString ltg = dir.filePath("saved.ltg");
         FileDialog::answerWith(
@@ -529,7 +536,7 @@ private:
     }
 
     // Runs a command through its menu item and dialog, changing something in it.
-    static void RunCommand(Program& program, const QString& command) {
+    static void runCommand(Program& program, const QString& command) {
         if (command == "Cargar1") {
             FileDialog::answerWith([](const FileDialog&) {
                 return QString(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat");
@@ -560,7 +567,7 @@ private:
         FileDialog::answerWith({});
     }
 
-    static void EXPECT_FILTER(const FileDialog& dialog, const char* filter, const char* ext) {
+    static void expectFilter(const FileDialog& dialog, const char* filter, const char* ext) {
         QCOMPARE(dialog.Filter, QString(filter));
         QCOMPARE(dialog.DefaultExt, QString(ext));
     }
