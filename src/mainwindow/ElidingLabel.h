@@ -11,8 +11,14 @@ class ElidingLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // True while the text is wider than the room the label has for it.
+    bool cutsText() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect textArea() const;
 };
 
 } // namespace zelvorn

@@ -104,7 +104,7 @@ void LegendView::layOut() {
     addEntry(Sample(ntIOP), QStringLiteral("IOP: input/output port"), false);
     addEntry(Sample(ntVertConnector), QStringLiteral("Vertical connector"), false);
     addEntry(Sample(ntHorzConnector), QStringLiteral("Horizontal connector"), false);
-    addEntry(Sample(ntPending), QStringLiteral("Pending cell, while a system grows"), false);
+    addEntry(Sample(ntPending), QStringLiteral("Pending cell, while growing"), false);
 
     addHeading(QStringLiteral("Security codes"));
     addEntry(Sample(ntDS, scBlue), QStringLiteral("Blue"), false);
@@ -114,8 +114,7 @@ void LegendView::layOut() {
 
     addHeading(QStringLiteral("Labels"));
     addEntry(Sample(ntSPU, scGreen, 7), QStringLiteral("(7): node number 7"), true);
-    addEntry(Sample(ntDS, scOrange, 12, 1),
-             QStringLiteral("(12) ICE: node number 12, guarded by ICE"), true);
+    addEntry(Sample(ntDS, scOrange, 12, 1), QStringLiteral("(12) ICE: node 12, with ICE"), true);
 
     m_size = QSize(right + Margin, y - RowGap + Margin);
 }

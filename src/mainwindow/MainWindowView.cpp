@@ -2,6 +2,7 @@
 // the cell under the pointer, the legend, and zooming that keeps the place.
 #include "MainWindow.h"
 
+#include "ElidingLabel.h"
 #include "LegendView.h"
 #include "MapView.h"
 #include "MapZoom.h"
@@ -55,8 +56,13 @@ void MainWindow::buildViewMenu() {
     m_legendDock->setObjectName(QStringLiteral("legendDock"));
     m_legendDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     auto* scroller = new QScrollArea(m_legendDock);
-    scroller->setWidget(new LegendView);
+    auto* legendView = new LegendView;
+    scroller->setWidget(legendView);
     scroller->setFrameShape(QFrame::NoFrame);
+    // As wide as the legend, scrolled only up and down.
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setMinimumWidth(legendView->sizeHint().width() +
+                              scroller->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     scroller->setBackgroundRole(QPalette::Base);
     m_legendDock->setWidget(scroller);
     addDockWidget(Qt::RightDockWidgetArea, m_legendDock);
@@ -86,7 +92,7 @@ void MainWindow::buildViewMenu() {
             QStringLiteral("The largest scale that shows the whole system"),
             QKeySequence(QStringLiteral("Ctrl+0")), &MainWindow::fitSystem);
 
-    connect(m_mapView, &MapView::pointerLeft, this, [this] {
+    connect(m_mapView, &MapView::markCleared, this, [this] {
         m_hoveredCell.reset();
         showCellDetails();
     });
@@ -97,9 +103,12 @@ void MainWindow::buildViewMenu() {
 }
 
 void MainWindow::showCellDetails() {
-    m_panels[1]->setText(m_hoveredCell ? CellDetails(m_document->matrix(), m_hoveredCell->x(),
-                                                     m_hoveredCell->y())
-                                       : QString());
+    auto* panel = static_cast<ElidingLabel*>(m_panels[1]);
+    panel->setText(m_hoveredCell
+                       ? CellDetails(m_document->matrix(), m_hoveredCell->x(), m_hoveredCell->y())
+                       : QString());
+    // Where the window is too narrow for them, the details also show beside the pointer.
+    m_mapView->setToolTip(panel->cutsText() ? panel->text() : QString());
 }
 
 QPoint MainWindow::scrollPosition() const {

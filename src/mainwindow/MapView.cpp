@@ -39,6 +39,7 @@ void MapView::setCellSize(int cellSize) {
     if (cellSize != m_renderer.CellSize())
         m_renderer = TMapRenderer(screenStyle(cellSize));
     fitToGrid();
+    emit markCleared();
 }
 
 void MapView::fitToGrid() {
@@ -134,7 +135,7 @@ void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void MapView::leaveEvent(QEvent* event) {
-    emit pointerLeft();
+    emit markCleared();
     QWidget::leaveEvent(event);
 }
 

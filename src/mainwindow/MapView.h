@@ -48,7 +48,9 @@ signals:
     void rightButtonPressed(int column, int row);
     // Carries no position: the cell is the one the last movement reported.
     void leftDoubleClicked();
-    void pointerLeft();
+    // No cell is marked any more: the pointer left the map, or the scale changed
+    // under it.
+    void markCleared();
     // Ctrl + wheel: `steps` notches away from the user (towards when
     // negative) with the pointer at `surfacePoint`.
     void zoomRequested(int steps, QPoint surfacePoint);

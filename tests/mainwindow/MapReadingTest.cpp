@@ -109,13 +109,26 @@ void MapReadingTest::detailsOfTheCellUnderThePointer() {
     QCOMPARE(panel->text(), details);
     QCOMPARE(program.window.statusPanel(0)->text(),
              QStringLiteral("Double-click to write/modify this cell"));
+    // Where the panel cuts the details short, they show beside the pointer too.
+    const QString tip = program.window.mapView()->toolTip();
+    if (details.isEmpty())
+        QCOMPARE(tip, QString());
+    else if (panel->fontMetrics().horizontalAdvance(details) > panel->width())
+        QCOMPARE(tip, details);
     // The panel takes the room the window gives it.
     const int narrow = panel->width();
     program.window.resize(program.window.width() + 300, program.window.height());
     QTRY_COMPARE(panel->width(), narrow + 300);
+    QTest::mouseMove(program.window.mapView(), surfacePoint + QPoint(0, 1));
+    QCOMPARE(panel->text(), details);
+    QCOMPARE(program.window.mapView()->toolTip(), QString());
 
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(program.window.mapView(), &leave);
+    QCOMPARE(panel->text(), QString());
+    // A new scale puts another cell under the pointer, until it moves.
+    QTest::mouseMove(program.window.mapView(), surfacePoint);
+    program.item("N21")->trigger();
     QCOMPARE(panel->text(), QString());
 }
 
@@ -143,9 +156,9 @@ void MapReadingTest::legendIsRememberedAndDrawnByTheMapsRenderer() {
     QCOMPARE(names, (QStringList{"SAN: system access node", "SPU: sub-processor",
                                  "CPU: central processor", "DS: datastore", "SM: slave module",
                                  "IOP: input/output port", "Vertical connector",
-                                 "Horizontal connector", "Pending cell, while a system grows",
+                                 "Horizontal connector", "Pending cell, while growing",
                                  "Blue", "Green", "Orange", "Red", "(7): node number 7",
-                                 "(12) ICE: node number 12, guarded by ICE"}));
+                                 "(12) ICE: node 12, with ICE"}));
 
     const QImage shown = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor windowText = legend->palette().color(QPalette::WindowText);
