@@ -1,0 +1,73 @@
+#pragma once
+
+#include "GrowthGrid.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace zelvorn {
+
+// The pending cells of an attempt with what each was grown from. The first one
+// in row-major order is found without a scan of the grid: one bit per cell of
+// the framed grid (whose order is the grid's), one summary bit per word of bits.
+class TPendingCells {
+public:
+    struct TPending {
+        uint8_t ParentType = 0;
+        uint8_t BackDir = 0;
+        uint16_t Depth = 0; // steps from the starting SAN along BackDir links
+    };
+
+    void Mark(int cell, TPending pending) {
+        m_pending[size_t(cell)] = pending;
+        const int word = cell / 64;
+        m_bits[size_t(word)] |= uint64_t(1) << (cell % 64);
+        m_summary[size_t(word / 64)] |= uint64_t(1) << (word % 64);
+    }
+
+    // The first pending cell in row-major order, or -1 when none is left.
+    int First() const {
+        for (int s = 0; s < SummaryWords; ++s) {
+            if (m_summary[size_t(s)] != 0) {
+                const int word = s * 64 + std::countr_zero(m_summary[size_t(s)]);
+                return word * 64 + std::countr_zero(m_bits[size_t(word)]);
+            }
+        }
+        return -1;
+    }
+
+    // Removes a pending cell and answers what it was grown from.
+    TPending Take(int cell) {
+        const int word = cell / 64;
+        m_bits[size_t(word)] &= ~(uint64_t(1) << (cell % 64));
+        if (m_bits[size_t(word)] == 0)
+            m_summary[size_t(word / 64)] &= ~(uint64_t(1) << (word % 64));
+        return m_pending[size_t(cell)];
+    }
+
+    // Calls visit(cell, pending) for each pending cell in row-major order.
+    template <class Visit> void ForEach(Visit visit) const {
+        for (int word = 0; word < Words; ++word) {
+            for (uint64_t bits = m_bits[size_t(word)]; bits != 0; bits &= bits - 1) {
+                const int cell = word * 64 + std::countr_zero(bits);
+                visit(cell, m_pending[size_t(cell)]);
+            }
+        }
+    }
+
+    void Clear() {
+        m_bits.fill(0);
+        m_summary.fill(0);
+    }
+
+private:
+    static constexpr int Words = (TGrowthGrid::Cells + 63) / 64;
+    static constexpr int SummaryWords = (Words + 63) / 64;
+
+    std::array<uint64_t, Words> m_bits{};
+    std::array<uint64_t, SummaryWords> m_summary{};
+    std::array<TPending, TGrowthGrid::Cells> m_pending{};
+};
+
+} // namespace zelvorn
