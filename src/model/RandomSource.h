@@ -25,12 +25,16 @@ public:
 
 // The rolls on any source type. Generation calls these with the concrete
 // TMersenneRandom, whose Random() then needs no virtual call and inlines.
-template <class Source> int32_t RollDie(Source& random) { return random.Random(6) + 1; }
-template <class Source> int32_t RollTwoDice(Source& random) {
+template <class Source> [[gnu::always_inline]] inline int32_t RollDie(Source& random) {
+    return random.Random(6) + 1;
+}
+template <class Source> [[gnu::always_inline]] inline int32_t RollTwoDice(Source& random) {
     const int32_t first = RollDie(random);
     return first + RollDie(random);
 }
-template <class Source> bool Coin(Source& random) { return random.Random(2) == 1; }
+template <class Source> [[gnu::always_inline]] inline bool Coin(Source& random) {
+    return random.Random(2) == 1;
+}
 
 // The 32-bit Mersenne Twister: the sequence of std::mt19937 for the same seed,
 // scaled by multiplication rather than through a standard distribution, whose
@@ -40,14 +44,14 @@ class TMersenneRandom final : public TRandomSource {
 public:
     explicit TMersenneRandom(uint32_t seed);
 
-    int32_t Random(int32_t n) override {
+    [[gnu::always_inline]] int32_t Random(int32_t n) override {
         if (n < 1)
             return 0;
         return static_cast<int32_t>((uint64_t(Next()) * uint64_t(n)) >> 32);
     }
 
     // The next raw 32-bit output.
-    uint32_t Next() {
+    [[gnu::always_inline]] uint32_t Next() {
         if (m_next == BlockSize)
             Refill();
         return m_block[m_next++];
