@@ -31,22 +31,20 @@ public:
     // The record number of a cell in the cell list.
     int IndexOf(int cell) const { return RowOf(cell) * m_width + ColOf(cell); }
 
-    bool IsFree(int cell) const { return m_taken[size_t(cell)] == 0; }
-    void Take(int cell) {
-        m_taken[size_t(cell)] = 1;
-        m_takenCells[size_t(m_takenCount++)] = static_cast<uint16_t>(cell);
+    bool IsFree(int cell) const { return m_use[size_t(cell)] == TUse::Free; }
+    void Take(int cell) { m_use[size_t(cell)] = TUse::Taken; }
+    // Take(cell) when `take`, with no branch on it.
+    void TakeWhen(int cell, bool take) {
+        m_use[size_t(cell)] = TUse(uint8_t(m_use[size_t(cell)]) | uint8_t(take));
     }
-    // Frees what the attempt took; the frame stays.
-    void FreeTaken() {
-        for (int i = 0; i < m_takenCount; ++i)
-            m_taken[m_takenCells[size_t(i)]] = 0;
-        m_takenCount = 0;
-    }
+    void Free(int cell) { m_use[size_t(cell)] = TUse::Free; }
 
 private:
-    std::array<uint8_t, Cells> m_taken{};
-    std::array<uint16_t, Cells> m_takenCells{};
-    int m_takenCount = 0;
+    // Not a character type, so that writing it does not make the compiler
+    // reload everything else from memory.
+    enum class TUse : uint8_t { Free = 0, Taken = 1 };
+
+    std::array<TUse, Cells> m_use{};
     int32_t m_width = 0;
     int32_t m_height = 0;
     int m_stride = MaxStride;

@@ -33,6 +33,10 @@ int Neighbour(int cell, int32_t dir, int stride) {
     return cell;
 }
 
+constexpr int32_t Opposite(int32_t dir) {
+    return dir == dirUp ? dirDown : dir == dirRight ? dirLeft : dir == dirDown ? dirUp : dirRight;
+}
+
 int32_t ConnectorToward(int32_t dir) {
     return dir == dirUp || dir == dirDown ? ntVertConnector : ntHorzConnector;
 }
@@ -49,7 +53,13 @@ public:
           m_lateThreshold(settings.MinStepsToCPU + (settings.MinStepsToCPU * 100 / 40)) {}
 
     void BeginAttempt() {
-        m_grid.FreeTaken();
+        // Every cell the last attempt took is a node or the connector toward
+        // its BackDir, since an attempt ends when no pending cell is left.
+        for (int i = 0; i < m_nodes.Count(); ++i) {
+            const TNodeEntry& node = m_nodes[i];
+            m_grid.Free(node.Cell);
+            m_grid.Free(Neighbour(node.Cell, node.BackDir, m_stride));
+        }
         m_nodes.Clear();
         m_state = TGenerationState{};
         m_state.NextNodeNumber = 1;
@@ -106,31 +116,34 @@ public:
 private:
     // Opens branches from the node at the cursor, `depth` steps from the SAN.
     void GrowFromNode(int32_t nodeType, int32_t backDir, int depth) {
-        const int node = m_cursor;
         const int up = -m_stride;
         const int down = m_stride;
-        if (backDir != dirUp && CanGrow(node, up) && Coin(m_random)) {
-            PlaceVertConnector(node + up);
-            MarkPending(node + 2 * up, nodeType, dirDown, depth + 1);
-        }
-        if (backDir != dirRight && CanGrow(node, 1) && Coin(m_random)) {
-            PlaceHorzConnector(node + 1);
-            MarkPending(node + 2, nodeType, dirLeft, depth + 1);
-        }
-        if (backDir != dirDown && CanGrow(node, down) && Coin(m_random)) {
-            PlaceVertConnector(node + down);
-            MarkPending(node + 2 * down, nodeType, dirUp, depth + 1);
-        }
-        if (backDir != dirLeft && CanGrow(node, -1) && Coin(m_random)) {
-            PlaceHorzConnector(node - 1);
-            MarkPending(node - 2, nodeType, dirRight, depth + 1);
-        }
+        GrowToward(dirUp, up, nodeType, backDir, depth);
+        GrowToward(dirRight, 1, nodeType, backDir, depth);
+        GrowToward(dirDown, down, nodeType, backDir, depth);
+        GrowToward(dirLeft, -1, nodeType, backDir, depth);
+    }
+
+    // One side of GrowFromNode: skipped toward the BackDir, without room, or
+    // when the coin (flipped only where the first two allow) comes up false;
+    // otherwise a connector and a pending cell. Whether a side opens is a coin
+    // flip the processor cannot foresee, so it decides by data, not by jumps.
+    [[gnu::always_inline]] void GrowToward(int32_t dir, int step, int32_t nodeType,
+                                           int32_t backDir, int depth) {
+        const int node = m_cursor;
+        const bool room = (dir != backDir) & CanGrow(node, step);
+        const bool open = CoinWhen(m_random, room);
+        if (dir == dirUp || dir == dirDown)
+            PlaceVertConnectorWhen(node + step, open);
+        else
+            PlaceHorzConnectorWhen(node + step, open);
+        MarkPendingWhen(node + 2 * step, nodeType, Opposite(dir), depth + 1, open);
     }
 
     // CanGrowUp, CanGrowRight, CanGrowDown and CanGrowLeft in one: the frame of
     // taken cells stands for the edges of the grid.
     bool CanGrow(int node, int step) const {
-        return m_grid.IsFree(node + step) && m_grid.IsFree(node + 2 * step);
+        return m_grid.IsFree(node + step) & m_grid.IsFree(node + 2 * step);
     }
 
     bool ResolveAfterSPU() {
@@ -265,13 +278,16 @@ private:
     }
 
     // Connectors are written into the records from their node's BackDir.
+    void PlaceVertConnectorWhen(int cell, bool place) { m_grid.TakeWhen(cell, place); }
+    void PlaceHorzConnectorWhen(int cell, bool place) { m_grid.TakeWhen(cell, place); }
     void PlaceVertConnector(int cell) { m_grid.Take(cell); }
-    void PlaceHorzConnector(int cell) { m_grid.Take(cell); }
 
-    void MarkPending(int cell, int32_t parentType, int32_t backDir, int depth) {
-        m_grid.Take(cell);
-        m_pending.Mark(cell, {static_cast<uint8_t>(parentType), static_cast<uint8_t>(backDir),
-                              static_cast<uint16_t>(depth)});
+    void MarkPendingWhen(int cell, int32_t parentType, int32_t backDir, int depth, bool mark) {
+        m_grid.TakeWhen(cell, mark);
+        m_pending.MarkWhen(cell,
+                           {static_cast<uint8_t>(parentType), static_cast<uint8_t>(backDir),
+                            static_cast<uint16_t>(depth)},
+                           mark);
     }
 
     TGrowthGrid& m_grid;
@@ -319,6 +335,7 @@ TGenerationResult TMatrixGenerator::RunWith(TMatrix& matrix, Source& random,
     if (!m_settled || !work.Grid.Fits(settings.GridWidth, settings.GridHeight)) {
         work.Grid.Reset(settings.GridWidth, settings.GridHeight);
         work.Pending.Clear();
+        work.Nodes.Clear();
     }
     m_settled = false;
 

@@ -19,11 +19,14 @@ public:
         uint16_t Depth = 0; // steps from the starting SAN along BackDir links
     };
 
-    void Mark(int cell, TPending pending) {
-        m_pending[size_t(cell)] = pending;
-        const int word = cell / 64;
-        m_bits[size_t(word)] |= uint64_t(1) << (cell % 64);
-        m_summary[size_t(word / 64)] |= uint64_t(1) << (word % 64);
+    void Mark(int cell, TPending pending) { MarkWhen(cell, pending, true); }
+
+    // Mark(cell, pending) when `mark`, with no branch on it.
+    void MarkWhen(int cell, TPending pending, bool mark) {
+        m_pending[size_t(mark ? cell : Scratch)] = pending;
+        const auto at = static_cast<uint32_t>(cell);
+        m_bits[at / 64] |= uint64_t(mark) << (at % 64);
+        m_summary[at / 4096] |= uint64_t(mark) << (at / 64 % 64);
     }
 
     // The first pending cell in row-major order, or -1 when none is left.
@@ -39,11 +42,11 @@ public:
 
     // Removes a pending cell and answers what it was grown from.
     TPending Take(int cell) {
-        const int word = cell / 64;
-        m_bits[size_t(word)] &= ~(uint64_t(1) << (cell % 64));
-        if (m_bits[size_t(word)] == 0)
-            m_summary[size_t(word / 64)] &= ~(uint64_t(1) << (word % 64));
-        return m_pending[size_t(cell)];
+        const auto at = static_cast<uint32_t>(cell);
+        uint64_t& bits = m_bits[at / 64];
+        bits &= ~(uint64_t(1) << (at % 64));
+        m_summary[at / 4096] &= ~(uint64_t(bits == 0) << (at / 64 % 64));
+        return m_pending[at];
     }
 
     // Calls visit(cell, pending) for each pending cell in row-major order.
@@ -67,7 +70,8 @@ private:
 
     std::array<uint64_t, Words> m_bits{};
     std::array<uint64_t, SummaryWords> m_summary{};
-    std::array<TPending, TGrowthGrid::Cells> m_pending{};
+    static constexpr int Scratch = TGrowthGrid::Cells; // where MarkWhen writes when it does not mark
+    std::array<TPending, TGrowthGrid::Cells + 1> m_pending{};
 };
 
 } // namespace zelvorn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zelvorn {
@@ -35,6 +36,10 @@ template <class Source> [[gnu::always_inline]] inline int32_t RollTwoDice(Source
 template <class Source> [[gnu::always_inline]] inline bool Coin(Source& random) {
     return random.Random(2) == 1;
 }
+// The coin flipped only when `flip`, false otherwise.
+template <class Source> [[gnu::always_inline]] inline bool CoinWhen(Source& random, bool flip) {
+    return flip && Coin(random);
+}
 
 // The 32-bit Mersenne Twister: the sequence of std::mt19937 for the same seed,
 // scaled by multiplication rather than through a standard distribution, whose
@@ -57,6 +62,17 @@ public:
         return m_block[m_next++];
     }
 
+    // The coin flipped only when `flip`, false otherwise, without a branch on
+    // `flip`: growth asks this for every side of a node, and whether a side has
+    // room is as hard to foresee as the coin.
+    [[gnu::always_inline]] bool CoinWhen(bool flip) {
+        if ((m_next == BlockSize) & flip)
+            Refill();
+        const uint32_t raw = m_block[size_t(m_next)]; // the spare word when m_next is at the end
+        m_next += flip;
+        return flip & (raw >> 31);
+    }
+
     // Same seed and same number of draws since: the same position in the sequence.
     bool operator==(const TMersenneRandom& other) const {
         return m_next == other.m_next && m_state == other.m_state;
@@ -68,9 +84,13 @@ private:
     void Refill();
 
     std::array<uint32_t, BlockSize> m_state;
-    std::array<uint32_t, BlockSize> m_block; // m_state tempered, the outputs
+    std::array<uint32_t, BlockSize + 1> m_block; // m_state tempered, the outputs; a spare word
     int m_next = BlockSize;
 };
+
+[[gnu::always_inline]] inline bool CoinWhen(TMersenneRandom& random, bool flip) {
+    return random.CoinWhen(flip);
+}
 
 // A seed from the time of day in milliseconds, as the desktop program uses at start.
 uint32_t SeedFromClock();
