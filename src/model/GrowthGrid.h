@@ -26,6 +26,8 @@ public:
     int CellAt(int32_t row, int32_t col) const {
         return (row + Border) * m_stride + col + Border;
     }
+    // The cell next to `cell` in direction `dir` (dirNone: the cell itself).
+    int Toward(int cell, int32_t dir) const { return cell + m_toward[size_t(dir)]; }
     int32_t RowOf(int cell) const { return cell / m_stride - Border; }
     int32_t ColOf(int cell) const { return cell % m_stride - Border; }
     // The record number of a cell in the cell list.
@@ -48,6 +50,7 @@ private:
     int32_t m_width = 0;
     int32_t m_height = 0;
     int m_stride = MaxStride;
+    std::array<int, 5> m_toward{}; // by direction: none, up, right, down, left
 };
 
 } // namespace zelvorn

@@ -6,6 +6,7 @@
 #include "NodeRolls.h"
 #include "PendingCells.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zelvorn {
@@ -18,27 +19,33 @@ struct TMatrixGenerator::TWorkspace {
 
 namespace {
 
-// The cell next to `cell` in direction `dir`, in the framed grid.
-int Neighbour(int cell, int32_t dir, int stride) {
-    switch (dir) {
-    case dirUp:
-        return cell - stride;
-    case dirRight:
-        return cell + 1;
-    case dirDown:
-        return cell + stride;
-    case dirLeft:
-        return cell - 1;
-    }
-    return cell;
-}
-
 constexpr int32_t Opposite(int32_t dir) {
     return dir == dirUp ? dirDown : dir == dirRight ? dirLeft : dir == dirDown ? dirUp : dirRight;
 }
 
 int32_t ConnectorToward(int32_t dir) {
     return dir == dirUp || dir == dirDown ? ntVertConnector : ntHorzConnector;
+}
+
+// Empties a record that was empty before generation wrote it: the fields a
+// node, connector or pending cell gets and the files it was given. A quarter
+// of the work of overwriting the whole record, which spans four cache lines.
+void EraseGenerated(TMatrixCell& cell) {
+    const int files = std::min(cell.FileCount, FilesPerCell);
+    for (int i = 0; i < files; ++i) {
+        cell.FileValue[size_t(i)] = 0;
+        cell.FileSize[size_t(i)] = 0;
+        cell.FileName[size_t(i)].clear();
+    }
+    cell.NodeType = ntEmpty;
+    cell.NodeNumber = 0;
+    cell.ParentType = 0;
+    cell.BackDir = dirNone;
+    cell.FileCount = 0;
+    cell.IceType = 0;
+    cell.IceRating = 0;
+    cell.SecurityRating = 0;
+    cell.SecurityCode = 0;
 }
 
 } // namespace
@@ -58,7 +65,7 @@ public:
         for (int i = 0; i < m_nodes.Count(); ++i) {
             const TNodeEntry& node = m_nodes[i];
             m_grid.Free(node.Cell);
-            m_grid.Free(Neighbour(node.Cell, node.BackDir, m_stride));
+            m_grid.Free(m_grid.Toward(node.Cell, node.BackDir));
         }
         m_nodes.Clear();
         m_state = TGenerationState{};
@@ -378,21 +385,21 @@ void TMatrixGenerator::WriteAttempt(TCellList& cells, bool withPending) {
     // had the list since (an edit, a file read, another generator).
     if (cells.Stamp() == m_writtenStamp) {
         for (int index : m_written)
-            cells[index] = TMatrixCell{};
+            EraseGenerated(cells[index]);
     } else {
         cells.ClearCells();
     }
     m_written.clear();
 
     const TGrowthGrid& grid = m_work->Grid;
-    auto record = [&](int cell) -> TMatrixCell& {
+    auto record = [&](int cell) __attribute__((always_inline)) -> TMatrixCell& {
         const int index = grid.IndexOf(cell);
         m_written.push_back(index);
         return cells[index];
     };
     // The connector between a cell and the node it was grown from.
     auto connector = [&](int cell, int32_t backDir) {
-        TMatrixCell& link = record(Neighbour(cell, backDir, grid.Stride()));
+        TMatrixCell& link = record(grid.Toward(cell, backDir));
         link.NodeType = ConnectorToward(backDir);
         link.NodeNumber = -1;
     };
