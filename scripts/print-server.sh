@@ -11,6 +11,9 @@ set -euo pipefail
 
 action=${1:?start or stop}
 root=$(realpath -m "${2:?folder}")
+# cups-pdf's settings live in /etc, one file per device name: a name of this
+# server's own keeps two servers on one machine from swapping their output.
+device=zelvorn-$(printf '%s' "$root" | md5sum | cut -c1-12)
 
 stop() {
   # cupsd re-executes itself with -C once it runs in the background.
@@ -19,7 +22,7 @@ stop() {
     pgrep -f "cupsd -[cC] $root/etc/cupsd.conf" >/dev/null || break
     sleep 0.1
   done
-  rm -f "$root/cups.sock"
+  rm -f "$root/cups.sock" "/etc/cups/cups-pdf-$device.conf"
 }
 
 case "$action" in
@@ -77,7 +80,7 @@ CONF
 # The PDF backend reads /etc/cups/cups-pdf-<name>.conf for a device URI
 # cups-pdf:/<name> (the folder is built in); ours sends this queue's finished
 # jobs here and nowhere else, and leaves every other PDF queue as it was.
-cat >/etc/cups/cups-pdf-zelvorn.conf <<CONF
+cat >"/etc/cups/cups-pdf-$device.conf" <<CONF
 Out $root/pdf
 AnonDirName $root/pdf
 UserUMask 0000
@@ -95,7 +98,7 @@ done
 [ -S "$root/cups.sock" ] || { echo "cupsd did not start; see $root/log/error_log" >&2; exit 1; }
 
 export CUPS_SERVER="$root/cups.sock"
-lpadmin -p ZelvornPDF -E -v cups-pdf:/zelvorn -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+lpadmin -p ZelvornPDF -E -v "cups-pdf:/$device" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 # The PDF reaches cups-pdf as PostScript; converting it with pdftocairo keeps
 # the text of the pages extractable (the default converter loses the fonts'
 # character codes), so tests can read what was printed.

@@ -7,12 +7,22 @@ packages=(
   # build
   cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # map files: PNG images encoded in strips (SVG output needs qt6-svg-dev, below)
+  libpng-dev
+  # the printer's state before a job
+  libcups2-dev
+  # the scalable program icon, map files as SVG
+  qt6-svg-dev
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # running the window and looking at it
   xvfb xauth fonts-dejavu-core fonts-liberation2
   # printing tests: a local print server with a PDF printer, and PDF tools
   cups cups-client printer-driver-cups-pdf poppler-utils
+  # the JSON export checked against its schema
+  python3 python3-jsonschema
+  # the Debian package and the checks of what it installs
+  dpkg-dev desktop-file-utils libxml2-utils shared-mime-info man-db groff-base
 )
 
 missing=()

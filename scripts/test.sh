@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the unit and window
 # tests (the printing ones on a local print server with a PDF printer), the
-# matrix-file fuzzer for a bounded time, and the core tests again under
+# fuzz targets for a bounded time, and the core tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,10 +15,8 @@ scripts/print-server.sh start "$print_root" >/dev/null
 CUPS_SERVER="$print_root/cups.sock" ZELVORN_PRINT_OUTPUT_DIR="$print_root/pdf" \
   ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-if [ -x scripts/fuzz-matrix-reader.sh ]; then
-  echo "== Fuzzing the matrix-file reader"
-  scripts/fuzz-matrix-reader.sh "${ZELVORN_FUZZ_SECONDS:-60}"
-fi
+echo "== Fuzzing the matrix-file reader, the LTG export and the description"
+scripts/fuzz.sh "${ZELVORN_FUZZ_SECONDS:-60}"
 
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVORN_CORE_ONLY=ON \

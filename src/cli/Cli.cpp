@@ -15,8 +15,9 @@ const char* const Usage =
     "  ltg        export a .mat file as an .ltg file\n"
     "  describe   print the Spanish description of a .mat file\n"
     "  info       sum up a .mat file: nodes, CPU depth, ICE, data value\n"
+    "  json       export a .mat file as JSON for other programs\n"
 #ifdef ZELVORN_CLI_HAS_MAP
-    "  map        draw the map of a .mat file as a PNG image\n"
+    "  map        draw the map of a .mat file as a PNG, SVG or PDF file\n"
 #endif
     "\n"
     "Run 'zelvorn-cli <command> --help' for the options of a command.\n";
@@ -43,6 +44,8 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return RunDescribe(rest, out, err);
     if (command == QLatin1String("info"))
         return RunInfo(rest, out, err);
+    if (command == QLatin1String("json"))
+        return RunJson(rest, out, err);
 #ifdef ZELVORN_CLI_HAS_MAP
     if (command == QLatin1String("map"))
         return RunMap(rest, out, err);

@@ -5,15 +5,34 @@
 #include <QGuiApplication>
 #endif
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
+namespace {
+// The tool speaks through its own messages. Qt's notes on the platform it runs
+// on (no XDG_RUNTIME_DIR, the offscreen platform's habits) tell its user nothing;
+// only what stops Qt itself is let through.
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+#ifdef ZELVORN_CLI_HAS_MAP
+// Commands that draw, and so need fonts.
+bool Draws(const char* command) {
+    return std::strcmp(command, "map") == 0 || std::strcmp(command, "handout") == 0;
+}
+#endif
+} // namespace
+
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(KeepQtQuiet);
     std::unique_ptr<QCoreApplication> app;
 #ifdef ZELVORN_CLI_HAS_MAP
     // Drawing needs fonts, hence a GUI application, but the tool never shows a
     // window; the other commands stay free of any display.
-    if (argc > 1 && std::strcmp(argv[1], "map") == 0) {
+    if (argc > 1 && Draws(argv[1])) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);

@@ -19,6 +19,7 @@ int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err
 int RunLtg(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunDescribe(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunInfo(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunJson(const QStringList& arguments, QTextStream& out, QTextStream& err);
 #ifdef ZELVORN_CLI_HAS_MAP
 int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err);
 #endif

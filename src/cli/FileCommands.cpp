@@ -3,7 +3,7 @@
 #include "Cli.h"
 #include "files/LtgExport.h"
 #include "files/MatrixFile.h"
-#include "files/Windows1252.h"
+#include "model/Windows1252.h"
 #include "reports/Description.h"
 #include "reports/SystemSummary.h"
 
@@ -71,14 +71,14 @@ int PrintLinesOfFile(const QStringList& arguments, const QString& description, Q
 
 bool ExportLtgReporting(const TMatrix& matrix, const QString& path, const QString& command,
                         QTextStream& err) {
-    QString error;
     const auto warn = [&](TLtgWarning warning, int32_t nodeNumber) {
         err << command << ": warning: " << LtgWarningText(warning) << " (node " << nodeNumber
             << ")\n";
     };
-    if (ExportLtg(matrix, path, error, warn))
+    TLtgWriter writer;
+    if (writer.write(matrix, path, warn))
         return true;
-    err << command << ": " << error << "\n";
+    err << command << ": " << writer.errorString() << "\n";
     return false;
 }
 

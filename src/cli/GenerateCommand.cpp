@@ -3,6 +3,7 @@
 #include "Cli.h"
 #include "files/MatrixFile.h"
 #include "model/GenerationLimits.h"
+#include "model/Limits.h"
 #include "model/MatrixGenerator.h"
 
 #include <QCommandLineParser>
@@ -33,15 +34,15 @@ QString LtgPathBeside(const QString& matPath) {
 
 // Reads a whole number option and checks it against [low, high]; on failure
 // writes a message naming the option and its range.
-bool ReadRanged(const QCommandLineParser& parser, const QString& name, int low, int high,
+bool ReadRanged(const QCommandLineParser& parser, const QString& name, TLimits limits,
                 int32_t& value, QTextStream& err) {
     if (!parser.isSet(name))
         return true;
     bool ok = false;
     const int read = parser.value(name).toInt(&ok);
-    if (!ok || read < low || read > high) {
-        err << "zelvorn-cli generate: --" << name << " must be a whole number from " << low
-            << " to " << high << " (got '" << parser.value(name) << "')\n";
+    if (!ok || !limits.Allows(read)) {
+        err << "zelvorn-cli generate: --" << name << " must be a whole number from " << limits.Min
+            << " to " << limits.Max << " (got '" << parser.value(name) << "')\n";
         return false;
     }
     value = read;
@@ -64,19 +65,37 @@ int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err
         "Builds random matrix systems from the given settings (the program's defaults\n"
         "otherwise) and prints \"Hecho en: <attempts> cantidad de nodos: <nodes>\" for each.");
     parser.addHelpOption();
+    const TSettings defaults;
     parser.addOptions({
         {"seed",
          "Seed of the random source; the same seed and settings give the same system. "
          "Default: from the clock, printed.",
          "N"},
-        {"width", "Columns of the grid, 10 to 99 (default 30).", "W"},
-        {"height", "Rows of the grid, 10 to 99 (default 30).", "H"},
+        {"width",
+         QStringLiteral("Columns of the grid, %1 to %2 (default %3).")
+             .arg(GridSizeLimits.Min)
+             .arg(GridSizeLimits.Max)
+             .arg(defaults.GridWidth),
+         "W"},
+        {"height",
+         QStringLiteral("Rows of the grid, %1 to %2 (default %3).")
+             .arg(GridSizeLimits.Min)
+             .arg(GridSizeLimits.Max)
+             .arg(defaults.GridHeight),
+         "H"},
         {"min-steps",
-         "Minimal steps from the SAN to the CPU, 4 to (W + H) div 4 "
-         "(default 15, or the largest allowed when that is smaller).",
+         QStringLiteral("Minimal steps from the SAN to the CPU, %1 to (W + H) div 4 "
+                        "(default %2, or the largest allowed when that is smaller).")
+             .arg(MinStepsLimits(defaults.GridWidth, defaults.GridHeight).Min)
+             .arg(defaults.MinStepsToCPU),
          "M"},
         {"code", "Security code of the system: blue, green, orange or red (default blue).", "CODE"},
-        {"rating", "Security rating of the system, 1 to 12 (default 4).", "R"},
+        {"rating",
+         QStringLiteral("Security rating of the system, %1 to %2 (default %3).")
+             .arg(SecurityRatingLimits.Min)
+             .arg(SecurityRatingLimits.Max)
+             .arg(defaults.SystemRating),
+         "R"},
         {"no-lock-code", "Let node security codes drift around the system's code."},
         {"no-lock-rating", "Let node security ratings drift around the system's rating."},
         {"count", "Build K systems from seeds N, N+1, ... (default 1).", "K"},
@@ -114,17 +133,17 @@ int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err
         s = like->Settings;
         s.LockRating = true; // not kept in the file
     }
-    if (!ReadRanged(parser, "width", MinGridSize, MaxGridSize, s.GridWidth, err) ||
-        !ReadRanged(parser, "height", MinGridSize, MaxGridSize, s.GridHeight, err) ||
-        !ReadRanged(parser, "rating", 1, 12, s.SystemRating, err) ||
-        !ReadRanged(parser, "count", 1, 1000000, options.count, err))
+    if (!ReadRanged(parser, "width", GridSizeLimits, s.GridWidth, err) ||
+        !ReadRanged(parser, "height", GridSizeLimits, s.GridHeight, err) ||
+        !ReadRanged(parser, "rating", SecurityRatingLimits, s.SystemRating, err) ||
+        !ReadRanged(parser, "count", {1, 1000000}, options.count, err))
         return ExitUsage;
-    const int32_t maxSteps = TSettings::MaxMinStepsFor(s.GridWidth, s.GridHeight);
+    const TLimits steps = MinStepsLimits(s.GridWidth, s.GridHeight);
     // Without --like the default minimum shrinks with a small grid, as the
     // Preferences do; a file's own minimum is kept as it stands.
     if (!parser.isSet("like"))
-        s.MinStepsToCPU = std::min(s.MinStepsToCPU, maxSteps);
-    if (!ReadRanged(parser, "min-steps", 4, maxSteps, s.MinStepsToCPU, err))
+        s.MinStepsToCPU = std::min(s.MinStepsToCPU, steps.Max);
+    if (!ReadRanged(parser, "min-steps", steps, s.MinStepsToCPU, err))
         return ExitUsage;
     if (parser.isSet("code")) {
         const std::optional<int32_t> code = CodeFromName(parser.value("code"));

@@ -2,22 +2,80 @@
 
 #include "Cli.h"
 #include "files/MatrixFile.h"
-#include "files/SaveFile.h"
-#include "render/MapImage.h"
+#include "render/MapExport.h"
 
 #include <QCommandLineParser>
-#include <QImage>
 
 namespace zelvorn::cli {
+
+namespace {
+// Scale 1 to 5 names cells of 10 to 50 pixels.
+constexpr TLimits ScaleLimits{1, 5};
+
+// A whole number within `limits` in option `name`, or a usage message in `problem`.
+int WholeNumberOption(const QCommandLineParser& parser, const QString& name, TLimits limits,
+                      QString& problem) {
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || !limits.Allows(value))
+        problem = QStringLiteral("--%1 must be a whole number from %2 to %3 (got '%4')")
+                      .arg(name)
+                      .arg(limits.Min)
+                      .arg(limits.Max)
+                      .arg(parser.value(name));
+    return value;
+}
+
+// The export the options ask for, or a usage message in `problem`.
+TMapExportOptions ExportOptionsFrom(const QCommandLineParser& parser, TImageFormat format,
+                                    QString& problem) {
+    TMapExportOptions options;
+    if (parser.isSet("scale") && parser.isSet("cell-size")) {
+        problem = QStringLiteral("--scale and --cell-size cannot be used together");
+        return options;
+    }
+    if (parser.isSet("cell-size")) {
+        if (format != TImageFormat::Png) {
+            problem = QStringLiteral("--cell-size is for PNG images; an %1 takes --scale")
+                          .arg(ImageFormatName(format));
+            return options;
+        }
+        options.CellSize = WholeNumberOption(parser, "cell-size", PngCellSizeLimits, problem);
+    } else {
+        options.CellSize = 10 * WholeNumberOption(parser, "scale", ScaleLimits, problem);
+    }
+    const QString extent = parser.value("extent");
+    if (extent == QLatin1String("system")) {
+        options.Extent = TExportExtent::System;
+    } else if (extent == QLatin1String("grid")) {
+        options.Extent = TExportExtent::Grid;
+    } else if (problem.isEmpty()) {
+        problem = QStringLiteral("--extent must be system or grid (got '%1')").arg(extent);
+    }
+    options.Labels = !parser.isSet("no-labels");
+    return options;
+}
+} // namespace
 
 int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        "Draws the map of a matrix file as a PNG image, as the window shows it.");
+        "Draws the map of a matrix file as the window shows it: a PNG image, or an SVG or a\n"
+        "one-page PDF of vector shapes and text. The extension of OUT names the format.");
     parser.addHelpOption();
     parser.addOption({"scale", "Scale 1 to 5: cells of 10 to 50 pixels (default 3).", "N", "3"});
+    parser.addOption({"cell-size",
+                      QStringLiteral("PNG only: pixels per cell, %1 to %2.")
+                          .arg(PngCellSizeLimits.Min)
+                          .arg(PngCellSizeLimits.Max),
+                      "PX"});
+    parser.addOption({"extent",
+                      "system: the cells in use and one cell around them (default); grid: the "
+                      "whole grid.",
+                      "WHAT", "system"});
+    parser.addOption({"no-labels", "Leave out the node numbers and ICE marks."});
     parser.addPositionalArgument("IN.mat", "matrix file");
-    parser.addPositionalArgument("OUT.png", "image file");
+    parser.addPositionalArgument("OUT.{png,svg,pdf}", "image file; its extension names the format");
     if (!parser.parse(arguments)) {
         err << arguments.first() << ": " << parser.errorText() << "\n";
         return ExitUsage;
@@ -28,14 +86,19 @@ int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() != 2) {
-        err << arguments.first() << ": expects IN.mat OUT.png\n";
+        err << arguments.first() << ": expects IN.mat OUT.png, OUT.svg or OUT.pdf\n";
         return ExitUsage;
     }
-    bool ok = false;
-    const int scale = parser.value("scale").toInt(&ok);
-    if (!ok || scale < 1 || scale > 5) {
-        err << arguments.first() << ": --scale must be a whole number from 1 to 5 (got '"
-            << parser.value("scale") << "')\n";
+    const std::optional<TImageFormat> format = ImageFormatOf(files[1]);
+    if (!format) {
+        err << arguments.first() << ": cannot tell the format of '" << files[1]
+            << "': name it .png, .svg or .pdf\n";
+        return ExitUsage;
+    }
+    QString problem;
+    const TMapExportOptions options = ExportOptionsFrom(parser, *format, problem);
+    if (!problem.isEmpty()) {
+        err << arguments.first() << ": " << problem << "\n";
         return ExitUsage;
     }
     TMatrixFileReader reader;
@@ -44,20 +107,9 @@ int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         err << arguments.first() << ": " << reader.errorString() << "\n";
         return ExitFileError;
     }
-    const QImage image = RenderMapImage(*matrix, 10 * scale);
-    QString error;
-    const bool saved = SaveAtomically(
-        files[1],
-        [&](QIODevice& device, QString& reason) {
-            if (image.save(&device, "PNG"))
-                return true;
-            reason = device.errorString().isEmpty() ? QStringLiteral("cannot encode the image")
-                                                    : device.errorString();
-            return false;
-        },
-        error);
-    if (!saved) {
-        err << arguments.first() << ": " << error << "\n";
+    TMapImageWriter writer;
+    if (!writer.write(*matrix, files[1], *format, options)) {
+        err << arguments.first() << ": " << writer.errorString() << "\n";
         return ExitFileError;
     }
     return ExitOk;

@@ -1,12 +1,13 @@
 #include "DialogLook.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 
 namespace zelvorn {
 
-void SetUpFixedDialog(QDialog& dialog, int clientWidth, int clientHeight, int fontPixels) {
+void setUpFixedDialog(QDialog& dialog, int clientWidth, int clientHeight, int fontPixels) {
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     QFont font = QApplication::font();
     font.setPixelSize(fontPixels);
@@ -14,12 +15,12 @@ void SetUpFixedDialog(QDialog& dialog, int clientWidth, int clientHeight, int fo
     dialog.setFixedSize(clientWidth, clientHeight);
 }
 
-void PlaceAutoSized(QWidget& widget, int x, int y) {
+void placeAutoSized(QWidget& widget, int x, int y) {
     widget.adjustSize();
     widget.move(x, y);
 }
 
-void FitCaption(QLabel& label, int maxWidth) {
+void fitCaption(QLabel& label, int maxWidth) {
     constexpr int SmallestPixels = 8;
     label.adjustSize();
     QFont font = label.font();
@@ -28,6 +29,25 @@ void FitCaption(QLabel& label, int maxWidth) {
         label.setFont(font);
         label.adjustSize();
     }
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    placeAutoSized(*label, x, y);
+    return label;
+}
+
+QCheckBox* addCheckBox(QWidget* parent, const char* name, const QString& text, int x, int y,
+                       int width) {
+    auto* box = new QCheckBox(text, parent);
+    box->setObjectName(QLatin1String(name));
+    if (width == 0) {
+        box->adjustSize();
+        width = box->width();
+    }
+    box->setGeometry(x, y, width, 17);
+    return box;
 }
 
 } // namespace zelvorn

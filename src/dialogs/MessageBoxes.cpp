@@ -6,39 +6,39 @@ namespace zelvorn {
 
 namespace {
 bool g_recording = false;
-QList<TMessageBoxes::Shown>& Recorded() {
-    static QList<TMessageBoxes::Shown> shown;
+QList<MessageBoxes::Shown>& recordedBoxes() {
+    static QList<MessageBoxes::Shown> shown;
     return shown;
 }
 
-QMessageBox::Icon ToQt(TMessageBoxes::Icon icon) {
+QMessageBox::Icon toQt(MessageBoxes::Icon icon) {
     switch (icon) {
-    case TMessageBoxes::Icon::Information:
+    case MessageBoxes::Icon::Information:
         return QMessageBox::Information;
-    case TMessageBoxes::Icon::Warning:
+    case MessageBoxes::Icon::Warning:
         return QMessageBox::Warning;
-    case TMessageBoxes::Icon::Error:
+    case MessageBoxes::Icon::Error:
         return QMessageBox::Critical;
-    case TMessageBoxes::Icon::None:
+    case MessageBoxes::Icon::None:
         break;
     }
     return QMessageBox::NoIcon;
 }
 } // namespace
 
-void TMessageBoxes::show(QWidget* parent, Icon icon, const QString& caption, const QString& text) {
+void MessageBoxes::show(QWidget* parent, Icon icon, const QString& caption, const QString& text) {
     if (g_recording) {
-        Recorded().append({icon, caption, text});
+        recordedBoxes().append({icon, caption, text});
         return;
     }
-    QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok, parent);
+    QMessageBox box(toQt(icon), caption, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-void TMessageBoxes::recordInsteadOfShowing(bool on) { g_recording = on; }
+void MessageBoxes::recordInsteadOfShowing(bool on) { g_recording = on; }
 
-const QList<TMessageBoxes::Shown>& TMessageBoxes::recorded() { return Recorded(); }
+const QList<MessageBoxes::Shown>& MessageBoxes::recorded() { return recordedBoxes(); }
 
-void TMessageBoxes::clearRecorded() { Recorded().clear(); }
+void MessageBoxes::clearRecorded() { recordedBoxes().clear(); }
 
 } // namespace zelvorn

@@ -9,7 +9,7 @@ namespace zelvorn {
 
 // Every message box of the program goes through here, so that tests can let
 // them pass without a modal loop and read back what would have been shown.
-class TMessageBoxes {
+class MessageBoxes {
 public:
     enum class Icon { None, Information, Warning, Error };
 

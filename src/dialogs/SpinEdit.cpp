@@ -12,7 +12,7 @@
 namespace zelvorn {
 
 namespace {
-std::optional<int> WholeNumber(const QString& text) {
+std::optional<int> wholeNumber(const QString& text) {
     bool ok = false;
     const int value = text.trimmed().toInt(&ok, 10);
     if (!ok)
@@ -21,27 +21,27 @@ std::optional<int> WholeNumber(const QString& text) {
 }
 } // namespace
 
-TSpinEdit::TSpinEdit(QWidget* parent) : QSpinBox(parent) {
+SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     // The limits are kept here; QSpinBox's own range must never clamp the text.
     QSpinBox::setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::changed);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::changed);
     setSpinValue(0);
 }
 
-void TSpinEdit::setLimits(int minValue, int maxValue) {
+void SpinEdit::setLimits(int minValue, int maxValue) {
     m_min = minValue;
     m_max = maxValue;
 }
 
-int TSpinEdit::spinValue() const {
-    return WholeNumber(lineEdit()->text()).value_or(m_min);
+int SpinEdit::spinValue() const {
+    return wholeNumber(lineEdit()->text()).value_or(m_min);
 }
 
-void TSpinEdit::setSpinValue(int value) {
+void SpinEdit::setSpinValue(int value) {
     lineEdit()->setText(QString::number(checkValue(value)));
 }
 
-int TSpinEdit::checkValue(int value) const {
+int SpinEdit::checkValue(int value) const {
     if (m_min == m_max)
         return value;
     if (value < m_min)
@@ -51,36 +51,36 @@ int TSpinEdit::checkValue(int value) const {
     return value;
 }
 
-bool TSpinEdit::textIsNumber() const {
-    return WholeNumber(lineEdit()->text()).has_value();
+bool SpinEdit::textIsNumber() const {
+    return wholeNumber(lineEdit()->text()).has_value();
 }
 
-void TSpinEdit::setTypingAllowed(bool allowed) {
+void SpinEdit::setTypingAllowed(bool allowed) {
     m_typing = allowed;
     lineEdit()->setReadOnly(!allowed);
 }
 
-QValidator::State TSpinEdit::validate(QString&, int&) const {
+QValidator::State SpinEdit::validate(QString&, int&) const {
     return QValidator::Acceptable;
 }
 
-void TSpinEdit::fixup(QString&) const {}
+void SpinEdit::fixup(QString&) const {}
 
-int TSpinEdit::valueFromText(const QString& text) const {
-    return WholeNumber(text).value_or(m_min);
+int SpinEdit::valueFromText(const QString& text) const {
+    return wholeNumber(text).value_or(m_min);
 }
 
-QString TSpinEdit::textFromValue(int value) const {
+QString SpinEdit::textFromValue(int value) const {
     return QString::number(value);
 }
 
-void TSpinEdit::stepBy(int steps) {
+void SpinEdit::stepBy(int steps) {
     const qint64 stepped = qint64(spinValue()) + steps;
     setSpinValue(int(std::clamp<qint64>(stepped, std::numeric_limits<int>::min(),
                                         std::numeric_limits<int>::max())));
 }
 
-void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
     // Enter belongs to the dialog's default button; QSpinBox would first rewrite
     // the text from its own idea of the value.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -90,7 +90,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     QSpinBox::keyPressEvent(event);
 }
 
-void TSpinEdit::focusOutEvent(QFocusEvent* event) {
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
     const bool leftForAnotherControl =
         event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
     // A typed number goes back into the limits; a text that is no number stays.

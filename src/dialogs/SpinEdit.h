@@ -9,10 +9,10 @@ namespace zelvorn {
 // the text is none. Setting a value puts it into the limits first; a field whose
 // limits are equal takes any value. The arrows and the up and down keys step by
 // one within the limits.
-class TSpinEdit : public QSpinBox {
+class SpinEdit : public QSpinBox {
     Q_OBJECT
 public:
-    explicit TSpinEdit(QWidget* parent = nullptr);
+    explicit SpinEdit(QWidget* parent = nullptr);
 
     void setLimits(int minValue, int maxValue);
     int minValue() const { return m_min; }

@@ -1,11 +1,10 @@
 #include "LtgExport.h"
 
 #include "IniDocument.h"
+#include "NodeLinks.h"
 #include "SaveFile.h"
+#include "model/CellsByNumber.h"
 #include "model/Vocabulary.h"
-#include "reports/CellsByNumber.h"
-
-#include <QDir>
 
 #include <array>
 
@@ -53,28 +52,12 @@ std::string FilesValue(const TMatrixCell& cell) {
 }
 
 std::string LinksValue(const TMatrix& matrix, int32_t row, int32_t col) {
-    const int32_t width = matrix.GridWidth();
-    const int32_t height = matrix.GridHeight();
     std::string links;
-    // The position test comes first: without it the row-major list would wrap a
-    // row edge onto the neighbouring row, or reach past the grid.
-    const auto follow = [&](bool roomInThatDirection, int32_t rowStep, int32_t colStep,
-                            int32_t connectorType) {
-        if (!roomInThatDirection)
-            return;
-        if (matrix.Cell(row + rowStep, col + colStep).NodeType != connectorType)
-            return;
-        const TMatrixCell& linked = matrix.Cell(row + 2 * rowStep, col + 2 * colStep);
-        if (!IsNode(linked.NodeType) || linked.NodeNumber == 0)
-            return;
+    for (const int32_t number : LinkedNodeNumbers(matrix, row, col)) {
         if (!links.empty())
             links += '/';
-        links += std::to_string(linked.NodeNumber);
-    };
-    follow(row <= height - 3, 1, 0, ntVertConnector);
-    follow(col >= 2, 0, -1, ntHorzConnector);
-    follow(row >= 2, -1, 0, ntVertConnector);
-    follow(col <= width - 3, 0, 1, ntHorzConnector);
+        links += std::to_string(number);
+    }
     return links;
 }
 
@@ -125,18 +108,11 @@ std::string LtgText(const TMatrix& matrix, const TLtgWarningSink& warn) {
     return ini.ToBytes();
 }
 
-bool ExportLtg(const TMatrix& matrix, const QString& path, QString& error,
-               const TLtgWarningSink& warn) {
-    const std::string text = LtgText(matrix, warn);
-    const auto write = [&text, &path](QIODevice& device, QString& writeError) {
-        const auto size = static_cast<qint64>(text.size());
-        if (device.write(text.data(), size) == size)
-            return true;
-        writeError = QStringLiteral("Cannot write %1: %2")
-                         .arg(QDir::toNativeSeparators(path), device.errorString());
-        return false;
-    };
-    return SaveAtomically(path, write, error);
+bool TLtgWriter::write(const TMatrix& matrix, const QString& path, const TLtgWarningSink& warn) {
+    TSaveFile file(path);
+    const bool saved = file.save(LtgText(matrix, warn));
+    m_error = file.errorString();
+    return saved;
 }
 
 } // namespace zelvorn

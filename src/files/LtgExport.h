@@ -27,8 +27,16 @@ using TLtgWarningSink = std::function<void(TLtgWarning warning, int32_t nodeNumb
 // The whole .ltg file: Windows-1252 bytes with CR LF line ends.
 std::string LtgText(const TMatrix& matrix, const TLtgWarningSink& warn = {});
 
-// Writes LtgText to `path` atomically; on failure `error` names the file and the reason.
-bool ExportLtg(const TMatrix& matrix, const QString& path, QString& error,
-               const TLtgWarningSink& warn = {});
+// Writes the .ltg file of a system.
+class TLtgWriter {
+public:
+    // Writes LtgText to `path` atomically: a failure leaves any previous file intact.
+    bool write(const TMatrix& matrix, const QString& path, const TLtgWarningSink& warn = {});
+    // After a failed write: the file and the system's reason.
+    const QString& errorString() const { return m_error; }
+
+private:
+    QString m_error;
+};
 
 } // namespace zelvorn

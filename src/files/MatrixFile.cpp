@@ -1,21 +1,21 @@
 #include "MatrixFile.h"
 
+#include "FailureReason.h"
 #include "SaveFile.h"
+#include "model/Limits.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace zelvorn {
 namespace {
 
 using TRecord = std::array<char, MatrixRecordSize>;
-
-bool GridSizeAllowed(int32_t size) {
-    return size >= MinGridSize && size <= MaxGridSize;
-}
 
 // Fills a record field by field in the declared order; the record starts zeroed,
 // which gives the zero padding of texts and of the header's unused tail.
@@ -125,13 +125,16 @@ void DecodeCell(const char* record, TMatrixCell& cell) {
         decoder.text(name);
 }
 
-// Reads until `wanted` bytes arrived or the device has no more; false on a read error.
-bool ReadUpTo(QIODevice& device, qint64 wanted, QByteArray& out) {
+// Reads until `wanted` bytes arrived or the device has no more; false on a read
+// error, with the system's reason in `reason`.
+bool ReadUpTo(QIODevice& device, qint64 wanted, QByteArray& out, QString& reason) {
     out.resize(wanted);
     qint64 got = 0;
     while (got < wanted) {
+        errno = 0;
         const qint64 n = device.read(out.data() + got, wanted - got);
         if (n < 0) {
+            reason = FailureReason(device, errno);
             out.resize(got);
             return false;
         }
@@ -143,6 +146,17 @@ bool ReadUpTo(QIODevice& device, qint64 wanted, QByteArray& out) {
     return true;
 }
 
+// Why a grid has no records to write, or nothing when it has.
+std::optional<QString> GridRefusal(const TSettings& settings) {
+    if (GridSizeLimits.Allows(settings.GridWidth) && GridSizeLimits.Allows(settings.GridHeight))
+        return std::nullopt;
+    return QStringLiteral("the grid size %1 x %2 is outside %3 to %4")
+        .arg(settings.GridWidth)
+        .arg(settings.GridHeight)
+        .arg(GridSizeLimits.Min)
+        .arg(GridSizeLimits.Max);
+}
+
 } // namespace
 
 void LeaveCursorAfterScan(TMatrix& matrix) {
@@ -151,22 +165,23 @@ void LeaveCursorAfterScan(TMatrix& matrix) {
     matrix.Cursor.CurIndex = matrix.GridWidth() * matrix.GridHeight() - 1;
 }
 
-std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
+bool TMatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
     m_error.clear();
     if (!device.isReadable()) {
         m_error = QStringLiteral("the device is not open for reading");
-        return nullptr;
+        return false;
     }
     QByteArray header;
-    if (!ReadUpTo(device, MatrixRecordSize, header)) {
-        m_error = QStringLiteral("read error: %1").arg(device.errorString());
-        return nullptr;
+    QString reason;
+    if (!ReadUpTo(device, MatrixRecordSize, header, reason)) {
+        m_error = QStringLiteral("read error: %1").arg(reason);
+        return false;
     }
     if (header.size() < MatrixRecordSize) {
         m_error = QStringLiteral("the file is shorter than a header record: %1 of %2 bytes")
                       .arg(header.size())
                       .arg(MatrixRecordSize);
-        return nullptr;
+        return false;
     }
 
     TSettings settings;
@@ -177,75 +192,84 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
     settings.SystemCode = decoder.number();
     settings.SystemRating = decoder.number();
     settings.LockCode = decoder.flag();
-    if (!GridSizeAllowed(settings.GridWidth)) {
+    if (!GridSizeLimits.Allows(settings.GridWidth)) {
         m_error = QStringLiteral("the width %1 is outside %2 to %3")
                       .arg(settings.GridWidth)
-                      .arg(MinGridSize)
-                      .arg(MaxGridSize);
-        return nullptr;
+                      .arg(GridSizeLimits.Min)
+                      .arg(GridSizeLimits.Max);
+        return false;
     }
-    if (!GridSizeAllowed(settings.GridHeight)) {
+    if (!GridSizeLimits.Allows(settings.GridHeight)) {
         m_error = QStringLiteral("the height %1 is outside %2 to %3")
                       .arg(settings.GridHeight)
-                      .arg(MinGridSize)
-                      .arg(MaxGridSize);
-        return nullptr;
+                      .arg(GridSizeLimits.Min)
+                      .arg(GridSizeLimits.Max);
+        return false;
     }
 
-    // All cell records are read before anything is built, so a short file leaves
-    // no half-loaded system behind.
+    // All cell records are read before the matrix is touched, so a refused file
+    // leaves the caller's system as it was.
     const qint64 cells = qint64(settings.GridWidth) * settings.GridHeight;
     QByteArray body;
-    if (!ReadUpTo(device, cells * MatrixRecordSize, body)) {
+    if (!ReadUpTo(device, cells * MatrixRecordSize, body, reason)) {
         m_error = QStringLiteral("read error after %1 complete cells: %2")
                       .arg(body.size() / MatrixRecordSize)
-                      .arg(device.errorString());
-        return nullptr;
+                      .arg(reason);
+        return false;
     }
     if (body.size() < cells * MatrixRecordSize) {
         m_error = QStringLiteral("truncated: %1 of %2 cells")
                       .arg(body.size() / MatrixRecordSize)
                       .arg(cells);
-        return nullptr;
+        return false;
     }
 
-    auto matrix = std::make_unique<TMatrix>();
-    matrix->Settings = settings;
+    // The ratings lock is not in the file: it stays as the caller had it.
+    settings.LockRating = matrix.Settings.LockRating;
+    matrix.Settings = settings;
+    matrix.CellList.ClearCells();
     const char* record = body.constData();
     for (int32_t row = 0; row < settings.GridHeight; ++row) {
         for (int32_t col = 0; col < settings.GridWidth; ++col) {
-            DecodeCell(record, matrix->Cell(row, col));
+            DecodeCell(record, matrix.Cell(row, col));
             record += MatrixRecordSize;
         }
     }
-    LeaveCursorAfterScan(*matrix);
-    return matrix;
+    LeaveCursorAfterScan(matrix);
+    return true;
+}
+
+bool TMatrixFileReader::read(const QString& path, TMatrix& matrix) {
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("Cannot open %1: %2")
+                      .arg(QDir::toNativeSeparators(path), FailureReason(file, errno));
+        return false;
+    }
+    if (read(file, matrix))
+        return true;
+    m_error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
+    return false;
+}
+
+std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
+    auto matrix = std::make_unique<TMatrix>();
+    return read(device, *matrix) ? std::move(matrix) : nullptr;
 }
 
 std::unique_ptr<TMatrix> TMatrixFileReader::read(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("Cannot open %1: %2")
-                      .arg(QDir::toNativeSeparators(path), file.errorString());
-        return nullptr;
-    }
-    auto matrix = read(file);
-    if (!matrix)
-        m_error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
-    return matrix;
+    auto matrix = std::make_unique<TMatrix>();
+    return read(path, *matrix) ? std::move(matrix) : nullptr;
 }
 
 bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
     m_error.clear();
-    const TSettings& settings = matrix.Settings;
-    if (!GridSizeAllowed(settings.GridWidth) || !GridSizeAllowed(settings.GridHeight)) {
-        m_error = QStringLiteral("the grid size %1 x %2 is outside %3 to %4")
-                      .arg(settings.GridWidth)
-                      .arg(settings.GridHeight)
-                      .arg(MinGridSize)
-                      .arg(MaxGridSize);
+    if (const auto refusal = GridRefusal(matrix.Settings)) {
+        m_error = *refusal;
         return false;
     }
+    const TSettings& settings = matrix.Settings;
     if (!device.isWritable()) {
         m_error = QStringLiteral("the device is not open for writing");
         return false;
@@ -275,18 +299,17 @@ bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
 }
 
 bool TMatrixFileWriter::write(const TMatrix& matrix, const QString& path) {
-    QString error;
-    const bool saved = SaveAtomically(
-        path,
-        [&](QIODevice& device, QString& reason) {
-            if (write(matrix, device))
-                return true;
-            reason = m_error;
-            return false;
-        },
-        error);
-    m_error = error;
-    return saved;
+    m_error.clear();
+    if (const auto refusal = GridRefusal(matrix.Settings)) {
+        m_error =
+            QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), *refusal);
+        return false;
+    }
+    TSaveFile file(path);
+    if (file.save([&](QIODevice& device) { return write(matrix, device); }))
+        return true;
+    m_error = file.errorString();
+    return false;
 }
 
 } // namespace zelvorn

@@ -24,11 +24,16 @@ void LeaveCursorAfterScan(TMatrix& matrix);
 
 class TMatrixFileReader {
 public:
-    // A complete new matrix, or null with errorString() set; never a half-read one.
-    // LockRating is not in the file: the matrix has the default, and a caller that
-    // loads into an existing system keeps its own. The cursor is left after the scan.
-    std::unique_ptr<TMatrix> read(QIODevice& device);
+    // Loads the file into `matrix`: the settings of its header, every grid cell,
+    // every other cell emptied, the cursor left after the scan. LockRating is not
+    // in the file and stays as it was. False with errorString() set when the file
+    // cannot be read or is refused; `matrix` is then untouched, never half-read.
+    bool read(QIODevice& device, TMatrix& matrix);
     // As above; errors name the file.
+    bool read(const QString& path, TMatrix& matrix);
+
+    // A complete new matrix (LockRating at its default), or null with errorString() set.
+    std::unique_ptr<TMatrix> read(QIODevice& device);
     std::unique_ptr<TMatrix> read(const QString& path);
     const QString& errorString() const { return m_error; }
 

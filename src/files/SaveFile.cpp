@@ -1,38 +1,100 @@
 #include "SaveFile.h"
 
+#include "FailureReason.h"
+
 #include <QDir>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace zelvorn {
 
-bool SaveAtomically(const QString& path, const std::function<bool(QIODevice&, QString&)>& write,
-                    QString& error) {
-    const QString shownPath = QDir::toNativeSeparators(path);
-    QSaveFile file(path);
+namespace {
+
+// Qt reports a write that the disk cut short without a reason of its own, while
+// the system call that cut it short said why (ENOSPC, EFBIG): keep that errno.
+class TReasonKeepingSaveFile final : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+
+    // errno of the first failed write, flush or commit; 0 when none said why.
+    int savedErrno() const { return m_errno; }
+
+    bool flushKeepingReason() {
+        return keepReason([this] { return flush(); });
+    }
+    bool commitKeepingReason() {
+        return keepReason([this] { return commit(); });
+    }
+
+protected:
+    qint64 writeData(const char* data, qint64 length) override {
+        errno = 0;
+        const qint64 written = QSaveFile::writeData(data, length);
+        if (written != length && m_errno == 0)
+            m_errno = errno;
+        return written;
+    }
+
+private:
+    template <typename Step> bool keepReason(Step step) {
+        errno = 0;
+        const bool done = step();
+        if (!done && m_errno == 0)
+            m_errno = errno;
+        return done;
+    }
+
+    int m_errno = 0;
+};
+
+} // namespace
+
+TSaveFile::TSaveFile(QString path) : m_path(std::move(path)) {}
+
+bool TSaveFile::save(const std::function<bool(QIODevice&)>& write) {
+    return save([&write](QIODevice& device, QString&) { return write(device); });
+}
+
+bool TSaveFile::save(const std::function<bool(QIODevice&, QString& reason)>& write) {
+    m_error.clear();
+    TReasonKeepingSaveFile file(m_path);
+    QString writersReason;
+    const auto fail = [&] {
+        const bool deviceFailed = file.error() != QFileDevice::NoError || file.savedErrno() != 0;
+        m_error =
+            QStringLiteral("Cannot write %1: %2")
+                .arg(QDir::toNativeSeparators(m_path), deviceFailed || writersReason.isEmpty()
+                                                           ? FailureReason(file, file.savedErrno())
+                                                           : writersReason);
+        return false;
+    };
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Cannot create %1: %2").arg(shownPath, file.errorString());
+        const int openErrno = errno;
+        m_error = QStringLiteral("Cannot write %1: %2")
+                      .arg(QDir::toNativeSeparators(m_path), FailureReason(file, openErrno));
         return false;
     }
-    QString reason;
-    if (!write(file, reason)) {
-        file.cancelWriting();
-        error = QStringLiteral("Cannot write %1: %2").arg(shownPath, reason);
-        return false;
-    }
-    // commit() flushes through close(), which drops a failed flush and can put a
+    // commit() flushes through close(), which drops a failed flush and could put a
     // cut-off file in place; flushing here first catches a full disk or a size
-    // limit while the previous file is still intact. QSaveFile also keeps the
-    // first write error, and asking for it gives the real reason.
-    if (!file.flush() || file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("Cannot write %1: %2").arg(shownPath, file.errorString());
+    // limit while the previous file is still intact. QSaveFile keeps the first
+    // write error, so a writer that went on after one is caught too.
+    if (!write(file, writersReason) || file.error() != QFileDevice::NoError ||
+        !file.flushKeepingReason() || file.error() != QFileDevice::NoError) {
+        fail();
         file.cancelWriting();
         return false;
     }
-    if (!file.commit()) {
-        error = QStringLiteral("Cannot save %1: %2").arg(shownPath, file.errorString());
-        return false;
-    }
+    if (!file.commitKeepingReason())
+        return fail();
     return true;
+}
+
+bool TSaveFile::save(QByteArrayView bytes) {
+    return save([bytes](QIODevice& device) {
+        return device.write(bytes.data(), bytes.size()) == bytes.size();
+    });
 }
 
 } // namespace zelvorn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 
@@ -7,10 +8,32 @@
 
 namespace zelvorn {
 
-// Writes `path` through a temporary file beside it that replaces the target only
-// once `write` succeeded and everything reached the disk, so a failed save leaves
-// the previous file intact. `write` returns false (and sets `error`) to abandon.
-bool SaveAtomically(const QString& path, const std::function<bool(QIODevice&, QString&)>& write,
-                    QString& error);
+// The one way the program writes a file: into a temporary file beside the
+// target, every write checked, flushed, and only then put in place, so a failure
+// leaves any previous file intact. A failure names the file once and gives the
+// system's reason: "Cannot write out/x.mat: No space left on device".
+// One object per file; separate objects may save on separate threads.
+class TSaveFile {
+public:
+    explicit TSaveFile(QString path);
+
+    // `write` writes the whole content to the device it is given and returns
+    // false as soon as a write fails.
+    bool save(const std::function<bool(QIODevice&)>& write);
+    // The same for a writer that can also fail for a reason of its own (an image
+    // that cannot be encoded), which it puts in `reason`: that is the reason given
+    // when the device has none.
+    bool save(const std::function<bool(QIODevice&, QString& reason)>& write);
+    // Saves `bytes` as the whole content.
+    bool save(QByteArrayView bytes);
+
+    const QString& path() const { return m_path; }
+    // Empty after a successful save.
+    const QString& errorString() const { return m_error; }
+
+private:
+    QString m_path;
+    QString m_error;
+};
 
 } // namespace zelvorn

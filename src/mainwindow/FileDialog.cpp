@@ -6,13 +6,13 @@
 namespace zelvorn {
 
 namespace {
-TFileDialog::TAnswer& Answer() {
-    static TFileDialog::TAnswer answer;
+FileDialog::Answer& nextAnswer() {
+    static FileDialog::Answer answer;
     return answer;
 }
 
 // "Archivos de Matriz|*.mat" becomes Qt's "Archivos de Matriz (*.mat)".
-QString QtNameFilter(const QString& filter) {
+QString qtNameFilter(const QString& filter) {
     const QStringList parts = filter.split('|');
     QStringList filters;
     for (int i = 0; i + 1 < parts.size(); i += 2)
@@ -21,15 +21,15 @@ QString QtNameFilter(const QString& filter) {
 }
 } // namespace
 
-void TFileDialog::answerWith(TAnswer answer) { Answer() = std::move(answer); }
+void FileDialog::answerWith(Answer answer) { nextAnswer() = std::move(answer); }
 
-bool TFileDialog::Execute(QWidget* parent) {
+bool FileDialog::execute(QWidget* parent) {
     QString chosen;
-    if (Answer()) {
-        chosen = Answer()(*this);
+    if (nextAnswer()) {
+        chosen = nextAnswer()(*this);
     } else {
         QFileDialog dialog(parent);
-        dialog.setNameFilter(QtNameFilter(Filter));
+        dialog.setNameFilter(qtNameFilter(Filter));
         dialog.setDefaultSuffix(DefaultExt);
         if (m_kind == Kind::Open) {
             dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -11,11 +11,11 @@ namespace zelvorn {
 // An open or save dialog that keeps its filter, default extension and last file
 // name between showings, as the window's two file dialogs do. Tests answer it
 // in advance instead of driving a modal dialog.
-class TFileDialog {
+class FileDialog {
 public:
     enum class Kind { Open, Save };
 
-    explicit TFileDialog(Kind kind) : m_kind(kind) {}
+    explicit FileDialog(Kind kind) : m_kind(kind) {}
 
     // "Description|*.pattern", as the program states its filters.
     QString Filter;
@@ -25,12 +25,12 @@ public:
     Kind kind() const { return m_kind; }
 
     // Shows the dialog; true with FileName set when the user chose a file.
-    bool Execute(QWidget* parent);
+    bool execute(QWidget* parent);
 
     // Tests: answers every dialog from now on (an empty answer cancels);
     // an empty function shows real dialogs again.
-    using TAnswer = std::function<QString(const TFileDialog&)>;
-    static void answerWith(TAnswer answer);
+    using Answer = std::function<QString(const FileDialog&)>;
+    static void answerWith(Answer answer);
 
 private:
     Kind m_kind;

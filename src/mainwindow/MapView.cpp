@@ -1,6 +1,5 @@
 #include "MapView.h"
 
-#include "model/Matrix.h"
 #include "render/MapStyle.h"
 
 #include <QEvent>
@@ -13,66 +12,77 @@
 
 namespace zelvorn {
 
-TMapView::TMapView(const TMatrix& matrix, QWidget* parent)
-    : QWidget(parent), m_matrix(matrix), m_renderer(ScreenStyle(10)) {
+MapView::MapView(const MatrixDocument& document, QWidget* parent)
+    : QWidget(parent), m_document(document), m_renderer(screenStyle(10)) {
     setObjectName(QStringLiteral("PaintBox1"));
     setMouseTracking(true);
     // Every paint fills what it exposes.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMapGeometry(10, matrix.GridWidth(), matrix.GridHeight());
+    connect(&document, &MatrixDocument::changed, this,
+            [this](DocumentChange what) { documentChanged(what); });
+    fitToGrid();
 }
 
-TMapStyle TMapView::ScreenStyle(int cellSize) const {
+TMapStyle MapView::screenStyle(int cellSize) const {
     return TMapStyle::Screen(cellSize, palette().color(QPalette::WindowText));
 }
 
-void TMapView::setMapGeometry(int cellSize, int gridWidth, int gridHeight) {
-    if (cellSize != m_renderer.CellSize())
-        m_renderer = TMapRenderer(ScreenStyle(cellSize));
-    m_extent = QSize(cellSize * gridWidth, cellSize * gridHeight);
-    FocusShown = false;
-    setMinimumSize(m_extent);
-    ResizeToFit();
-    update();
+void MapView::documentChanged(DocumentChange what) {
+    if (what != DocumentChange::Cell)
+        fitToGrid();
+    if (what != DocumentChange::Settings)
+        refreshMap();
 }
 
-void TMapView::ResizeToFit() {
+void MapView::setCellSize(int cellSize) {
+    if (cellSize != m_renderer.CellSize())
+        m_renderer = TMapRenderer(screenStyle(cellSize));
+    fitToGrid();
+}
+
+void MapView::fitToGrid() {
+    const int cellSize = m_renderer.CellSize();
+    m_extent = QSize(cellSize * m_document.settings().GridWidth,
+                     cellSize * m_document.settings().GridHeight);
+    m_focusShown = false;
+    setMinimumSize(m_extent);
     // Inside a scroll area the parent is its viewport.
     const QSize viewport = parentWidget() ? parentWidget()->size() : QSize();
     resize(m_extent.expandedTo(viewport));
+    update();
 }
 
-QPoint TMapView::cellAt(QPoint surfacePoint, int cellSize) {
+QPoint MapView::cellAt(QPoint surfacePoint, int cellSize) {
     return {surfacePoint.x() / cellSize, surfacePoint.y() / cellSize};
 }
 
-QPoint TMapView::PixelOf(const QMouseEvent* event) {
+QPoint MapView::pixelOf(const QMouseEvent* event) {
     const QPointF position = event->position();
     return {qFloor(position.x()), qFloor(position.y())};
 }
 
-void TMapView::refreshMap() {
-    FocusShown = false;
+void MapView::refreshMap() {
+    m_focusShown = false;
     repaint();
 }
 
-void TMapView::paintEvent(QPaintEvent* event) {
+void MapView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect exposed = event->rect();
     m_renderer.ClearMap(painter, exposed);
-    m_renderer.DrawMatrix(painter, m_matrix, exposed);
-    if (FocusShown)
-        DrawFocusRect(painter);
+    m_renderer.DrawMatrix(painter, m_document.matrix(), exposed);
+    if (m_focusShown)
+        drawFocusRect(painter);
 }
 
-QRect TMapView::FocusRect() const {
-    return QRect(FocusLeft, FocusTop, cellSize(), cellSize());
+QRect MapView::focusRect() const {
+    return QRect(m_focusCorner, QSize(cellSize(), cellSize()));
 }
 
-void TMapView::DrawFocusRect(QPainter& painter) const {
+void MapView::drawFocusRect(QPainter& painter) const {
     // Every other pixel of the outline, inverted: dots that show on any colour.
     // The phase follows the surface, so a rectangle painted in parts still matches.
-    const QRect rect = FocusRect();
+    const QRect rect = focusRect();
     QPolygon dots;
     const auto dot = [&dots](int x, int y) {
         if ((x + y) % 2 == 0)
@@ -95,38 +105,37 @@ void TMapView::DrawFocusRect(QPainter& painter) const {
     painter.restore();
 }
 
-void TMapView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint cell = cellAt(PixelOf(event), cellSize());
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint cell = cellAt(pixelOf(event), cellSize());
     const QPoint corner = cell * cellSize();
-    if (!FocusShown || corner != QPoint(FocusLeft, FocusTop)) {
-        if (FocusShown)
-            update(FocusRect());
-        FocusLeft = corner.x();
-        FocusTop = corner.y();
-        FocusShown = true;
-        update(FocusRect());
+    if (!m_focusShown || corner != m_focusCorner) {
+        if (m_focusShown)
+            update(focusRect());
+        m_focusCorner = corner;
+        m_focusShown = true;
+        update(focusRect());
     }
     emit pointerMovedToCell(cell.x(), cell.y());
 }
 
-void TMapView::mousePressEvent(QMouseEvent* event) {
+void MapView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::RightButton)
         return;
-    const QPoint cell = cellAt(PixelOf(event), cellSize());
+    const QPoint cell = cellAt(pixelOf(event), cellSize());
     emit rightButtonPressed(cell.x(), cell.y());
 }
 
-void TMapView::mouseDoubleClickEvent(QMouseEvent* event) {
+void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         emit leftDoubleClicked();
     else
         mousePressEvent(event); // the second press of a right double-click is a press too
 }
 
-void TMapView::changeEvent(QEvent* event) {
+void MapView::changeEvent(QEvent* event) {
     const QColor text = palette().color(QPalette::WindowText);
     if (event->type() == QEvent::PaletteChange && text != m_renderer.Style().LabelTextColour) {
-        m_renderer = TMapRenderer(ScreenStyle(cellSize()));
+        m_renderer = TMapRenderer(screenStyle(cellSize()));
         update();
     }
     QWidget::changeEvent(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/MatrixDocument.h"
 #include "render/MapRenderer.h"
 
 #include <QPoint>
@@ -9,28 +10,28 @@
 
 namespace zelvorn {
 
-struct TMatrix;
-
-// The map surface of the main window (PaintBox1): paints the part of the map that
-// is exposed, marks the cell under the pointer with a dotted focus rectangle and
-// reports the pointer in cells. What a cell means is the window's business.
+// The map surface of the main window: paints the part of the document's map
+// that is exposed, marks the cell under the pointer with a dotted focus
+// rectangle and reports the pointer in cells. What a cell means is the
+// window's business. It follows the document: a changed system or cell is
+// repainted at once, a new grid size resizes the surface.
 //
 // The main window places it in a QScrollArea with widgetResizable on, so the
 // surface spans at least the viewport, and sets both scroll bars' single step
 // to the cell size: one arrow step scrolls one cell.
-class TMapView : public QWidget {
+class MapView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TMapView(const TMatrix& matrix, QWidget* parent = nullptr);
+    explicit MapView(const MatrixDocument& document, QWidget* parent = nullptr);
 
     int cellSize() const { return m_renderer.CellSize(); }
-    // The map's own extent: cellSize x gridWidth by cellSize x gridHeight pixels.
+    // The map's own extent: cellSize x GridWidth by cellSize x GridHeight pixels.
     QSize mapExtent() const { return m_extent; }
 
-    // Sets the scale and the grid size the surface spans and resizes to
-    // max(map extent, viewport); the focus rectangle goes until the pointer moves.
-    void setMapGeometry(int cellSize, int gridWidth, int gridHeight);
+    // Sets the scale; the surface spans the grid at it and at least the viewport.
+    // The focus rectangle goes until the pointer moves.
+    void setCellSize(int cellSize);
 
     // The cell under a surface point: column x div s, row y div s, with division
     // truncating toward zero, so points less than a cell left of or above the
@@ -56,20 +57,21 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    static QPoint PixelOf(const QMouseEvent* event);
-    TMapStyle ScreenStyle(int cellSize) const;
-    void ResizeToFit();
-    QRect FocusRect() const;
-    void DrawFocusRect(QPainter& painter) const;
+    static QPoint pixelOf(const QMouseEvent* event);
+    TMapStyle screenStyle(int cellSize) const;
+    void documentChanged(DocumentChange what);
+    // Spans the grid at the cell size, and at least the viewport.
+    void fitToGrid();
+    QRect focusRect() const;
+    void drawFocusRect(QPainter& painter) const;
 
-    const TMatrix& m_matrix;
+    const MatrixDocument& m_document;
     TMapRenderer m_renderer;
     QSize m_extent;
 
-    // The focus rectangle on screen, in surface coordinates.
-    bool FocusShown = false;
-    int FocusLeft = 0;
-    int FocusTop = 0;
+    // The focus rectangle on screen: its top-left corner in surface coordinates.
+    bool m_focusShown = false;
+    QPoint m_focusCorner;
 };
 
 } // namespace zelvorn

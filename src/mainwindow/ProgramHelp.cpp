@@ -4,7 +4,7 @@
 
 namespace zelvorn {
 
-QString MiniHelpText() {
+QString miniHelpText() {
     // Short lines: the message box wraps long ones, and a wrapped entry runs
     // into the next.
     return QStringLiteral("Zelvorn builds random matrix systems for your game.\n"
@@ -13,6 +13,7 @@ QString MiniHelpText() {
                           "Options > Preferences... (Ctrl+J): settings; empties the map.\n"
                           "Scale > 1 to 5 (Ctrl+1 to Ctrl+5): size of the map cells.\n"
                           "Double-click a node or connector, or right-click it, to edit it.\n"
+                          "Edit > Undo (Ctrl+Z), Redo (Ctrl+Shift+Z, Ctrl+Y): take back.\n"
                           "File > Save... (Ctrl+S), Open... (Ctrl+O): .mat files.\n"
                           "File > Save as Datavane (.LTG) format... (Ctrl+L): export.\n"
                           "Matrix > Create description, View description: in Spanish.\n"
@@ -20,7 +21,7 @@ QString MiniHelpText() {
                           "File > Exit (Alt+F4): quit. Save first: nothing is kept.");
 }
 
-QString AboutText() {
+QString aboutText() {
     return QStringLiteral("Zelvorn %1\n\nMatrix systems for the game master.")
         .arg(QCoreApplication::applicationVersion());
 }

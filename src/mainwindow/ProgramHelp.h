@@ -5,7 +5,7 @@
 namespace zelvorn {
 
 // What "MiniHelp" and "About" show.
-QString MiniHelpText();
-QString AboutText();
+QString miniHelpText();
+QString aboutText();
 
 } // namespace zelvorn

@@ -3,29 +3,53 @@
 #include "model/Vocabulary.h"
 #include "render/MapRenderer.h"
 
-#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 
 namespace zelvorn {
 
-QIcon ProgramIcon() {
+namespace {
+TMapStyle iconStyle(int size) {
+    // The hexagon's right and bottom corners lie on the pixel after its
+    // cell, so the cell is one pixel smaller than the icon.
+    TMapStyle style = TMapStyle::Screen(size - 1);
+    style.LabelNumbers = false;
+    style.LabelIce = false;
+    return style;
+}
+
+void paintIcon(QPainter& painter, const TMapStyle& style) {
+    TMapRenderer renderer(style);
+    renderer.PreparePainter(painter);
+    TMatrixCell cpu;
+    cpu.NodeType = ntCPU;
+    cpu.SecurityCode = scBlue;
+    renderer.DrawCell(painter, cpu, QPoint(0, 0));
+}
+} // namespace
+
+QImage programIconImage(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paintIcon(painter, iconStyle(size));
+    return image;
+}
+
+void paintScalableProgramIcon(QPainter& painter, int size) {
+    TMapStyle style = iconStyle(size);
+    style.RasterGlyphs = false;
+    style.Pen.setCosmetic(false);
+    // A raster outline covers the pixel right of and below its line; a vector
+    // one is centred on it: the half-pixel shift keeps it inside the square.
+    painter.translate(0.5, 0.5);
+    paintIcon(painter, style);
+}
+
+QIcon programIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
-        // The hexagon's right and bottom corners lie on the pixel after its
-        // cell, so the cell is one pixel smaller than the icon.
-        TMapStyle style = TMapStyle::Screen(size - 1);
-        style.LabelNumbers = false;
-        style.LabelIce = false;
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        TMapRenderer renderer(style);
-        renderer.PreparePainter(painter);
-        renderer.DrawCPU(painter, QPoint(0, 0), scBlue, 0, 0);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (const int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
     return icon;
 }
 

@@ -30,8 +30,8 @@ TBoxCheck CheckFileBox(TFileBox box, const QString& text, const QLocale& locale)
     const std::optional<double> number = ReadDecimal(text, locale);
     if (!number)
         return TBoxCheck::NotANumber;
-    const double max = box == TFileBox::Value ? MaxTypedFileValue : MaxTypedFileSize;
-    if (*number > max || *number < 0)
+    const TLimits& limits = box == TFileBox::Value ? TypedFileValueLimits : TypedFileSizeLimits;
+    if (!limits.Allows(*number))
         return TBoxCheck::OutOfRange;
     return TBoxCheck::Accepted;
 }
@@ -64,7 +64,8 @@ std::optional<TEntryRefusal> ConvertFiles(const TCellEntry& entry, const QLocale
                 return TEntryRefusal{Reason::NotANumber, box, i, text};
             // Values are kept in hundreds.
             const std::optional<int32_t> stored =
-                RoundHalfEvenWithin(isValue ? *number / 100 : *number, StorableMin, StorableMax);
+                RoundHalfEvenWithin(isValue ? *number / 100 : *number,
+                                    StoredNumberLimits.Min, StoredNumberLimits.Max);
             if (!stored)
                 return TEntryRefusal{Reason::NotStorable, box, i, text};
             (isValue ? files.value : files.size)[i] = *stored;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Limits.h"
 #include "Matrix.h"
 #include "MatrixCell.h"
 #include "RandomSource.h"
@@ -13,16 +14,6 @@
 #include <string>
 
 namespace zelvorn {
-
-// Typed data-file values are in NY, 0..1200000; sizes in Mp, 0..1000. Outside
-// these a box only warns.
-inline constexpr double MaxTypedFileValue = 1200000;
-inline constexpr double MaxTypedFileSize = 1000;
-
-// The matrix file keeps every number in 16 bits: a stored value or size outside
-// this range would come back as another number, so it is never stored.
-inline constexpr int32_t StorableMin = -32768;
-inline constexpr int32_t StorableMax = 32767;
 
 // One cell as the Cell Properties dialog shows it: list positions, and the data
 // files as their boxes read. Texts are Windows-1252 bytes.
@@ -48,7 +39,7 @@ enum class TBoxCheck { Accepted, NotANumber, OutOfRange };
 TBoxCheck CheckFileBox(TFileBox box, const QString& text, const QLocale& locale = QLocale());
 
 // Why an entry was not stored: the first box, in storing order, whose text is no
-// number or whose number the cell cannot keep.
+// number or whose number the matrix file cannot keep (StoredNumberLimits).
 struct TEntryRefusal {
     enum class Reason { NotANumber, NotStorable };
     Reason reason;

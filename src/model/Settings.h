@@ -15,11 +15,6 @@ struct TSettings {
     bool LockRating = true;
 
     bool operator==(const TSettings&) const = default;
-
-    // The largest MinStepsToCPU the Preferences allow for a grid size.
-    static constexpr int32_t MaxMinStepsFor(int32_t width, int32_t height) {
-        return (width + height) / 4;
-    }
 };
 
 } // namespace zelvorn

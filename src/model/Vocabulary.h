@@ -7,8 +7,6 @@ namespace zelvorn {
 
 // Records in the cell list, whatever the grid size.
 inline constexpr int CellCount = 10000;
-inline constexpr int MinGridSize = 10;
-inline constexpr int MaxGridSize = 99;
 
 enum TNodeType : int32_t {
     ntEmpty = 0,

@@ -3,6 +3,7 @@
 #include "DescriptionPages.h"
 #include "MapPage.h"
 #include "PrintFonts.h"
+#include "PrinterStatus.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -44,9 +45,17 @@ QString NoPrinterMessage() {
         "No printer is installed. Install a printer and make it the default one to print.");
 }
 
-QString PrintMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation) {
+QString DefaultPrinterProblem() {
     if (!DefaultPrinterInstalled())
         return NoPrinterMessage();
+    if (const auto status = DefaultPrinterStatus())
+        return status->Refusal();
+    return QString();
+}
+
+QString PrintMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation) {
+    if (const QString problem = DefaultPrinterProblem(); !problem.isEmpty())
+        return problem;
     const TMapPage page(matrix, nodeNumbers, iceInformation);
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     SetUpMapPrinter(printer, page.Extent());
@@ -62,8 +71,8 @@ QString PrintMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformat
 }
 
 QString PrintDescription(const QStringList& lines) {
-    if (!DefaultPrinterInstalled())
-        return NoPrinterMessage();
+    if (const QString problem = DefaultPrinterProblem(); !problem.isEmpty())
+        return problem;
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     const QFont font = PrintFont(DescriptionPointSize);

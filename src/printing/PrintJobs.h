@@ -19,6 +19,9 @@ inline const QString DescriptionJobTitle = QStringLiteral("Descripción del Sist
 
 bool DefaultPrinterInstalled();
 QString NoPrinterMessage();
+// Empty when the default printer is installed and takes jobs now; else what
+// the user should read (no printer, or which printer refuses and why).
+QString DefaultPrinterProblem();
 
 // Qt's hatches are 8 by 8 device dots: on a 1200 dpi printer a tint in which
 // no pattern shows. The map is printed at no more than 300 dpi.

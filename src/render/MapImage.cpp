@@ -1,19 +1,24 @@
 #include "MapImage.h"
 
 #include "MapRenderer.h"
-#include "MapStyle.h"
 
 #include <QPainter>
 
 namespace zelvorn {
 
 QImage RenderMapImage(const TMatrix& matrix, int cellSize, const QColor& labelText) {
-    QImage image(cellSize * matrix.GridWidth(), cellSize * matrix.GridHeight(),
-                 QImage::Format_RGB32);
+    return RenderMapArea(
+        matrix, TMapStyle::Screen(cellSize, labelText),
+        QRect(0, 0, cellSize * matrix.GridWidth(), cellSize * matrix.GridHeight()));
+}
+
+QImage RenderMapArea(const TMatrix& matrix, const TMapStyle& style, const QRect& area) {
+    QImage image(area.size(), QImage::Format_RGB32);
     QPainter painter(&image);
-    TMapRenderer renderer(TMapStyle::Screen(cellSize, labelText));
-    renderer.ClearMap(painter, image.rect());
-    renderer.DrawMatrix(painter, matrix, image.rect());
+    painter.translate(-area.topLeft());
+    TMapRenderer renderer(style);
+    renderer.ClearMap(painter, area);
+    renderer.DrawMatrix(painter, matrix, area);
     return image;
 }
 

@@ -379,48 +379,6 @@ const TMapRenderer::TLabelImage& TMapRenderer::CharacterImage(QChar character) {
     return found.value();
 }
 
-void TMapRenderer::DrawSAN(QPainter& painter, QPoint topLeft, int32_t code, int32_t number,
-                           int32_t ice) {
-    DrawNode(painter, ntSAN, topLeft, code, number, ice, nullptr);
-}
-
-void TMapRenderer::DrawSPU(QPainter& painter, QPoint topLeft, int32_t code, int32_t number,
-                           int32_t ice) {
-    DrawNode(painter, ntSPU, topLeft, code, number, ice, nullptr);
-}
-
-void TMapRenderer::DrawCPU(QPainter& painter, QPoint topLeft, int32_t code, int32_t number,
-                           int32_t ice) {
-    DrawNode(painter, ntCPU, topLeft, code, number, ice, nullptr);
-}
-
-void TMapRenderer::DrawDS(QPainter& painter, QPoint topLeft, int32_t code, int32_t number,
-                          int32_t ice) {
-    DrawNode(painter, ntDS, topLeft, code, number, ice, nullptr);
-}
-
-void TMapRenderer::DrawSM(QPainter& painter, QPoint topLeft, int32_t code, int32_t number,
-                          int32_t ice) {
-    DrawNode(painter, ntSM, topLeft, code, number, ice, nullptr);
-}
-
-void TMapRenderer::DrawIOP(QPainter& painter, QPoint topLeft, int32_t code, int32_t number,
-                           int32_t ice) {
-    DrawNode(painter, ntIOP, topLeft, code, number, ice, nullptr);
-}
-
-void TMapRenderer::DrawVertConnector(QPainter& painter, QPoint topLeft) {
-    DrawNode(painter, ntVertConnector, topLeft, 0, 0, 0, nullptr);
-}
-
-void TMapRenderer::DrawHorzConnector(QPainter& painter, QPoint topLeft) {
-    DrawNode(painter, ntHorzConnector, topLeft, 0, 0, 0, nullptr);
-}
-
-void TMapRenderer::DrawPending(QPainter& painter, QPoint topLeft) {
-    DrawNode(painter, ntPending, topLeft, 0, 0, 0, nullptr);
-}
-
 void TMapRenderer::FrameRect(QPainter& painter, int x1, int y1, int x2, int y2) const {
     // A one-pixel pen outlines a QRect one pixel beyond its width and height.
     painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
@@ -430,7 +388,8 @@ void TMapRenderer::DrawPolygon(QPainter& painter, const QPoint* points, int coun
     painter.drawPolygon(points, count);
     // Qt leaves out the end point of an edge drawn leftward or upward; every
     // corner of the outline belongs to it.
-    painter.drawPoints(points, count);
+    if (m_style.DotPolygonCorners)
+        painter.drawPoints(points, count);
 }
 
 void TMapRenderer::OuterHexagon(QPainter& painter, QPoint topLeft) const {

@@ -26,7 +26,7 @@ namespace zelvorn {
 // to (x2, y2) covers pixels x1..x2-1 and y1..y2-1, outline included; a polygon is
 // filled and outlined through its points; a line from p to q covers p but not q.
 //
-// The single-cell Draw* calls need a painter set up by PreparePainter first;
+// DrawCell and the label calls need a painter set up by PreparePainter first;
 // DrawMatrix does that itself.
 class TMapRenderer {
 public:
@@ -58,16 +58,6 @@ public:
     // Writes the label centred on anchor.x() with its top at anchor.y(), on the
     // painter's brush colour when the style's labels are opaque.
     void DrawNodeLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice);
-
-    void DrawSAN(QPainter& painter, QPoint topLeft, int32_t code, int32_t number, int32_t ice);
-    void DrawSPU(QPainter& painter, QPoint topLeft, int32_t code, int32_t number, int32_t ice);
-    void DrawCPU(QPainter& painter, QPoint topLeft, int32_t code, int32_t number, int32_t ice);
-    void DrawDS(QPainter& painter, QPoint topLeft, int32_t code, int32_t number, int32_t ice);
-    void DrawSM(QPainter& painter, QPoint topLeft, int32_t code, int32_t number, int32_t ice);
-    void DrawIOP(QPainter& painter, QPoint topLeft, int32_t code, int32_t number, int32_t ice);
-    void DrawVertConnector(QPainter& painter, QPoint topLeft);
-    void DrawHorzConnector(QPainter& painter, QPoint topLeft);
-    void DrawPending(QPainter& painter, QPoint topLeft);
 
     // The label of a node as the style words it; empty when it shows nothing.
     QString LabelText(int32_t number, int32_t ice) const;

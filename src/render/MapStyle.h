@@ -23,6 +23,9 @@ struct TMapStyle {
     // stroker can move an outline's pixels where a clip cuts it). Solid fills
     // only: a hatch would align to the glyph image. Paper draws vectors.
     bool RasterGlyphs = false;
+    // Raster engines leave out the end point of a polygon edge drawn leftward or
+    // upward; a dot on every corner puts it back. Vector files need none.
+    bool DotPolygonCorners = true;
 
     // Fill per security code 0..3.
     std::array<QBrush, 4> CodeBrushes;

@@ -1,6 +1,6 @@
 #include "Description.h"
 
-#include "CellsByNumber.h"
+#include "model/CellsByNumber.h"
 #include "model/Vocabulary.h"
 
 namespace zelvorn {

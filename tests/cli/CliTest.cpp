@@ -82,6 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"describe", "/nonexistent-zelvorn.mat"}, ExitFileError,
                     "/nonexistent-zelvorn.mat"}));
 
+TEST(Cli, GenerateHelpQuotesTheRangesAndDefaultsOfTheModel) {
+    const Outcome help = RunTool({"generate", "--help"});
+    ASSERT_EQ(help.status, ExitOk);
+    for (const char* quoted : {"Columns of the grid, 10 to 99 (default 30).",
+                               "Rows of the grid, 10 to 99 (default 30).",
+                               "4 to (W + H) div 4 (default 15,",
+                               "Security rating of the system, 1 to 12 (default 4)."})
+        EXPECT_TRUE(help.out.simplified().contains(quoted)) << quoted << "\n"
+                                                            << help.out.toStdString();
+}
+
 TEST(Cli, GenerateMakesTheSameSystemFromTheSameSeed) {
     QTemporaryDir dir;
     const QString a = dir.filePath("a.mat");

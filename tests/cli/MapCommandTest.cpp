@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -33,7 +34,8 @@ TEST(MapCommand, DrawsTheGridAsTheWindowDoesAtTheChosenScale) {
     TMatrixFileWriter writer;
     ASSERT_TRUE(writer.write(matrix, dir.filePath("m.mat")));
 
-    ASSERT_EQ(RunTool({"map", dir.filePath("m.mat"), dir.filePath("m.png"), "--scale", "2"}),
+    ASSERT_EQ(RunTool({"map", dir.filePath("m.mat"), dir.filePath("m.png"), "--scale", "2",
+                       "--extent", "grid"}),
               ExitOk);
     const QImage image(dir.filePath("m.png"));
     ASSERT_EQ(image.size(), QSize(240, 200));
@@ -42,14 +44,99 @@ TEST(MapCommand, DrawsTheGridAsTheWindowDoesAtTheChosenScale) {
     EXPECT_EQ(image.pixelColor(100, 100), QColor(Qt::white));
 }
 
-TEST(MapCommand, RefusesAScaleOutsideOneToFiveAndMissingFiles) {
+QString SavedSystem(const QTemporaryDir& dir) {
+    TMatrix matrix;
+    matrix.Settings.GridWidth = 12;
+    matrix.Settings.GridHeight = 10;
+    matrix.Cell(4, 6).NodeType = ntSPU;
+    matrix.Cell(4, 6).NodeNumber = 1;
+    matrix.Cell(5, 6).NodeType = ntVertConnector;
+    matrix.Cell(6, 6).NodeType = ntCPU;
+    matrix.Cell(6, 6).NodeNumber = 2;
+    TMatrixFileWriter writer;
+    EXPECT_TRUE(writer.write(matrix, dir.filePath("m.mat")));
+    return dir.filePath("m.mat");
+}
+
+struct MapRefusal {
+    QStringList Options;
+    const char* Out;
+    const char* Mentions;
+};
+
+TEST(MapCommand, RefusesWhatItCannotDrawWithStatusTwo) {
+    QTemporaryDir dir;
+    const QString in = SavedSystem(dir);
+    const MapRefusal refusals[] = {
+        {{"--scale", "6"}, "b.png", "--scale must be a whole number from 1 to 5"},
+        {{"--scale", "0"}, "b.svg", "--scale must be a whole number from 1 to 5"},
+        {{"--cell-size", "4"}, "b.png", "--cell-size must be a whole number from 5 to 200"},
+        {{"--cell-size", "201"}, "b.png", "--cell-size must be a whole number from 5 to 200"},
+        {{"--cell-size", "12"}, "b.svg", "--cell-size is for PNG images"},
+        {{"--cell-size", "12"}, "b.pdf", "--cell-size is for PNG images"},
+        {{"--scale", "2", "--cell-size", "12"}, "b.png", "cannot be used together"},
+        {{"--extent", "page"}, "b.png", "--extent must be system or grid"},
+        {{}, "b.gif", "name it .png, .svg or .pdf"},
+        {{}, "b", "name it .png, .svg or .pdf"},
+    };
+    for (const MapRefusal& refusal : refusals) {
+        QString err;
+        const QString out = dir.filePath(refusal.Out);
+        EXPECT_EQ(RunTool(QStringList{"map", in, out} + refusal.Options, &err), ExitUsage)
+            << refusal.Mentions;
+        EXPECT_TRUE(err.contains(refusal.Mentions)) << err.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << refusal.Out;
+    }
+}
+
+TEST(MapCommand, FilesThatCannotBeReadOrWrittenAreNamedWithStatusOne) {
     QTemporaryDir dir;
     QString err;
-    EXPECT_EQ(RunTool({"map", "a.mat", "b.png", "--scale", "6"}, &err), ExitUsage);
-    EXPECT_TRUE(err.contains("--scale must be a whole number from 1 to 5"));
     EXPECT_EQ(RunTool({"map", dir.filePath("none.mat"), dir.filePath("b.png")}, &err),
               ExitFileError);
-    EXPECT_TRUE(err.contains("none.mat"));
+    EXPECT_TRUE(err.contains("none.mat")) << err.toStdString();
+    const QString out = dir.filePath("no-such-folder/b.svg");
+    EXPECT_EQ(RunTool({"map", SavedSystem(dir), out}, &err), ExitFileError);
+    EXPECT_TRUE(err.contains(out)) << err.toStdString();
+}
+
+// Two nodes in column 6, rows 4 to 6: the system's extent is columns 5 to 7 and
+// rows 3 to 7.
+TEST(MapCommand, SizeFollowsCellSizeAndExtent) {
+    QTemporaryDir dir;
+    const QString in = SavedSystem(dir);
+    struct Case {
+        QStringList Options;
+        QSize Size;
+    } cases[] = {
+        {{}, {90, 150}},
+        {{"--scale", "5"}, {150, 250}},
+        {{"--cell-size", "7"}, {21, 35}},
+        {{"--cell-size", "200", "--no-labels"}, {600, 1000}},
+        {{"--extent", "grid", "--scale", "1"}, {120, 100}},
+    };
+    for (const Case& c : cases) {
+        const QString out = dir.filePath("m.png");
+        ASSERT_EQ(RunTool(QStringList{"map", in, out} + c.Options), ExitOk)
+            << c.Options.join(' ').toStdString();
+        EXPECT_EQ(QImage(out).size(), c.Size) << c.Options.join(' ').toStdString();
+    }
+}
+
+TEST(MapCommand, TheExtensionNamesTheFormat) {
+    QTemporaryDir dir;
+    const QString in = SavedSystem(dir);
+    const std::pair<const char*, QByteArray> files[] = {
+        {"m.png", "\x89PNG"}, {"M.SVG", "<?xml"}, {"m.Pdf", "%PDF-"}};
+    for (const auto& [name, magic] : files) {
+        ASSERT_EQ(RunTool({"map", in, dir.filePath(name)}), ExitOk) << name;
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.read(8).startsWith(magic)) << name;
+    }
+    QFile file(dir.filePath("M.SVG"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("<svg width=\"90\" height=\"150\""));
 }
 
 } // namespace

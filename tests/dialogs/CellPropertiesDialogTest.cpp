@@ -1,6 +1,7 @@
+#include "dialogs/CellPropertiesDialog.h"
 #include "ScriptedRandom.h"
-#include "dialogs/Form3.h"
 #include "dialogs/MessageBoxes.h"
+#include "document/MatrixDocument.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,7 +15,7 @@
 
 using namespace zelvorn;
 
-using Icon = TMessageBoxes::Icon;
+using Icon = MessageBoxes::Icon;
 
 class CellPropertiesDialogTest : public QObject {
     Q_OBJECT
@@ -57,46 +58,53 @@ private:
         }
     }
     void pushDice(int first, int second) {
-        m_random.pushDie(first);
-        m_random.pushDie(second);
+        m_random->pushDie(first);
+        m_random->pushDie(second);
     }
     void clickExit() {
         QTest::mouseClick(m_dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
     }
-    TMatrixCell& current() { return m_matrix.CellList[m_matrix.Cursor.CurIndex]; }
+    // The cell as the document holds it after the dialog was left.
+    const TMatrixCell& stored(int row, int col) const {
+        return m_document->matrix().Cell(row, col);
+    }
     QStringList recordedTexts() const {
         QStringList texts;
-        for (const auto& shown : TMessageBoxes::recorded())
+        for (const auto& shown : MessageBoxes::recorded())
             texts << shown.text;
         return texts;
     }
 
-    TMatrix m_matrix;
-    test::ScriptedRandom m_random;
-    std::unique_ptr<TForm3> m_dialog;
+    TMatrix m_matrix; // the system the dialog opens on
+    test::ScriptedRandom* m_random = nullptr;
+    std::unique_ptr<MatrixDocument> m_document;
+    std::unique_ptr<CellPropertiesDialog> m_dialog;
 };
 
 void CellPropertiesDialogTest::initTestCase() {
-    TMessageBoxes::recordInsteadOfShowing(true);
+    MessageBoxes::recordInsteadOfShowing(true);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void CellPropertiesDialogTest::init() {
     m_matrix = TMatrix{};
-    m_random = test::ScriptedRandom{};
-    TMessageBoxes::clearRecorded();
-    m_dialog = std::make_unique<TForm3>(m_matrix, m_random);
+    auto random = std::make_unique<test::ScriptedRandom>();
+    m_random = random.get();
+    m_document = std::make_unique<MatrixDocument>(std::move(random));
+    MessageBoxes::clearRecorded();
+    m_dialog = std::make_unique<CellPropertiesDialog>(*m_document);
 }
 
 void CellPropertiesDialogTest::cleanup() {
     m_dialog.reset();
+    m_document.reset();
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void CellPropertiesDialogTest::open(int row, int col) {
-    m_matrix.Cursor.CurRow = row;
-    m_matrix.Cursor.CurCol = col;
-    m_matrix.UpdateCurIndex();
+    m_document->reset(m_matrix);
+    m_document->setCursorCell(col, row);
+    m_document->updateCurIndex();
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
 }
@@ -199,7 +207,7 @@ void CellPropertiesDialogTest::exitStoresEveryControl() {
     cell.FileCount = 2;
     cell.FileValue = {5, 0, 0, 0, 0, 0};
     open(2, 3);
-    QSignalSpy stored(m_dialog.get(), &TForm3::cellStored);
+    QSignalSpy changes(m_document.get(), &MatrixDocument::changed);
 
     typeInto(edit(7), QStringLiteral("Acceso ñ"));
     typeInto(edit(9), QStringLiteral("nuevo"));
@@ -212,22 +220,25 @@ void CellPropertiesDialogTest::exitStoresEveryControl() {
     clickExit();
 
     QVERIFY(!m_dialog->isVisible());
-    QCOMPARE(stored.count(), 1);
-    QCOMPARE(cell.NodeType, int(ntDS));
-    QCOMPARE(cell.NodeNumber, 4);
-    QCOMPARE(cell.SecurityCode, int(scRed));
-    QCOMPARE(cell.SecurityRating, 1);
-    QCOMPARE(cell.IceType, 18);
-    QCOMPARE(cell.IceRating, 12);
-    QCOMPARE(QByteArray(cell.Message.view().data(), cell.Message.length()),
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).value<DocumentChange>(), DocumentChange::Cell);
+    QCOMPARE(changes.at(0).at(1).toInt(), m_matrix.IndexOf(2, 3));
+    const TMatrixCell& after = stored(2, 3);
+    QCOMPARE(after.NodeType, int(ntDS));
+    QCOMPARE(after.NodeNumber, 4);
+    QCOMPARE(after.SecurityCode, int(scRed));
+    QCOMPARE(after.SecurityRating, 1);
+    QCOMPARE(after.IceType, 18);
+    QCOMPARE(after.IceRating, 12);
+    QCOMPARE(QByteArray(after.Message.view().data(), after.Message.length()),
              QByteArray("Acceso \xf1"));
-    QCOMPARE(cell.FileValue[0], 5);
-    QCOMPARE(cell.FileValue[1], 4);
-    QCOMPARE(cell.FileSize[1], 2);
-    QCOMPARE(QByteArray(cell.FileName[1].view().data(), cell.FileName[1].length()),
+    QCOMPARE(after.FileValue[0], 5);
+    QCOMPARE(after.FileValue[1], 4);
+    QCOMPARE(after.FileSize[1], 2);
+    QCOMPARE(QByteArray(after.FileName[1].view().data(), after.FileName[1].length()),
              QByteArray("nuevo"));
-    QCOMPARE(cell.FileCount, 2);
-    QVERIFY(TMessageBoxes::recorded().isEmpty());
+    QCOMPARE(after.FileCount, 2);
+    QVERIFY(MessageBoxes::recorded().isEmpty());
 }
 
 void CellPropertiesDialogTest::escapeStoresWithoutCheckingTheFocusedBox() {
@@ -235,16 +246,17 @@ void CellPropertiesDialogTest::escapeStoresWithoutCheckingTheFocusedBox() {
     cell.NodeType = ntDS;
     cell.NodeNumber = 1;
     open(0, 0);
-    QSignalSpy stored(m_dialog.get(), &TForm3::cellStored);
+    QSignalSpy changes(m_document.get(), &MatrixDocument::changed);
     typeInto(edit(14), QStringLiteral("2000"));
     pushDice(1, 2);
     QTest::keyClick(edit(14), Qt::Key_Escape);
 
-    QVERIFY(TMessageBoxes::recorded().isEmpty());
+    QVERIFY(MessageBoxes::recorded().isEmpty());
     QVERIFY(!m_dialog->isVisible());
-    QCOMPARE(stored.count(), 1);
-    QCOMPARE(cell.FileSize[0], 2000);
-    QCOMPARE(cell.IceRating, 4);
+    QCOMPARE(changes.count(), 1);
+    const TMatrixCell& after = stored(0, 0);
+    QCOMPARE(after.FileSize[0], 2000);
+    QCOMPARE(after.IceRating, 4);
 }
 
 void CellPropertiesDialogTest::leavingABoxChecksIt_data() {
@@ -286,13 +298,13 @@ void CellPropertiesDialogTest::leavingABoxChecksIt() {
 
     QCOMPARE(edit(box)->text(), textAfter);
     if (icon < 0) {
-        QVERIFY(TMessageBoxes::recorded().isEmpty());
+        QVERIFY(MessageBoxes::recorded().isEmpty());
         QVERIFY(QApplication::focusWidget() != edit(box));
         return;
     }
-    QCOMPARE(TMessageBoxes::recorded().size(), 1);
-    QCOMPARE(int(TMessageBoxes::recorded().first().icon), icon);
-    QCOMPARE(TMessageBoxes::recorded().first().text, message);
+    QCOMPARE(MessageBoxes::recorded().size(), 1);
+    QCOMPARE(int(MessageBoxes::recorded().first().icon), icon);
+    QCOMPARE(MessageBoxes::recorded().first().text, message);
     QCOMPARE(QApplication::focusWidget(), edit(box));
 }
 
@@ -316,7 +328,7 @@ void CellPropertiesDialogTest::storesNothingWhileABoxHoldsNoNumber() {
     cell.FileValue[0] = 7;
     const TCellList before = m_matrix.CellList;
     open(0, 0);
-    QSignalSpy stored(m_dialog.get(), &TForm3::cellStored);
+    QSignalSpy changes(m_document.get(), &MatrixDocument::changed);
     list("ComboBox2")->setCurrentIndex(scRed);
     typeInto(edit(7), QStringLiteral("changed"));
     typeInto(edit(16), QStringLiteral("abc"));
@@ -324,11 +336,11 @@ void CellPropertiesDialogTest::storesNothingWhileABoxHoldsNoNumber() {
     QTest::keyClick(edit(16), Qt::Key_Escape);
 
     QCOMPARE(recordedTexts(), QStringList{QStringLiteral("'abc' is not a valid number.")});
-    QCOMPARE(TMessageBoxes::recorded().first().icon, Icon::Error);
-    QVERIFY(m_matrix.CellList == before);
+    QCOMPARE(MessageBoxes::recorded().first().icon, Icon::Error);
+    QVERIFY(m_document->matrix().CellList == before);
     QVERIFY(m_dialog->isVisible());
-    QCOMPARE(stored.count(), 0);
-    QVERIFY(m_random.asked().empty());
+    QCOMPARE(changes.count(), 0);
+    QVERIFY(m_random->asked().empty());
 }
 
 void CellPropertiesDialogTest::storesNothingThatTheCellCannotKeep() {
@@ -337,7 +349,7 @@ void CellPropertiesDialogTest::storesNothingThatTheCellCannotKeep() {
     cell.NodeNumber = 2;
     const TCellList before = m_matrix.CellList;
     open(0, 0);
-    QSignalSpy stored(m_dialog.get(), &TForm3::cellStored);
+    QSignalSpy changes(m_document.get(), &MatrixDocument::changed);
     // The first size box has no length limit.
     typeInto(edit(14), QStringLiteral("99999"));
     clickExit();
@@ -345,18 +357,19 @@ void CellPropertiesDialogTest::storesNothingThatTheCellCannotKeep() {
     QCOMPARE(recordedTexts(),
              (QStringList{QStringLiteral("Value must be between 0 and 1000"),
                           QStringLiteral("'99999' is outside the range a cell can store.")}));
-    QVERIFY(m_matrix.CellList == before);
+    QVERIFY(m_document->matrix().CellList == before);
     QVERIFY(m_dialog->isVisible());
-    QCOMPARE(stored.count(), 0);
+    QCOMPARE(changes.count(), 0);
 
     // A number inside the range is stored after the warning.
-    TMessageBoxes::clearRecorded();
+    MessageBoxes::clearRecorded();
     typeInto(edit(14), QStringLiteral("30000"));
     pushDice(1, 1);
     clickExit();
     QCOMPARE(recordedTexts(), QStringList{QStringLiteral("Value must be between 0 and 1000")});
-    QCOMPARE(stored.count(), 1);
-    QCOMPARE(cell.FileSize[0], 30000);
+    QCOMPARE(changes.count(), 1);
+    const TMatrixCell& after = stored(0, 0);
+    QCOMPARE(after.FileSize[0], 30000);
 }
 
 void CellPropertiesDialogTest::numbersTheCellByItsNewType_data() {
@@ -385,8 +398,9 @@ void CellPropertiesDialogTest::numbersTheCellByItsNewType() {
     list("ComboBox1")->setCurrentIndex(newType);
     pushDice(3, 3);
     clickExit();
-    QCOMPARE(cell.NodeType, newType);
-    QCOMPARE(cell.NodeNumber, expected);
+    const TMatrixCell& after = stored(5, 5);
+    QCOMPARE(after.NodeType, newType);
+    QCOMPARE(after.NodeNumber, expected);
 }
 
 void CellPropertiesDialogTest::namesKeepFifteenCharacters() {
@@ -397,7 +411,8 @@ void CellPropertiesDialogTest::namesKeepFifteenCharacters() {
     QCOMPARE(edit(8)->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
     pushDice(1, 1);
     clickExit();
-    QCOMPARE(QByteArray(cell.FileName[0].view().data(), cell.FileName[0].length()),
+    const TMatrixCell& after = stored(0, 0);
+    QCOMPARE(QByteArray(after.FileName[0].view().data(), after.FileName[0].length()),
              QByteArray("ABCDEFGHIJKLMNO"));
 }
 
@@ -408,10 +423,11 @@ void CellPropertiesDialogTest::readsNumbersInTheUsersLocale() {
     open(0, 0);
     typeInto(edit(14), QStringLiteral("3,5"));
     QTest::keyClick(edit(14), Qt::Key_Tab);
-    QVERIFY(TMessageBoxes::recorded().isEmpty());
+    QVERIFY(MessageBoxes::recorded().isEmpty());
     pushDice(1, 1);
     clickExit();
-    QCOMPARE(cell.FileSize[0], 4);
+    const TMatrixCell& after = stored(0, 0);
+    QCOMPARE(after.FileSize[0], 4);
 }
 
 QTEST_MAIN(CellPropertiesDialogTest)

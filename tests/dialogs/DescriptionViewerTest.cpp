@@ -1,4 +1,4 @@
-#include "dialogs/Form4.h"
+#include "dialogs/DescriptionViewer.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,7 +19,7 @@ private slots:
 };
 
 void DescriptionViewerTest::startsHoldingNoLine() {
-    TForm4 viewer;
+    DescriptionViewer viewer;
     QVERIFY(viewer.holdsNoLine());
     QVERIFY(viewer.lines().isEmpty());
     viewer.setLines({QString()});
@@ -39,7 +39,7 @@ void DescriptionViewerTest::linesComeBackAsTheyWereSet_data() {
 
 void DescriptionViewerTest::linesComeBackAsTheyWereSet() {
     QFETCH(QStringList, lines);
-    TForm4 viewer;
+    DescriptionViewer viewer;
     viewer.setLines(lines);
     QCOMPARE(viewer.lines(), lines);
     // Setting replaces; it never appends.
@@ -48,7 +48,7 @@ void DescriptionViewerTest::linesComeBackAsTheyWereSet() {
 }
 
 void DescriptionViewerTest::userEditsAreTheLines() {
-    TForm4 viewer;
+    DescriptionViewer viewer;
     viewer.show();
     QVERIFY(QTest::qWaitForWindowActive(&viewer));
     auto* memo = viewer.findChild<QPlainTextEdit*>("Memo1");
@@ -78,7 +78,7 @@ void DescriptionViewerTest::okEnterAndEscapeClose_data() {
 
 void DescriptionViewerTest::okEnterAndEscapeClose() {
     QFETCH(int, key);
-    TForm4 viewer;
+    DescriptionViewer viewer;
     viewer.setLines({"kept"});
     viewer.show();
     QVERIFY(QTest::qWaitForWindowActive(&viewer));

@@ -1,5 +1,6 @@
-#include "dialogs/Form2.h"
+#include "dialogs/PreferencesDialog.h"
 #include "dialogs/SpinEdit.h"
+#include "document/MatrixDocument.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,9 +35,9 @@ private slots:
 
 private:
     void open();
-    TSpinEdit* spin(const char* name) const { return m_dialog->findChild<TSpinEdit*>(name); }
+    SpinEdit* spin(const char* name) const { return m_dialog->findChild<SpinEdit*>(name); }
     QCheckBox* check(const char* name) const { return m_dialog->findChild<QCheckBox*>(name); }
-    void typeInto(TSpinEdit* field, const QString& text) {
+    void typeInto(SpinEdit* field, const QString& text) {
         field->setFocus();
         field->selectAll();
         QTest::keyClicks(field, text);
@@ -45,17 +46,26 @@ private:
         QTest::mouseClick(m_dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
     }
 
-    TSettings m_settings;
-    std::unique_ptr<TForm2> m_dialog;
+    // The document's settings, as the dialog shows and stores them.
+    const TSettings& stored() const { return m_document->settings(); }
+    void useSettings(const TSettings& settings) {
+        TMatrix matrix;
+        matrix.Settings = settings;
+        m_document->reset(matrix);
+    }
+
+    std::unique_ptr<MatrixDocument> m_document;
+    std::unique_ptr<PreferencesDialog> m_dialog;
 };
 
 void PreferencesDialogTest::init() {
-    m_settings = TSettings{};
-    m_dialog = std::make_unique<TForm2>(m_settings);
+    m_document = std::make_unique<MatrixDocument>(1);
+    m_dialog = std::make_unique<PreferencesDialog>(*m_document);
 }
 
 void PreferencesDialogTest::cleanup() {
     m_dialog.reset();
+    m_document.reset();
 }
 
 void PreferencesDialogTest::open() {
@@ -78,7 +88,7 @@ void PreferencesDialogTest::showsTheSettings() {
 
     // Each showing loads afresh.
     m_dialog->hide();
-    m_settings = TSettings{99, 12, 20, 2, 11, true, true};
+    useSettings(TSettings{99, 12, 20, 2, 11, true, true});
     open();
     QCOMPARE(spin("SpinEdit1")->text(), QStringLiteral("12"));
     QCOMPARE(spin("SpinEdit2")->text(), QStringLiteral("99"));
@@ -98,8 +108,10 @@ void PreferencesDialogTest::locksAreShownAndStoredUncrossed_data() {
 void PreferencesDialogTest::locksAreShownAndStoredUncrossed() {
     QFETCH(bool, lockCode);
     QFETCH(bool, lockRating);
-    m_settings.LockCode = lockCode;
-    m_settings.LockRating = lockRating;
+    TSettings settings;
+    settings.LockCode = lockCode;
+    settings.LockRating = lockRating;
+    useSettings(settings);
     open();
     QCOMPARE(check("CheckBox1")->text(), QStringLiteral("Look Security Code"));
     QCOMPARE(check("CheckBox1")->isChecked(), lockCode);
@@ -110,16 +122,16 @@ void PreferencesDialogTest::locksAreShownAndStoredUncrossed() {
     QTest::mouseClick(check("CheckBox1"), Qt::LeftButton);
     QTest::mouseClick(check("CheckBox2"), Qt::LeftButton);
     clickOk();
-    QCOMPARE(m_settings.LockCode, !lockCode);
-    QCOMPARE(m_settings.LockRating, !lockRating);
+    QCOMPARE(stored().LockCode, !lockCode);
+    QCOMPARE(stored().LockRating, !lockRating);
 }
 
 void PreferencesDialogTest::okRightAfterOpeningStoresTheSameSettings() {
-    m_settings = TSettings{47, 33, 19, 3, 12, false, true};
-    const TSettings before = m_settings;
+    const TSettings before{47, 33, 19, 3, 12, false, true};
+    useSettings(before);
     open();
     clickOk();
-    QVERIFY(m_settings == before);
+    QVERIFY(stored() == before);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
@@ -146,18 +158,18 @@ void PreferencesDialogTest::gridSizeSetsTheMaximumSteps() {
     QCOMPARE(spin("SpinEdit3")->maxValue(), steps);
     QCOMPARE(spin("SpinEdit3")->text(), QString::number(steps));
     clickOk();
-    QCOMPARE(m_settings.MinStepsToCPU, steps);
+    QCOMPARE(stored().MinStepsToCPU, steps);
 }
 
 void PreferencesDialogTest::smallerStepsAreKeptUntilTheNextGridChange() {
     open();
-    TSpinEdit* steps = spin("SpinEdit3");
+    SpinEdit* steps = spin("SpinEdit3");
     steps->setFocus();
     QTest::keyClick(steps, Qt::Key_Down);
     QTest::keyClick(steps, Qt::Key_Down);
     QCOMPARE(steps->spinValue(), 13);
     clickOk();
-    QCOMPARE(m_settings.MinStepsToCPU, 13);
+    QCOMPARE(stored().MinStepsToCPU, 13);
 
     open();
     QCOMPARE(steps->spinValue(), 13);
@@ -187,14 +199,14 @@ void PreferencesDialogTest::typedSizeAboveRangeStoresTheBoundOnEnter() {
     typeInto(spin("SpinEdit1"), QStringLiteral("150"));
     QTest::keyClick(spin("SpinEdit1"), Qt::Key_Return);
     QVERIFY(!m_dialog->isVisible());
-    QCOMPARE(m_settings.GridHeight, 99);
-    QCOMPARE(m_settings.MinStepsToCPU, 32);
+    QCOMPARE(stored().GridHeight, 99);
+    QCOMPARE(stored().MinStepsToCPU, 32);
 }
 
 void PreferencesDialogTest::textThatIsNoNumberKeepsFocusAndCountsAsMinimum() {
     open();
-    TSpinEdit* vertical = spin("SpinEdit1");
-    TSpinEdit* steps = spin("SpinEdit3");
+    SpinEdit* vertical = spin("SpinEdit1");
+    SpinEdit* steps = spin("SpinEdit3");
     steps->setFocus();
     QTest::keyClick(steps, Qt::Key_Down); // 14
     typeInto(vertical, QStringLiteral("x"));
@@ -207,20 +219,20 @@ void PreferencesDialogTest::textThatIsNoNumberKeepsFocusAndCountsAsMinimum() {
     QTest::keyClick(vertical, Qt::Key_Tab);
     QCOMPARE(vertical->text(), QStringLiteral("x"));
     clickOk();
-    QCOMPARE(m_settings.GridHeight, 10);
-    QCOMPARE(m_settings.MinStepsToCPU, 10);
+    QCOMPARE(stored().GridHeight, 10);
+    QCOMPARE(stored().MinStepsToCPU, 10);
 }
 
 void PreferencesDialogTest::fieldsWithoutTypingOnlyStep() {
     open();
     for (const char* name : {"SpinEdit3", "SpinEdit4"}) {
-        TSpinEdit* field = spin(name);
+        SpinEdit* field = spin(name);
         const QString before = field->text();
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("7"));
         QCOMPARE(field->text(), before);
     }
-    TSpinEdit* rating = spin("SpinEdit4");
+    SpinEdit* rating = spin("SpinEdit4");
     for (int i = 0; i < 12; ++i)
         QTest::keyClick(rating, Qt::Key_Up);
     QCOMPARE(rating->spinValue(), 12);
@@ -234,7 +246,7 @@ void PreferencesDialogTest::escapeDoesNotClose() {
     typeInto(spin("SpinEdit2"), QStringLiteral("40"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(m_dialog->isVisible());
-    QCOMPARE(m_settings.GridWidth, 30);
+    QCOMPARE(stored().GridWidth, 30);
 }
 
 void PreferencesDialogTest::storesTheSecurityCodeAndRating() {
@@ -245,8 +257,8 @@ void PreferencesDialogTest::storesTheSecurityCodeAndRating() {
     QCOMPARE(codes->currentText(), QStringLiteral("Red"));
     QTest::keyClick(spin("SpinEdit4"), Qt::Key_Up);
     clickOk();
-    QCOMPARE(m_settings.SystemCode, 3);
-    QCOMPARE(m_settings.SystemRating, 5);
+    QCOMPARE(stored().SystemCode, 3);
+    QCOMPARE(stored().SystemRating, 5);
 }
 
 QTEST_MAIN(PreferencesDialogTest)

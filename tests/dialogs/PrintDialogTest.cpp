@@ -1,4 +1,4 @@
-#include "dialogs/Form5.h"
+#include "dialogs/PrintDialog.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -20,55 +20,55 @@ private slots:
     void cancelEnterAndEscapePrintNothing();
 
 private:
-    static QCheckBox* box(const TForm5& dialog, int n) {
+    static QCheckBox* box(const PrintDialog& dialog, int n) {
         return dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n));
     }
-    static void open(TForm5& dialog) {
+    static void open(PrintDialog& dialog) {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
     }
 };
 
 void PrintDialogTest::startsWithMapAndNumbers() {
-    TForm5 dialog;
-    QVERIFY(dialog.choice() == (TPrintChoice{true, true, false, false}));
+    PrintDialog dialog;
+    QVERIFY(dialog.choice() == (PrintChoice{true, true, false, false}));
     for (int n = 1; n <= 4; ++n)
         QVERIFY(box(dialog, n)->isEnabled());
     QCOMPARE(box(dialog, 4)->text(), QStringLiteral("Matrix description (text)"));
 }
 
 void PrintDialogTest::mapBoxGreysItsOptionsKeepingTheirTicks() {
-    TForm5 dialog;
+    PrintDialog dialog;
     open(dialog);
     QTest::mouseClick(box(dialog, 3), Qt::LeftButton);
     QTest::mouseClick(box(dialog, 1), Qt::LeftButton);
     QVERIFY(!box(dialog, 2)->isEnabled());
     QVERIFY(!box(dialog, 3)->isEnabled());
     QVERIFY(box(dialog, 4)->isEnabled());
-    QVERIFY(dialog.choice() == (TPrintChoice{false, true, true, false}));
+    QVERIFY(dialog.choice() == (PrintChoice{false, true, true, false}));
 
     QTest::mouseClick(box(dialog, 1), Qt::LeftButton);
     QVERIFY(box(dialog, 2)->isEnabled());
     QVERIFY(box(dialog, 3)->isEnabled());
-    QVERIFY(dialog.choice() == (TPrintChoice{true, true, true, false}));
+    QVERIFY(dialog.choice() == (PrintChoice{true, true, true, false}));
 }
 
 void PrintDialogTest::boxesKeepTheirStateBetweenShowings() {
-    TForm5 dialog;
+    PrintDialog dialog;
     open(dialog);
     QTest::mouseClick(box(dialog, 1), Qt::LeftButton);
     QTest::mouseClick(box(dialog, 4), Qt::LeftButton);
     QTest::mouseClick(dialog.findChild<QPushButton*>("Button2"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     open(dialog);
-    QVERIFY(dialog.choice() == (TPrintChoice{false, true, false, true}));
+    QVERIFY(dialog.choice() == (PrintChoice{false, true, false, true}));
     QVERIFY(!box(dialog, 2)->isEnabled());
 }
 
 void PrintDialogTest::okHandsTheChoiceToThePrinting() {
-    TForm5 dialog;
-    QList<TPrintChoice> asked;
-    dialog.setPrintHandler([&asked](const TPrintChoice& choice) {
+    PrintDialog dialog;
+    QList<PrintChoice> asked;
+    dialog.setPrintHandler([&asked](const PrintChoice& choice) {
         asked << choice;
         return true;
     });
@@ -76,15 +76,15 @@ void PrintDialogTest::okHandsTheChoiceToThePrinting() {
     QTest::mouseClick(box(dialog, 4), Qt::LeftButton);
     QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
     QCOMPARE(asked.size(), 1);
-    QVERIFY(asked.first() == (TPrintChoice{true, true, false, true}));
+    QVERIFY(asked.first() == (PrintChoice{true, true, false, true}));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 void PrintDialogTest::okWithNothingToPrintOnlyCloses() {
-    TForm5 dialog;
+    PrintDialog dialog;
     int calls = 0;
-    dialog.setPrintHandler([&calls](const TPrintChoice&) { return ++calls, true; });
+    dialog.setPrintHandler([&calls](const PrintChoice&) { return ++calls, true; });
     open(dialog);
     QTest::mouseClick(box(dialog, 1), Qt::LeftButton);
     QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
@@ -93,8 +93,8 @@ void PrintDialogTest::okWithNothingToPrintOnlyCloses() {
 }
 
 void PrintDialogTest::aFailedPrintKeepsTheDialogOpen() {
-    TForm5 dialog;
-    dialog.setPrintHandler([](const TPrintChoice&) { return false; });
+    PrintDialog dialog;
+    dialog.setPrintHandler([](const PrintChoice&) { return false; });
     open(dialog);
     QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
     QVERIFY(dialog.isVisible());
@@ -109,9 +109,9 @@ void PrintDialogTest::cancelEnterAndEscapePrintNothing_data() {
 
 void PrintDialogTest::cancelEnterAndEscapePrintNothing() {
     QFETCH(int, key);
-    TForm5 dialog;
+    PrintDialog dialog;
     int calls = 0;
-    dialog.setPrintHandler([&calls](const TPrintChoice&) { return ++calls, true; });
+    dialog.setPrintHandler([&calls](const PrintChoice&) { return ++calls, true; });
     open(dialog);
     if (key == 0) {
         QTest::mouseClick(dialog.findChild<QPushButton*>("Button2"), Qt::LeftButton);

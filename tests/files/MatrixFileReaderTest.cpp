@@ -56,6 +56,26 @@ void PrintTo(const ReaderCase& c, std::ostream* os) {
 
 class MatrixFileReaderInput : public ::testing::TestWithParam<ReaderCase> {};
 
+// A system already in memory: every record in use, inside the grid and out,
+// the ratings lock off and the cursor somewhere in the middle.
+TMatrix HeldSystem() {
+    TMatrix matrix;
+    matrix.Settings = {.GridWidth = 99,
+                       .GridHeight = 99,
+                       .MinStepsToCPU = 20,
+                       .SystemCode = 3,
+                       .SystemRating = 11,
+                       .LockCode = false,
+                       .LockRating = false};
+    for (int index = 0; index < CellCount; ++index) {
+        matrix.CellList[index].NodeType = ntSM;
+        matrix.CellList[index].NodeNumber = index + 1;
+        matrix.CellList[index].Message.assign("viejo");
+    }
+    matrix.Cursor = {.CurRow = 3, .CurCol = 4, .CurIndex = 301};
+    return matrix;
+}
+
 TEST_P(MatrixFileReaderInput, IsRefusedWithItsReasonOrReadAsTheFormatSays) {
     const ReaderCase& c = GetParam();
     QByteArray bytes = SmallFile();
@@ -64,14 +84,36 @@ TEST_P(MatrixFileReaderInput, IsRefusedWithItsReasonOrReadAsTheFormatSays) {
     buffer.open(QIODevice::ReadOnly);
     TMatrixFileReader reader;
     const auto matrix = reader.read(buffer);
+
+    // The same bytes into a system the caller holds: refused, it stays as it
+    // was; read, it becomes the new matrix but for the ratings lock.
+    TMatrix held = HeldSystem();
+    QBuffer again(&bytes);
+    again.open(QIODevice::ReadOnly);
+    TMatrixFileReader heldReader;
+    const bool loaded = heldReader.read(again, held);
+    EXPECT_EQ(heldReader.errorString(), reader.errorString());
+
     if (!c.error.empty()) {
         EXPECT_EQ(matrix, nullptr);
         EXPECT_NE(reader.errorString().toStdString().find(c.error), std::string::npos)
             << "error: " << reader.errorString().toStdString();
+        EXPECT_FALSE(loaded);
+        const TMatrix untouched = HeldSystem();
+        EXPECT_TRUE(held.CellList == untouched.CellList);
+        EXPECT_TRUE(held.Settings == untouched.Settings);
+        EXPECT_TRUE(held.Cursor == untouched.Cursor);
         return;
     }
     ASSERT_NE(matrix, nullptr) << reader.errorString().toStdString();
     c.check(*matrix);
+    ASSERT_TRUE(loaded);
+    EXPECT_TRUE(matrix->Settings.LockRating);
+    EXPECT_FALSE(held.Settings.LockRating);
+    held.Settings.LockRating = true;
+    EXPECT_TRUE(held.CellList == matrix->CellList);
+    EXPECT_TRUE(held.Settings == matrix->Settings);
+    EXPECT_TRUE(held.Cursor == matrix->Cursor);
 }
 
 INSTANTIATE_TEST_SUITE_P(

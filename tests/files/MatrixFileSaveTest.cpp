@@ -1,6 +1,6 @@
 #include "FailDevice.h"
+#include "QStringPrinter.h"
 #include "files/MatrixFile.h"
-#include "files/SaveFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,37 +69,23 @@ TEST(MatrixFileSave, SaveReplacesAnExistingLongerFile) {
     EXPECT_TRUE(read->CellList == SmallSystem().CellList);
 }
 
-TEST(MatrixFileSave, AFailedSaveLeavesThePreviousFileAndNoLeftovers) {
+TEST(MatrixFileSave, AGridWithoutRecordsIsRefusedAndThePreviousFileKept) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("sistema.mat"));
     const QByteArray previous = "the previous system";
     Put(path, previous);
 
-    QString error;
-    const bool saved = SaveAtomically(
-        path,
-        [](QIODevice& device, QString& reason) {
-            device.write(QByteArray(5000, 'n'));
-            reason = QStringLiteral("disk on fire");
-            return false;
-        },
-        error);
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(Contains(error, QDir::toNativeSeparators(path))) << error.toStdString();
-    EXPECT_TRUE(Contains(error, QStringLiteral("disk on fire"))) << error.toStdString();
-    EXPECT_EQ(Contents(path), previous);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{QStringLiteral("sistema.mat")});
-
-    // The writer's own refusal goes the same way.
     TMatrix tooNarrow = SmallSystem();
     tooNarrow.Settings.GridWidth = 5;
     TMatrixFileWriter writer;
     EXPECT_FALSE(writer.write(tooNarrow, path));
-    EXPECT_TRUE(Contains(writer.errorString(), QStringLiteral("5 x 10")))
-        << writer.errorString().toStdString();
+    EXPECT_EQ(writer.errorString(),
+              QStringLiteral("Cannot write %1: the grid size 5 x 10 is outside 10 to 99")
+                  .arg(QDir::toNativeSeparators(path)));
     EXPECT_EQ(Contents(path), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("sistema.mat")});
 }
 
 TEST(MatrixFileSave, AFolderThatDoesNotExistIsNamedInTheError) {
@@ -108,8 +94,8 @@ TEST(MatrixFileSave, AFolderThatDoesNotExistIsNamedInTheError) {
     const QString path = dir.filePath(QStringLiteral("no/such/folder/sistema.mat"));
     TMatrixFileWriter writer;
     EXPECT_FALSE(writer.write(SmallSystem(), path));
-    EXPECT_TRUE(Contains(writer.errorString(), QDir::toNativeSeparators(path)))
-        << writer.errorString().toStdString();
+    EXPECT_EQ(writer.errorString(), QStringLiteral("Cannot write %1: No such file or directory")
+                                        .arg(QDir::toNativeSeparators(path)));
     EXPECT_FALSE(QFile::exists(path));
 }
 

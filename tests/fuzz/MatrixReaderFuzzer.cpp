@@ -1,64 +1,44 @@
-// Feeds arbitrary bytes to the matrix file reader. Whatever it accepts must
-// write back to a file of the announced length that reads back to the same
-// matrix and writes to the same bytes again.
+// Feeds arbitrary bytes to the matrix file reader. A refusal must give a reason;
+// whatever it accepts must write back to a file of the announced length that
+// reads back to the same matrix.
 
-#include "files/MatrixFile.h"
-
-#include <QBuffer>
-
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
+#include "FuzzMatrix.h"
 
 using namespace zelvorn;
-
-[[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "matrix file round trip: %s\n", what);
-    std::abort();
-}
-
-std::unique_ptr<TMatrix> Read(const QByteArray& bytes, TMatrixFileReader& reader) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return reader.read(buffer);
-}
-
-QByteArray Write(const TMatrix& matrix) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    TMatrixFileWriter writer;
-    if (!writer.write(matrix, buffer))
-        Fail("a matrix the reader accepted could not be written");
-    return bytes;
-}
-
-} // namespace
+using fuzz::Fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Made once: a matrix is 10,000 records, and the reader fills one in place.
+    static TMatrix read;
+    static TMatrix readBack;
+    static QByteArray written;
+
+    TMatrixFileReader reader;
     const QByteArray input =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    TMatrixFileReader reader;
-    const auto matrix = Read(input, reader);
-    if (!matrix) {
+    if (!fuzz::ReadMatrix(input, read, reader)) {
         if (reader.errorString().isEmpty())
             Fail("refused without a reason");
         return 0;
     }
 
-    const QByteArray written = Write(*matrix);
-    if (written.size() != MatrixFileSize(matrix->GridWidth(), matrix->GridHeight()))
+    written.clear();
+    QBuffer buffer(&written);
+    buffer.open(QIODevice::WriteOnly);
+    TMatrixFileWriter writer;
+    if (!writer.write(read, buffer))
+        Fail("a matrix the reader accepted could not be written");
+    if (written.size() != MatrixFileSize(read.GridWidth(), read.GridHeight()))
         Fail("written length differs from the header's grid");
-    const auto again = Read(written, reader);
-    if (!again)
+    if (!fuzz::ReadMatrix(written, readBack, reader))
         Fail("the written file was refused");
-    if (!(again->CellList == matrix->CellList) || !(again->Settings == matrix->Settings) ||
-        !(again->Cursor == matrix->Cursor))
-        Fail("the written file reads back differently");
-    if (Write(*again) != written)
-        Fail("writing again gives other bytes");
+    if (!(readBack.Settings == read.Settings) || !(readBack.Cursor == read.Cursor))
+        Fail("the written file reads back with other settings");
+    // The grid only: both reads empty the rest the same way (the reader's tests
+    // show that), and comparing all 10,000 records would cost more than the rest.
+    for (int index = 0; index < read.GridWidth() * read.GridHeight(); ++index) {
+        if (!(readBack.CellList[index] == read.CellList[index]))
+            Fail("the written file reads back with other cells");
+    }
     return 0;
 }

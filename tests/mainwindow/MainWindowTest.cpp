@@ -1,15 +1,14 @@
-#include "dialogs/Form2.h"
-#include "dialogs/Form3.h"
-#include "dialogs/Form4.h"
-#include "dialogs/Form5.h"
-#include "dialogs/MessageBoxes.h"
-#include "files/MatrixFile.h"
+#include "mainwindow/MainWindow.h"
 #include "DesktopProgram.h"
-#include "mainwindow/Form1.h"
+#include "dialogs/DescriptionViewer.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/PreferencesDialog.h"
+#include "files/MatrixFile.h"
 #include "mainwindow/MapView.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -29,9 +28,10 @@
 
 using namespace zelvorn;
 
-struct Program : test::TDesktopProgram {
-    Program() : TDesktopProgram(12345) { QVERIFY(QTest::qWaitForWindowExposed(&form1)); }
-    QString panel0() const { return form1.StatusPanel(0)->text(); }
+struct Program : test::DesktopProgram {
+    Program() : DesktopProgram(12345) { QVERIFY(QTest::qWaitForWindowExposed(&window)); }
+    QString panel0() const { return window.statusPanel(0)->text(); }
+    DescriptionViewer& viewer() { return dialog<DescriptionViewer>(); }
 };
 
 // Closes the next modal dialog as its own button would, once it is up.
@@ -52,9 +52,9 @@ class MainWindowTest : public QObject {
 
 private slots:
     void init() {
-        TMessageBoxes::recordInsteadOfShowing(true);
-        TMessageBoxes::clearRecorded();
-        TFileDialog::answerWith({});
+        MessageBoxes::recordInsteadOfShowing(true);
+        MessageBoxes::clearRecorded();
+        FileDialog::answerWith({});
     }
 
     void menuItems_data() {
@@ -73,6 +73,9 @@ private slots:
             "Ctrl+L");
         row("Imprimir1", "&Print...", "Print matrix and diverse information", "Ctrl+P");
         row("Salir1", "&Exit", "Exit the program", "Alt+F4");
+        row("editMenu", "&Edit", "Edit menu", "");
+        row("undoItem", "&Undo", "Undo the last change", "Ctrl+Z");
+        row("redoItem", "&Redo", "Redo the change last undone", "Ctrl+Shift+Z");
         row("Sistema1", "&Matrix", "Matrix menu", "");
         row("Sistema2", "Create Matrix", "Create a matrix with the actual preferences", "Ctrl+M");
         row("Listadodelsistema1", "Create description (spanish yet)", "Create a text description",
@@ -109,26 +112,65 @@ private slots:
     void menuOrderAndStartState() {
         Program program;
         QStringList menus;
-        for (QAction* action : program.form1.menuBar()->actions())
+        for (QAction* action : program.window.menuBar()->actions())
             menus << action->text();
-        QCOMPARE(menus, (QStringList{"&File", "&Matrix", "&Scale", "&Options", "Help"}));
+        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Matrix", "&Scale", "&Options", "Help"}));
         QStringList file;
-        for (QAction* action : program.form1.findChild<QMenu*>("Archivo1")->actions())
+        for (QAction* action : program.window.findChild<QMenu*>("Archivo1")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());
         QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "-", "Saveas1", "-", "Imprimir1", "-",
                                     "Salir1"}));
         QVERIFY(program.item("N11")->isChecked());
         QVERIFY(!program.item("Viewtheprocessslow1")->isChecked());
-        QCOMPARE(program.form1.CellSize(), 10);
+        QCOMPARE(program.window.cellSize(), 10);
         QCOMPARE(program.panel0(), QString());
-        QCOMPARE(program.form1.StatusPanel(1)->text(), QString());
-        QCOMPARE(program.form1.windowTitle(), QString("Zelvorn"));
+        QCOMPARE(program.window.statusPanel(1)->text(), QString());
+        QCOMPARE(program.window.windowTitle(), QString("Zelvorn"));
+        QVERIFY(!program.item("undoItem")->isEnabled());
+        QVERIFY(!program.item("redoItem")->isEnabled());
+        QVERIFY(program.item("redoItem")->shortcuts().contains(QKeySequence("Ctrl+Y")));
+    }
+
+    // Each command through the menus, undone and redone: Save and the LTG export
+    // write what they wrote before it, then what they wrote after it.
+    void undoAndRedoGiveBackTheFilesOfEachCommand_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("undoCaption");
+        QTest::newRow("Create Matrix") << "Sistema2"
+                                       << "&Undo Create Matrix";
+        QTest::newRow("Open") << "Cargar1"
+                              << "&Undo Open generated-20x10-seed11.mat";
+        QTest::newRow("Preferences") << "Preferencias2"
+                                     << "&Undo Preferences";
+        QTest::newRow("Cell Properties") << "cell"
+                                         << "&Undo Cell Properties";
+    }
+
+    void undoAndRedoGiveBackTheFilesOfEachCommand() {
+        QFETCH(QString, command);
+        QFETCH(QString, undoCaption);
+        QTemporaryDir dir;
+        Program program;
+        program.item("Sistema2")->trigger();
+        const Files before = SavedFiles(program, dir);
+        RunCommand(program, command);
+        const Files after = SavedFiles(program, dir);
+        QVERIFY(after != before);
+        QCOMPARE(program.item("undoItem")->text(), undoCaption);
+        QCOMPARE(program.item("redoItem")->text(), QString("&Redo"));
+
+        program.item("undoItem")->trigger();
+        QVERIFY(SavedFiles(program, dir) == before);
+        QCOMPARE(program.window.mapView()->mapExtent(), QSize(300, 300));
+        QCOMPARE(program.item("redoItem")->text(), undoCaption.replace("&Undo", "&Redo"));
+        program.item("redoItem")->trigger();
+        QVERIFY(SavedFiles(program, dir) == after);
     }
 
     // The icon is the map's CPU: a white hexagon round one in the code colour.
     void windowShowsTheProgramIcon() {
         Program program;
-        const QIcon icon = program.form1.windowIcon();
+        const QIcon icon = program.window.windowIcon();
         for (const int size : {16, 32, 48, 64})
             QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
                      qPrintable(QString::number(size)));
@@ -142,16 +184,16 @@ private slots:
 
     void hintsFollowTheHighlightedItem() {
         Program program;
-        QMenu* matrix = program.form1.findChild<QMenu*>("Sistema1");
-        matrix->popup(program.form1.mapToGlobal(QPoint(20, 20)));
+        QMenu* matrix = program.window.findChild<QMenu*>("Sistema1");
+        matrix->popup(program.window.mapToGlobal(QPoint(20, 20)));
         QVERIFY(QTest::qWaitForWindowExposed(matrix));
         matrix->setActiveAction(program.item("Sistema2"));
         QCOMPARE(program.panel0(), QString("Create a matrix with the actual preferences"));
         matrix->hide();
         QCOMPARE(program.panel0(), QString());
 
-        QMenu* options = program.form1.findChild<QMenu*>("Option1");
-        options->popup(program.form1.mapToGlobal(QPoint(20, 20)));
+        QMenu* options = program.window.findChild<QMenu*>("Option1");
+        options->popup(program.window.mapToGlobal(QPoint(20, 20)));
         QVERIFY(QTest::qWaitForWindowExposed(options));
         options->setActiveAction(program.item("Preferencias2"));
         QCOMPARE(program.panel0(), QString("!!! WARNING!!! This menu erase actual matrix."));
@@ -172,14 +214,16 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, cellSize);
         Program program;
-        program.form1.Matrix().Settings.GridWidth = 99;
-        program.form1.Matrix().Settings.GridHeight = 99;
+        TMatrix large;
+        large.Settings.GridWidth = 99;
+        large.Settings.GridHeight = 99;
+        program.document().reset(large);
         program.item(item.toLatin1().constData())->trigger();
-        QCOMPARE(program.form1.CellSize(), cellSize);
+        QCOMPARE(program.window.cellSize(), cellSize);
         for (const char* name : {"N11", "N21", "N31", "N41", "N51"})
             QCOMPARE(program.item(name)->isChecked(), item == name);
-        QCOMPARE(program.form1.MapView()->mapExtent(), QSize(99 * cellSize, 99 * cellSize));
-        QScrollArea* area = program.form1.ScrollArea();
+        QCOMPARE(program.window.mapView()->mapExtent(), QSize(99 * cellSize, 99 * cellSize));
+        QScrollArea* area = program.window.scrollArea();
         QCOMPARE(area->horizontalScrollBar()->singleStep(), cellSize);
         QCOMPARE(area->verticalScrollBar()->singleStep(), cellSize);
         QCOMPARE(area->horizontalScrollBar()->maximum(),
@@ -189,13 +233,13 @@ private slots:
     void createMatrixGeneratesAndReports() {
         Program program;
         program.item("Sistema2")->trigger();
-        const auto& shown = TMessageBoxes::recorded();
+        const auto& shown = MessageBoxes::recorded();
         QCOMPARE(shown.size(), 1);
         QVERIFY2(shown[0].text.startsWith("Hecho en: "), qPrintable(shown[0].text));
-        QCOMPARE(shown[0].icon, TMessageBoxes::Icon::Information);
+        QCOMPARE(shown[0].icon, MessageBoxes::Icon::Information);
         int cpus = 0;
         for (int i = 0; i < 900; ++i)
-            cpus += program.form1.Matrix().CellList[i].NodeType == ntCPU;
+            cpus += program.document().matrix().CellList[i].NodeType == ntCPU;
         QCOMPARE(cpus, 1);
     }
 
@@ -211,7 +255,7 @@ private slots:
                 return false;
             }
         } counter(&paints);
-        program.form1.MapView()->installEventFilter(&counter);
+        program.window.mapView()->installEventFilter(&counter);
         program.item("Sistema2")->trigger();
         const int quiet = paints;
         QVERIFY(quiet <= 2);
@@ -226,24 +270,27 @@ private slots:
 
     void aRunThatCannotSucceedSaysWhatToChange() {
         Program program;
-        program.form1.Matrix().Settings = TSettings{10, 10, 30, 0, 4, true, true};
+        TMatrix small;
+        small.Settings = TSettings{10, 10, 30, 0, 4, true, true};
+        program.document().reset(small);
         program.item("Sistema2")->trigger();
-        const auto& shown = TMessageBoxes::recorded();
+        const auto& shown = MessageBoxes::recorded();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].icon, TMessageBoxes::Icon::Warning);
+        QCOMPARE(shown[0].icon, MessageBoxes::Icon::Warning);
         QVERIFY(shown[0].text.contains("Minimal steps to CPU:"));
     }
 
     void pointerMarksTheCellAndOpensNodesOnly() {
         Program program;
-        TMatrix& matrix = program.form1.Matrix();
-        matrix.Cell(2, 4).NodeType = ntSAN;
-        matrix.Cell(2, 4).NodeNumber = 1;
-        matrix.Cell(3, 4).NodeType = ntVertConnector;
-        matrix.Cell(3, 4).NodeNumber = -1;
-        matrix.Cell(5, 5).NodeType = ntPending;
-        program.form1.Refresh();
-        TMapView* map = program.form1.MapView();
+        TMatrix system;
+        system.Cell(2, 4).NodeType = ntSAN;
+        system.Cell(2, 4).NodeNumber = 1;
+        system.Cell(3, 4).NodeType = ntVertConnector;
+        system.Cell(3, 4).NodeNumber = -1;
+        system.Cell(5, 5).NodeType = ntPending;
+        program.document().reset(system);
+        const TMatrix& matrix = program.document().matrix();
+        MapView* map = program.window.mapView();
 
         QTest::mouseMove(map, QPoint(45, 25));
         QCOMPARE(program.panel0(), QString("Double-click to write/modify this cell"));
@@ -277,51 +324,52 @@ private slots:
         Program program;
         program.item("Sistema2")->trigger();
         QTimer::singleShot(0, [&] {
-            auto* form2 = qobject_cast<TForm2*>(QApplication::activeModalWidget());
+            auto* form2 = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
             QVERIFY(form2);
             form2->findChild<QSpinBox*>("SpinEdit2")->setValue(60);
             form2->findChild<QPushButton*>("Button1")->click();
         });
         program.item("Preferencias2")->trigger();
-        TMatrix& matrix = program.form1.Matrix();
+        const TMatrix& matrix = program.document().matrix();
         for (int i = 0; i < CellCount; ++i)
             QVERIFY(matrix.CellList[i].isEmpty());
         QCOMPARE(matrix.Settings.GridWidth, 60);
-        QCOMPARE(program.form1.MapView()->mapExtent(), QSize(600, 300));
+        QCOMPARE(program.window.mapView()->mapExtent(), QSize(600, 300));
     }
 
     void saveAndOpenRoundTripAndAFailedOpenKeepsTheSystem() {
         QTemporaryDir dir;
         Program program;
         program.item("Sistema2")->trigger();
-        const TCellList generated = program.form1.Matrix().CellList;
+        const TCellList generated = program.document().matrix().CellList;
         const QString path = dir.filePath("saved.mat");
-        TFileDialog::answerWith([&](const TFileDialog& dialog) {
+        FileDialog::answerWith([&](const FileDialog& dialog) {
             EXPECT_FILTER(dialog, "Archivos de Matriz|*.mat", "mat");
             return path;
         });
         program.item("Guardar1")->trigger();
         QCOMPARE(QFile(path).size(), qint64(206 * (1 + 30 * 30)));
 
-        program.form1.Matrix().CellList.ClearCells();
-        program.form1.Matrix().Settings.LockRating = false;
+        TMatrix unlocked;
+        unlocked.Settings.LockRating = false;
+        program.document().reset(unlocked);
         program.item("Cargar1")->trigger();
-        QVERIFY(program.form1.Matrix().CellList == generated);
-        QVERIFY(!program.form1.Matrix().Settings.LockRating);
+        QVERIFY(program.document().matrix().CellList == generated);
+        QVERIFY(!program.document().matrix().Settings.LockRating);
 
         QFile broken(dir.filePath("broken.mat"));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write(QByteArray(100, '\0'));
         broken.close();
-        TFileDialog::answerWith([&](const TFileDialog&) { return broken.fileName(); });
+        FileDialog::answerWith([&](const FileDialog&) { return broken.fileName(); });
         program.item("Cargar1")->trigger();
-        QCOMPARE(TMessageBoxes::recorded().size(), 2);
-        QVERIFY(TMessageBoxes::recorded().last().text.contains("broken.mat"));
-        QVERIFY(program.form1.Matrix().CellList == generated);
+        QCOMPARE(MessageBoxes::recorded().size(), 2);
+        QVERIFY(MessageBoxes::recorded().last().text.contains("broken.mat"));
+        QVERIFY(program.document().matrix().CellList == generated);
 
-        TFileDialog::answerWith([](const TFileDialog&) { return QString(); });
+        FileDialog::answerWith([](const FileDialog&) { return QString(); });
         program.item("Cargar1")->trigger();
-        QVERIFY(program.form1.Matrix().CellList == generated);
+        QVERIFY(program.document().matrix().CellList == generated);
     }
 
     void exportSwapsTheSaveDialogAndPutsItBack() {
@@ -332,7 +380,7 @@ private slots:
         QString seenExt;
         QString seenName;
         const QString target = dir.filePath("system.ltg");
-        TFileDialog::answerWith([&](const TFileDialog& dialog) {
+        FileDialog::answerWith([&](const FileDialog& dialog) {
             seenFilter = dialog.Filter;
             seenExt = dialog.DefaultExt;
             seenName = dialog.FileName;
@@ -343,37 +391,38 @@ private slots:
         QCOMPARE(seenExt, QString("ltg"));
         QCOMPARE(seenName, QString("untitled.ltg"));
         QVERIFY(QFile(target).size() > 0);
-        QCOMPARE(program.form1.SaveDialog1.Filter, QString("Archivos de Matriz|*.mat"));
-        QCOMPARE(program.form1.SaveDialog1.DefaultExt, QString("mat"));
-        QCOMPARE(program.form1.SaveDialog1.FileName, target);
+        QCOMPARE(program.window.saveDialog().Filter, QString("Archivos de Matriz|*.mat"));
+        QCOMPARE(program.window.saveDialog().DefaultExt, QString("mat"));
+        QCOMPARE(program.window.saveDialog().FileName, target);
 
-        TFileDialog::answerWith([](const TFileDialog&) { return QString(); });
+        FileDialog::answerWith([](const FileDialog&) { return QString(); });
         program.item("Saveas1")->trigger();
-        QCOMPARE(program.form1.SaveDialog1.Filter, QString("Archivos de Matriz|*.mat"));
+        QCOMPARE(program.window.saveDialog().Filter, QString("Archivos de Matriz|*.mat"));
     }
 
     void exportWarnsOfDamagedCells() {
         QTemporaryDir dir;
         Program program;
-        TMatrix& matrix = program.form1.Matrix();
-        matrix.Cell(0, 0).NodeType = ntPending;
-        matrix.Cell(0, 0).NodeNumber = 1;
-        TFileDialog::answerWith([&](const TFileDialog&) { return dir.filePath("d.ltg"); });
+        TMatrix damaged;
+        damaged.Cell(0, 0).NodeType = ntPending;
+        damaged.Cell(0, 0).NodeNumber = 1;
+        program.document().reset(damaged);
+        FileDialog::answerWith([&](const FileDialog&) { return dir.filePath("d.ltg"); });
         program.item("Saveas1")->trigger();
-        QCOMPARE(TMessageBoxes::recorded().size(), 1);
-        QCOMPARE(TMessageBoxes::recorded()[0].text, QString("Invalid Export Code 1"));
-        QCOMPARE(TMessageBoxes::recorded()[0].caption, QString("Error"));
-        QCOMPARE(TMessageBoxes::recorded()[0].icon, TMessageBoxes::Icon::None);
+        QCOMPARE(MessageBoxes::recorded().size(), 1);
+        QCOMPARE(MessageBoxes::recorded()[0].text, QString("Invalid Export Code 1"));
+        QCOMPARE(MessageBoxes::recorded()[0].caption, QString("Error"));
+        QCOMPARE(MessageBoxes::recorded()[0].icon, MessageBoxes::Icon::None);
     }
 
     void descriptionIsBuiltOnlyWhenTheViewerIsEmpty() {
         Program program;
-        QPlainTextEdit* memo = program.form4.findChild<QPlainTextEdit*>("Memo1");
+        QPlainTextEdit* memo = program.viewer().findChild<QPlainTextEdit*>("Memo1");
         QString title;
         CloseNextModal(&title);
         program.item("Verdescripcin1")->trigger();
         QCOMPARE(title, QString("Matrix description"));
-        QCOMPARE(program.form4.lines().size(), 8);
+        QCOMPARE(program.viewer().lines().size(), 8);
 
         program.item("Sistema2")->trigger();
         memo->setPlainText("my own notes");
@@ -382,22 +431,73 @@ private slots:
         QCOMPARE(memo->toPlainText(), QString("my own notes"));
 
         program.item("Listadodelsistema1")->trigger();
-        QVERIFY(program.form4.lines().size() > 8);
-        QCOMPARE(program.form4.lines()[4], QString::fromUtf8("Código de Seguridad del Sistema: 0"));
+        QVERIFY(program.viewer().lines().size() > 8);
+        QCOMPARE(program.viewer().lines()[4],
+                 QString::fromUtf8("Código de Seguridad del Sistema: 0"));
     }
 
     void helpItemsSayWhatTheProgramIs() {
         Program program;
         program.item("MiniHelp1")->trigger();
         program.item("About2")->trigger();
-        const auto& shown = TMessageBoxes::recorded();
+        const auto& shown = MessageBoxes::recorded();
         QCOMPARE(shown.size(), 2);
         QVERIFY(shown[0].text.contains("Ctrl+M"));
         QVERIFY(shown[1].text.contains("Zelvorn"));
     }
 
 private:
-    static void EXPECT_FILTER(const TFileDialog& dialog, const char* filter, const char* ext) {
+    using Files = QPair<QByteArray, QByteArray>; // the .mat and the .ltg file
+
+    // What "&Save..." and the LTG export write for the system as it stands.
+    static Files SavedFiles(Program& program, const QTemporaryDir& dir) {
+        const QString mat = dir.filePath("saved.mat");
+        const QString ltg = dir.filePath("saved.ltg");
+        FileDialog::answerWith(
+            [&](const FileDialog& dialog) { return dialog.DefaultExt == "ltg" ? ltg : mat; });
+        program.item("Guardar1")->trigger();
+        program.item("Saveas1")->trigger();
+        FileDialog::answerWith({});
+        QFile matFile(mat);
+        QFile ltgFile(ltg);
+        if (!matFile.open(QIODevice::ReadOnly) || !ltgFile.open(QIODevice::ReadOnly))
+            return {};
+        return {matFile.readAll(), ltgFile.readAll()};
+    }
+
+    // Runs a command through its menu item and dialog, changing something in it.
+    static void RunCommand(Program& program, const QString& command) {
+        if (command == "Cargar1") {
+            FileDialog::answerWith([](const FileDialog&) {
+                return QString(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat");
+            });
+        } else if (command == "Preferencias2") {
+            QTimer::singleShot(0, [] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QSpinBox*>("SpinEdit1")->setValue(40);
+                dialog->findChild<QPushButton*>("Button1")->click();
+            });
+        } else if (command == "cell") {
+            // The first node of the map, as the right button opens it.
+            const TMatrix& matrix = program.document().matrix();
+            int index = 0;
+            while (matrix.CellList[index].NodeNumber <= 0)
+                ++index;
+            QTimer::singleShot(0, [] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                dialog->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(ntSM);
+                dialog->findChild<QPushButton*>("Button1")->click();
+            });
+            program.window.openCellAt(index % matrix.GridWidth(), index / matrix.GridWidth());
+            return;
+        }
+        program.item(command.toLatin1().constData())->trigger();
+        FileDialog::answerWith({});
+    }
+
+    static void EXPECT_FILTER(const FileDialog& dialog, const char* filter, const char* ext) {
         QCOMPARE(dialog.Filter, QString(filter));
         QCOMPARE(dialog.DefaultExt, QString(ext));
     }

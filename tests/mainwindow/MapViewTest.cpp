@@ -1,5 +1,6 @@
 #include "mainwindow/MapView.h"
 
+#include "document/MatrixDocument.h"
 #include "model/Matrix.h"
 
 #include <QApplication>
@@ -34,6 +35,13 @@ TMatrix SmallSystem() {
     return matrix;
 }
 
+// A document holding `matrix`, for a view to show.
+std::unique_ptr<MatrixDocument> DocumentOf(const TMatrix& matrix) {
+    auto document = std::make_unique<MatrixDocument>(1);
+    document->reset(matrix);
+    return document;
+}
+
 void Send(QWidget& widget, QEvent::Type type, QPoint point, Qt::MouseButton button,
           Qt::MouseButtons buttons) {
     QMouseEvent event(type, QPointF(point), widget.mapToGlobal(QPointF(point)), button, buttons,
@@ -56,8 +64,9 @@ QImage OnScreen(QWidget& widget) {
 
 // The map as a view that never saw the pointer paints it.
 QImage Unmarked(const TMatrix& matrix, QSize size) {
-    TMapView view(matrix);
-    view.setMapGeometry(CellSize, matrix.GridWidth(), matrix.GridHeight());
+    const auto document = DocumentOf(matrix);
+    MapView view(*document);
+    view.setCellSize(CellSize);
     view.resize(size);
     return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -87,7 +96,7 @@ QString FirstDifference(const QImage& actual, const QImage& expected) {
 }
 } // namespace
 
-class TMapViewTest : public QObject {
+class MapViewTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -100,7 +109,7 @@ private slots:
     void surfaceSpansTheMapAndTheViewport();
 };
 
-void TMapViewTest::cellAt_data() {
+void MapViewTest::cellAt_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<int>("cellSize");
     QTest::addColumn<QPoint>("cell");
@@ -112,23 +121,23 @@ void TMapViewTest::cellAt_data() {
     QTest::newRow("a whole cell left") << QPoint(-10, 0) << 10 << QPoint(-1, 0);
 }
 
-void TMapViewTest::cellAt() {
+void MapViewTest::cellAt() {
     QFETCH(QPoint, point);
     QFETCH(int, cellSize);
     QFETCH(QPoint, cell);
-    QCOMPARE(TMapView::cellAt(point, cellSize), cell);
+    QCOMPARE(MapView::cellAt(point, cellSize), cell);
 
     // The same through a pointer movement, as a drag out of the surface reports it.
-    const TMatrix matrix = SmallSystem();
-    TMapView view(matrix);
-    view.setMapGeometry(cellSize, 10, 10);
-    QSignalSpy moved(&view, &TMapView::pointerMovedToCell);
+    const auto document = DocumentOf(SmallSystem());
+    MapView view(*document);
+    view.setCellSize(cellSize);
+    QSignalSpy moved(&view, &MapView::pointerMovedToCell);
     Move(view, point, Qt::LeftButton);
     QCOMPARE(moved.count(), 1);
     QCOMPARE(QPoint(moved.at(0).at(0).toInt(), moved.at(0).at(1).toInt()), cell);
 }
 
-void TMapViewTest::focusRectangleFollowsThePointer_data() {
+void MapViewTest::focusRectangleFollowsThePointer_data() {
     QTest::addColumn<QList<QPoint>>("path");
     QTest::addColumn<QPoint>("corner");
     QTest::newRow("to the right-hand neighbour")
@@ -139,14 +148,15 @@ void TMapViewTest::focusRectangleFollowsThePointer_data() {
     QTest::newRow("dragged out to the left") << QList<QPoint>{{30, 30}, {-4, 30}} << QPoint(0, 20);
 }
 
-void TMapViewTest::focusRectangleFollowsThePointer() {
+void MapViewTest::focusRectangleFollowsThePointer() {
     QFETCH(QList<QPoint>, path);
     QFETCH(QPoint, corner);
     const TMatrix matrix = SmallSystem();
     // Wider and taller than the 200 x 200 map, as in a large window.
     const QSize size(260, 240);
-    TMapView view(matrix);
-    view.setMapGeometry(CellSize, 10, 10);
+    const auto document = DocumentOf(matrix);
+    MapView view(*document);
+    view.setCellSize(CellSize);
     view.resize(size);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -161,10 +171,11 @@ void TMapViewTest::focusRectangleFollowsThePointer() {
              QString());
 }
 
-void TMapViewTest::refreshTakesTheFocusRectangleAway() {
+void MapViewTest::refreshTakesTheFocusRectangleAway() {
     const TMatrix matrix = SmallSystem();
-    TMapView view(matrix);
-    view.setMapGeometry(CellSize, 10, 10);
+    const auto document = DocumentOf(matrix);
+    MapView view(*document);
+    view.setCellSize(CellSize);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     const QImage unmarked = Unmarked(matrix, view.size());
@@ -178,12 +189,12 @@ void TMapViewTest::refreshTakesTheFocusRectangleAway() {
     QCOMPARE(FirstDifference(OnScreen(view), WithFocusAt(unmarked, QPoint(60, 40))), QString());
 }
 
-void TMapViewTest::buttonsReportTheirCells() {
-    const TMatrix matrix = SmallSystem();
-    TMapView view(matrix);
-    view.setMapGeometry(CellSize, 10, 10);
-    QSignalSpy right(&view, &TMapView::rightButtonPressed);
-    QSignalSpy doubleClicked(&view, &TMapView::leftDoubleClicked);
+void MapViewTest::buttonsReportTheirCells() {
+    const auto document = DocumentOf(SmallSystem());
+    MapView view(*document);
+    view.setCellSize(CellSize);
+    QSignalSpy right(&view, &MapView::rightButtonPressed);
+    QSignalSpy doubleClicked(&view, &MapView::leftDoubleClicked);
 
     Send(view, QEvent::MouseButtonPress, QPoint(45, 25), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(right.count(), 0);
@@ -206,22 +217,28 @@ void TMapViewTest::buttonsReportTheirCells() {
     QCOMPARE(doubleClicked.count(), 1);
 }
 
-void TMapViewTest::surfaceSpansTheMapAndTheViewport() {
+void MapViewTest::surfaceSpansTheMapAndTheViewport() {
     TMatrix matrix = SmallSystem();
+    matrix.Settings.GridWidth = 99;
+    matrix.Settings.GridHeight = 99;
+    const auto document = DocumentOf(matrix);
     QScrollArea area;
     area.setWidgetResizable(true);
-    auto* view = new TMapView(matrix);
+    auto* view = new MapView(*document);
     area.setWidget(view);
     area.resize(577, 438);
     area.show();
     QVERIFY(QTest::qWaitForWindowExposed(&area));
 
-    view->setMapGeometry(50, 99, 99);
+    view->setCellSize(50);
     QCoreApplication::processEvents();
     QCOMPARE(view->size(), QSize(4950, 4950));
     QCOMPARE(area.horizontalScrollBar()->maximum(), 4950 - area.viewport()->width());
 
-    view->setMapGeometry(10, 30, 30);
+    matrix.Settings.GridWidth = 30;
+    matrix.Settings.GridHeight = 30;
+    document->reset(matrix);
+    view->setCellSize(10);
     QCoreApplication::processEvents();
     QCOMPARE(view->size(), area.viewport()->size());
     QCOMPARE(view->mapExtent(), QSize(300, 300));
@@ -234,7 +251,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    zelvorn::TMapViewTest test;
+    zelvorn::MapViewTest test;
     return QTest::qExec(&test, argc, argv);
 }
 

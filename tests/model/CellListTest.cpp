@@ -1,3 +1,4 @@
+#include "model/Limits.h"
 #include "model/Matrix.h"
 #include "model/Vocabulary.h"
 
@@ -70,6 +71,27 @@ TEST(MatrixModel, IceNamesAndUnknownCodes) {
     EXPECT_EQ(text, "Gray Acid");
     IceName(13, text);
     EXPECT_EQ(text, "Gray Trace and Report");
+}
+
+TEST(MatrixModel, MinimalStepsReachAQuarterOfTheGridsSides) {
+    EXPECT_EQ(MinStepsLimits(10, 10), (TLimits{4, 5}));
+    EXPECT_EQ(MinStepsLimits(30, 30), (TLimits{4, 15}));
+    EXPECT_EQ(MinStepsLimits(99, 30), (TLimits{4, 32}));
+    EXPECT_EQ(MinStepsLimits(99, 99), (TLimits{4, 49}));
+}
+
+// A typed number may be anything: far outside 32 bits, or between two whole numbers.
+TEST(MatrixModel, LimitsHoldForNumbersOfAnyWidth) {
+    EXPECT_EQ(GridSizeLimits.Clamp(int64_t(1) << 40), 99);
+    EXPECT_EQ(GridSizeLimits.Clamp(-(int64_t(1) << 40)), 10);
+    EXPECT_EQ(GridSizeLimits.Clamp(150), 99);
+    EXPECT_EQ(GridSizeLimits.Clamp(42), 42);
+    EXPECT_TRUE(TypedFileValueLimits.Allows(1200000.0));
+    EXPECT_FALSE(TypedFileValueLimits.Allows(1200000.5));
+    EXPECT_FALSE(TypedFileSizeLimits.Allows(-0.5));
+    EXPECT_FALSE(StoredNumberLimits.Allows(int64_t(32768)));
+    EXPECT_TRUE(StoredNumberLimits.Allows(-32768));
+    EXPECT_FALSE(SecurityRatingLimits.Allows(int64_t(1) << 32 | 5)) << "not cut to 32 bits";
 }
 
 } // namespace

@@ -23,25 +23,25 @@ private slots:
 
     void okSaysSoAndKeepsEverything() {
         QFETCH(bool, memoHoldsText);
-        TPrintProgram program;
+        PrintProgram program;
         program.item("Sistema2")->trigger();
-        TMessageBoxes::clearRecorded();
+        MessageBoxes::clearRecorded();
         if (memoHoldsText)
-            program.form4.setLines({QStringLiteral("Notas del master")});
-        const QStringList memo = program.form4.lines();
-        const TMatrix matrix = program.form1.Matrix();
+            program.viewer().setLines({QStringLiteral("Notas del master")});
+        const QStringList memo = program.viewer().lines();
+        const TMatrix matrix = program.document().matrix();
 
-        QVERIFY(program.PrintThroughDialog({true, true, true, true}));
+        QVERIFY(program.printThroughDialog({true, true, true, true}));
 
-        QCOMPARE(TMessageBoxes::recorded().size(), 1);
-        const TMessageBoxes::Shown& box = TMessageBoxes::recorded().first();
+        QCOMPARE(MessageBoxes::recorded().size(), 1);
+        const MessageBoxes::Shown& box = MessageBoxes::recorded().first();
         QCOMPARE(box.text, QStringLiteral("No printer is installed. Install a printer and make it "
                                           "the default one to print."));
         QCOMPARE(box.caption, QStringLiteral("Zelvorn"));
-        QCOMPARE(program.form4.lines(), memo);
-        QCOMPARE(program.form4.holdsNoLine(), !memoHoldsText);
-        QVERIFY(program.form1.Matrix().Settings == matrix.Settings);
-        QVERIFY(program.form1.Matrix().CellList == matrix.CellList);
+        QCOMPARE(program.viewer().lines(), memo);
+        QCOMPARE(program.viewer().holdsNoLine(), !memoHoldsText);
+        QVERIFY(program.document().matrix().Settings == matrix.Settings);
+        QVERIFY(program.document().matrix().CellList == matrix.CellList);
     }
 
     void jobsRefuseWithoutAPrinter() {

@@ -1,7 +1,7 @@
 #include "PrintProgram.h"
 #include "PrintedPdf.h"
 
-#include "files/Windows1252.h"
+#include "model/Windows1252.h"
 #include "mainwindow/MapView.h"
 #include "printing/MapPage.h"
 #include "printing/PrintFonts.h"
@@ -78,20 +78,21 @@ private slots:
     }
 
     void mapThenDescription() {
-        TPrintProgram program;
-        TMatrix& matrix = program.form1.Matrix();
+        PrintProgram program;
+        TMatrix matrix;
         matrix.Settings.SystemRating = 7;
         matrix.Settings.SystemCode = 2;
         Place(matrix, 0, 4, ntSAN, 1, scGreen, 1);
         Place(matrix, 1, 4, ntVertConnector);
         Place(matrix, 2, 4, ntCPU, 2, scRed);
+        program.document().reset(matrix);
         program.item("N31")->trigger();
-        const QSize surface = program.form1.MapView()->size();
-        QVERIFY(program.form4.holdsNoLine());
+        const QSize surface = program.window.mapView()->size();
+        QVERIFY(program.viewer().holdsNoLine());
 
         const QStringList before = TPrintOutput::Jobs();
-        QVERIFY(!program.PrintThroughDialog({true, true, false, true}));
-        QVERIFY(TMessageBoxes::recorded().isEmpty());
+        QVERIFY(!program.printThroughDialog({true, true, false, true}));
+        QVERIFY(MessageBoxes::recorded().isEmpty());
         const QStringList jobs = TPrintOutput::NewJobs(before);
         QCOMPARE(jobs.size(), 2);
 
@@ -106,15 +107,15 @@ private slots:
         QStringList built;
         for (const std::string& line : DescriptionLines(matrix))
             built << FromWindows1252(line);
-        QCOMPARE(program.form4.lines(), built);
+        QCOMPARE(program.viewer().lines(), built);
         QCOMPARE(pdf::Title(jobs[1]), QStringLiteral("Descripción del Sistema"));
         QCOMPARE(pdf::Pages(jobs[1]), 1);
         QCOMPARE(TextLines(pdf::Text(jobs[1])), TextLines(built.join(QLatin1Char('\n'))));
 
         // The window's own scale is not the paper's.
-        QCOMPARE(program.form1.CellSize(), 30);
+        QCOMPARE(program.window.cellSize(), 30);
         QVERIFY(program.item("N31")->isChecked());
-        QCOMPARE(program.form1.MapView()->size(), surface);
+        QCOMPARE(program.window.mapView()->size(), surface);
     }
 
     void orientation_data() {
@@ -128,19 +129,20 @@ private slots:
     void orientation() {
         QFETCH(QList<QPoint>, cells);
         QFETCH(bool, portrait);
-        TPrintProgram program;
+        PrintProgram program;
+        TMatrix matrix;
         for (int n = 0; n < cells.size(); ++n)
-            Place(program.form1.Matrix(), cells[n].y(), cells[n].x(), ntDS, n + 1);
+            Place(matrix, cells[n].y(), cells[n].x(), ntDS, n + 1);
+        program.document().reset(matrix);
 
         const QStringList before = TPrintOutput::Jobs();
-        QVERIFY(!program.PrintThroughDialog({true, true, false, false}));
+        QVERIFY(!program.printThroughDialog({true, true, false, false}));
         const QStringList jobs = TPrintOutput::NewJobs(before);
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(pdf::PageSize(jobs[0]), QSize(595, 842));
         QCOMPARE(pdf::TurnedOnSheet(jobs[0]), !portrait);
         if (cells.isEmpty())
-            QCOMPARE(pdf::Text(jobs[0]).simplified(),
-                     HeaderAndLegend(program.form1.Matrix().Settings));
+            QCOMPARE(pdf::Text(jobs[0]).simplified(), HeaderAndLegend(matrix.Settings));
     }
 
     void labels_data() {
@@ -157,8 +159,8 @@ private slots:
         QFETCH(bool, numbers);
         QFETCH(bool, ice);
         QFETCH(QString, labels);
-        TPrintProgram program;
-        TMatrix& matrix = program.form1.Matrix();
+        PrintProgram program;
+        TMatrix matrix;
         Place(matrix, 0, 2, ntSAN, 1, scBlue, 3);
         Place(matrix, 1, 2, ntVertConnector);
         Place(matrix, 2, 2, ntDS, 2, scOrange);
@@ -166,9 +168,10 @@ private slots:
         Place(matrix, 2, 4, ntPending, 0);
         Place(matrix, 3, 2, ntVertConnector);
         Place(matrix, 4, 2, ntCPU, 3, scRed, 7);
+        program.document().reset(matrix);
 
         const QStringList before = TPrintOutput::Jobs();
-        QVERIFY(!program.PrintThroughDialog({true, numbers, ice, false}));
+        QVERIFY(!program.printThroughDialog({true, numbers, ice, false}));
         const QStringList jobs = TPrintOutput::NewJobs(before);
         QCOMPARE(jobs.size(), 1);
         const QString text = pdf::Text(jobs[0]).simplified();
@@ -180,12 +183,13 @@ private slots:
     // The page rasterised: every glyph where the layout puts its cell, hatched in
     // yellow, and nothing where the grid is empty.
     void glyphsWhereTheLayoutPutsThem() {
-        TPrintProgram program;
-        TMatrix& matrix = program.form1.Matrix();
+        PrintProgram program;
+        TMatrix matrix;
         Place(matrix, 0, 2, ntDS, 1, scOrange);
         Place(matrix, 0, 3, ntHorzConnector);
         Place(matrix, 0, 4, ntSM, 2, scBlue);
         Place(matrix, 1, 5, ntCPU, 3, scGreen);
+        program.document().reset(matrix);
 
         QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         const TMapPage page(matrix, false, false);
@@ -205,7 +209,7 @@ private slots:
         };
 
         const QStringList before = TPrintOutput::Jobs();
-        QVERIFY(!program.PrintThroughDialog({true, false, false, false}));
+        QVERIFY(!program.printThroughDialog({true, false, false, false}));
         const QStringList jobs = TPrintOutput::NewJobs(before);
         QCOMPARE(jobs.size(), 1);
         QVERIFY(pdf::TurnedOnSheet(jobs[0]));
@@ -270,14 +274,14 @@ private slots:
             printer.height() / QFontMetrics(PrintFont(DescriptionPointSize), &printer).height();
         QVERIFY(linesPerPage > 10);
 
-        TPrintProgram program;
+        PrintProgram program;
         QStringList memo;
         for (int n = 1; n <= 2 * linesPerPage + extraLines; ++n)
             memo << QStringLiteral("Linea %1 del texto").arg(n);
-        program.form4.setLines(memo);
+        program.viewer().setLines(memo);
 
         const QStringList before = TPrintOutput::Jobs();
-        QVERIFY(!program.PrintThroughDialog({false, true, true, true}));
+        QVERIFY(!program.printThroughDialog({false, true, true, true}));
         const QStringList jobs = TPrintOutput::NewJobs(before);
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(pdf::Title(jobs[0]), QStringLiteral("Descripción del Sistema"));
@@ -287,7 +291,7 @@ private slots:
         for (int p = 1; p <= pages; ++p)
             QCOMPARE(TextLines(pdf::Text(jobs[0], p)),
                      memo.mid((p - 1) * linesPerPage, linesPerPage));
-        QCOMPARE(program.form4.lines(), memo);
+        QCOMPARE(program.viewer().lines(), memo);
     }
 };
 

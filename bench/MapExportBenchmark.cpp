@@ -1,0 +1,93 @@
+// Exporting the map of a full 99 x 99 system at scale 5 (4950 x 4950 pixels) as a
+// PNG file: drawn in strips and encoded as they come, against the way the tool
+// used to do it, one whole image handed to Qt's PNG writer. Each run writes a
+// real file through the save path, as the tool does.
+//
+// peak_rss_MiB is the process's peak resident memory when the benchmark ends; it
+// only grows, so run one benchmark per process to read its own figure:
+//   map_export_benchmark --benchmark_filter=StripPng
+//   map_export_benchmark --benchmark_filter=WholeImagePng
+
+#include "model/Matrix.h"
+#include "model/MatrixGenerator.h"
+#include "model/RandomSource.h"
+#include "render/MapExport.h"
+#include "render/MapImage.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace zelvorn {
+namespace {
+
+constexpr int CellSize = 50;
+constexpr int GridSize = 99;
+
+const TMatrix& FullSystem() {
+    static const TMatrix matrix = [] {
+        TMatrix generated;
+        generated.Settings.GridWidth = GridSize;
+        generated.Settings.GridHeight = GridSize;
+        TMersenneRandom random(20240611u);
+        TMatrixGenerator().Run(generated, random);
+        return generated;
+    }();
+    return matrix;
+}
+
+double PeakRssMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void StripPng(benchmark::State& state) {
+    const TMatrix& matrix = FullSystem();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("map.png");
+    const TMapExportOptions options{CellSize, TExportExtent::Grid, true};
+    TMapImageWriter writer;
+    for (auto _ : state) {
+        if (!writer.write(matrix, path, TImageFormat::Png, options))
+            state.SkipWithError(writer.errorString().toStdString().c_str());
+    }
+    state.counters["file_KiB"] = double(QFileInfo(path).size()) / 1024.0;
+    state.counters["peak_rss_MiB"] = PeakRssMiB();
+}
+
+void WholeImagePng(benchmark::State& state) {
+    const TMatrix& matrix = FullSystem();
+    QTemporaryDir folder;
+    const QString path = folder.filePath("map.png");
+    for (auto _ : state) {
+        const QImage image = RenderMapImage(matrix, CellSize);
+        if (!image.save(path, "PNG"))
+            state.SkipWithError("cannot save");
+    }
+    state.counters["file_KiB"] = double(QFileInfo(path).size()) / 1024.0;
+    state.counters["peak_rss_MiB"] = PeakRssMiB();
+}
+
+BENCHMARK(StripPng)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(WholeImagePng)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+} // namespace
+} // namespace zelvorn
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,86 @@
+// What the undo history keeps per step, measured on the heap: whole-system steps
+// ("Create Matrix") on a default and on the largest grid, and one-cell steps
+// (Cell Properties). Past the history's limit the memory stays where it is.
+#include "document/MatrixDocument.h"
+
+#include <QUndoStack>
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+namespace {
+
+using namespace zelvorn;
+
+size_t HeapInUse() {
+    return mallinfo2().uordblks;
+}
+
+TMatrix WithSettings(const TSettings& settings) {
+    TMatrix matrix;
+    matrix.Settings = settings;
+    return matrix;
+}
+
+// Runs `steps` edits on a fresh document and reports the heap the history holds.
+template <typename Edit>
+void MeasureSteps(benchmark::State& state, const TSettings& settings, Edit edit) {
+    const int steps = int(state.range(0));
+    double perStep = 0;
+    double nodes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MatrixDocument document(1);
+        document.reset(WithSettings(settings));
+        document.createMatrix();
+        document.undoStack()->clear();
+        const size_t before = HeapInUse();
+        state.ResumeTiming();
+        for (int step = 0; step < steps; ++step)
+            edit(document, step);
+        state.PauseTiming();
+        const int kept = document.undoStack()->count();
+        perStep = double(HeapInUse() - before) / kept;
+        nodes = document.matrix().HighestNodeNumber();
+        state.ResumeTiming();
+    }
+    state.counters["steps kept"] = std::min(steps, MatrixDocument::UndoLimit);
+    state.counters["bytes per step"] = perStep;
+    state.counters["history bytes"] = perStep * std::min(steps, MatrixDocument::UndoLimit);
+    state.counters["nodes"] = nodes;
+}
+
+void CreateMatrix(MatrixDocument& document, int) {
+    document.createMatrix();
+}
+
+void StoreCell(MatrixDocument& document, int step) {
+    const TMatrix& matrix = document.matrix();
+    int index = 0;
+    while (matrix.CellList[index].NodeNumber <= 0)
+        ++index;
+    document.setCursorCell(index % matrix.GridWidth(), index / matrix.GridWidth());
+    document.updateCurIndex();
+    TCellEntry entry = CellEntryFromCell(document.currentCell());
+    entry.Message = "step " + std::to_string(step);
+    document.storeCellEntry(entry);
+}
+
+void BM_CreateMatrix30x30(benchmark::State& state) {
+    MeasureSteps(state, TSettings{}, CreateMatrix);
+}
+void BM_CreateMatrix99x99(benchmark::State& state) {
+    MeasureSteps(state, TSettings{99, 99, 25, 0, 4, true, true}, CreateMatrix);
+}
+void BM_CellProperties30x30(benchmark::State& state) {
+    MeasureSteps(state, TSettings{}, StoreCell);
+}
+
+BENCHMARK(BM_CreateMatrix30x30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateMatrix99x99)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CellProperties30x30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "SystemSnapshot.h"
+#include "model/MatrixCell.h"
+
+#include <QUndoCommand>
+
+#include <optional>
+
+namespace zelvorn {
+
+class MatrixDocument;
+
+// The undo steps of a MatrixDocument. Each is pushed after its edit was made,
+// so its first redo does nothing; later ones put back the state after it, and
+// undo the state before it, exactly.
+
+// An edit of the whole system: settings and cells, and the file name for a
+// step that opened another file.
+class SystemStep : public QUndoCommand {
+public:
+    SystemStep(MatrixDocument& document, const QString& text, SystemSnapshot before,
+               SystemSnapshot after, QString nameBefore, QString nameAfter);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    std::optional<QString> nameToRestore(const QString& name) const;
+
+    MatrixDocument& m_document;
+    SystemSnapshot m_before;
+    SystemSnapshot m_after;
+    QString m_nameBefore;
+    QString m_nameAfter;
+    bool m_applied = true;
+};
+
+// An edit of one cell.
+class CellStep : public QUndoCommand {
+public:
+    CellStep(MatrixDocument& document, const QString& text, int index, const TMatrixCell& before,
+             const TMatrixCell& after);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    MatrixDocument& m_document;
+    int m_index;
+    TMatrixCell m_before;
+    TMatrixCell m_after;
+    bool m_applied = true;
+};
+
+} // namespace zelvorn

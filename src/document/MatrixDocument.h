@@ -1,0 +1,127 @@
+#pragma once
+
+#include "SystemSnapshot.h"
+#include "files/LtgExport.h"
+#include "model/CellEdit.h"
+#include "model/GenerationResult.h"
+#include "model/Matrix.h"
+#include "model/MatrixGenerator.h"
+#include "model/RandomSource.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QUndoStack;
+
+namespace zelvorn {
+
+// What an edit changed, so that a view redraws no more than it must.
+enum class DocumentChange {
+    System,   // anything, the grid size included
+    Cell,     // the one cell at the index the signal carries
+    Settings, // the settings alone; the cells are as they were
+};
+
+// The open matrix system: its cells and settings, the random source every roll
+// draws from, the file it came from or went to, and whether it changed since.
+// The windows and dialogs hold the document, never a reference into the
+// matrix, and learn of every change through `changed`.
+class MatrixDocument : public QObject {
+    Q_OBJECT
+public:
+    explicit MatrixDocument(std::unique_ptr<TRandomSource> random, QObject* parent = nullptr);
+    // A document whose rolls come from a Mersenne Twister with `seed`.
+    explicit MatrixDocument(uint32_t seed, QObject* parent = nullptr);
+    ~MatrixDocument() override;
+
+    const TMatrix& matrix() const { return m_matrix; }
+    const TSettings& settings() const { return m_matrix.Settings; }
+    TRandomSource& random() { return *m_random; }
+    // The cell at CurIndex.
+    const TMatrixCell& currentCell() const;
+
+    QUndoStack* undoStack() const { return m_undoStack; }
+    const QString& fileName() const { return m_fileName; }
+    bool isModified() const;
+
+    // The cell cursor follows the pointer and the scans; moving it is no edit.
+    const TCellCursor& cursor() const { return m_matrix.Cursor; }
+    void setCursorCell(int32_t column, int32_t row);
+    void updateCurIndex();
+
+    // "Create Matrix": a new system from the settings. The progress point is
+    // reached at every step with the system as it stands.
+    TGenerationResult createMatrix(const TMatrixGenerator::ProgressPoint& progress = {});
+    // Stores what the Cell Properties dialog shows into the current cell, or
+    // refuses it and changes nothing.
+    std::optional<TEntryRefusal> storeCellEntry(const TCellEntry& entry);
+    // Empties every cell; the settings stay.
+    void clearCells();
+    void setSettings(const TSettings& settings);
+
+    // Replaces the system with the one in `path`, keeping the ratings lock,
+    // which the file does not hold. False, with errorString() set and the
+    // system unchanged, when the file cannot be read.
+    bool open(const QString& path);
+    // Writes the system to `path`, which then names the document.
+    bool save(const QString& path);
+    bool exportLtg(const QString& path, const TLtgWarningSink& warn = {});
+    // Why the last open, save or export failed, naming the file.
+    const QString& errorString() const { return m_error; }
+
+    // Starts afresh from `matrix`: no history, named `fileName`, unmodified.
+    void reset(const TMatrix& matrix, const QString& fileName = QString());
+
+    // Every edit is one undo step. Edits made between these two calls (they
+    // nest) make one step named `text` instead, from the system as it was at
+    // the first call to the system at the last; a step that changed nothing is
+    // dropped. SystemEdit makes the pair for a scope.
+    void beginSystemEdit(const QString& text);
+    void endSystemEdit();
+
+    // How many steps undo can go back, the oldest being dropped beyond it.
+    static constexpr int UndoLimit = 100;
+
+signals:
+    // `cellIndex` is the changed cell's index for DocumentChange::Cell, else -1.
+    void changed(zelvorn::DocumentChange what, int cellIndex);
+    void fileNameChanged(const QString& fileName);
+    void modificationChanged(bool modified);
+
+private:
+    friend class SystemStep;
+    friend class CellStep;
+    void restoreSystem(const SystemSnapshot& snapshot, const std::optional<QString>& fileName);
+    void restoreCell(int index, const TMatrixCell& cell);
+    void setFileName(const QString& fileName);
+
+    TMatrix m_matrix;
+    std::unique_ptr<TRandomSource> m_random;
+    TMatrixGenerator m_generator;
+    QUndoStack* m_undoStack;
+    QString m_fileName;
+    QString m_error;
+    int m_editDepth = 0;
+    QString m_editText;
+    SystemSnapshot m_editStart;
+    QString m_editStartName;
+};
+
+// One undo step for everything done to the document while it lives.
+class SystemEdit {
+public:
+    SystemEdit(MatrixDocument& document, const QString& text) : m_document(document) {
+        m_document.beginSystemEdit(text);
+    }
+    ~SystemEdit() { m_document.endSystemEdit(); }
+    SystemEdit(const SystemEdit&) = delete;
+    SystemEdit& operator=(const SystemEdit&) = delete;
+
+private:
+    MatrixDocument& m_document;
+};
+
+} // namespace zelvorn

@@ -1,0 +1,25 @@
+#include "SystemSnapshot.h"
+
+namespace zelvorn {
+
+SystemSnapshot SystemSnapshot::of(const TMatrix& matrix) {
+    SystemSnapshot snapshot;
+    snapshot.m_settings = matrix.Settings;
+    // The whole list, not only the grid: what lies outside it comes back too.
+    const TCellList& cells = matrix.CellList;
+    for (int index = 0; index < cells.count(); ++index) {
+        if (!cells[index].isEmpty())
+            snapshot.m_cells.push_back({index, cells[index]});
+    }
+    snapshot.m_cells.shrink_to_fit();
+    return snapshot;
+}
+
+void SystemSnapshot::restoreInto(TMatrix& matrix) const {
+    matrix.Settings = m_settings;
+    matrix.CellList.ClearCells();
+    for (const KeptCell& kept : m_cells)
+        matrix.CellList[kept.Index] = kept.Cell;
+}
+
+} // namespace zelvorn

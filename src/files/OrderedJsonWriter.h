@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+
+#include <vector>
+
+namespace zelvorn {
+
+// Writes JSON text with the keys in the order they are given (QJsonObject sorts
+// them), indented by two spaces. Scalars go through Qt's JSON classes, so every
+// string comes out escaped, whatever characters it holds.
+class TOrderedJsonWriter {
+public:
+    void BeginObject();
+    void EndObject();
+    // An inline array stays on one line: [1, 2].
+    void BeginArray(bool inline_ = false);
+    void EndArray();
+    // Names the next value inside an object.
+    void Key(const char* key);
+    // A null, boolean, number or string.
+    void Value(const QJsonValue& value);
+
+    // The text so far, ending in a line break once the outermost value is closed.
+    const QByteArray& Text() const { return m_text; }
+
+private:
+    struct TLevel {
+        bool Inline = false;
+        bool Empty = true;
+    };
+    void BeforeValue();
+    void Open(char bracket, bool inline_);
+    void Close(char bracket);
+    void NewLine();
+
+    QByteArray m_text;
+    std::vector<TLevel> m_levels;
+    bool m_afterKey = false;
+};
+
+} // namespace zelvorn

@@ -1,0 +1,360 @@
+#include "MainWindow.h"
+
+#include "MapView.h"
+#include "ProgramHelp.h"
+#include "ProgramIcon.h"
+#include "dialogs/CellPropertiesDialog.h"
+#include "dialogs/DescriptionViewer.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/PreferencesDialog.h"
+#include "dialogs/PrintDialog.h"
+#include "document/MatrixDocument.h"
+#include "model/Windows1252.h"
+#include "printing/PrintJobs.h"
+#include "reports/Description.h"
+
+#include <QActionGroup>
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QUndoStack>
+
+#include <exception>
+
+namespace zelvorn {
+
+namespace {
+const QString MatFilter = QStringLiteral("Archivos de Matriz|*.mat");
+const QString MatExt = QStringLiteral("mat");
+const QString LtgFilter = QStringLiteral("Matrix(*.ltg)|*.ltg");
+const QString LtgExt = QStringLiteral("ltg");
+const QString Caption = QStringLiteral("Zelvorn");
+} // namespace
+
+MainWindow::MainWindow(uint32_t seed, QWidget* parent)
+    : QMainWindow(parent), m_document(new MatrixDocument(seed, this)) {
+    setObjectName("Form1");
+    setWindowTitle(Caption);
+    setWindowIcon(programIcon());
+    move(119, 85);
+    resize(577, 438);
+
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName("ScrollArea");
+    m_scrollArea->setWidgetResizable(true);
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setBackgroundRole(QPalette::Base);
+    m_mapView = new MapView(*m_document);
+    m_scrollArea->setWidget(m_mapView);
+    setCentralWidget(m_scrollArea);
+
+    connect(m_mapView, &MapView::pointerMovedToCell, this,
+            [this](int column, int row) { runCommand([&] { markCell(column, row); }); });
+    connect(m_mapView, &MapView::rightButtonPressed, this,
+            [this](int column, int row) { runCommand([&] { openCellAt(column, row); }); });
+    connect(m_mapView, &MapView::leftDoubleClicked, this,
+            [this] { runCommand([&] { openMarkedCell(); }); });
+
+    auto* bar = new QStatusBar(this);
+    bar->setObjectName("StatusBar1");
+    QFont barFont = bar->font();
+    barFont.setPixelSize(9);
+    bar->setFont(barFont);
+    const int widths[2] = {300, 50};
+    for (int i = 0; i < 2; ++i) {
+        m_panels[i] = new QLabel(bar);
+        m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
+        m_panels[i]->setFixedWidth(widths[i]);
+        m_panels[i]->setFrameShape(QFrame::Panel);
+        m_panels[i]->setFrameShadow(QFrame::Sunken);
+        bar->addWidget(m_panels[i]);
+    }
+    setStatusBar(bar);
+
+    buildMenus();
+    m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
+    m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
+
+    // The dialogs live as long as the window and keep their controls' state
+    // between showings.
+    m_preferences = new PreferencesDialog(*m_document, this);
+    m_cellProperties = new CellPropertiesDialog(*m_document, this);
+    m_descriptionViewer = new DescriptionViewer(this);
+    m_printDialog = new PrintDialog(this);
+    m_printDialog->setPrintHandler([this](const PrintChoice& choice) {
+        bool printed = false;
+        runCommand([&] { printed = printChosenJobs(choice); });
+        return printed;
+    });
+
+    setScale(1);
+}
+
+MainWindow::~MainWindow() {
+    // The view and the dialogs hold the document, which goes with the window's
+    // other children: they go first.
+    delete m_scrollArea;
+    delete m_preferences;
+    delete m_cellProperties;
+}
+
+QLabel* MainWindow::statusPanel(int index) const {
+    return m_panels[index];
+}
+
+QMenu* MainWindow::addMenu(const char* name, const QString& caption, const QString& hint) {
+    QMenu* menu = menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    menu->menuAction()->setStatusTip(hint);
+    connect(menu, &QMenu::hovered, this, [this](QAction* item) { showHint(item->statusTip()); });
+    connect(menu, &QMenu::aboutToHide, this, [this] { showHint(QString()); });
+    return menu;
+}
+
+QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
+                             const QString& hint, const QKeySequence& shortcut,
+                             void (MainWindow::*command)()) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    item->setStatusTip(hint);
+    item->setShortcut(shortcut);
+    if (command)
+        connect(item, &QAction::triggered, this,
+                [this, command] { runCommand([&] { (this->*command)(); }); });
+    return item;
+}
+
+void MainWindow::buildMenus() {
+    connect(menuBar(), &QMenuBar::hovered, this,
+            [this](QAction* menu) { showHint(menu->statusTip()); });
+    QMenu* file = addMenu("Archivo1", "&File", "File Menu");
+    addItem(file, "Guardar1", "&Save...", "Save matrix in .mat format", QKeySequence("Ctrl+S"),
+            &MainWindow::saveFile);
+    addItem(file, "Cargar1", "&Open...", "Open .mat files", QKeySequence("Ctrl+O"),
+            &MainWindow::openFile);
+    file->addSeparator()->setObjectName("N1");
+    addItem(file, "Saveas1", "Save as Datavane (.LTG) format...", "Save as Datavane format (wow!!)",
+            QKeySequence("Ctrl+L"), &MainWindow::exportLtg);
+    file->addSeparator()->setObjectName("N6");
+    addItem(file, "Imprimir1", "&Print...", "Print matrix and diverse information",
+            QKeySequence("Ctrl+P"), &MainWindow::print);
+    file->addSeparator()->setObjectName("N2");
+    addItem(file, "Salir1", "&Exit", "Exit the program", QKeySequence("Alt+F4"),
+            &MainWindow::exitProgram);
+
+    QMenu* edit = addMenu("editMenu", tr("&Edit"), tr("Edit menu"));
+    QAction* undo = m_document->undoStack()->createUndoAction(edit, tr("&Undo"));
+    undo->setObjectName("undoItem");
+    undo->setStatusTip(tr("Undo the last change"));
+    undo->setShortcut(QKeySequence(tr("Ctrl+Z")));
+    QAction* redo = m_document->undoStack()->createRedoAction(edit, tr("&Redo"));
+    redo->setObjectName("redoItem");
+    redo->setStatusTip(tr("Redo the change last undone"));
+    redo->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence(tr("Ctrl+Y"))});
+    edit->addActions({undo, redo});
+
+    QMenu* matrix = addMenu("Sistema1", "&Matrix", "Matrix menu");
+    addItem(matrix, "Sistema2", "Create Matrix", "Create a matrix with the actual preferences",
+            QKeySequence("Ctrl+M"), &MainWindow::createMatrix);
+    matrix->addSeparator()->setObjectName("N3");
+    addItem(matrix, "Listadodelsistema1", "Create description (spanish yet)",
+            "Create a text description", QKeySequence(), &MainWindow::createDescription);
+    addItem(matrix, "Verdescripcin1", "View description", "View the text description",
+            QKeySequence(), &MainWindow::showDescription);
+
+    QMenu* scale = addMenu("Escala1", "&Scale", "Scale");
+    const char* scaleNames[5] = {"N11", "N21", "N31", "N41", "N51"};
+    for (int i = 0; i < 5; ++i) {
+        QAction* item = scale->addAction(QStringLiteral("&%1").arg(i + 1));
+        item->setObjectName(scaleNames[i]);
+        item->setStatusTip(QStringLiteral("Scale 1:%1").arg(i + 1));
+        item->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)));
+        item->setCheckable(true);
+        connect(item, &QAction::triggered, this,
+                [this, i] { runCommand([&] { setScale(i + 1); }); });
+        m_scaleItems[i] = item;
+    }
+
+    QMenu* options = addMenu("Option1", "&Options", "Options menu");
+    addItem(options, "Preferencias2", "&Preferences...",
+            "!!! WARNING!!! This menu erase actual matrix.", QKeySequence("Ctrl+J"),
+            &MainWindow::editPreferences);
+    options->addSeparator()->setObjectName("N5");
+    m_viewProcessItem = addItem(options, "Viewtheprocessslow1", "View the process!!! (slow)",
+                                QString(), QKeySequence(), nullptr);
+    m_viewProcessItem->setCheckable(true);
+
+    QMenu* help = addMenu("About1", "Help", QString());
+    addItem(help, "MiniHelp1", "MiniHelp", QString(), QKeySequence(), &MainWindow::showMiniHelp);
+    help->addSeparator()->setObjectName("N4");
+    addItem(help, "About2", "About", QString(), QKeySequence(), &MainWindow::showAbout);
+}
+
+bool MainWindow::event(QEvent* event) {
+    // Menu hints go to status panel 0, never to the status bar's own message line.
+    if (event->type() == QEvent::StatusTip) {
+        showHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::showHint(const QString& hint) {
+    m_panels[0]->setText(hint);
+}
+
+void MainWindow::runCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const std::exception& error) {
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption,
+                           QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void MainWindow::refreshMap() {
+    m_mapView->refreshMap();
+}
+
+void MainWindow::setScale(int scale) {
+    for (int i = 0; i < 5; ++i)
+        m_scaleItems[i]->setChecked(i + 1 == scale);
+    m_cellSize = 10 * scale;
+    m_mapView->setCellSize(m_cellSize);
+    m_scrollArea->horizontalScrollBar()->setSingleStep(m_cellSize);
+    m_scrollArea->verticalScrollBar()->setSingleStep(m_cellSize);
+    refreshMap();
+    refreshMap();
+}
+
+void MainWindow::createMatrix() {
+    const TGenerationResult result = m_document->createMatrix([this] {
+        if (m_viewProcessItem->isChecked())
+            refreshMap();
+    });
+    if (result.Status == TGenerationStatus::Done)
+        MessageBoxes::show(this, MessageBoxes::Icon::Information, Caption,
+                           QString::fromStdString(CompletionMessage(result)));
+    else
+        MessageBoxes::show(this, MessageBoxes::Icon::Warning, Caption,
+                           QString::fromStdString(FailureMessage(result, m_document->settings())));
+}
+
+void MainWindow::editPreferences() {
+    // The emptied map and the new settings are one step.
+    SystemEdit edit(*m_document, tr("Preferences"));
+    m_document->clearCells();
+    m_preferences->exec();
+}
+
+void MainWindow::saveFile() {
+    if (!m_saveDialog.execute(this))
+        return;
+    if (!m_document->save(m_saveDialog.FileName))
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_document->errorString());
+}
+
+void MainWindow::openFile() {
+    if (!m_openDialog.execute(this))
+        return;
+    if (!m_document->open(m_openDialog.FileName))
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_document->errorString());
+}
+
+void MainWindow::exportLtg() {
+    m_saveDialog.Filter = LtgFilter;
+    m_saveDialog.DefaultExt = LtgExt;
+    m_saveDialog.FileName = QStringLiteral("untitled.ltg");
+    // The dialog goes back to matrix files however the export ends.
+    struct Restore {
+        FileDialog& dialog;
+        ~Restore() {
+            dialog.Filter = MatFilter;
+            dialog.DefaultExt = MatExt;
+        }
+    } restore{m_saveDialog};
+    if (!m_saveDialog.execute(this))
+        return;
+    const auto warn = [this](TLtgWarning warning, int32_t) {
+        MessageBoxes::show(this, MessageBoxes::Icon::None, QStringLiteral("Error"),
+                           QString::fromLatin1(LtgWarningText(warning)));
+    };
+    if (!m_document->exportLtg(m_saveDialog.FileName, warn))
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_document->errorString());
+}
+
+void MainWindow::print() {
+    m_printDialog->exec();
+}
+
+bool MainWindow::printChosenJobs(const PrintChoice& choice) {
+    // Asked first, so that without a printer not even the description gets built.
+    QString error = DefaultPrinterProblem();
+    if (error.isEmpty() && choice.MatrixMap)
+        error = PrintMatrixMap(m_document->matrix(), choice.NodeNumber, choice.IceInformation);
+    if (error.isEmpty() && choice.Description) {
+        if (m_descriptionViewer->holdsNoLine())
+            createDescription();
+        error = PrintDescription(m_descriptionViewer->lines());
+    }
+    if (error.isEmpty())
+        return true;
+    MessageBoxes::show(m_printDialog, MessageBoxes::Icon::Error, Caption, error);
+    return false;
+}
+
+void MainWindow::exitProgram() {
+    close();
+}
+
+void MainWindow::createDescription() {
+    QStringList lines;
+    for (const std::string& line : DescriptionLines(m_document->matrix()))
+        lines << FromWindows1252(line);
+    m_descriptionViewer->setLines(lines);
+}
+
+void MainWindow::showDescription() {
+    if (m_descriptionViewer->holdsNoLine())
+        createDescription();
+    m_descriptionViewer->exec();
+}
+
+void MainWindow::showMiniHelp() {
+    MessageBoxes::show(this, MessageBoxes::Icon::Information, QStringLiteral("MiniHelp"),
+                       miniHelpText());
+}
+
+void MainWindow::showAbout() {
+    MessageBoxes::show(this, MessageBoxes::Icon::Information, QStringLiteral("About"), aboutText());
+}
+
+void MainWindow::markCell(int column, int row) {
+    m_panels[0]->setText(QStringLiteral("Double-click to write/modify this cell"));
+    m_document->setCursorCell(column, row);
+}
+
+void MainWindow::openCellAt(int column, int row) {
+    m_document->setCursorCell(column, row);
+    editCurrentCell();
+}
+
+void MainWindow::openMarkedCell() {
+    editCurrentCell();
+}
+
+void MainWindow::editCurrentCell() {
+    const TCellCursor& cursor = m_document->cursor();
+    if (!m_document->matrix().InsideGrid(cursor.CurRow, cursor.CurCol))
+        return;
+    m_document->updateCurIndex();
+    if (m_document->currentCell().NodeNumber != 0)
+        m_cellProperties->exec();
+}
+
+} // namespace zelvorn

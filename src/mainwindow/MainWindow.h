@@ -1,0 +1,99 @@
+#pragma once
+
+#include "FileDialog.h"
+#include "dialogs/PrintChoice.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollArea;
+
+namespace zelvorn {
+
+class CellPropertiesDialog;
+class DescriptionViewer;
+class MapView;
+class MatrixDocument;
+class PreferencesDialog;
+class PrintDialog;
+
+// The main window: the menus, the map and the status bar over one document.
+// Every command enters here from a menu item or the map; the window makes its
+// dialogs and keeps the view's state (the cell size, the progress option).
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `seed` feeds the one random source of the run.
+    explicit MainWindow(uint32_t seed, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    MatrixDocument& document() const { return *m_document; }
+    int cellSize() const { return m_cellSize; }
+    MapView* mapView() const { return m_mapView; }
+    QScrollArea* scrollArea() const { return m_scrollArea; }
+    QLabel* statusPanel(int index) const;
+
+    // The commands, as the menu items run them.
+    void createMatrix();
+    // Scale 1 to 5: cells of 10 to 50 pixels.
+    void setScale(int scale);
+    void editPreferences();
+    void saveFile();
+    void openFile();
+    void exportLtg();
+    void print();
+    void exitProgram();
+    void createDescription();
+    void showDescription();
+    void showMiniHelp();
+    void showAbout();
+
+    // The map's pointer: a movement marks the cell under it, a right-button
+    // press and a double-click on the marked cell open a node or connector.
+    void markCell(int column, int row);
+    void openCellAt(int column, int row);
+    void openMarkedCell();
+
+    // An immediate, complete repaint of the map.
+    void refreshMap();
+
+    FileDialog& openDialog() { return m_openDialog; }
+    FileDialog& saveDialog() { return m_saveDialog; }
+
+private:
+    void buildMenus();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
+                     const QKeySequence& shortcut, void (MainWindow::*command)());
+    QMenu* addMenu(const char* name, const QString& caption, const QString& hint);
+    void showHint(const QString& hint);
+    // Runs a command; anything it throws is shown in an error box and the
+    // program goes on with the state the command left.
+    void runCommand(const std::function<void()>& command);
+    void editCurrentCell();
+    // The Print dialog's "&Ok": runs the chosen jobs; false keeps the dialog open.
+    bool printChosenJobs(const PrintChoice& choice);
+    bool event(QEvent* event) override;
+
+    MatrixDocument* m_document;
+    int m_cellSize = 10;
+    FileDialog m_openDialog{FileDialog::Kind::Open};
+    FileDialog m_saveDialog{FileDialog::Kind::Save};
+
+    QScrollArea* m_scrollArea = nullptr;
+    MapView* m_mapView = nullptr;
+    QLabel* m_panels[2] = {nullptr, nullptr};
+    QAction* m_scaleItems[5] = {};
+    QAction* m_viewProcessItem = nullptr;
+
+    PreferencesDialog* m_preferences = nullptr;
+    CellPropertiesDialog* m_cellProperties = nullptr;
+    DescriptionViewer* m_descriptionViewer = nullptr;
+    PrintDialog* m_printDialog = nullptr;
+};
+
+} // namespace zelvorn

@@ -1,0 +1,59 @@
+#include "MapExportOptions.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace zelvorn {
+
+std::optional<TImageFormat> ImageFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return TImageFormat::Png;
+    if (suffix == QLatin1String("svg"))
+        return TImageFormat::Svg;
+    if (suffix == QLatin1String("pdf"))
+        return TImageFormat::Pdf;
+    return std::nullopt;
+}
+
+QString ImageFormatName(TImageFormat format) {
+    switch (format) {
+    case TImageFormat::Png:
+        return QStringLiteral("PNG");
+    case TImageFormat::Svg:
+        return QStringLiteral("SVG");
+    case TImageFormat::Pdf:
+        return QStringLiteral("PDF");
+    }
+    return QString();
+}
+
+TCellRange ExportCells(const TMatrix& matrix, TExportExtent extent) {
+    const TCellRange grid{0, matrix.GridHeight() - 1, 0, matrix.GridWidth() - 1};
+    if (extent == TExportExtent::Grid)
+        return grid;
+    TCellRange used{matrix.GridHeight(), -1, matrix.GridWidth(), -1};
+    for (int row = 0; row < matrix.GridHeight(); ++row) {
+        for (int col = 0; col < matrix.GridWidth(); ++col) {
+            if (matrix.Cell(row, col).NodeType == ntEmpty)
+                continue;
+            used.FirstRow = std::min(used.FirstRow, row);
+            used.LastRow = std::max(used.LastRow, row);
+            used.FirstCol = std::min(used.FirstCol, col);
+            used.LastCol = std::max(used.LastCol, col);
+        }
+    }
+    if (used.IsEmpty())
+        return grid;
+    return {used.FirstRow - 1, used.LastRow + 1, used.FirstCol - 1, used.LastCol + 1};
+}
+
+QRect ExportArea(const TMatrix& matrix, const TMapExportOptions& options) {
+    const TCellRange cells = ExportCells(matrix, options.Extent);
+    const int s = options.CellSize;
+    return QRect(cells.FirstCol * s, cells.FirstRow * s, (cells.LastCol - cells.FirstCol + 1) * s,
+                 (cells.LastRow - cells.FirstRow + 1) * s);
+}
+
+} // namespace zelvorn

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "CellRange.h"
+#include "model/Limits.h"
+#include "model/Matrix.h"
+
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+namespace zelvorn {
+
+enum class TImageFormat { Png, Svg, Pdf };
+
+// What an exported map shows: the cells in use with one cell of white around
+// them, or the whole grid.
+enum class TExportExtent { System, Grid };
+
+struct TMapExportOptions {
+    int CellSize = 30; // pixels per cell; points per cell in a PDF
+    TExportExtent Extent = TExportExtent::System;
+    bool Labels = true;
+};
+
+// Vector formats take the five scales; a PNG takes any cell side in this range.
+inline constexpr TLimits PngCellSizeLimits{5, 200};
+
+// The format a file name asks for by its extension, whatever its case.
+std::optional<TImageFormat> ImageFormatOf(const QString& path);
+// "PNG", "SVG", "PDF".
+QString ImageFormatName(TImageFormat format);
+
+// The cells an export covers. With the system's extent that is every cell that is
+// not empty plus a margin of one cell, which may lie beyond the grid; an empty grid
+// gives the whole grid.
+TCellRange ExportCells(const TMatrix& matrix, TExportExtent extent);
+
+// The same in map pixels (origin at the top-left corner of cell (0, 0)).
+QRect ExportArea(const TMatrix& matrix, const TMapExportOptions& options);
+
+} // namespace zelvorn

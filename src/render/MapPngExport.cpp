@@ -1,0 +1,83 @@
+#include "MapExport.h"
+
+#include "MapRenderer.h"
+#include "PngStripEncoder.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace zelvorn {
+
+namespace {
+// About a megapixel per strip, in whole cells: a few megabytes of buffer at any
+// size, and few enough strips that redrawing the labels hanging across their
+// edges costs little.
+int DefaultStripHeight(int width, int cellSize) {
+    constexpr int StripPixels = 1 << 20;
+    const int cells = std::max(1, StripPixels / std::max(1, width) / cellSize);
+    return cells * cellSize;
+}
+} // namespace
+
+QList<QRgb> StylePalette(const TMapStyle& style) {
+    if (style.Antialiased)
+        return {};
+    QList<QRgb> colours;
+    const auto add = [&colours](const QColor& colour) {
+        const QRgb rgb = colour.rgb();
+        if (!colours.contains(rgb))
+            colours << rgb;
+    };
+    add(style.Background);
+    add(style.Pen.color());
+    for (const QBrush& brush : style.CodeBrushes)
+        add(brush.color());
+    add(style.UnknownCodeBrush.color());
+    add(style.CpuOuterColour);
+    if (style.PendingBrush)
+        add(style.PendingBrush->color());
+    add(style.LabelTextColour);
+    return colours;
+}
+
+bool TMapImageWriter::writePng(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
+                               QIODevice& device, int stripHeight) {
+    m_error.clear();
+    if (area.isEmpty()) {
+        m_error = QStringLiteral("the map has no pixels");
+        return false;
+    }
+    if (stripHeight <= 0)
+        stripHeight = DefaultStripHeight(area.width(), style.CellSize);
+    QImage strip(area.width(), std::min(stripHeight, area.height()), QImage::Format_RGB32);
+    if (strip.isNull()) {
+        m_error = QStringLiteral("not enough memory for a strip of %1 x %2 pixels")
+                      .arg(area.width())
+                      .arg(stripHeight);
+        return false;
+    }
+    TPngStripEncoder encoder(device, area.size(), StylePalette(style));
+    // One renderer for every strip, so each glyph and label is drawn only once.
+    TMapRenderer renderer(style);
+    for (int top = area.top(); top < area.top() + area.height(); top += strip.height()) {
+        const QRect band(area.left(), top, area.width(),
+                         std::min(strip.height(), area.top() + area.height() - top));
+        QPainter painter(&strip);
+        painter.translate(-band.topLeft());
+        renderer.ClearMap(painter, band);
+        renderer.DrawMatrix(painter, matrix, band);
+        painter.end();
+        if (!encoder.WriteStrip(strip, band.height())) {
+            m_error = encoder.ErrorString();
+            return false;
+        }
+    }
+    if (!encoder.Finish()) {
+        m_error = encoder.ErrorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace zelvorn

@@ -1,0 +1,87 @@
+#include "MapExport.h"
+
+#include "MapRenderer.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSvgGenerator>
+
+namespace zelvorn {
+
+namespace {
+const QString Creator = QStringLiteral("Zelvorn");
+const QString Title = QStringLiteral("Matrix map");
+} // namespace
+
+bool TMapImageWriter::paint(QPaintDevice& device, const TMatrix& matrix, const TMapStyle& style,
+                            const QRect& area) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        m_error = QStringLiteral("cannot start drawing");
+        return false;
+    }
+    painter.translate(-area.topLeft());
+    TMapRenderer renderer(style);
+    renderer.ClearMap(painter, area);
+    renderer.DrawMatrix(painter, matrix, area);
+    if (!painter.end()) {
+        m_error = QStringLiteral("cannot finish drawing");
+        return false;
+    }
+    return true;
+}
+
+bool TMapImageWriter::writeSvg(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
+                               QIODevice& device) {
+    m_error.clear();
+    QBuffer text;
+    text.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&text);
+    svg.setSize(area.size());
+    svg.setViewBox(QRect(QPoint(0, 0), area.size()));
+    svg.setTitle(Title);
+    svg.setDescription(Creator);
+    if (!paint(svg, matrix, style, area))
+        return false;
+    // The generator gives the size in millimetres, which viewers round up to a
+    // pixel more than the map has; a map pixel is one SVG pixel.
+    QByteArray& bytes = text.buffer();
+    static const QRegularExpression size(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
+    const QRegularExpressionMatch found = size.match(QString::fromLatin1(bytes.left(200)));
+    if (found.hasMatch())
+        bytes.replace(found.capturedStart(), found.capturedLength(),
+                      QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                          .arg(area.width())
+                          .arg(area.height())
+                          .toLatin1());
+    if (device.write(bytes) != bytes.size()) {
+        m_error = device.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool TMapImageWriter::writePdf(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
+                               QIODevice& device) {
+    m_error.clear();
+    QPdfWriter pdf(&device);
+    pdf.setCreator(Creator);
+    pdf.setTitle(Title);
+    // One point per map pixel keeps every page edge and coordinate whole.
+    pdf.setResolution(72);
+    const QPageSize page(QSizeF(area.size()), QPageSize::Point, QString(), QPageSize::ExactMatch);
+    if (!pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()))) {
+        m_error = QStringLiteral("a page of %1 x %2 points is out of range")
+                      .arg(area.width())
+                      .arg(area.height());
+        return false;
+    }
+    return paint(pdf, matrix, style, area);
+}
+
+} // namespace zelvorn

@@ -1,0 +1,230 @@
+#include "document/MatrixDocument.h"
+
+#include "files/MatrixFile.h"
+#include "model/Vocabulary.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <string>
+
+using namespace zelvorn;
+
+namespace {
+const QString SampleFile = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat");
+
+// What the current cell's dialog would store if the user only left it.
+TCellEntry EntryOfCurrentCell(const MatrixDocument& document) {
+    return CellEntryFromCell(document.currentCell());
+}
+
+void PointAt(MatrixDocument& document, int row, int col) {
+    document.setCursorCell(col, row);
+    document.updateCurIndex();
+}
+
+// The first numbered cell of the grid, made current.
+void PointAtANode(MatrixDocument& document) {
+    const TMatrix& matrix = document.matrix();
+    for (int row = 0; row < matrix.GridHeight(); ++row)
+        for (int col = 0; col < matrix.GridWidth(); ++col)
+            if (matrix.Cell(row, col).NodeNumber > 0)
+                return PointAt(document, row, col);
+    QFAIL("no node in the system");
+}
+
+QList<DocumentChange> Changes(const QSignalSpy& spy) {
+    QList<DocumentChange> changes;
+    for (const QList<QVariant>& signal : spy)
+        changes << signal.at(0).value<DocumentChange>();
+    return changes;
+}
+} // namespace
+
+class MatrixDocumentTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void editsSayWhatTheyChanged();
+    void editsWithinOneEditMakeOneStep();
+    void anEditThatChangesNothingMakesNoStep();
+    void undoBringsBackCellsOutsideTheGrid();
+    void historyKeepsTheLatestHundredSteps();
+    void modifiedFollowsSaveUndoAndRedo();
+    void onlyUndoingAnOpenGivesBackTheFormerName();
+    void aFailedOpenOrSaveChangesNothing();
+};
+
+void MatrixDocumentTest::editsSayWhatTheyChanged() {
+    MatrixDocument document(7);
+    QSignalSpy changed(&document, &MatrixDocument::changed);
+
+    document.createMatrix();
+    PointAtANode(document);
+    const int index = document.cursor().CurIndex;
+    QVERIFY(!document.storeCellEntry(EntryOfCurrentCell(document)));
+    TSettings settings = document.settings();
+    settings.SystemRating = 9;
+    document.setSettings(settings);
+    document.clearCells();
+
+    QCOMPARE(Changes(changed),
+             (QList<DocumentChange>{DocumentChange::System, DocumentChange::Cell,
+                                    DocumentChange::Settings, DocumentChange::System}));
+    QCOMPARE(changed.at(1).at(1).toInt(), index);
+    QCOMPARE(changed.at(0).at(1).toInt(), -1);
+    QCOMPARE(document.undoStack()->count(), 4);
+    QCOMPARE(document.undoStack()->text(0), QStringLiteral("Create Matrix"));
+    QCOMPARE(document.undoStack()->text(1), QStringLiteral("Cell Properties"));
+}
+
+void MatrixDocumentTest::editsWithinOneEditMakeOneStep() {
+    MatrixDocument document(3);
+    document.createMatrix();
+    const TMatrix generated = document.matrix();
+    TSettings wider = document.settings();
+    wider.GridWidth = 60;
+    {
+        SystemEdit edit(document, QStringLiteral("Preferences"));
+        document.clearCells();
+        document.setSettings(wider);
+    }
+    QCOMPARE(document.undoStack()->count(), 2);
+    QCOMPARE(document.undoStack()->undoText(), QStringLiteral("Preferences"));
+
+    QSignalSpy changed(&document, &MatrixDocument::changed);
+    document.undoStack()->undo();
+    QVERIFY(document.matrix().CellList == generated.CellList);
+    QVERIFY(document.settings() == generated.Settings);
+    QCOMPARE(Changes(changed), QList<DocumentChange>{DocumentChange::System});
+    document.undoStack()->redo();
+    QCOMPARE(document.settings().GridWidth, 60);
+    QVERIFY(document.matrix().CellList == TCellList());
+}
+
+void MatrixDocumentTest::anEditThatChangesNothingMakesNoStep() {
+    MatrixDocument document(3);
+    document.clearCells();
+    document.setSettings(document.settings());
+    {
+        SystemEdit edit(document, QStringLiteral("Preferences"));
+        document.clearCells();
+    }
+    QCOMPARE(document.undoStack()->count(), 0);
+    QVERIFY(!document.isModified());
+}
+
+// A snapshot of the grid alone would lose what lies beyond it.
+void MatrixDocumentTest::undoBringsBackCellsOutsideTheGrid() {
+    TMatrix matrix;
+    matrix.Settings.GridWidth = 10;
+    matrix.Settings.GridHeight = 10;
+    matrix.CellList[CellCount - 1].NodeType = ntDS;
+    matrix.Cell(0, 0).NodeType = ntSAN;
+    MatrixDocument document(3);
+    document.reset(matrix);
+    document.clearCells();
+    QVERIFY(document.matrix().CellList[CellCount - 1].isEmpty());
+    document.undoStack()->undo();
+    QVERIFY(document.matrix().CellList == matrix.CellList);
+}
+
+void MatrixDocumentTest::historyKeepsTheLatestHundredSteps() {
+    MatrixDocument document(5);
+    document.createMatrix();
+    PointAtANode(document);
+    const TMatrixCell generated = document.currentCell();
+    TCellEntry entry = EntryOfCurrentCell(document);
+    TMatrixCell afterFirst;
+    for (int step = 1; step <= MatrixDocument::UndoLimit + 1; ++step) {
+        entry.Message = "step " + std::to_string(step);
+        QVERIFY(!document.storeCellEntry(entry));
+        if (step == 1)
+            afterFirst = document.currentCell();
+    }
+    QUndoStack& history = *document.undoStack();
+    QCOMPARE(history.count(), MatrixDocument::UndoLimit);
+    while (history.canUndo())
+        history.undo();
+    // The creation and the first store fell off the end.
+    QVERIFY(document.currentCell() == afterFirst);
+    QVERIFY(document.currentCell() != generated);
+    QVERIFY(document.isModified());
+}
+
+void MatrixDocumentTest::modifiedFollowsSaveUndoAndRedo() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("vault.mat"));
+    MatrixDocument document(9);
+    QSignalSpy modified(&document, &MatrixDocument::modificationChanged);
+    QVERIFY(!document.isModified());
+
+    document.createMatrix();
+    QVERIFY(document.isModified());
+    QVERIFY(document.save(path));
+    QVERIFY(!document.isModified());
+    QCOMPARE(document.fileName(), path);
+
+    document.createMatrix();
+    QVERIFY(document.isModified());
+    document.undoStack()->undo();
+    QVERIFY(!document.isModified());
+    // Undoing past the save leaves the name: the file still holds the saved system.
+    document.undoStack()->undo();
+    QVERIFY(document.isModified());
+    QCOMPARE(document.fileName(), path);
+    document.undoStack()->redo();
+    QVERIFY(!document.isModified());
+    QCOMPARE(modified.count(), 6);
+
+    document.reset(TMatrix());
+    QVERIFY(!document.isModified());
+    QCOMPARE(document.fileName(), QString());
+    QVERIFY(!document.undoStack()->canUndo());
+}
+
+void MatrixDocumentTest::onlyUndoingAnOpenGivesBackTheFormerName() {
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.mat"));
+    MatrixDocument document(11);
+    document.createMatrix();
+    QVERIFY(document.save(first));
+    const TMatrix saved = document.matrix();
+    QSignalSpy named(&document, &MatrixDocument::fileNameChanged);
+
+    QVERIFY(document.open(SampleFile));
+    QCOMPARE(document.fileName(), SampleFile);
+    QVERIFY(!document.isModified());
+    QCOMPARE(document.undoStack()->undoText(), QStringLiteral("Open generated-20x10-seed11.mat"));
+    QCOMPARE(document.settings().GridWidth, 20);
+
+    document.undoStack()->undo();
+    QCOMPARE(document.fileName(), first);
+    QVERIFY(document.matrix().CellList == saved.CellList);
+    QVERIFY(document.settings() == saved.Settings);
+    document.undoStack()->redo();
+    QCOMPARE(document.fileName(), SampleFile);
+    QCOMPARE(named.count(), 3);
+}
+
+void MatrixDocumentTest::aFailedOpenOrSaveChangesNothing() {
+    QTemporaryDir dir;
+    MatrixDocument document(13);
+    document.createMatrix();
+    const TMatrix generated = document.matrix();
+
+    QVERIFY(!document.open(dir.filePath(QStringLiteral("missing.mat"))));
+    QVERIFY(document.errorString().contains(QStringLiteral("missing.mat")));
+    QVERIFY(!document.save(dir.filePath(QStringLiteral("no/such/folder/x.mat"))));
+    QVERIFY(document.errorString().contains(QStringLiteral("x.mat")));
+
+    QVERIFY(document.matrix().CellList == generated.CellList);
+    QCOMPARE(document.fileName(), QString());
+    QVERIFY(document.isModified());
+    QCOMPARE(document.undoStack()->count(), 1);
+}
+
+QTEST_GUILESS_MAIN(MatrixDocumentTest)
+#include "MatrixDocumentTest.moc"

@@ -1,0 +1,232 @@
+#include "files/SaveFile.h"
+#include "FailDevice.h"
+#include "FileSizeLimit.h"
+#include "QStringPrinter.h"
+#include "files/FailureReason.h"
+#include "files/LtgExport.h"
+#include "files/MatrixFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zelvorn {
+namespace {
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void Put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QString CannotWrite(const QString& path, const char* reason) {
+    return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+TMatrix LargestSystem() {
+    TMatrix matrix;
+    matrix.Settings.GridWidth = 99;
+    matrix.Settings.GridHeight = 99;
+    matrix.Cell(0, 0).NodeType = ntSAN;
+    matrix.Cell(0, 0).NodeNumber = 1;
+    return matrix;
+}
+
+// Each writer saves a file larger than the size limit. Where the disk refuses
+// differs: while the content is still being written (Qt's buffer fills and
+// spills), in one write larger than that buffer, or only when the save flushes
+// a content that fit in the buffer.
+struct FailingSave {
+    const char* name;
+    qint64 limit;
+    std::function<QString(const QString& path)> save; // the error, empty when saved
+};
+
+void PrintTo(const FailingSave& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveAgainstASizeLimit : public ::testing::TestWithParam<FailingSave> {};
+
+TEST_P(SaveAgainstASizeLimit, NamesTheFileOnceWithTheSystemsReasonAndKeepsThePreviousFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("kept"));
+    const QByteArray previous = "the previous file";
+    Put(path, previous);
+
+    QString error;
+    {
+        test::FileSizeLimit limit(GetParam().limit);
+        ASSERT_TRUE(limit.active());
+        error = GetParam().save(path);
+    }
+    EXPECT_EQ(error, CannotWrite(path, "File too large"));
+    EXPECT_EQ(Contents(path), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept"})
+        << "no temporary file left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, SaveAgainstASizeLimit,
+    ::testing::Values(FailingSave{"MatWhileWriting", 100000,
+                                  [](const QString& path) {
+                                      TMatrixFileWriter writer;
+                                      writer.write(LargestSystem(), path);
+                                      return writer.errorString();
+                                  }},
+                      FailingSave{"LtgAtTheFlush", 40,
+                                  [](const QString& path) {
+                                      TMatrix matrix;
+                                      matrix.Cell(0, 0).NodeType = ntSAN;
+                                      matrix.Cell(0, 0).NodeNumber = 1;
+                                      TLtgWriter writer;
+                                      writer.write(matrix, path);
+                                      return writer.errorString();
+                                  }},
+                      FailingSave{"OneWriteLargerThanTheBuffer", 100000,
+                                  [](const QString& path) {
+                                      TSaveFile file(path);
+                                      file.save(QByteArray(300000, 'x'));
+                                      return file.errorString();
+                                  }},
+                      // A writer that ignores what its writes return is caught all the same.
+                      FailingSave{"AWriterThatGoesOn", 1000, [](const QString& path) {
+                                      TSaveFile file(path);
+                                      file.save([](QIODevice& device) {
+                                          for (int i = 0; i < 100; ++i)
+                                              device.write(QByteArray(1000, 'x'));
+                                          return true;
+                                      });
+                                      return file.errorString();
+                                  }}));
+
+TEST(SaveFile, WritesTheWholeContentAndReplacesTheOldFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("out.bin"));
+    Put(path, QByteArray(100000, 'o'));
+    const QByteArray content = QByteArray(70000, 'n') + "end";
+    TSaveFile file(path);
+    ASSERT_TRUE(file.save(content)) << file.errorString().toStdString();
+    EXPECT_TRUE(file.errorString().isEmpty());
+    EXPECT_EQ(Contents(path), content);
+}
+
+TEST(SaveFile, AFolderThatIsNotThereIsTheReason) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("missing/out.bin"));
+    TSaveFile file(path);
+    EXPECT_FALSE(file.save(QByteArray("x")));
+    EXPECT_EQ(file.errorString(), CannotWrite(path, "No such file or directory"));
+}
+
+// A writer that fails for a reason of its own gives it; where the disk failed
+// too, the disk's reason is the one that counts.
+TEST(SaveFile, AWritersOwnReasonWhereTheDeviceHasNone) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("out.png"));
+    Put(path, "old");
+    TSaveFile file(path);
+    EXPECT_FALSE(file.save([](QIODevice& device, QString& reason) {
+        device.write("partial");
+        reason = QStringLiteral("the colour #123456 is not in the image's palette");
+        return false;
+    }));
+    EXPECT_EQ(file.errorString(),
+              CannotWrite(path, "the colour #123456 is not in the image's palette"));
+    EXPECT_EQ(Contents(path), "old");
+
+    const test::FileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.active());
+    EXPECT_FALSE(file.save([](QIODevice& device, QString& reason) {
+        const bool written = device.write(QByteArray(300000, 'x')) == 300000;
+        reason = QStringLiteral("the encoder gave up");
+        return written;
+    }));
+    EXPECT_EQ(file.errorString(), CannotWrite(path, "File too large"));
+}
+
+// A full disk needs a small file system of its own: a tmpfs mounted in a private
+// mount namespace of a child process, where the machine allows that.
+TEST(SaveFile, AFullDiskSaysSo) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(channel[0]);
+        const QByteArray folder = QFile::encodeName(dir.path());
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder.constData(), "tmpfs", 0, "size=64k") != 0)
+            _exit(77);
+        const QString path = dir.filePath(QStringLiteral("full.mat"));
+        QFile previous(path);
+        if (!previous.open(QIODevice::WriteOnly) || previous.write("old") != 3)
+            _exit(2);
+        previous.close();
+        TMatrixFileWriter writer;
+        const bool saved = writer.write(LargestSystem(), path);
+        QByteArray report = writer.errorString().toUtf8();
+        if (Contents(path) != "old")
+            report += " / the previous file was not kept";
+        if (write(channel[1], report.constData(), size_t(report.size())) != report.size())
+            _exit(2);
+        _exit(saved ? 1 : 0);
+    }
+    close(channel[1]);
+    QByteArray report;
+    char buffer[512];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, n);
+    close(channel[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no private tmpfs here (needs CAP_SYS_ADMIN)";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "saved on a full disk";
+    EXPECT_EQ(QString::fromUtf8(report),
+              CannotWrite(dir.filePath(QStringLiteral("full.mat")), "No space left on device"));
+}
+
+TEST(FailureReason, TheSystemSpeaksOnlyWhereQtDoesNot) {
+    test::FailDevice full(0);
+    full.write("x", 1);
+    QBuffer silent;
+    struct {
+        const QIODevice& device;
+        int savedErrno;
+        const char* reason;
+    } const cases[] = {
+        {silent, ENOSPC, "No space left on device"}, // Qt: "Unknown error"
+        {silent, EFBIG, "File too large"},
+        {silent, 0, "Unknown error"},           // nothing better to say
+        {full, EIO, "No space left on device"}, // the device's own text wins
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FailureReason(c.device, c.savedErrno), c.reason) << c.savedErrno;
+}
+
+} // namespace
+} // namespace zelvorn

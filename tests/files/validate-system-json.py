@@ -1,0 +1,59 @@
+#!/usr/bin/env python3
+"""Validates what `zelvorn-cli json` writes for each matrix file given against
+docs/system.schema.json with a real JSON Schema validator, and checks that the
+schema is strict enough to reject documents that break it.
+
+usage: validate-system-json.py ZELVORN_CLI SCHEMA FILE.mat...
+"""
+import copy
+import json
+import subprocess
+import sys
+
+import jsonschema
+
+cli, schema_path, *samples = sys.argv[1:]
+with open(schema_path, encoding="utf-8") as schema_file:
+    schema = json.load(schema_file)
+jsonschema.Draft7Validator.check_schema(schema)
+validator = jsonschema.Draft7Validator(schema)
+
+failures = 0
+documents = []
+for sample in samples:
+    text = subprocess.run([cli, "json", sample], check=True, capture_output=True).stdout
+    document = json.loads(text.decode("utf-8"))
+    errors = [f"{list(e.absolute_path)}: {e.message}" for e in validator.iter_errors(document)]
+    if errors:
+        failures += 1
+        print(f"{sample}: not valid:\n  " + "\n  ".join(errors))
+    else:
+        print(f"{sample}: valid, {len(document['nodes'])} nodes, {len(document['links'])} links")
+    documents.append(document)
+
+
+def broken(change):
+    document = copy.deepcopy(documents[0])
+    change(document)
+    return document
+
+
+# Each of these breaks one promise of the format; the schema must say so.
+breakages = {
+    "no links": lambda d: d.pop("links"),
+    "an unknown key": lambda d: d["system"].update(extra=1),
+    "a node type no node has": lambda d: d["nodes"][0].update(type="ROUTER"),
+    "node number 0": lambda d: d["nodes"][0].update(number=0),
+    "a message longer than a cell holds": lambda d: d["nodes"][0].update(message="x" * 64),
+    "ICE without a rating": lambda d: d["nodes"][0].update(ice={"name": "White Access"}),
+    "a file value that is no whole number": lambda d: d["nodes"].append(
+        dict(d["nodes"][0], files=[{"name": "F", "sizeMp": 1, "valueNY": 1.5}])),
+    "a link of three nodes": lambda d: d["links"].append([1, 2, 3]),
+    "a format version to come": lambda d: d["format"].update(version=2),
+}
+for what, change in breakages.items():
+    if validator.is_valid(broken(change)):
+        failures += 1
+        print(f"the schema accepts {what}")
+
+sys.exit(1 if failures else 0)
