@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Limits.h"
 #include "Vocabulary.h"
 
 #include <array>
@@ -13,7 +14,7 @@ namespace zelvorn {
 class TGrowthGrid {
 public:
     static constexpr int Border = 2;
-    static constexpr int MaxStride = MaxGridSize + 2 * Border;
+    static constexpr int MaxStride = GridSizeLimits.Max + 2 * Border;
     static constexpr int Cells = MaxStride * MaxStride;
 
     // Every cell of a width × height grid free, the frame taken.

@@ -2,6 +2,7 @@
 
 #include "GenerationLimits.h"
 #include "GrowthGrid.h"
+#include "Limits.h"
 #include "NodeLog.h"
 #include "NodeRolls.h"
 #include "PendingCells.h"
@@ -319,8 +320,7 @@ TMatrixGenerator::~TMatrixGenerator() = default;
 TGenerationResult TMatrixGenerator::Run(TMatrix& matrix, TRandomSource& random,
                                         const ProgressPoint& progress) {
     const TSettings& settings = matrix.Settings;
-    if (settings.GridWidth < MinGridSize || settings.GridWidth > MaxGridSize ||
-        settings.GridHeight < MinGridSize || settings.GridHeight > MaxGridSize)
+    if (!GridSizeLimits.Allows(settings.GridWidth) || !GridSizeLimits.Allows(settings.GridHeight))
         throw std::out_of_range("a grid of " + std::to_string(settings.GridWidth) + " x " +
                                 std::to_string(settings.GridHeight) + " cells has no records");
     if (!CpuDistancePossible(settings)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NodeRolls.h"
+#include "Limits.h"
 #include "Vocabulary.h"
 
 #include <array>
@@ -27,7 +28,7 @@ struct TNodeEntry {
 // rows and columns, so a 99 × 99 grid holds at most 50 × 50 of them.
 class TNodeLog {
 public:
-    static constexpr int MaxNodes = ((MaxGridSize + 1) / 2) * ((MaxGridSize + 1) / 2);
+    static constexpr int MaxNodes = ((GridSizeLimits.Max + 1) / 2) * ((GridSizeLimits.Max + 1) / 2);
 
     void Clear() { m_count = 0; }
     // A new entry, empty but for its cell.
