@@ -7,5 +7,7 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVORN_BENCHMARKS=ON "${launcher[@]}" >/dev/null
+# Warnings stop the build where ZELVORN_WERROR=ON asks for it (the test command does).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVORN_BENCHMARKS=ON \
+  -DZELVORN_WERROR="${ZELVORN_WERROR:-OFF}" "${launcher[@]}" >/dev/null
 cmake --build build -j "$(nproc)"

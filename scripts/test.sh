@@ -6,6 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# A warning fails the tests as an error would.
+export ZELVORN_WERROR=ON
 scripts/build.sh
 
 echo "== Unit and window tests, printing onto a private print server"
@@ -20,7 +22,7 @@ scripts/fuzz.sh "${ZELVORN_FUZZ_SECONDS:-60}"
 
 echo "== Core tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVORN_CORE_ONLY=ON \
-  -DZELVORN_SANITIZE=ON -DZELVORN_BENCHMARKS=OFF >/dev/null
+  -DZELVORN_SANITIZE=ON -DZELVORN_BENCHMARKS=OFF -DZELVORN_WERROR=ON >/dev/null
 cmake --build build-sanitize -j "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"

@@ -18,6 +18,7 @@ const char* const Usage =
     "  json       export a .mat file as JSON for other programs\n"
 #ifdef ZELVORN_CLI_HAS_MAP
     "  map        draw the map of a .mat file as a PNG, SVG or PDF file\n"
+    "  handout    the printed map and description of a .mat file as one PDF\n"
 #endif
     "\n"
     "Run 'zelvorn-cli <command> --help' for the options of a command.\n";
@@ -49,6 +50,8 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
 #ifdef ZELVORN_CLI_HAS_MAP
     if (command == QLatin1String("map"))
         return RunMap(rest, out, err);
+    if (command == QLatin1String("handout"))
+        return RunHandout(rest, out, err);
 #endif
     err << "zelvorn-cli: unknown command '" << command << "'\n\n" << Usage;
     return ExitUsage;

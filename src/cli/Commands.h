@@ -22,6 +22,7 @@ int RunInfo(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunJson(const QStringList& arguments, QTextStream& out, QTextStream& err);
 #ifdef ZELVORN_CLI_HAS_MAP
 int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err);
+int RunHandout(const QStringList& arguments, QTextStream& out, QTextStream& err);
 #endif
 
 } // namespace zelvorn::cli

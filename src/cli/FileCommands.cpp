@@ -76,8 +76,11 @@ bool ExportLtgReporting(const TMatrix& matrix, const QString& path, const QStrin
             << ")\n";
     };
     TLtgWriter writer;
-    if (writer.write(matrix, path, warn))
+    if (writer.write(matrix, path, warn)) {
+        if (!writer.blankedNodes().empty())
+            err << command << ": warning: " << BlankedNodesText(writer.blankedNodes()) << "\n";
         return true;
+    }
     err << command << ": " << writer.errorString() << "\n";
     return false;
 }

@@ -6,6 +6,7 @@ namespace zelvorn {
 
 namespace {
 bool g_recording = false;
+bool g_answer = false;
 QList<MessageBoxes::Shown>& recordedBoxes() {
     static QList<MessageBoxes::Shown> shown;
     return shown;
@@ -35,10 +36,31 @@ void MessageBoxes::show(QWidget* parent, Icon icon, const QString& caption, cons
     box.exec();
 }
 
-void MessageBoxes::recordInsteadOfShowing(bool on) { g_recording = on; }
+bool MessageBoxes::ask(QWidget* parent, const QString& caption, const QString& text) {
+    if (g_recording) {
+        recordedBoxes().append({Icon::Warning, caption, text});
+        return g_answer;
+    }
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
 
-const QList<MessageBoxes::Shown>& MessageBoxes::recorded() { return recordedBoxes(); }
+void MessageBoxes::recordInsteadOfShowing(bool on) {
+    g_recording = on;
+}
 
-void MessageBoxes::clearRecorded() { recordedBoxes().clear(); }
+void MessageBoxes::setNextAnswer(bool yes) {
+    g_answer = yes;
+}
+
+const QList<MessageBoxes::Shown>& MessageBoxes::recorded() {
+    return recordedBoxes();
+}
+
+void MessageBoxes::clearRecorded() {
+    recordedBoxes().clear();
+}
 
 } // namespace zelvorn

@@ -21,9 +21,13 @@ public:
 
     // Shows a box with one OK button and waits for it.
     static void show(QWidget* parent, Icon icon, const QString& caption, const QString& text);
+    // Shows a warning with Yes and No, No the default; true for Yes.
+    static bool ask(QWidget* parent, const QString& caption, const QString& text);
 
-    // From now on boxes are recorded instead of shown (for tests).
+    // From now on boxes are recorded instead of shown (for tests); a recorded
+    // question gets the answer set last, No until one is set.
     static void recordInsteadOfShowing(bool on);
+    static void setNextAnswer(bool yes);
     static const QList<Shown>& recorded();
     static void clearRecorded();
 };

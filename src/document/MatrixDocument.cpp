@@ -133,6 +133,17 @@ bool MatrixDocument::exportLtg(const QString& path, const TLtgWarningSink& warn)
     return written;
 }
 
+void MatrixDocument::openUnsaved(const TMatrix& matrix, const QString& fileName) {
+    {
+        SystemEdit edit(*this, tr("Open Unsaved system"));
+        m_matrix.Settings = matrix.Settings;
+        m_matrix.CellList = matrix.CellList;
+        setFileName(fileName);
+        emit changed(DocumentChange::System, -1);
+    }
+    m_undoStack->resetClean();
+}
+
 void MatrixDocument::reset(const TMatrix& matrix, const QString& fileName) {
     m_undoStack->clear();
     m_matrix = matrix;

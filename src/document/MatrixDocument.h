@@ -69,6 +69,9 @@ public:
     // Writes the system to `path`, which then names the document.
     bool save(const QString& path);
     bool exportLtg(const QString& path, const TLtgWarningSink& warn = {});
+    // Brings back a system that was never saved, named `fileName` as it was:
+    // one undo step, and the document counts as modified until it is saved.
+    void openUnsaved(const TMatrix& matrix, const QString& fileName);
     // Why the last open, save or export failed, naming the file.
     const QString& errorString() const { return m_error; }
 

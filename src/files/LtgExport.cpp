@@ -6,13 +6,29 @@
 #include "model/CellsByNumber.h"
 #include "model/Vocabulary.h"
 
+#include <QStringList>
+
 #include <array>
+#include <utility>
 
 namespace zelvorn {
 
 namespace {
 
 constexpr std::array<const char*, 4> CodeWords = {" Blue", " Green", " Orange", " Red"};
+
+// A value copied from a cell's text: CR, LF and NUL become blanks, so it stays
+// on its own line. `blanked` is set when anything was changed.
+std::string OneLine(std::string_view text, bool& blanked) {
+    std::string line(text);
+    for (char& c : line) {
+        if (c == '\r' || c == '\n' || c == '\0') {
+            c = ' ';
+            blanked = true;
+        }
+    }
+    return line;
+}
 
 void Tell(const TLtgWarningSink& warn, TLtgWarning warning, int32_t nodeNumber) {
     if (warn)
@@ -39,12 +55,12 @@ std::string TypeValue(const TMatrixCell& cell, const TNumberedCell& at,
 }
 
 // "name/size/value00 " for every file with a value; empty when none has one.
-std::string FilesValue(const TMatrixCell& cell) {
+std::string FilesValue(const TMatrixCell& cell, bool& blanked) {
     std::string value;
     for (int i = 0; i < FilesPerCell; ++i) {
         if (cell.FileValue[i] <= 0)
             continue;
-        value += cell.FileName[i].view();
+        value += OneLine(cell.FileName[i].view(), blanked);
         value += '/' + std::to_string(cell.FileSize[i]);
         value += '/' + std::to_string(cell.FileValue[i]) + "00 ";
     }
@@ -68,21 +84,24 @@ std::string IceTypeValue(const TMatrixCell& cell) {
     return name + '-' + std::to_string(cell.IceRating);
 }
 
-void WriteNode(TIniDocument& ini, const TMatrix& matrix, const TNumberedCell& at,
+// Writes the node's section; returns whether a text of it had to be blanked.
+bool WriteNode(TIniDocument& ini, const TMatrix& matrix, const TNumberedCell& at,
                const TLtgWarningSink& warn) {
     const TMatrixCell& cell = matrix.Cell(at.Row, at.Col);
     const std::string section = "Node" + std::to_string(at.Number);
+    bool blanked = false;
     ini.WriteString(section, "Type", TypeValue(cell, at, warn));
     if (cell.NodeType == ntDS) {
-        const std::string files = FilesValue(cell);
+        const std::string files = FilesValue(cell, blanked);
         if (!files.empty())
             ini.WriteString(section, "Files", files);
     }
     ini.WriteString(section, "Links", LinksValue(matrix, at.Row, at.Col));
     if (!cell.Message.empty())
-        ini.WriteString(section, "Mesg", cell.Message.view());
+        ini.WriteString(section, "Mesg", OneLine(cell.Message.view(), blanked));
     if (cell.IceType != 0)
         ini.WriteString(section, "ICEType", IceTypeValue(cell));
+    return blanked;
 }
 
 } // namespace
@@ -97,20 +116,38 @@ const char* LtgWarningText(TLtgWarning warning) {
     return "";
 }
 
-std::string LtgText(const TMatrix& matrix, const TLtgWarningSink& warn) {
+TLtgText LtgText(const TMatrix& matrix, const TLtgWarningSink& warn) {
     TIniDocument ini;
     ini.WriteString("Matrix", "Description", "Zelvorn beta2");
     ini.WriteString("Matrix", "Nodes", std::to_string(matrix.HighestNodeNumber()));
     ini.WriteString("Matrix", "Entry", "1");
+    TLtgText text;
     // A number borne by two cells writes its section twice; the document merges them.
-    for (const TNumberedCell& at : CellsByNumber(matrix))
-        WriteNode(ini, matrix, at, warn);
-    return ini.ToBytes();
+    for (const TNumberedCell& at : CellsByNumber(matrix)) {
+        const bool blanked = WriteNode(ini, matrix, at, warn);
+        // In ascending number, so a number borne twice can only repeat the last one.
+        if (blanked && (text.BlankedNodes.empty() || text.BlankedNodes.back() != at.Number))
+            text.BlankedNodes.push_back(at.Number);
+    }
+    text.Bytes = ini.ToBytes();
+    return text;
+}
+
+QString BlankedNodesText(const std::vector<int32_t>& nodes) {
+    QStringList numbers;
+    for (int32_t node : nodes)
+        numbers << QString::number(node);
+    return QStringLiteral("Line breaks and NUL characters were written as blanks in the texts "
+                          "of %1 %2.")
+        .arg(nodes.size() == 1 ? QStringLiteral("node") : QStringLiteral("nodes"),
+             numbers.join(QStringLiteral(", ")));
 }
 
 bool TLtgWriter::write(const TMatrix& matrix, const QString& path, const TLtgWarningSink& warn) {
+    TLtgText text = LtgText(matrix, warn);
+    m_blankedNodes = std::move(text.BlankedNodes);
     TSaveFile file(path);
-    const bool saved = file.save(LtgText(matrix, warn));
+    const bool saved = file.save(text.Bytes);
     m_error = file.errorString();
     return saved;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace zelvorn {
 
@@ -24,8 +25,19 @@ const char* LtgWarningText(TLtgWarning warning);
 // Told of each damaged cell met on the way; the export goes on after it.
 using TLtgWarningSink = std::function<void(TLtgWarning warning, int32_t nodeNumber)>;
 
-// The whole .ltg file: Windows-1252 bytes with CR LF line ends.
-std::string LtgText(const TMatrix& matrix, const TLtgWarningSink& warn = {});
+// The whole .ltg file. No value holds CR, LF or NUL, which would let a message
+// or a file name start lines of its own: each is written as a blank.
+struct TLtgText {
+    std::string Bytes; // Windows-1252, CR LF line ends
+    // The nodes whose message or data-file names had such characters, ascending.
+    std::vector<int32_t> BlankedNodes;
+};
+
+TLtgText LtgText(const TMatrix& matrix, const TLtgWarningSink& warn = {});
+
+// Tells the user which nodes were changed: "Line breaks and NUL characters were
+// written as blanks in the texts of nodes 3, 7."
+QString BlankedNodesText(const std::vector<int32_t>& nodes);
 
 // Writes the .ltg file of a system.
 class TLtgWriter {
@@ -34,9 +46,12 @@ public:
     bool write(const TMatrix& matrix, const QString& path, const TLtgWarningSink& warn = {});
     // After a failed write: the file and the system's reason.
     const QString& errorString() const { return m_error; }
+    // Of the last write, whether or not the file was saved: see TLtgText.
+    const std::vector<int32_t>& blankedNodes() const { return m_blankedNodes; }
 
 private:
     QString m_error;
+    std::vector<int32_t> m_blankedNodes;
 };
 
 } // namespace zelvorn

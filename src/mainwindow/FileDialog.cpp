@@ -1,5 +1,6 @@
 #include "FileDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -21,7 +22,9 @@ QString qtNameFilter(const QString& filter) {
 }
 } // namespace
 
-void FileDialog::answerWith(Answer answer) { nextAnswer() = std::move(answer); }
+void FileDialog::answerWith(Answer answer) {
+    nextAnswer() = std::move(answer);
+}
 
 bool FileDialog::execute(QWidget* parent) {
     QString chosen;
@@ -38,18 +41,17 @@ bool FileDialog::execute(QWidget* parent) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setFileMode(QFileDialog::AnyFile);
         }
-        if (!FileName.isEmpty()) {
-            const QFileInfo info(FileName);
-            if (info.dir().exists() && !info.path().isEmpty() && info.path() != ".")
-                dialog.setDirectory(info.dir());
-            dialog.selectFile(info.fileName());
-        }
+        if (!m_lastFolder.isEmpty() && QDir(m_lastFolder).exists())
+            dialog.setDirectory(m_lastFolder);
+        if (!FileName.isEmpty())
+            dialog.selectFile(QFileInfo(FileName).fileName());
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().constFirst();
     }
     if (chosen.isEmpty())
         return false;
     FileName = chosen;
+    m_lastFolder = QFileInfo(chosen).absolutePath();
     return true;
 }
 

@@ -9,22 +9,28 @@ class QWidget;
 namespace zelvorn {
 
 // An open or save dialog that keeps its filter, default extension and last file
-// name between showings, as the window's two file dialogs do. Tests answer it
-// in advance instead of driving a modal dialog.
+// name between showings, as the window's two file dialogs do. Every dialog
+// opens in the folder one of them was last used in, which `lastFolder`
+// (owned by the caller) holds. Tests answer it in advance instead of driving a
+// modal dialog.
 class FileDialog {
 public:
     enum class Kind { Open, Save };
 
-    explicit FileDialog(Kind kind) : m_kind(kind) {}
+    FileDialog(Kind kind, QString& lastFolder) : m_kind(kind), m_lastFolder(lastFolder) {}
 
     // "Description|*.pattern", as the program states its filters.
     QString Filter;
     QString DefaultExt;
+    // Proposed by its name alone: the folder is the last one used.
     QString FileName;
 
     Kind kind() const { return m_kind; }
+    // Where the dialog opens; empty for the working folder.
+    const QString& folder() const { return m_lastFolder; }
 
-    // Shows the dialog; true with FileName set when the user chose a file.
+    // Shows the dialog; true with FileName set, and the folder noted as the
+    // last used, when the user chose a file.
     bool execute(QWidget* parent);
 
     // Tests: answers every dialog from now on (an empty answer cancels);
@@ -34,6 +40,7 @@ public:
 
 private:
     Kind m_kind;
+    QString& m_lastFolder;
 };
 
 } // namespace zelvorn

@@ -14,16 +14,22 @@
 #include "reports/Description.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QUndoStack>
 
 #include <exception>
+#include <utility>
 
 namespace zelvorn {
 
@@ -33,12 +39,24 @@ const QString MatExt = QStringLiteral("mat");
 const QString LtgFilter = QStringLiteral("Matrix(*.ltg)|*.ltg");
 const QString LtgExt = QStringLiteral("ltg");
 const QString Caption = QStringLiteral("Zelvorn");
+const QString LastFolderKey = QStringLiteral("lastFolder");
+
+QSettings* openMemory(const QString& dataFolder, QObject* parent) {
+    QDir().mkpath(dataFolder);
+    return new QSettings(QDir(dataFolder).filePath(QStringLiteral("zelvorn.ini")),
+                         QSettings::IniFormat, parent);
+}
 } // namespace
 
-MainWindow::MainWindow(uint32_t seed, QWidget* parent)
-    : QMainWindow(parent), m_document(new MatrixDocument(seed, this)) {
+MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent)
+    : QMainWindow(parent), m_document(new MatrixDocument(seed, this)),
+      m_memory(openMemory(dataFolder, this)), m_recentFiles(*m_memory),
+      m_unsavedSystem(dataFolder, *m_memory),
+      m_lastFolder(m_memory->value(LastFolderKey).toString()) {
     setObjectName("Form1");
     setWindowTitle(Caption);
+    connect(m_document, &MatrixDocument::fileNameChanged, this, &MainWindow::updateTitle);
+    connect(m_document, &MatrixDocument::modificationChanged, this, &MainWindow::updateTitle);
     setWindowIcon(programIcon());
     move(119, 85);
     resize(577, 438);
@@ -137,6 +155,14 @@ void MainWindow::buildMenus() {
             &MainWindow::saveFile);
     addItem(file, "Cargar1", "&Open...", "Open .mat files", QKeySequence("Ctrl+O"),
             &MainWindow::openFile);
+    m_recentMenu = file->addMenu(tr("Open &Recent"));
+    m_recentMenu->setObjectName("recentMenu");
+    m_recentMenu->menuAction()->setObjectName("recentMenu");
+    m_recentMenu->menuAction()->setStatusTip(tr("Open a file used lately"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    connect(m_recentMenu, &QMenu::hovered, this,
+            [this](QAction* item) { showHint(item->statusTip()); });
+    fillRecentMenu();
     file->addSeparator()->setObjectName("N1");
     addItem(file, "Saveas1", "Save as Datavane (.LTG) format...", "Save as Datavane format (wow!!)",
             QKeySequence("Ctrl+L"), &MainWindow::exportLtg);
@@ -252,18 +278,115 @@ void MainWindow::editPreferences() {
     m_preferences->exec();
 }
 
+bool MainWindow::chooseFile(FileDialog& dialog) {
+    if (!dialog.execute(this))
+        return false;
+    m_memory->setValue(LastFolderKey, m_lastFolder);
+    m_memory->sync();
+    return true;
+}
+
+void MainWindow::noteFileUsed(const QString& path) {
+    m_recentFiles.add(path);
+    fillRecentMenu();
+}
+
 void MainWindow::saveFile() {
-    if (!m_saveDialog.execute(this))
+    if (!chooseFile(m_saveDialog))
         return;
-    if (!m_document->save(m_saveDialog.FileName))
+    if (!m_document->save(m_saveDialog.FileName)) {
         MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_document->errorString());
+        return;
+    }
+    noteFileUsed(m_saveDialog.FileName);
+    // Saved where the user chose: what was kept from the last exit has served.
+    if (std::exchange(m_holdsUnsavedSystem, false)) {
+        m_unsavedSystem.discard();
+        fillRecentMenu();
+    }
 }
 
 void MainWindow::openFile() {
-    if (!m_openDialog.execute(this))
+    if (!chooseFile(m_openDialog))
         return;
-    if (!m_document->open(m_openDialog.FileName))
+    openMatrixFile(m_openDialog.FileName);
+}
+
+void MainWindow::openMatrixFile(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!m_document->open(absolute)) {
         MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_document->errorString());
+        return;
+    }
+    m_holdsUnsavedSystem = false;
+    m_lastFolder = QFileInfo(absolute).absolutePath();
+    m_memory->setValue(LastFolderKey, m_lastFolder);
+    noteFileUsed(absolute);
+}
+
+void MainWindow::openUnsavedSystem() {
+    const std::optional<UnsavedSystem::Kept> kept = m_unsavedSystem.kept();
+    std::unique_ptr<TMatrix> matrix = kept ? m_unsavedSystem.read() : nullptr;
+    if (!matrix) {
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_unsavedSystem.errorString());
+        return;
+    }
+    m_document->openUnsaved(*matrix, kept->FileName);
+    m_holdsUnsavedSystem = true;
+}
+
+void MainWindow::fillRecentMenu() {
+    // Deleted later: the menu is refilled from the handler of one of its items.
+    for (QAction* item : m_recentMenu->actions()) {
+        m_recentMenu->removeAction(item);
+        item->deleteLater();
+    }
+    if (const std::optional<UnsavedSystem::Kept> kept = m_unsavedSystem.kept()) {
+        QAction* item = m_recentMenu->addAction(
+            tr("Unsaved system from %1").arg(QLocale().toString(kept->Time, QLocale::ShortFormat)));
+        item->setObjectName("unsavedSystem");
+        item->setStatusTip(kept->FileName.isEmpty()
+                               ? tr("The system left unsaved at the last exit")
+                               : tr("Left unsaved at the last exit: %1")
+                                     .arg(QDir::toNativeSeparators(kept->FileName)));
+        connect(item, &QAction::triggered, this,
+                [this] { runCommand([&] { openUnsavedSystem(); }); });
+    }
+    const QStringList files = m_recentFiles.files();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        QString shown = QDir::toNativeSeparators(path);
+        QAction* item = m_recentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(shown.replace('&', QStringLiteral("&&"))));
+        item->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
+        connect(item, &QAction::triggered, this,
+                [this, path] { runCommand([&] { openMatrixFile(path); }); });
+    }
+    if (m_recentMenu->isEmpty())
+        m_recentMenu->addAction(tr("No recent files"))->setEnabled(false);
+}
+
+void MainWindow::updateTitle() {
+    const QString& name = m_document->fileName();
+    if (name.isEmpty()) {
+        setWindowTitle(Caption);
+        return;
+    }
+    setWindowTitle(QStringLiteral("%1%2 \u2014 %3")
+                       .arg(QFileInfo(name).fileName(),
+                            m_document->isModified() ? QStringLiteral("*") : QString(), Caption));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_document->isModified() &&
+        !m_unsavedSystem.keep(m_document->matrix(), m_document->fileName()) &&
+        !MessageBoxes::ask(this, Caption,
+                           tr("%1\n\nExit without keeping the unsaved system?")
+                               .arg(m_unsavedSystem.errorString()))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
 }
 
 void MainWindow::exportLtg() {
@@ -278,7 +401,7 @@ void MainWindow::exportLtg() {
             dialog.DefaultExt = MatExt;
         }
     } restore{m_saveDialog};
-    if (!m_saveDialog.execute(this))
+    if (!chooseFile(m_saveDialog))
         return;
     const auto warn = [this](TLtgWarning warning, int32_t) {
         MessageBoxes::show(this, MessageBoxes::Icon::None, QStringLiteral("Error"),

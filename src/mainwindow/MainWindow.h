@@ -1,6 +1,8 @@
 #pragma once
 
 #include "FileDialog.h"
+#include "RecentFiles.h"
+#include "UnsavedSystem.h"
 #include "dialogs/PrintChoice.h"
 
 #include <QMainWindow>
@@ -12,6 +14,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class QSettings;
 
 namespace zelvorn {
 
@@ -25,11 +28,12 @@ class PrintDialog;
 // The main window: the menus, the map and the status bar over one document.
 // Every command enters here from a menu item or the map; the window makes its
 // dialogs and keeps the view's state (the cell size, the progress option).
+// What it remembers between runs lives in its data folder.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // `seed` feeds the one random source of the run.
-    explicit MainWindow(uint32_t seed, QWidget* parent = nullptr);
+    MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     MatrixDocument& document() const { return *m_document; }
@@ -45,6 +49,11 @@ public:
     void editPreferences();
     void saveFile();
     void openFile();
+    // Opens `path` as "&Open..." does once a file is chosen: "Open &Recent",
+    // the program's command line and a double-click on a .mat file come this way.
+    void openMatrixFile(const QString& path);
+    // The system left unsaved at the last exit, marked modified.
+    void openUnsavedSystem();
     void exportLtg();
     void print();
     void exitProgram();
@@ -65,7 +74,17 @@ public:
     FileDialog& openDialog() { return m_openDialog; }
     FileDialog& saveDialog() { return m_saveDialog; }
 
+protected:
+    // Exit is immediate; a modified system is kept for "Open &Recent" first.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void updateTitle();
+    void fillRecentMenu();
+    // After a file was opened or saved: it leads the recent files.
+    void noteFileUsed(const QString& path);
+    // The dialog as the user left it; the folder it was used in is remembered.
+    bool chooseFile(FileDialog& dialog);
     void buildMenus();
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
                      const QKeySequence& shortcut, void (MainWindow::*command)());
@@ -81,14 +100,21 @@ private:
 
     MatrixDocument* m_document;
     int m_cellSize = 10;
-    FileDialog m_openDialog{FileDialog::Kind::Open};
-    FileDialog m_saveDialog{FileDialog::Kind::Save};
+    QSettings* m_memory;
+    RecentFiles m_recentFiles;
+    UnsavedSystem m_unsavedSystem;
+    // Set while the system brought back from the last exit has not been saved.
+    bool m_holdsUnsavedSystem = false;
+    QString m_lastFolder;
+    FileDialog m_openDialog{FileDialog::Kind::Open, m_lastFolder};
+    FileDialog m_saveDialog{FileDialog::Kind::Save, m_lastFolder};
 
     QScrollArea* m_scrollArea = nullptr;
     MapView* m_mapView = nullptr;
     QLabel* m_panels[2] = {nullptr, nullptr};
     QAction* m_scaleItems[5] = {};
     QAction* m_viewProcessItem = nullptr;
+    QMenu* m_recentMenu = nullptr;
 
     PreferencesDialog* m_preferences = nullptr;
     CellPropertiesDialog* m_cellProperties = nullptr;

@@ -15,10 +15,11 @@ QString miniHelpText() {
                           "Double-click a node or connector, or right-click it, to edit it.\n"
                           "Edit > Undo (Ctrl+Z), Redo (Ctrl+Shift+Z, Ctrl+Y): take back.\n"
                           "File > Save... (Ctrl+S), Open... (Ctrl+O): .mat files.\n"
+                          "File > Open Recent: the last files, an unsaved system first.\n"
                           "File > Save as Datavane (.LTG) format... (Ctrl+L): export.\n"
                           "Matrix > Create description, View description: in Spanish.\n"
                           "File > Print... (Ctrl+P): the map and the description.\n"
-                          "File > Exit (Alt+F4): quit. Save first: nothing is kept.");
+                          "File > Exit (Alt+F4): quit; an unsaved system is kept.");
 }
 
 QString aboutText() {

@@ -1,13 +1,15 @@
-#include "ApplicationSetup.h"
 #include "MainWindow.h"
+#include "ProgramStart.h"
 #include "model/RandomSource.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    zelvorn::answerInformationOptions(argc, argv);
     QApplication app(argc, argv);
     zelvorn::setUpApplication();
-    zelvorn::MainWindow window(zelvorn::SeedFromClock());
-    window.show();
+    const auto window =
+        zelvorn::startProgram(zelvorn::SeedFromClock(), zelvorn::programDataFolder(),
+                              zelvorn::filesFromCommandLine(app.arguments()));
     return app.exec();
 }

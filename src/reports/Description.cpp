@@ -33,6 +33,18 @@ std::string TypeSentence(int32_t nodeType) {
     }
 }
 
+// A text from the file as the description shows it: control characters and DEL
+// become '?', so a message cannot break a line, clear a terminal or move the cursor.
+std::string Shown(std::string_view text) {
+    std::string shown(text);
+    for (char& c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F)
+            c = '?';
+    }
+    return shown;
+}
+
 std::string IceLine(int32_t iceType) {
     std::string name = "desconocido (" + std::to_string(iceType) + ")";
     IceName(iceType, name); // leaves the fallback for a code it does not know
@@ -44,7 +56,7 @@ void AppendEntry(std::vector<std::string>& lines, const TMatrixCell& cell, int32
     lines.push_back("Nodo " + std::to_string(number) + TypeSentence(cell.NodeType));
     lines.push_back("Codigo de Seguridad:" + std::to_string(cell.SecurityCode));
     if (!cell.Message.empty()) {
-        lines.push_back("Comentario: " + std::string(cell.Message.view()));
+        lines.push_back("Comentario: " + Shown(cell.Message.view()));
         lines.emplace_back();
     }
     if (cell.IceType != 0)

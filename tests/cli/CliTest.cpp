@@ -51,8 +51,7 @@ TEST_P(Refusals, ExitWithTheirStatusAndNameWhatIsWrong) {
     const RefusalCase& c = GetParam();
     const Outcome outcome = RunTool(c.arguments);
     EXPECT_EQ(outcome.status, c.status) << outcome.err.toStdString();
-    EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.mentions)))
-        << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.mentions))) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.out.isEmpty());
 }
 
@@ -61,34 +60,41 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{{}, ExitUsage, "Usage"},
         RefusalCase{{"frobnicate"}, ExitUsage, "unknown command 'frobnicate'"},
-        RefusalCase{{"generate", "--width", "9"}, ExitUsage, "--width must be a whole number from 10 to 99"},
+        RefusalCase{{"generate", "--width", "9"},
+                    ExitUsage,
+                    "--width must be a whole number from 10 to 99"},
         RefusalCase{{"generate", "--height", "x"}, ExitUsage, "--height"},
         RefusalCase{{"generate", "--min-steps", "16"}, ExitUsage, "from 4 to 15"},
         RefusalCase{{"generate", "--width", "99", "--height", "99", "--min-steps", "50"},
-                    ExitUsage, "from 4 to 49"},
-        RefusalCase{{"generate", "--rating", "13"}, ExitUsage, "--rating must be a whole number from 1 to 12"},
+                    ExitUsage,
+                    "from 4 to 49"},
+        RefusalCase{{"generate", "--rating", "13"},
+                    ExitUsage,
+                    "--rating must be a whole number from 1 to 12"},
         RefusalCase{{"generate", "--code", "purple"}, ExitUsage, "blue, green, orange or red"},
         RefusalCase{{"generate", "--count", "0"}, ExitUsage, "--count"},
         RefusalCase{{"generate", "--seed", "-4"}, ExitUsage, "--seed"},
         RefusalCase{{"generate", "--count", "2", "--out", "a.mat"}, ExitUsage, "--out-dir"},
         RefusalCase{{"generate", "--bogus"}, ExitUsage, "bogus"},
-        RefusalCase{{"generate", "--out-dir", "/nonexistent-zelvorn"}, ExitFileError,
+        RefusalCase{{"generate", "--out-dir", "/nonexistent-zelvorn"},
+                    ExitFileError,
                     "/nonexistent-zelvorn"},
         RefusalCase{{"generate", "--seed", "1", "--out", "/nonexistent-zelvorn/a.mat"},
-                    ExitFileError, "/nonexistent-zelvorn/a.mat"},
-        RefusalCase{{"ltg", "/nonexistent-zelvorn.mat", "out.ltg"}, ExitFileError,
+                    ExitFileError,
+                    "/nonexistent-zelvorn/a.mat"},
+        RefusalCase{{"ltg", "/nonexistent-zelvorn.mat", "out.ltg"},
+                    ExitFileError,
                     "/nonexistent-zelvorn.mat"},
         RefusalCase{{"ltg", "only-one.mat"}, ExitUsage, "IN.mat OUT.ltg"},
-        RefusalCase{{"describe", "/nonexistent-zelvorn.mat"}, ExitFileError,
-                    "/nonexistent-zelvorn.mat"}));
+        RefusalCase{
+            {"describe", "/nonexistent-zelvorn.mat"}, ExitFileError, "/nonexistent-zelvorn.mat"}));
 
 TEST(Cli, GenerateHelpQuotesTheRangesAndDefaultsOfTheModel) {
     const Outcome help = RunTool({"generate", "--help"});
     ASSERT_EQ(help.status, ExitOk);
-    for (const char* quoted : {"Columns of the grid, 10 to 99 (default 30).",
-                               "Rows of the grid, 10 to 99 (default 30).",
-                               "4 to (W + H) div 4 (default 15,",
-                               "Security rating of the system, 1 to 12 (default 4)."})
+    for (const char* quoted :
+         {"Columns of the grid, 10 to 99 (default 30).", "Rows of the grid, 10 to 99 (default 30).",
+          "4 to (W + H) div 4 (default 15,", "Security rating of the system, 1 to 12 (default 4)."})
         EXPECT_TRUE(help.out.simplified().contains(quoted)) << quoted << "\n"
                                                             << help.out.toStdString();
 }
@@ -97,10 +103,12 @@ TEST(Cli, GenerateMakesTheSameSystemFromTheSameSeed) {
     QTemporaryDir dir;
     const QString a = dir.filePath("a.mat");
     const QString b = dir.filePath("b.mat");
-    const Outcome first = RunTool({"generate", "--seed", "99", "--code", "red", "--no-lock-code",
-                               "--width", "40", "--height", "20", "--min-steps", "12", "--out", a});
-    const Outcome second = RunTool({"generate", "--seed", "99", "--code", "red", "--no-lock-code",
-                                "--width", "40", "--height", "20", "--min-steps", "12", "--out", b});
+    const Outcome first =
+        RunTool({"generate", "--seed", "99", "--code", "red", "--no-lock-code", "--width", "40",
+                 "--height", "20", "--min-steps", "12", "--out", a});
+    const Outcome second =
+        RunTool({"generate", "--seed", "99", "--code", "red", "--no-lock-code", "--width", "40",
+                 "--height", "20", "--min-steps", "12", "--out", b});
     ASSERT_EQ(first.status, ExitOk) << first.err.toStdString();
     EXPECT_EQ(first.out, second.out);
     EXPECT_TRUE(first.out.startsWith("Hecho en: ")) << first.out.toStdString();
@@ -136,8 +144,8 @@ TEST(Cli, CountMakesOneFilePerSeedAndOneLineEach) {
 
 TEST(Cli, LtgBesideEachSavedSystemIsTheSameAsTheLtgCommandMakes) {
     QTemporaryDir dir;
-    ASSERT_EQ(RunTool({"generate", "--seed", "20", "--count", "2", "--code", "orange",
-                       "--out-dir", dir.path(), "--ltg"})
+    ASSERT_EQ(RunTool({"generate", "--seed", "20", "--count", "2", "--code", "orange", "--out-dir",
+                       dir.path(), "--ltg"})
                   .status,
               ExitOk);
     for (const char* seed : {"20", "21"}) {
@@ -212,7 +220,7 @@ TEST(Cli, InfoSumsUpWhatGenerateMade) {
     EXPECT_EQ(RunTool({"info", dir.filePath("none.mat")}).status, ExitFileError);
 }
 
-TEST(Cli, LtgWarnsOfDamagedCellsAndStillExports) {
+TEST(Cli, DamagedCellsAreWarnedOfAndTheirTextsCannotForgeLines) {
     QTemporaryDir dir;
     TMatrix damaged;
     damaged.Cell(2, 2).NodeType = ntVertConnector;
@@ -220,14 +228,23 @@ TEST(Cli, LtgWarnsOfDamagedCellsAndStillExports) {
     damaged.Cell(4, 4).NodeType = ntDS;
     damaged.Cell(4, 4).NodeNumber = 5;
     damaged.Cell(4, 4).SecurityCode = 9;
+    damaged.Cell(4, 4).Message.assign("\x1B[2J\r\n[Matrix]");
     TMatrixFileWriter writer;
     ASSERT_TRUE(writer.write(damaged, dir.filePath("d.mat")));
     const Outcome outcome = RunTool({"ltg", dir.filePath("d.mat"), dir.filePath("d.ltg")});
     EXPECT_EQ(outcome.status, ExitOk);
-    EXPECT_TRUE(outcome.err.contains("warning: Invalid Export Code 1 (node 4)"))
-        << outcome.err.toStdString();
-    EXPECT_TRUE(outcome.err.contains("warning: Invalid Export Code 2 (node 5)"));
+    EXPECT_EQ(outcome.err, "zelvorn-cli ltg: warning: Invalid Export Code 1 (node 4)\n"
+                           "zelvorn-cli ltg: warning: Invalid Export Code 2 (node 5)\n"
+                           "zelvorn-cli ltg: warning: Line breaks and NUL characters were "
+                           "written as blanks in the texts of node 5.\n");
     EXPECT_TRUE(Bytes(dir.filePath("d.ltg")).contains("[Node5]"));
+    EXPECT_TRUE(Bytes(dir.filePath("d.ltg")).contains("Mesg=\x1B[2J  [Matrix]\r\n"));
+
+    const Outcome described = RunTool({"describe", dir.filePath("d.mat")});
+    EXPECT_EQ(described.status, ExitOk);
+    EXPECT_TRUE(described.out.contains("Comentario: ?[2J??[Matrix]\n"))
+        << described.out.toStdString();
+    EXPECT_FALSE(described.out.contains('\x1B'));
 }
 
 } // namespace

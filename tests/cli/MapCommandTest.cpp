@@ -1,5 +1,9 @@
 #include "Cli.h"
+#include "PrintedPdf.h"
 #include "files/MatrixFile.h"
+#include "model/Windows1252.h"
+#include "printing/MapPage.h"
+#include "reports/Description.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +141,52 @@ TEST(MapCommand, TheExtensionNamesTheFormat) {
     QFile file(dir.filePath("M.SVG"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("<svg width=\"90\" height=\"150\""));
+}
+
+// All of the Print dialog's choices: the map page with numbers and ICE marks,
+// then the description's lines, all of them, in order.
+TEST(HandoutCommand, WritesTheMapPageThenTheWholeDescription) {
+    QTemporaryDir dir;
+    const QString in = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-30x30-seed3.mat");
+    const QString out = dir.filePath("handout.pdf");
+    QString err;
+    ASSERT_EQ(RunTool({"handout", in, out}, &err), ExitOk) << err.toStdString();
+
+    TMatrixFileReader reader;
+    const std::unique_ptr<TMatrix> matrix = reader.read(in);
+    ASSERT_TRUE(matrix);
+    const int pages = test::pdf::Pages(out);
+    ASSERT_GE(pages, 2);
+    const QString map = test::pdf::Text(out, 1).simplified();
+    EXPECT_TRUE(map.startsWith(TMapPage::HeaderText(matrix->Settings).simplified()))
+        << map.toStdString();
+    EXPECT_TRUE(map.contains(QStringLiteral("(1)")));
+    QStringList printed;
+    for (int page = 2; page <= pages; ++page) {
+        for (const QString& line : test::pdf::Text(out, page).split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty())
+                printed << line.trimmed();
+        }
+    }
+    QStringList described;
+    for (const std::string& line : DescriptionLines(*matrix)) {
+        if (!FromWindows1252(line).trimmed().isEmpty())
+            described << FromWindows1252(line).trimmed();
+    }
+    EXPECT_EQ(printed, described);
+}
+
+TEST(HandoutCommand, RefusesAnotherFormatAndNamesUnreadableFiles) {
+    QTemporaryDir dir;
+    QString err;
+    const QString in = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-10x10-seed7.mat");
+    EXPECT_EQ(RunTool({"handout", in, dir.filePath("h.png")}, &err), ExitUsage);
+    EXPECT_TRUE(err.contains("name it .pdf")) << err.toStdString();
+    EXPECT_EQ(RunTool({"handout", in}, &err), ExitUsage);
+    EXPECT_EQ(RunTool({"handout", dir.filePath("none.mat"), dir.filePath("h.pdf")}, &err),
+              ExitFileError);
+    EXPECT_TRUE(err.contains(dir.filePath("none.mat"))) << err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("h.pdf")));
 }
 
 } // namespace

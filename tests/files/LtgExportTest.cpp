@@ -59,7 +59,7 @@ std::vector<std::string> SectionLines(const std::string& text, const std::string
 using Warnings = std::vector<std::pair<TLtgWarning, int32_t>>;
 
 std::string ExportCollecting(const TMatrix& matrix, Warnings& warnings) {
-    return LtgText(matrix, [&](TLtgWarning w, int32_t n) { warnings.emplace_back(w, n); });
+    return LtgText(matrix, [&](TLtgWarning w, int32_t n) { warnings.emplace_back(w, n); }).Bytes;
 }
 
 TEST(LtgText, WritesTheThreeNodeSystemByteForByte) {
@@ -84,7 +84,7 @@ TEST(LtgText, WritesTheThreeNodeSystemByteForByte) {
 TEST(LtgText, EmptyGridGivesOnlyTheMatrixSection) {
     HandMadeMatrix m;
     m.vertical(3, 3); // connectors are numbered -1 and count for nothing
-    EXPECT_EQ(LtgText(m), "[Matrix]\r\nDescription=Zelvorn beta2\r\nNodes=0\r\nEntry=1\r\n");
+    EXPECT_EQ(LtgText(m).Bytes, "[Matrix]\r\nDescription=Zelvorn beta2\r\nNodes=0\r\nEntry=1\r\n");
 }
 
 TEST(LtgText, NumberingGapsGetNoSectionAndNoLink) {
@@ -92,7 +92,7 @@ TEST(LtgText, NumberingGapsGetNoSectionAndNoLink) {
     m.node(0, 0, ntSAN, 1);
     m.horizontal(0, 1); // node 2 stood at (0, 2) and was emptied
     m.node(6, 6, ntCPU, 4);
-    const std::string text = LtgText(m);
+    const std::string text = LtgText(m).Bytes;
     EXPECT_NE(text.find("Nodes=4\r\n"), std::string::npos);
     EXPECT_NE(text.find("[Node1]\r\nType=SAN Green-5 0 0\r\nLinks=\r\n[Node4]\r\n"),
               std::string::npos)
@@ -115,7 +115,7 @@ TEST(LtgText, FilesListOnlyValuedFilesOfADataStore) {
     TMatrixCell& spu = m.node(0, 8, ntSPU, 3); // only a DS shows files
     HandMadeMatrix::file(spu, 1, "Stray", 10, 9);
 
-    const std::string text = LtgText(m);
+    const std::string text = LtgText(m).Bytes;
     EXPECT_EQ(SectionLines(text, "Node1"),
               (std::vector<std::string>{"Type=DS Green-5 0 0", "Files=First/10/500 Third/30/700 ",
                                         "Links="}));
@@ -136,12 +136,12 @@ TEST(LtgText, LinksGoDownLeftUpRightThroughMatchingConnectors) {
     m.node(2, 4, ntSAN, 4); // up
     m.horizontal(4, 5);
     m.node(4, 6, ntIOP, 2); // right
-    EXPECT_EQ(SectionLines(LtgText(m), "Node5")[1], "Links=3/1/4/2");
+    EXPECT_EQ(SectionLines(LtgText(m).Bytes, "Node5")[1], "Links=3/1/4/2");
 
     m.matrix().Cell(6, 4).NodeNumber = 0;        // an unnumbered node is left out
     m.vertical(3, 4).NodeType = ntHorzConnector; // a connector across the way joins nothing
     m.matrix().Cell(4, 6).NodeType = ntPending;  // a pending cell is no node
-    EXPECT_EQ(SectionLines(LtgText(m), "Node5")[1], "Links=1");
+    EXPECT_EQ(SectionLines(LtgText(m).Bytes, "Node5")[1], "Links=1");
 }
 
 TEST(LtgText, NodesOnTheBorderLinkNothingOutward) {
@@ -161,7 +161,7 @@ TEST(LtgText, NodesOnTheBorderLinkNothingOutward) {
     list[m.matrix().IndexOf(11, 6)].NodeNumber = 9;
     m.node(0, 2, ntSAN, 7);
 
-    const std::string text = LtgText(m);
+    const std::string text = LtgText(m).Bytes;
     for (const char* section : {"Node1", "Node3", "Node5", "Node7"})
         EXPECT_EQ(SectionLines(text, section).at(1), "Links=") << section;
     EXPECT_NE(text.find("Nodes=7\r\n"), std::string::npos) << "records past the grid do not count";
@@ -245,13 +245,44 @@ TEST(LtgText, ANumberBorneTwiceMergesIntoOneSection) {
 
     // The second cell's keys replace the first's where they stand; its ICEType is new
     // and goes last; the first cell's Files and Mesg stay.
-    EXPECT_EQ(SectionLines(LtgText(m), "Node2"),
+    EXPECT_EQ(SectionLines(LtgText(m).Bytes, "Node2"),
               (std::vector<std::string>{"Type=SPU Red-5 3 3", "Files=Old/10/400 ",
                                         "Links=", "Mesg=N\xF3mina", "ICEType=Black Killer-11"}));
-    const std::string text = LtgText(m);
+    const std::string text = LtgText(m).Bytes;
     EXPECT_LT(text.find("[Node1]"), text.find("[Node2]"));
     EXPECT_LT(text.find("[Node2]"), text.find("[Node3]"));
     EXPECT_EQ(text.find("[Node2]"), text.rfind("[Node2]"));
+}
+
+// A shared or bit-rotted file can put line breaks into a text; copied as they
+// stand they would forge keys and sections ("Entry=7", "[Matrix]").
+TEST(LtgText, LineBreaksAndNulInTextsBecomeBlanksAndTheNodesAreNamed) {
+    using namespace std::string_literals;
+    HandMadeMatrix m = ThreeNodeSystem();
+    TMatrixCell& san = m.matrix().Cell(2, 14);
+    san.Message.assign("a\0b"s);
+    TMatrixCell& spu = m.matrix().Cell(4, 14);
+    HandMadeMatrix::file(spu, 1, "not\nwritten", 10, 4); // an SPU's files are not exported
+    TMatrixCell& ds = m.matrix().Cell(4, 16);
+    ds.Message.assign("Payroll\r\n[Matrix]\r\nEntry=7\n");
+    ds.FileName[1].assign("File\rname2");
+    HandMadeMatrix::file(ds, 3, "no\nvalue", 10, 0); // a file without value is not either
+
+    const TLtgText text = LtgText(m);
+    EXPECT_EQ(text.BlankedNodes, (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(SectionLines(text.Bytes, "Node1").at(2), "Mesg=a b");
+    EXPECT_EQ(SectionLines(text.Bytes, "Node3"),
+              (std::vector<std::string>{
+                  "Type=DS Green-5 8 2", "Files=Filename1/30/1500 File name2/50/2500 ", "Links=2",
+                  "Mesg=Payroll  [Matrix]  Entry=7 ", "ICEType=Gray Tar Baby-9"}));
+    EXPECT_EQ(text.Bytes.find('\0'), std::string::npos);
+    EXPECT_EQ(text.Bytes.find("\r\nEntry=7"), std::string::npos);
+
+    EXPECT_TRUE(LtgText(ThreeNodeSystem()).BlankedNodes.empty());
+    EXPECT_EQ(BlankedNodesText({3}),
+              "Line breaks and NUL characters were written as blanks in the texts of node 3.");
+    EXPECT_EQ(BlankedNodesText({1, 3, 12}), "Line breaks and NUL characters were written as "
+                                            "blanks in the texts of nodes 1, 3, 12.");
 }
 
 std::string ReadAll(const QString& path) {
@@ -273,10 +304,12 @@ TEST(LtgWriter, ReplacesAnExistingFileEntirely) {
     const QString path = dir.filePath("system.ltg");
     WriteAll(path, std::string(5000, 'x') + "\r\n[Other]\r\nKey=kept?\r\n");
 
-    const HandMadeMatrix m = ThreeNodeSystem();
+    HandMadeMatrix m = ThreeNodeSystem();
+    m.matrix().Cell(4, 14).Message.assign("two\nlines");
     TLtgWriter writer;
     ASSERT_TRUE(writer.write(m, path)) << writer.errorString().toStdString();
-    EXPECT_EQ(ReadAll(path), LtgText(m));
+    EXPECT_EQ(ReadAll(path), LtgText(m).Bytes);
+    EXPECT_EQ(writer.blankedNodes(), std::vector<int32_t>{2});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"system.ltg"})
         << "no temporary file left behind";
 }

@@ -134,7 +134,7 @@ std::unique_ptr<TMatrix> Sample(const char* name) {
 
 // Every pair a node's Links key names in the .ltg text, the smaller number first.
 TPairs LtgLinks(const TMatrix& matrix) {
-    const QString ltg = QString::fromLatin1(LtgText(matrix));
+    const QString ltg = QString::fromLatin1(LtgText(matrix).Bytes);
     static const QRegularExpression section(QStringLiteral("\\[Node(\\d+)\\]([^\\[]*)"));
     static const QRegularExpression links(QStringLiteral("\r\nLinks=([^\r]*)\r\n"));
     TPairs pairs;

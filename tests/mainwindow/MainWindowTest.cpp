@@ -118,8 +118,8 @@ private slots:
         QStringList file;
         for (QAction* action : program.window.findChild<QMenu*>("Archivo1")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());
-        QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "-", "Saveas1", "-", "Imprimir1", "-",
-                                    "Salir1"}));
+        QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "recentMenu", "-", "Saveas1", "-",
+                                    "Imprimir1", "-", "Salir1"}));
         QVERIFY(program.item("N11")->isChecked());
         QVERIFY(!program.item("Viewtheprocessslow1")->isChecked());
         QCOMPARE(program.window.cellSize(), 10);
@@ -370,6 +370,48 @@ private slots:
         FileDialog::answerWith([](const FileDialog&) { return QString(); });
         program.item("Cargar1")->trigger();
         QVERIFY(program.document().matrix().CellList == generated);
+    }
+
+    // A file named on the command line, or double-clicked in a file manager,
+    // opens without the dialog: read as "&Open..." reads it, refused with the
+    // same message.
+    void openMatrixFileNamedWithoutTheDialog_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a saved system")
+            << QString(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat") << true;
+        QTest::newRow("no such file") << QString(ZELVORN_TEST_DATA_DIR "/missing.mat") << false;
+    }
+
+    void openMatrixFileNamedWithoutTheDialog() {
+        QFETCH(QString, path);
+        QFETCH(bool, opens);
+        Program program;
+        program.item("Sistema2")->trigger();
+        MessageBoxes::clearRecorded();
+        const TMatrix before = program.document().matrix();
+        bool dialogShown = false;
+        FileDialog::answerWith([&](const FileDialog&) {
+            dialogShown = true;
+            return QString();
+        });
+
+        program.window.openMatrixFile(path);
+
+        QVERIFY(!dialogShown);
+        const TMatrix& after = program.document().matrix();
+        if (opens) {
+            const auto file = TMatrixFileReader().read(path);
+            QVERIFY(file);
+            QVERIFY(after.CellList == file->CellList);
+            QCOMPARE(after.Settings.GridWidth, 20);
+            QVERIFY(MessageBoxes::recorded().isEmpty());
+            QCOMPARE(program.window.mapView()->mapExtent(), QSize(200, 100));
+        } else {
+            QCOMPARE(MessageBoxes::recorded().size(), 1);
+            QVERIFY(MessageBoxes::recorded().first().text.contains("missing.mat"));
+            QVERIFY(after.CellList == before.CellList);
+        }
     }
 
     void exportSwapsTheSaveDialogAndPutsItBack() {

@@ -73,6 +73,13 @@ for program in zelvorn zelvorn-cli; do
     fail "usr/bin/$program still carries debug information"
 done
 
+# The installed program answers without a window: its version is the package's,
+# and it takes the file a double-click hands it.
+version=$(QT_QPA_PLATFORM=offscreen "$root/usr/bin/zelvorn" --version 2>/dev/null)
+[ "$version" = "Zelvorn $(field Version)" ] || fail "zelvorn --version: '$version'"
+QT_QPA_PLATFORM=offscreen "$root/usr/bin/zelvorn" --help 2>/dev/null | grep -q '^Usage: .*\[FILE\.mat\]$' ||
+  fail "zelvorn --help does not offer a FILE.mat argument"
+
 # --- cmake --install puts the same files in place ---------------------------
 cmake --install "$build" --prefix "$work/prefix/usr" >/dev/null
 (cd "$work/prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/installed"
@@ -146,7 +153,7 @@ while IFS='|' read -r words current offers; do
     _ "$root/usr/share/bash-completion/completions/zelvorn-cli" $words "$current")
   [ "$got" = "$offers" ] || fail "completing '$words $current': '$got', not '$offers'"
 done <<'CASES'
-zelvorn-cli||--help describe generate info json ltg map
+zelvorn-cli||--help describe generate handout info json ltg map
 zelvorn-cli|de|describe
 zelvorn-cli generate|--co|--code --count
 zelvorn-cli generate --code|r|red
@@ -160,6 +167,7 @@ zelvorn-cli map --scale 3 vault.mat out.png||
 zelvorn-cli map|--sc|--scale
 zelvorn-cli map vault.mat||folder notes.txt vault.mat
 zelvorn-cli json||folder vault.mat
+zelvorn-cli handout vault.mat||folder notes.txt vault.mat
 CASES
 
 if [ "$failures" -gt 0 ]; then

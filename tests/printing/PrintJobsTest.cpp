@@ -1,8 +1,9 @@
 #include "PrintProgram.h"
 #include "PrintedPdf.h"
 
-#include "model/Windows1252.h"
 #include "mainwindow/MapView.h"
+#include "model/Windows1252.h"
+#include "printing/Handout.h"
 #include "printing/MapPage.h"
 #include "printing/PrintFonts.h"
 #include "printing/PrintJobs.h"
@@ -12,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -256,6 +258,48 @@ private slots:
                                  .adjusted(1, 1, -1, -1);
         QVERIFY(CountPixels(image, legend, IsDark) > 0);
         QVERIFY(!CountPixels(image, legend, IsYellow));
+    }
+
+    // The handout holds the pages the two jobs printed, made on the default
+    // printer's paper: as many, each with the same text.
+    void handoutHoldsWhatThePrinterPrinted_data() {
+        QTest::addColumn<QList<QPoint>>("cells"); // (column, row) of data stores
+        QTest::addColumn<bool>("iceInformation");
+        QTest::newRow("portrait map") << QList<QPoint>{{5, 0}, {14, 20}} << true;
+        QTest::newRow("landscape map") << QList<QPoint>{{0, 0}, {18, 4}} << false;
+    }
+
+    void handoutHoldsWhatThePrinterPrinted() {
+        QFETCH(QList<QPoint>, cells);
+        QFETCH(bool, iceInformation);
+        PrintProgram program;
+        TMatrix matrix;
+        for (int n = 0; n < cells.size(); ++n)
+            Place(matrix, cells[n].y(), cells[n].x(), ntDS, n + 1, scOrange, n + 2);
+        program.document().reset(matrix);
+        QStringList memo;
+        for (int n = 1; n <= 150; ++n)
+            memo << QStringLiteral("Línea %1 del texto").arg(n);
+        program.viewer().setLines(memo);
+
+        const QStringList before = TPrintOutput::Jobs();
+        QVERIFY(!program.printThroughDialog({true, true, iceInformation, true}));
+        const QStringList jobs = TPrintOutput::NewJobs(before);
+        QCOMPARE(jobs.size(), 2);
+
+        QTemporaryDir folder;
+        const QString handout = folder.filePath(QStringLiteral("handout.pdf"));
+        THandoutWriter writer;
+        QVERIFY2(writer.write(matrix, memo, {true, true, iceInformation, true},
+                              THandoutPaper::OfDefaultPrinter(), handout),
+                 qPrintable(writer.errorString()));
+
+        const int descriptionPages = pdf::Pages(jobs[1]);
+        QVERIFY(descriptionPages > 1);
+        QCOMPARE(pdf::Pages(handout), 1 + descriptionPages);
+        QCOMPARE(pdf::Text(handout, 1).simplified(), pdf::Text(jobs[0]).simplified());
+        for (int page = 1; page <= descriptionPages; ++page)
+            QCOMPARE(TextLines(pdf::Text(handout, 1 + page)), TextLines(pdf::Text(jobs[1], page)));
     }
 
     void descriptionPages_data() {

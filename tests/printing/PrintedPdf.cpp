@@ -91,9 +91,13 @@ int Pages(const QString& file) {
     return InfoField(file, QStringLiteral("Pages")).toInt();
 }
 
-QSize PageSize(const QString& file) {
-    // "595 x 842 pts (A4)"
-    const QStringList parts = InfoField(file, QStringLiteral("Page size")).split(QLatin1Char(' '));
+QSize PageSize(const QString& file, int page) {
+    // "Page    2 size: 595 x 842 pts (A4)"
+    const QString info =
+        Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(page),
+                                        QStringLiteral("-l"), QString::number(page), file});
+    static const QRegularExpression line(QStringLiteral("Page +\\d+ size: +([^\n]*)"));
+    const QStringList parts = line.match(info).captured(1).split(QLatin1Char(' '));
     if (parts.size() < 3)
         return {};
     return {qRound(parts[0].toDouble()), qRound(parts[2].toDouble())};

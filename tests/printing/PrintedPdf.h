@@ -26,9 +26,9 @@ namespace pdf {
 // were Latin-1 ("DescripciÃ³n"); that is undone here.
 QString Title(const QString& file);
 int Pages(const QString& file);
-// The sheet, in points. The server, like a printer, turns a landscape page
-// onto the portrait sheet in its tray: the text then runs up the sheet.
-QSize PageSize(const QString& file);
+// The sheet of a page, in points. The server, like a printer, turns a landscape
+// page onto the portrait sheet in its tray: the text then runs up the sheet.
+QSize PageSize(const QString& file, int page = 1);
 // Whether the first word on the first page runs up the sheet, as it does on a
 // landscape page turned onto it.
 bool TurnedOnSheet(const QString& file);

@@ -178,6 +178,25 @@ TEST(Description, ALongMessageIsWrittenWhole) {
                                  "Codigo de Seguridad:1", "Comentario: " + message, "", "", ""}));
 }
 
+// Printed to a terminal, a message could otherwise clear the screen or forge lines.
+TEST(Description, ControlCharactersInAMessageShowAsQuestionMarks) {
+    using namespace std::string_literals;
+    struct {
+        std::string message;
+        std::string shown;
+    } const cases[] = {
+        {"\x1B[2J\x1B[Hborrado", "?[2J?[Hborrado"},
+        {"dos\r\nlineas", "dos??lineas"},
+        {"a\0b\tc\x7F\x1F"s, "a?b?c??"},
+        {"\x80 \xA0\xE9~ ", "\x80 \xA0\xE9~ "}, // the code page's own characters stay
+    };
+    for (const auto& c : cases) {
+        HandMadeMatrix m;
+        m.node(0, 0, ntCPU, 1).Message.assign(c.message);
+        EXPECT_EQ(Entries(m).at(3), "Comentario: " + c.shown) << c.shown;
+    }
+}
+
 TEST(Description, DamagedCellsGetAPlainSpanishWording) {
     HandMadeMatrix m;
     m.node(0, 0, ntSAN, 1).IceType = 4;

@@ -2,16 +2,19 @@
 
 #include "dialogs/MessageBoxes.h"
 #include "document/MatrixDocument.h"
-#include "mainwindow/ApplicationSetup.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramStart.h"
 
 #include <QAction>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdint>
+#include <memory>
 
 namespace zelvorn::test {
 
-// What main() sets up before it makes the window; message boxes are recorded
+// What main() sets up before it starts the program; message boxes are recorded
 // instead of shown.
 struct ApplicationReady {
     ApplicationReady() {
@@ -20,11 +23,19 @@ struct ApplicationReady {
     }
 };
 
-// The program as main() builds it.
+// The program as main() starts it, remembering what it keeps between runs in
+// `dataFolder`: a fresh folder of its own unless one is given, so that a second
+// program can start where a first one ended.
 struct DesktopProgram : private ApplicationReady {
-    MainWindow window;
+    QTemporaryDir ownDataFolder;
+    const QString dataFolder;
+    std::unique_ptr<MainWindow> started;
+    MainWindow& window;
 
-    explicit DesktopProgram(uint32_t seed) : window(seed) { window.show(); }
+    explicit DesktopProgram(uint32_t seed, const QString& folder = QString(),
+                            const QStringList& files = QStringList())
+        : dataFolder(folder.isEmpty() ? ownDataFolder.path() : folder),
+          started(startProgram(seed, dataFolder, files)), window(*started) {}
 
     MatrixDocument& document() { return window.document(); }
     QAction* item(const char* name) { return window.findChild<QAction*>(name); }

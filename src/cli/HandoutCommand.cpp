@@ -1,0 +1,59 @@
+#include "Commands.h"
+
+#include "Cli.h"
+#include "files/MatrixFile.h"
+#include "model/Windows1252.h"
+#include "printing/Handout.h"
+#include "reports/Description.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+namespace zelvorn::cli {
+
+int RunHandout(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Writes the pages the Print dialog prints with all its choices, the map page with\n"
+        "node numbers and ICE marks and then the description pages, into one PDF, on the\n"
+        "default printer's paper (A4 or Letter, as the locale has it, without a printer).");
+    parser.addHelpOption();
+    parser.addPositionalArgument("IN.mat", "matrix file");
+    parser.addPositionalArgument("OUT.pdf", "PDF file");
+    if (!parser.parse(arguments)) {
+        err << arguments.first() << ": " << parser.errorText() << "\n";
+        return ExitUsage;
+    }
+    if (parser.isSet("help")) {
+        out << parser.helpText();
+        return ExitOk;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() != 2) {
+        err << arguments.first() << ": expects IN.mat OUT.pdf\n";
+        return ExitUsage;
+    }
+    if (QFileInfo(files[1]).suffix().toLower() != QLatin1String("pdf")) {
+        err << arguments.first() << ": a handout is a PDF file: name it .pdf (got '" << files[1]
+            << "')\n";
+        return ExitUsage;
+    }
+    TMatrixFileReader reader;
+    const std::unique_ptr<TMatrix> matrix = reader.read(files[0]);
+    if (!matrix) {
+        err << arguments.first() << ": " << reader.errorString() << "\n";
+        return ExitFileError;
+    }
+    QStringList description;
+    for (const std::string& line : DescriptionLines(*matrix))
+        description << FromWindows1252(line);
+    THandoutWriter writer;
+    if (!writer.write(*matrix, description, THandoutContents{}, THandoutPaper::OfDefaultPrinter(),
+                      files[1])) {
+        err << arguments.first() << ": " << writer.errorString() << "\n";
+        return ExitFileError;
+    }
+    return ExitOk;
+}
+
+} // namespace zelvorn::cli

@@ -1,0 +1,69 @@
+#include "ProgramStart.h"
+
+#include "MainWindow.h"
+#include "ProgramIcon.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QStandardPaths>
+
+namespace zelvorn {
+
+namespace {
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("Zelvorn"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELVORN_VERSION));
+}
+
+void setUpParser(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Builds, shows, edits and prints matrix systems."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE.mat"),
+                                 QStringLiteral("A matrix file to open at start."),
+                                 QStringLiteral("[FILE.mat]"));
+}
+} // namespace
+
+void setUpApplication() {
+    nameApplication();
+    QApplication::setWindowIcon(programIcon());
+    // Ties the windows to the installed menu entry, zelvorn.desktop.
+    QApplication::setDesktopFileName(QStringLiteral("zelvorn"));
+}
+
+QString programDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void answerInformationOptions(int argc, char* argv[]) {
+    const QStringList asking{"-h", "--help", "-?", "--help-all", "-v", "--version"};
+    for (int i = 1; i < argc && qstrcmp(argv[i], "--") != 0; ++i) {
+        if (asking.contains(QString::fromLocal8Bit(argv[i]))) {
+            QCoreApplication app(argc, argv);
+            nameApplication();
+            QCommandLineParser parser;
+            setUpParser(parser);
+            parser.process(app); // prints and ends the program
+        }
+    }
+}
+
+QStringList filesFromCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    setUpParser(parser);
+    parser.process(arguments);
+    return parser.positionalArguments();
+}
+
+std::unique_ptr<MainWindow> startProgram(uint32_t seed, const QString& dataFolder,
+                                         const QStringList& files) {
+    auto window = std::make_unique<MainWindow>(seed, dataFolder);
+    window->show();
+    if (!files.isEmpty())
+        window->openMatrixFile(files.first());
+    return window;
+}
+
+} // namespace zelvorn

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/Matrix.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace zelvorn {
+
+// The system that was modified and not saved when the program last ended,
+// kept in the program's data folder until a newer one takes its place or the
+// user saves it.
+class UnsavedSystem {
+public:
+    struct Kept {
+        QDateTime Time;   // when it was kept
+        QString FileName; // the file it had come from, if any
+    };
+
+    UnsavedSystem(const QString& folder, QSettings& settings);
+
+    // Writes the system atomically in place of any kept before; false with
+    // errorString() set when it could not.
+    bool keep(const TMatrix& matrix, const QString& fileName);
+    // What is kept, when a system is.
+    std::optional<Kept> kept() const;
+    // The kept system, its ratings lock included; null with errorString() set
+    // when it cannot be read.
+    std::unique_ptr<TMatrix> read();
+    void discard();
+
+    const QString& errorString() const { return m_error; }
+
+private:
+    QString matrixPath() const;
+
+    QString m_folder;
+    QSettings& m_settings;
+    QString m_error;
+};
+
+} // namespace zelvorn

@@ -1,0 +1,110 @@
+#include "Handout.h"
+
+#include "DescriptionPages.h"
+#include "MapPage.h"
+#include "PrintFonts.h"
+#include "PrintJobs.h"
+#include "files/SaveFile.h"
+
+#include <QFontMetrics>
+#include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+
+namespace zelvorn {
+
+THandoutPaper THandoutPaper::OfDefaultPrinter() {
+    if (!DefaultPrinterInstalled())
+        return FallbackPaper();
+    const QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    THandoutPaper paper{printer.pageLayout(), printer.resolution()};
+    paper.Layout.setOrientation(QPageLayout::Portrait);
+    return paper;
+}
+
+THandoutPaper THandoutPaper::FallbackPaper() {
+    const QPageSize size(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+                             ? QPageSize::Letter
+                             : QPageSize::A4);
+    return {QPageLayout(size, QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Point),
+            1200};
+}
+
+bool THandoutWriter::write(const TMatrix& matrix, const QStringList& descriptionLines,
+                           const THandoutContents& contents, const THandoutPaper& paper,
+                           const QString& path) {
+    TSaveFile file(path);
+    const bool saved = file.save([&](QIODevice& device, QString& reason) {
+        const bool written = write(matrix, descriptionLines, contents, paper, device);
+        reason = m_error;
+        return written;
+    });
+    m_error = file.errorString();
+    return saved;
+}
+
+bool THandoutWriter::write(const TMatrix& matrix, const QStringList& descriptionLines,
+                           const THandoutContents& contents, const THandoutPaper& paper,
+                           QIODevice& device) {
+    m_error.clear();
+    if (!contents.MatrixMap && !contents.Description) {
+        m_error = QStringLiteral("a handout needs the map or the description");
+        return false;
+    }
+    const TMapPage mapPage(matrix, contents.NodeNumber, contents.IceInformation);
+    QPdfWriter pdf(&device);
+    pdf.setCreator(QStringLiteral("Zelvorn"));
+    pdf.setTitle(contents.MatrixMap ? MapJobTitle : DescriptionJobTitle);
+    QPageLayout layout = paper.Layout;
+    // Each job sets its page up as it does on the printer: the map turned to fit
+    // and at no more than the map's resolution, the description upright.
+    if (contents.MatrixMap) {
+        layout.setOrientation(mapPage.Extent().WantsPortrait() ? QPageLayout::Portrait
+                                                               : QPageLayout::Landscape);
+        pdf.setResolution(std::min(paper.Resolution, MapResolution));
+    } else {
+        layout.setOrientation(QPageLayout::Portrait);
+        pdf.setResolution(paper.Resolution);
+    }
+    pdf.setPageLayout(layout);
+
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+        m_error = QStringLiteral("cannot start the PDF");
+        return false;
+    }
+    if (contents.MatrixMap)
+        mapPage.Draw(painter, QSize(pdf.width(), pdf.height()));
+    if (contents.Description) {
+        if (contents.MatrixMap) {
+            // A page's resolution and orientation hold from the page begun after them.
+            pdf.setResolution(paper.Resolution);
+            pdf.setPageOrientation(QPageLayout::Portrait);
+            pdf.newPage();
+        }
+        const QFont font = PrintFont(DescriptionPointSize);
+        const TDescriptionPages pages(pdf.height(), QFontMetrics(font, &pdf).height());
+        if (!pages.Fits()) {
+            painter.end();
+            m_error = QStringLiteral("the page is too short for one line of the description");
+            return false;
+        }
+        painter.setFont(font);
+        if (!pages.Draw(painter, pdf, descriptionLines)) {
+            painter.end();
+            m_error = QStringLiteral("cannot begin a new page");
+            return false;
+        }
+    }
+    if (!painter.end()) {
+        m_error = QStringLiteral("cannot finish the PDF");
+        return false;
+    }
+    return true;
+}
+
+} // namespace zelvorn

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/Matrix.h"
+
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+namespace zelvorn {
+
+// What a handout holds: the Print dialog's choices.
+struct THandoutContents {
+    bool MatrixMap = true;
+    bool NodeNumber = true;
+    bool IceInformation = true;
+    bool Description = true;
+};
+
+// The paper the pages are laid out on, as a printer gives it: size and margins
+// in portrait, and the resolution of its device units.
+struct THandoutPaper {
+    QPageLayout Layout;
+    int Resolution = 1200;
+
+    // The default printer's paper, so that the handout holds the very pages
+    // its two jobs would print; without a printer, FallbackPaper().
+    static THandoutPaper OfDefaultPrinter();
+    // A4 (Letter where the locale measures in inches) with the margins and
+    // resolution Qt gives a printer of its own.
+    static THandoutPaper FallbackPaper();
+};
+
+// For a game master without a printer: the pages the two print jobs would print,
+// the map page and then the description pages, made by the same page code, in
+// one PDF.
+class THandoutWriter {
+public:
+    // `descriptionLines` are printed as they stand, as the description job does.
+    bool write(const TMatrix& matrix, const QStringList& descriptionLines,
+               const THandoutContents& contents, const THandoutPaper& paper, const QString& path);
+    bool write(const TMatrix& matrix, const QStringList& descriptionLines,
+               const THandoutContents& contents, const THandoutPaper& paper, QIODevice& device);
+
+    // After a failed write: for a file, the file and the reason; for a device, the reason.
+    const QString& errorString() const { return m_error; }
+
+private:
+    QString m_error;
+};
+
+} // namespace zelvorn
