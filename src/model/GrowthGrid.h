@@ -35,6 +35,10 @@ public:
     int IndexOf(int cell) const { return RowOf(cell) * m_width + ColOf(cell); }
 
     bool IsFree(int cell) const { return m_use[size_t(cell)] == TUse::Free; }
+    // Both free, tested without a jump between the two.
+    bool AreFree(int first, int second) const {
+        return (uint8_t(m_use[size_t(first)]) | uint8_t(m_use[size_t(second)])) == 0;
+    }
     void Take(int cell) { m_use[size_t(cell)] = TUse::Taken; }
     // Take(cell) when `take`, with no branch on it.
     void TakeWhen(int cell, bool take) {

@@ -151,7 +151,7 @@ private:
     // CanGrowUp, CanGrowRight, CanGrowDown and CanGrowLeft in one: the frame of
     // taken cells stands for the edges of the grid.
     bool CanGrow(int node, int step) const {
-        return m_grid.IsFree(node + step) & m_grid.IsFree(node + 2 * step);
+        return m_grid.AreFree(node + step, node + 2 * step);
     }
 
     bool ResolveAfterSPU() {

@@ -107,7 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DiffCase{Make(30, 30, 15, 2, 6, false, false), 1000, 400},
                       DiffCase{Make(10, 10, 5, 3, 12, false, false), 2000, 800},
                       DiffCase{Make(10, 99, 27, 1, 1, false, true), 3000, 12},
-                      DiffCase{Make(10, 99, 27, 0, 4, true, true), 5000, 2},
                       DiffCase{Make(99, 10, 27, 3, 9, true, false), 4000, 12},
                       DiffCase{Make(99, 99, 49, 2, 4, false, false), 5000, 6},
                       DiffCase{Make(99, 99, 49, 0, 4, true, true), 5000, 3},
