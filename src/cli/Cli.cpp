@@ -1,5 +1,6 @@
 #include "Cli.h"
 
+#include "CommandHelp.h"
 #include "Commands.h"
 
 namespace zelvorn::cli {
@@ -21,7 +22,8 @@ const char* const Usage =
     "  handout    the printed map and description of a .mat file as one PDF\n"
 #endif
     "\n"
-    "Run 'zelvorn-cli <command> --help' for the options of a command.\n";
+    "Run 'zelvorn-cli <command> --help' for the options of a command,\n"
+    "'zelvorn-cli --version' for the version of the tool.\n";
 } // namespace
 
 int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
@@ -35,6 +37,10 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
         out << Usage;
+        return ExitOk;
+    }
+    if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
+        out << VersionText();
         return ExitOk;
     }
     if (command == QLatin1String("generate"))

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #endif
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -27,6 +28,10 @@ bool Draws(const char* command) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A file-size limit (ulimit -f) is then an ordinary write error: the save says
+    // why it failed and the previous file stays, instead of the shell's "File size
+    // limit exceeded".
+    std::signal(SIGXFSZ, SIG_IGN);
     qInstallMessageHandler(KeepQtQuiet);
     std::unique_ptr<QCoreApplication> app;
 #ifdef ZELVORN_CLI_HAS_MAP

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Cli.h"
+#include "CommandHelp.h"
 #include "files/LtgExport.h"
 #include "files/MatrixFile.h"
 #include "model/Windows1252.h"
@@ -32,7 +33,7 @@ QStringList ParseFiles(const QStringList& arguments, const QString& description,
         return {};
     }
     if (parser.isSet("help")) {
-        out << parser.helpText();
+        out << CommandHelp(parser, arguments.first());
         status = ExitOk;
         return {};
     }

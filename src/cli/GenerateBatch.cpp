@@ -52,8 +52,12 @@ int MakeSystem(const TGenerateOptions& options, uint32_t seed, TMatrixGenerator&
             return ExitFileError;
         }
     }
-    if (!files.Ltg.isEmpty() && !ExportLtgReporting(matrix, files.Ltg, Command, err))
+    if (!files.Ltg.isEmpty() && !ExportLtgReporting(matrix, files.Ltg, Command, err)) {
+        // The .mat is in place; whatever stands at the .ltg path is not its export.
+        err << Command << ": " << QDir::toNativeSeparators(files.Mat) << " is saved, "
+            << QDir::toNativeSeparators(files.Ltg) << " is not\n";
         return ExitFileError;
+    }
     out << CompletionMessage(result).c_str() << "\n";
     return ExitOk;
 }

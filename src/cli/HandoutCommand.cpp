@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Cli.h"
+#include "CommandHelp.h"
 #include "files/MatrixFile.h"
 #include "model/Windows1252.h"
 #include "printing/Handout.h"
@@ -15,8 +16,8 @@ int RunHandout(const QStringList& arguments, QTextStream& out, QTextStream& err)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Writes the pages the Print dialog prints with all its choices, the map page with\n"
-        "node numbers and ICE marks and then the description pages, into one PDF, on the\n"
-        "default printer's paper (A4 or Letter, as the locale has it, without a printer).");
+        "node numbers and ICE marks and then the description pages, into one PDF, on A4\n"
+        "(Letter where the locale measures in inches) as a printer of Qt's own lays it out.");
     parser.addHelpOption();
     parser.addPositionalArgument("IN.mat", "matrix file");
     parser.addPositionalArgument("OUT.pdf", "PDF file");
@@ -25,7 +26,7 @@ int RunHandout(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return ExitUsage;
     }
     if (parser.isSet("help")) {
-        out << parser.helpText();
+        out << CommandHelp(parser, arguments.first());
         return ExitOk;
     }
     const QStringList files = parser.positionalArguments();
@@ -48,7 +49,7 @@ int RunHandout(const QStringList& arguments, QTextStream& out, QTextStream& err)
     for (const std::string& line : DescriptionLines(*matrix))
         description << FromWindows1252(line);
     THandoutWriter writer;
-    if (!writer.write(*matrix, description, THandoutContents{}, THandoutPaper::OfDefaultPrinter(),
+    if (!writer.write(*matrix, description, THandoutContents{}, THandoutPaper::FallbackPaper(),
                       files[1])) {
         err << arguments.first() << ": " << writer.errorString() << "\n";
         return ExitFileError;

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "Cli.h"
+#include "CommandHelp.h"
 #include "files/MatrixFile.h"
 #include "render/MapExport.h"
 
@@ -81,7 +82,7 @@ int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return ExitUsage;
     }
     if (parser.isSet("help")) {
-        out << parser.helpText();
+        out << CommandHelp(parser, arguments.first());
         return ExitOk;
     }
     const QStringList files = parser.positionalArguments();

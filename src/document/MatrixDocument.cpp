@@ -2,6 +2,7 @@
 
 #include "DocumentSteps.h"
 #include "files/MatrixFile.h"
+#include "files/SystemJson.h"
 
 #include <QFileInfo>
 #include <QUndoStack>
@@ -129,6 +130,13 @@ bool MatrixDocument::save(const QString& path) {
 bool MatrixDocument::exportLtg(const QString& path, const TLtgWarningSink& warn) {
     TLtgWriter writer;
     const bool written = writer.write(m_matrix, path, warn);
+    m_error = writer.errorString();
+    return written;
+}
+
+bool MatrixDocument::exportJson(const QString& path) {
+    TSystemJsonWriter writer;
+    const bool written = writer.write(m_matrix, path);
     m_error = writer.errorString();
     return written;
 }

@@ -69,6 +69,9 @@ public:
     // Writes the system to `path`, which then names the document.
     bool save(const QString& path);
     bool exportLtg(const QString& path, const TLtgWarningSink& warn = {});
+    // The system as JSON for other programs; like the LTG export it neither
+    // names the document nor enters its history.
+    bool exportJson(const QString& path);
     // Brings back a system that was never saved, named `fileName` as it was:
     // one undo step, and the document counts as modified until it is saved.
     void openUnsaved(const TMatrix& matrix, const QString& fileName);

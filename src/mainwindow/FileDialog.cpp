@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace zelvorn {
 
@@ -34,6 +35,15 @@ bool FileDialog::execute(QWidget* parent) {
         QFileDialog dialog(parent);
         dialog.setNameFilter(qtNameFilter(Filter));
         dialog.setDefaultSuffix(DefaultExt);
+        // With several formats on offer, a name typed without an extension takes
+        // that of the filter chosen: "SVG drawing (*.svg)".
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+                static const QRegularExpression suffix(QStringLiteral("\\(\\*\\.(\\w+)\\)"));
+                const QRegularExpressionMatch found = suffix.match(filter);
+                if (found.hasMatch())
+                    dialog.setDefaultSuffix(found.captured(1));
+            });
         if (m_kind == Kind::Open) {
             dialog.setAcceptMode(QFileDialog::AcceptOpen);
             dialog.setFileMode(QFileDialog::ExistingFile);

@@ -108,6 +108,7 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
         runCommand([&] { printed = printChosenJobs(choice); });
         return printed;
     });
+    createExportDialogs();
 
     setScale(1);
 }
@@ -166,6 +167,7 @@ void MainWindow::buildMenus() {
     file->addSeparator()->setObjectName("N1");
     addItem(file, "Saveas1", "Save as Datavane (.LTG) format...", "Save as Datavane format (wow!!)",
             QKeySequence("Ctrl+L"), &MainWindow::exportLtg);
+    addExportItems(file);
     file->addSeparator()->setObjectName("N6");
     addItem(file, "Imprimir1", "&Print...", "Print matrix and diverse information",
             QKeySequence("Ctrl+P"), &MainWindow::print);

@@ -20,6 +20,7 @@ namespace zelvorn {
 
 class CellPropertiesDialog;
 class DescriptionViewer;
+class ExportImageDialog;
 class MapView;
 class MatrixDocument;
 class PreferencesDialog;
@@ -55,6 +56,11 @@ public:
     // The system left unsaved at the last exit, marked modified.
     void openUnsavedSystem();
     void exportLtg();
+    // Files for other programs and for a table without a printer: the map as a
+    // PNG, SVG or PDF, the printed pages as one PDF, the system as JSON.
+    void exportImage();
+    void exportHandout();
+    void exportJson();
     void print();
     void exitProgram();
     void createDescription();
@@ -96,6 +102,13 @@ private:
     void editCurrentCell();
     // The Print dialog's "&Ok": runs the chosen jobs; false keeps the dialog open.
     bool printChosenJobs(const PrintChoice& choice);
+    void addExportItems(QMenu* file);
+    void createExportDialogs();
+    // Shows the save dialog set up for one export, the chosen file going to
+    // m_exportPath, and puts the dialog's own set-up back.
+    bool chooseExportFile(const QString& filter, const QString& extension);
+    // The handout dialog's "&Ok": writes the chosen pages; false keeps the dialog open.
+    bool writeHandout(const PrintChoice& choice);
     bool event(QEvent* event) override;
 
     MatrixDocument* m_document;
@@ -120,6 +133,9 @@ private:
     CellPropertiesDialog* m_cellProperties = nullptr;
     DescriptionViewer* m_descriptionViewer = nullptr;
     PrintDialog* m_printDialog = nullptr;
+    ExportImageDialog* m_exportImageDialog = nullptr;
+    PrintDialog* m_handoutDialog = nullptr;
+    QString m_exportPath;
 };
 
 } // namespace zelvorn

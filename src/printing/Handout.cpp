@@ -10,21 +10,10 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 #include <algorithm>
 
 namespace zelvorn {
-
-THandoutPaper THandoutPaper::OfDefaultPrinter() {
-    if (!DefaultPrinterInstalled())
-        return FallbackPaper();
-    const QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    THandoutPaper paper{printer.pageLayout(), printer.resolution()};
-    paper.Layout.setOrientation(QPageLayout::Portrait);
-    return paper;
-}
 
 THandoutPaper THandoutPaper::FallbackPaper() {
     const QPageSize size(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem

@@ -24,11 +24,9 @@ struct THandoutPaper {
     QPageLayout Layout;
     int Resolution = 1200;
 
-    // The default printer's paper, so that the handout holds the very pages
-    // its two jobs would print; without a printer, FallbackPaper().
-    static THandoutPaper OfDefaultPrinter();
     // A4 (Letter where the locale measures in inches) with the margins and
-    // resolution Qt gives a printer of its own.
+    // resolution Qt gives a printer of its own: the paper without a printer.
+    // DefaultPrinterPaper (PrinterPaper.h) asks the printer.
     static THandoutPaper FallbackPaper();
 };
 

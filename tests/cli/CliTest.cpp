@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "FileSizeLimit.h"
 #include "files/MatrixFile.h"
 #include "model/MatrixGenerator.h"
 
@@ -99,6 +100,23 @@ TEST(Cli, GenerateHelpQuotesTheRangesAndDefaultsOfTheModel) {
                                                             << help.out.toStdString();
 }
 
+TEST(Cli, EachCommandsHelpNamesTheCommandAsTyped) {
+    QStringList commands = {"generate", "ltg", "describe", "info", "json"};
+#ifdef ZELVORN_CLI_HAS_MAP
+    commands << "map"
+             << "handout";
+#endif
+    for (const QString& command : commands) {
+        const Outcome help = RunTool({command, "--help"});
+        EXPECT_EQ(help.status, ExitOk) << command.toStdString();
+        EXPECT_TRUE(help.out.startsWith("Usage: zelvorn-cli " + command + " [options]"))
+            << help.out.toStdString();
+    }
+    const Outcome version = RunTool({"--version"});
+    EXPECT_EQ(version.status, ExitOk);
+    EXPECT_TRUE(version.out.startsWith("zelvorn-cli ")) << version.out.toStdString();
+}
+
 TEST(Cli, GenerateMakesTheSameSystemFromTheSameSeed) {
     QTemporaryDir dir;
     const QString a = dir.filePath("a.mat");
@@ -158,6 +176,44 @@ TEST(Cli, LtgBesideEachSavedSystemIsTheSameAsTheLtgCommandMakes) {
     const Outcome alone = RunTool({"generate", "--seed", "1", "--ltg"});
     EXPECT_EQ(alone.status, ExitUsage);
     EXPECT_TRUE(alone.err.contains("--ltg needs --out or --out-dir"));
+}
+
+TEST(Cli, ABatchThatCannotWriteSaysWhyAndStops) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Outcome outcome;
+    {
+        test::FileSizeLimit limit(100000); // a 99 x 99 system takes 2 MB
+        ASSERT_TRUE(limit.active());
+        outcome = RunTool({"generate", "--seed", "1", "--count", "2", "--width", "99", "--height",
+                           "99", "--out-dir", dir.path()});
+    }
+    EXPECT_EQ(outcome.status, ExitFileError);
+    EXPECT_EQ(outcome.err, "zelvorn-cli generate: Cannot write " +
+                               QDir::toNativeSeparators(dir.filePath("system-1.mat")) +
+                               ": File too large\n");
+    EXPECT_TRUE(outcome.out.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// The .mat of a system is in place when its .ltg fails: the message says which
+// of its files exist, and the batch goes no further.
+TEST(Cli, ABatchWhoseLtgFailsNamesTheFilesOfThatSystem) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(QDir(dir.path()).mkdir("system-21.ltg")); // no file can be written there
+    const Outcome outcome =
+        RunTool({"generate", "--seed", "20", "--count", "3", "--out-dir", dir.path(), "--ltg"});
+    EXPECT_EQ(outcome.status, ExitFileError);
+    const QString mat = QDir::toNativeSeparators(dir.filePath("system-21.mat"));
+    const QString ltg = QDir::toNativeSeparators(dir.filePath("system-21.ltg"));
+    EXPECT_EQ(outcome.err, "zelvorn-cli generate: Cannot write " + ltg +
+                               ": Filename refers to a directory\n"
+                               "zelvorn-cli generate: " +
+                               mat + " is saved, " + ltg + " is not\n");
+    EXPECT_EQ(outcome.out.count("Hecho en: "), 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"system-20.ltg", "system-20.mat", "system-21.mat"}));
 }
 
 TEST(Cli, WithoutASeedTheClockSeedIsPrintedAndMakesTheSystemAgain) {

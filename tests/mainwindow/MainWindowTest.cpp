@@ -71,6 +71,12 @@ private slots:
         row("Cargar1", "&Open...", "Open .mat files", "Ctrl+O");
         row("Saveas1", "Save as Datavane (.LTG) format...", "Save as Datavane format (wow!!)",
             "Ctrl+L");
+        row("exportImageItem", "Export &Image...",
+            "Export the map as a PNG image, an SVG drawing or a PDF page", "Ctrl+E");
+        row("exportHandoutItem", "Export PDF &Handout...",
+            "Export the pages Print would print as one PDF", "");
+        row("exportJsonItem", "Export &JSON...", "Export the system as JSON for other programs",
+            "");
         row("Imprimir1", "&Print...", "Print matrix and diverse information", "Ctrl+P");
         row("Salir1", "&Exit", "Exit the program", "Alt+F4");
         row("editMenu", "&Edit", "Edit menu", "");
@@ -118,7 +124,8 @@ private slots:
         QStringList file;
         for (QAction* action : program.window.findChild<QMenu*>("Archivo1")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());
-        QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "recentMenu", "-", "Saveas1", "-",
+        QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "recentMenu", "-", "Saveas1",
+                                    "exportImageItem", "exportHandoutItem", "exportJsonItem", "-",
                                     "Imprimir1", "-", "Salir1"}));
         QVERIFY(program.item("N11")->isChecked());
         QVERIFY(!program.item("Viewtheprocessslow1")->isChecked());

@@ -7,6 +7,7 @@
 #include "printing/MapPage.h"
 #include "printing/PrintFonts.h"
 #include "printing/PrintJobs.h"
+#include "printing/PrinterPaper.h"
 #include "reports/Description.h"
 
 #include <QFontMetrics>
@@ -291,7 +292,7 @@ private slots:
         const QString handout = folder.filePath(QStringLiteral("handout.pdf"));
         THandoutWriter writer;
         QVERIFY2(writer.write(matrix, memo, {true, true, iceInformation, true},
-                              THandoutPaper::OfDefaultPrinter(), handout),
+                              DefaultPrinterPaper(), handout),
                  qPrintable(writer.errorString()));
 
         const int descriptionPages = pdf::Pages(jobs[1]);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "render/MapExportOptions.h"
+
+#include <QDialog>
+#include <QSize>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QRadioButton;
+class QSpinBox;
+
+namespace zelvorn {
+
+// The options of a map file after its name was chosen: the cell size (a scale,
+// or for a PNG any number of pixels per cell), what the map covers, and whether
+// nodes carry their labels. The choices stay from one showing to the next.
+class ExportImageDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The size of the map the options would give, shown as they change.
+    using MapSize = std::function<QSize(const TMapExportOptions&)>;
+
+    ExportImageDialog(MapSize mapSize, QWidget* parent = nullptr);
+
+    // Sets the dialog up for a file in `format`; until a cell size was chosen
+    // here, the window's is proposed.
+    void prepare(TImageFormat format, int windowCellSize);
+    TMapExportOptions options() const;
+
+private:
+    void showSize();
+
+    MapSize m_mapSize;
+    TImageFormat m_format = TImageFormat::Png;
+    bool m_cellSizeChosen = false;
+    QRadioButton* m_scaleButton;
+    QComboBox* m_scaleBox;
+    QRadioButton* m_pixelsButton;
+    QSpinBox* m_pixelsBox;
+    QRadioButton* m_systemButton;
+    QRadioButton* m_gridButton;
+    QCheckBox* m_labelsBox;
+    QLabel* m_sizeLabel;
+};
+
+} // namespace zelvorn

@@ -1,0 +1,19 @@
+#include "PrinterPaper.h"
+
+#include "PrintJobs.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace zelvorn {
+
+THandoutPaper DefaultPrinterPaper() {
+    if (!DefaultPrinterInstalled())
+        return THandoutPaper::FallbackPaper();
+    const QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    THandoutPaper paper{printer.pageLayout(), printer.resolution()};
+    paper.Layout.setOrientation(QPageLayout::Portrait);
+    return paper;
+}
+
+} // namespace zelvorn

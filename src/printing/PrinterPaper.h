@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Handout.h"
+
+namespace zelvorn {
+
+// The default printer's paper, so that a handout holds the very pages its two
+// jobs would print; without a printer, THandoutPaper::FallbackPaper().
+THandoutPaper DefaultPrinterPaper();
+
+} // namespace zelvorn

@@ -1,0 +1,378 @@
+#include "DesktopProgram.h"
+#include "PrintedPdf.h"
+#include "dialogs/DescriptionViewer.h"
+#include "dialogs/ExportImageDialog.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/PrintDialog.h"
+#include "files/MatrixFile.h"
+#include "files/SystemJson.h"
+#include "render/MapExport.h"
+#include "render/MapImage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace zelvorn;
+
+namespace {
+
+const QString ImageFilter = QStringLiteral("PNG image|*.png|SVG drawing|*.svg|PDF document|*.pdf");
+
+// An SPU above a CPU in column 6, rows 4 to 6, on a 12 x 10 grid: the system's
+// extent is columns 5 to 7 and rows 3 to 7.
+TMatrix SmallSystem() {
+    TMatrix matrix;
+    matrix.Settings.GridWidth = 12;
+    matrix.Settings.GridHeight = 10;
+    matrix.Cell(4, 6).NodeType = ntSPU;
+    matrix.Cell(4, 6).NodeNumber = 1;
+    matrix.Cell(4, 6).IceType = 2;
+    matrix.Cell(5, 6).NodeType = ntVertConnector;
+    matrix.Cell(5, 6).NodeNumber = -1;
+    matrix.Cell(6, 6).NodeType = ntCPU;
+    matrix.Cell(6, 6).NodeNumber = 2;
+    matrix.Cell(6, 6).SecurityCode = scRed;
+    return matrix;
+}
+
+struct Program : test::DesktopProgram {
+    Program() : DesktopProgram(777) { document().reset(SmallSystem()); }
+    DescriptionViewer& viewer() { return dialog<DescriptionViewer>(); }
+    ExportImageDialog& imageOptions() { return dialog<ExportImageDialog>(); }
+    PrintDialog& handoutDialog() { return *window.findChild<PrintDialog*>("handoutDialog"); }
+};
+
+// Runs `fill` on the next modal dialog once it is up; the dialog must be `expected`.
+void WhenModal(QWidget* expected, std::function<void()> fill, bool* seen = nullptr) {
+    QTimer::singleShot(0, [expected, fill = std::move(fill), seen] {
+        if (QApplication::activeModalWidget() != expected)
+            return;
+        if (seen)
+            *seen = true;
+        fill();
+    });
+}
+
+template <class Widget> Widget* Child(QWidget& dialog, const char* name) {
+    auto* widget = dialog.findChild<Widget*>(name);
+    if (!widget)
+        qFatal("no %s", name);
+    return widget;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class ExportCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        MessageBoxes::recordInsteadOfShowing(true);
+        MessageBoxes::clearRecorded();
+        FileDialog::answerWith({});
+    }
+
+    void imageFileThenItsOptions_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("pixelsPerCell"); // 0: the scale box as it stands
+        QTest::addColumn<bool>("wholeGrid");
+        QTest::addColumn<bool>("labels");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("PNG at the window's scale")
+            << "m.png" << 0 << false << true << QSize(60, 100);
+        QTest::newRow("PNG, 7 pixels a cell, whole grid")
+            << "m.png" << 7 << true << true << QSize(84, 70);
+        QTest::newRow("SVG without labels") << "m.svg" << 0 << false << false << QSize(60, 100);
+        QTest::newRow("PDF of the whole grid") << "m.pdf" << 0 << true << true << QSize(240, 200);
+    }
+
+    // The file dialog offers the three formats, then the options dialog, set to
+    // the window's scale, sets how the map is drawn.
+    void imageFileThenItsOptions() {
+        QFETCH(QString, name);
+        QFETCH(int, pixelsPerCell);
+        QFETCH(bool, wholeGrid);
+        QFETCH(bool, labels);
+        QFETCH(QSize, size);
+        QTemporaryDir dir;
+        Program program;
+        program.item("N21")->trigger();
+        const QString path = dir.filePath(name);
+        QString offeredFilter;
+        QString offeredExt;
+        QString offeredName;
+        FileDialog::answerWith([&](const FileDialog& dialog) {
+            offeredFilter = dialog.Filter;
+            offeredExt = dialog.DefaultExt;
+            offeredName = dialog.FileName;
+            return path;
+        });
+        ExportImageDialog& options = program.imageOptions();
+        QString shownSize;
+        bool seen = false;
+        WhenModal(
+            &options,
+            [&] {
+                if (pixelsPerCell) {
+                    Child<QRadioButton>(options, "pixelsButton")->click();
+                    Child<QSpinBox>(options, "pixelsBox")->setValue(pixelsPerCell);
+                }
+                if (wholeGrid)
+                    Child<QRadioButton>(options, "gridExtentButton")->click();
+                Child<QCheckBox>(options, "labelsBox")->setChecked(labels);
+                shownSize = Child<QLabel>(options, "sizeLabel")->text();
+                Child<QDialogButtonBox>(options, "buttons")->button(QDialogButtonBox::Ok)->click();
+            },
+            &seen);
+        program.item("exportImageItem")->trigger();
+        QVERIFY(seen);
+        QVERIFY2(MessageBoxes::recorded().isEmpty(),
+                 qPrintable(MessageBoxes::recorded().value(0).text));
+        QCOMPARE(offeredFilter, ImageFilter);
+        QCOMPARE(offeredExt, QString("png"));
+        QCOMPARE(offeredName, QString("untitled.png"));
+        QCOMPARE(program.window.saveDialog().Filter, QString("Archivos de Matriz|*.mat"));
+        QCOMPARE(program.window.saveDialog().DefaultExt, QString("mat"));
+        QVERIFY2(
+            shownSize.startsWith(QStringLiteral("%1 x %2 ").arg(size.width()).arg(size.height())),
+            qPrintable(shownSize));
+
+        const TMapExportOptions chosen{pixelsPerCell ? pixelsPerCell : 20,
+                                       wholeGrid ? TExportExtent::Grid : TExportExtent::System,
+                                       labels};
+        const QByteArray written = Contents(path);
+        if (name.endsWith(".png")) {
+            // The window's map, drawn by the same renderer.
+            const QImage image =
+                QImage::fromData(written, "PNG").convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(image.size(), size);
+            const TMatrix matrix = SmallSystem();
+            QCOMPARE(image,
+                     RenderMapArea(matrix, ExportStyle(chosen, true), ExportArea(matrix, chosen)));
+        } else if (name.endsWith(".svg")) {
+            QVERIFY(written.contains(QStringLiteral("<svg width=\"%1\" height=\"%2\"")
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .toUtf8()));
+            QCOMPARE(written.contains("<text"), labels);
+        } else {
+            QCOMPARE(test::pdf::Pages(path), 1);
+            QCOMPARE(test::pdf::PageSize(path), size);
+            QVERIFY(test::pdf::Text(path).contains("(1) ICE"));
+        }
+    }
+
+    void cancellingTheOptionsWritesNothing() {
+        QTemporaryDir dir;
+        Program program;
+        FileDialog::answerWith([&](const FileDialog&) { return dir.filePath("m.png"); });
+        ExportImageDialog& options = program.imageOptions();
+        bool seen = false;
+        WhenModal(
+            &options, [&] { options.reject(); }, &seen);
+        program.item("exportImageItem")->trigger();
+        QVERIFY(seen);
+        QVERIFY(!QFile::exists(dir.filePath("m.png")));
+        QVERIFY(MessageBoxes::recorded().isEmpty());
+    }
+
+    // Vector files take the five scales, the nearest standing in for pixels per
+    // cell; what was chosen stays for the next export.
+    void cellSizeChoicesFollowTheFormatAndStay() {
+        QTemporaryDir dir;
+        Program program;
+        ExportImageDialog& options = program.imageOptions();
+        QStringList offered;
+        const auto exportAs = [&](const char* name, const std::function<void()>& fill) {
+            FileDialog::answerWith([&](const FileDialog& dialog) {
+                offered << dialog.FileName;
+                return dir.filePath(name);
+            });
+            WhenModal(&options, [&] {
+                fill();
+                options.accept();
+            });
+            program.item("exportImageItem")->trigger();
+        };
+        exportAs("a.png", [&] {
+            QVERIFY(Child<QRadioButton>(options, "pixelsButton")->isEnabled());
+            Child<QRadioButton>(options, "scaleButton")->click();
+            Child<QComboBox>(options, "scaleBox")->setCurrentIndex(3);
+        });
+        program.item("N51")->trigger();
+        exportAs("b.svg", [&] {
+            QVERIFY(!Child<QRadioButton>(options, "pixelsButton")->isEnabled());
+            QVERIFY(!Child<QSpinBox>(options, "pixelsBox")->isEnabled());
+            QCOMPARE(Child<QComboBox>(options, "scaleBox")->currentIndex(), 3);
+        });
+        QCOMPARE(options.options().CellSize, 40);
+        QVERIFY(Contents(dir.filePath("b.svg")).contains("<svg width=\"120\" height=\"200\""));
+
+        exportAs("c.png", [&] {
+            Child<QRadioButton>(options, "pixelsButton")->click();
+            Child<QSpinBox>(options, "pixelsBox")->setValue(33);
+        });
+        QCOMPARE(options.options().CellSize, 33);
+        exportAs("d.pdf", [] {});
+        QCOMPARE(options.options().CellSize, 30);
+        QCOMPARE(offered, QStringList(4, "untitled.png"));
+        QCOMPARE(program.window.saveDialog().folder(), dir.path());
+    }
+
+    void refusesANameWithoutAnImageExtension() {
+        QTemporaryDir dir;
+        Program program;
+        FileDialog::answerWith([&](const FileDialog&) { return dir.filePath("m.gif"); });
+        bool optionsShown = false;
+        WhenModal(
+            &program.imageOptions(), [&] { program.imageOptions().reject(); }, &optionsShown);
+        program.item("exportImageItem")->trigger();
+        QVERIFY(!optionsShown);
+        QCOMPARE(MessageBoxes::recorded().size(), 1);
+        QCOMPARE(MessageBoxes::recorded()[0].icon, MessageBoxes::Icon::Error);
+        QVERIFY(MessageBoxes::recorded()[0].text.contains("name it .png, .svg or .pdf"));
+        QVERIFY(!QFile::exists(dir.filePath("m.gif")));
+        // The options dialog never came: let its pending answer go now.
+        QApplication::processEvents();
+    }
+
+    void aFileThatCannotBeWrittenIsNamed() {
+        QTemporaryDir dir;
+        Program program;
+        const QString path = dir.filePath("missing/m.png");
+        FileDialog::answerWith([&](const FileDialog&) { return path; });
+        WhenModal(&program.imageOptions(), [&] { program.imageOptions().accept(); });
+        program.item("exportImageItem")->trigger();
+        QCOMPARE(MessageBoxes::recorded().size(), 1);
+        QCOMPARE(MessageBoxes::recorded()[0].text,
+                 QStringLiteral("Cannot write %1: No such file or directory").arg(path));
+    }
+
+    void handout_data() {
+        QTest::addColumn<PrintChoice>("choice");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("map and description") << PrintChoice{true, true, true, true} << 2;
+        QTest::newRow("map only") << PrintChoice{true, true, false, false} << 1;
+        QTest::newRow("description only") << PrintChoice{false, true, true, true} << 1;
+    }
+
+    // The Print dialog's choices, for a file: the description is built first
+    // when the viewer holds none, as printing does.
+    void handout() {
+        QFETCH(PrintChoice, choice);
+        QFETCH(int, pages);
+        QTemporaryDir dir;
+        Program program;
+        const QString path = dir.filePath("h.pdf");
+        QString offeredFilter;
+        FileDialog::answerWith([&](const FileDialog& dialog) {
+            offeredFilter = dialog.Filter;
+            return path;
+        });
+        PrintDialog& handoutDialog = program.handoutDialog();
+        bool seen = false;
+        WhenModal(
+            &handoutDialog,
+            [&] {
+                const bool ticks[4] = {choice.MatrixMap, choice.NodeNumber, choice.IceInformation,
+                                       choice.Description};
+                for (int n = 0; n < 4; ++n)
+                    Child<QCheckBox>(handoutDialog,
+                                     QStringLiteral("CheckBox%1").arg(n + 1).toLatin1().constData())
+                        ->setChecked(ticks[n]);
+                Child<QPushButton>(handoutDialog, "Button1")->click();
+            },
+            &seen);
+        QVERIFY(program.viewer().holdsNoLine());
+        program.item("exportHandoutItem")->trigger();
+        QVERIFY(seen);
+        QVERIFY(!handoutDialog.isVisible());
+        QCOMPARE(offeredFilter, QString("PDF document|*.pdf"));
+        QCOMPARE(handoutDialog.windowTitle(), QString("Export PDF Handout"));
+        QCOMPARE(test::pdf::Pages(path), pages);
+        const QString text = test::pdf::Text(path).simplified();
+        QCOMPARE(text.contains("Sistema de Matriz. Nivel del Sistema:4"), choice.MatrixMap);
+        QCOMPARE(text.contains("DESCRIPCION DEL SISTEMA DE MATRIZ"), choice.Description);
+        QCOMPARE(!program.viewer().holdsNoLine(), choice.Description);
+    }
+
+    void handoutPrintsTheViewersLinesAsTheyStand() {
+        QTemporaryDir dir;
+        Program program;
+        program.viewer().setLines({"Notas del master", "Linea dos"});
+        const QString path = dir.filePath("h.pdf");
+        FileDialog::answerWith([&](const FileDialog&) { return path; });
+        WhenModal(&program.handoutDialog(), [&] {
+            Child<QCheckBox>(program.handoutDialog(), "CheckBox1")->setChecked(false);
+            Child<QCheckBox>(program.handoutDialog(), "CheckBox4")->setChecked(true);
+            Child<QPushButton>(program.handoutDialog(), "Button1")->click();
+        });
+        program.item("exportHandoutItem")->trigger();
+        QCOMPARE(test::pdf::Text(path).simplified(), QString("Notas del master Linea dos"));
+    }
+
+    // A failed write keeps the dialog open, as a failed print does.
+    void handoutThatCannotBeWrittenKeepsItsDialog() {
+        QTemporaryDir dir;
+        Program program;
+        const QString path = dir.filePath("missing/h.pdf");
+        FileDialog::answerWith([&](const FileDialog&) { return path; });
+        bool stayedOpen = false;
+        WhenModal(&program.handoutDialog(), [&] {
+            Child<QPushButton>(program.handoutDialog(), "Button1")->click();
+            stayedOpen = program.handoutDialog().isVisible();
+            program.handoutDialog().reject();
+        });
+        program.item("exportHandoutItem")->trigger();
+        QVERIFY(stayedOpen);
+        QCOMPARE(MessageBoxes::recorded().size(), 1);
+        QCOMPARE(MessageBoxes::recorded()[0].text,
+                 QStringLiteral("Cannot write %1: No such file or directory").arg(path));
+    }
+
+    // Named after the system's file, and the document stays as it was.
+    void jsonOfTheOpenSystem() {
+        QTemporaryDir dir;
+        Program program;
+        const QString mat = dir.filePath("vault.mat");
+        TMatrixFileWriter writer;
+        QVERIFY(writer.write(SmallSystem(), mat));
+        program.window.openMatrixFile(mat);
+        QString offeredName;
+        QString offeredFilter;
+        FileDialog::answerWith([&](const FileDialog& dialog) {
+            offeredName = dialog.FileName;
+            offeredFilter = dialog.Filter;
+            return dir.filePath("out.json");
+        });
+        program.item("exportJsonItem")->trigger();
+        QVERIFY(MessageBoxes::recorded().isEmpty());
+        QCOMPARE(offeredName, QString("vault.json"));
+        QCOMPARE(offeredFilter, QString("JSON file|*.json"));
+        QCOMPARE(Contents(dir.filePath("out.json")), SystemJson(program.document().matrix()));
+        QCOMPARE(program.document().fileName(), mat);
+        QVERIFY(!program.document().isModified());
+        QCOMPARE(program.window.saveDialog().FileName, QString());
+    }
+};
+
+QTEST_MAIN(ExportCommandsTest)
+#include "ExportCommandsTest.moc"
