@@ -13,11 +13,11 @@ namespace {
 
 using namespace zelvorn;
 
-size_t HeapInUse() {
+size_t heapInUse() {
     return mallinfo2().uordblks;
 }
 
-TMatrix WithSettings(const TSettings& settings) {
+TMatrix withSettings(const TSettings& settings) {
     TMatrix matrix;
     matrix.Settings = settings;
     return matrix;
@@ -25,23 +25,23 @@ TMatrix WithSettings(const TSettings& settings) {
 
 // Runs `steps` edits on a fresh document and reports the heap the history holds.
 template <typename Edit>
-void MeasureSteps(benchmark::State& state, const TSettings& settings, Edit edit) {
+void measureSteps(benchmark::State& state, const TSettings& settings, Edit edit) {
     const int steps = int(state.range(0));
     double perStep = 0;
     double nodes = 0;
     for (auto _ : state) {
         state.PauseTiming();
         MatrixDocument document(1);
-        document.reset(WithSettings(settings));
+        document.reset(withSettings(settings));
         document.createMatrix();
         document.undoStack()->clear();
-        const size_t before = HeapInUse();
+        const size_t before = heapInUse();
         state.ResumeTiming();
         for (int step = 0; step < steps; ++step)
             edit(document, step);
         state.PauseTiming();
         const int kept = document.undoStack()->count();
-        perStep = double(HeapInUse() - before) / kept;
+        perStep = double(heapInUse() - before) / kept;
         nodes = document.matrix().HighestNodeNumber();
         state.ResumeTiming();
     }
@@ -51,11 +51,11 @@ void MeasureSteps(benchmark::State& state, const TSettings& settings, Edit edit)
     state.counters["nodes"] = nodes;
 }
 
-void CreateMatrix(MatrixDocument& document, int) {
+void createMatrixStep(MatrixDocument& document, int) {
     document.createMatrix();
 }
 
-void StoreCell(MatrixDocument& document, int step) {
+void storeCellStep(MatrixDocument& document, int step) {
     const TMatrix& matrix = document.matrix();
     int index = 0;
     while (matrix.CellList[index].NodeNumber <= 0)
@@ -68,13 +68,13 @@ void StoreCell(MatrixDocument& document, int step) {
 }
 
 void BM_CreateMatrix30x30(benchmark::State& state) {
-    MeasureSteps(state, TSettings{}, CreateMatrix);
+    measureSteps(state, TSettings{}, createMatrixStep);
 }
 void BM_CreateMatrix99x99(benchmark::State& state) {
-    MeasureSteps(state, TSettings{99, 99, 25, 0, 4, true, true}, CreateMatrix);
+    measureSteps(state, TSettings{99, 99, 25, 0, 4, true, true}, createMatrixStep);
 }
 void BM_CellProperties30x30(benchmark::State& state) {
-    MeasureSteps(state, TSettings{}, StoreCell);
+    measureSteps(state, TSettings{}, storeCellStep);
 }
 
 BENCHMARK(BM_CreateMatrix30x30)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);

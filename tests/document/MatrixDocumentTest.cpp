@@ -16,26 +16,26 @@ namespace {
 const QString SampleFile = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat");
 
 // What the current cell's dialog would store if the user only left it.
-TCellEntry EntryOfCurrentCell(const MatrixDocument& document) {
+TCellEntry entryOfCurrentCell(const MatrixDocument& document) {
     return CellEntryFromCell(document.currentCell());
 }
 
-void PointAt(MatrixDocument& document, int row, int col) {
+void pointAt(MatrixDocument& document, int row, int col) {
     document.setCursorCell(col, row);
     document.updateCurIndex();
 }
 
 // The first numbered cell of the grid, made current.
-void PointAtANode(MatrixDocument& document) {
+void pointAtANode(MatrixDocument& document) {
     const TMatrix& matrix = document.matrix();
     for (int row = 0; row < matrix.GridHeight(); ++row)
         for (int col = 0; col < matrix.GridWidth(); ++col)
             if (matrix.Cell(row, col).NodeNumber > 0)
-                return PointAt(document, row, col);
+                return pointAt(document, row, col);
     QFAIL("no node in the system");
 }
 
-QList<DocumentChange> Changes(const QSignalSpy& spy) {
+QList<DocumentChange> changes(const QSignalSpy& spy) {
     QList<DocumentChange> changes;
     for (const QList<QVariant>& signal : spy)
         changes << signal.at(0).value<DocumentChange>();
@@ -62,15 +62,15 @@ void MatrixDocumentTest::editsSayWhatTheyChanged() {
     QSignalSpy changed(&document, &MatrixDocument::changed);
 
     document.createMatrix();
-    PointAtANode(document);
+    pointAtANode(document);
     const int index = document.cursor().CurIndex;
-    QVERIFY(!document.storeCellEntry(EntryOfCurrentCell(document)));
+    QVERIFY(!document.storeCellEntry(entryOfCurrentCell(document)));
     TSettings settings = document.settings();
     settings.SystemRating = 9;
     document.setSettings(settings);
     document.clearCells();
 
-    QCOMPARE(Changes(changed),
+    QCOMPARE(changes(changed),
              (QList<DocumentChange>{DocumentChange::System, DocumentChange::Cell,
                                     DocumentChange::Settings, DocumentChange::System}));
     QCOMPARE(changed.at(1).at(1).toInt(), index);
@@ -98,7 +98,7 @@ void MatrixDocumentTest::editsWithinOneEditMakeOneStep() {
     document.undoStack()->undo();
     QVERIFY(document.matrix().CellList == generated.CellList);
     QVERIFY(document.settings() == generated.Settings);
-    QCOMPARE(Changes(changed), QList<DocumentChange>{DocumentChange::System});
+    QCOMPARE(changes(changed), QList<DocumentChange>{DocumentChange::System});
     document.undoStack()->redo();
     QCOMPARE(document.settings().GridWidth, 60);
     QVERIFY(document.matrix().CellList == TCellList());
@@ -134,9 +134,9 @@ void MatrixDocumentTest::undoBringsBackCellsOutsideTheGrid() {
 void MatrixDocumentTest::historyKeepsTheLatestHundredSteps() {
     MatrixDocument document(5);
     document.createMatrix();
-    PointAtANode(document);
+    pointAtANode(document);
     const TMatrixCell generated = document.currentCell();
-    TCellEntry entry = EntryOfCurrentCell(document);
+    TCellEntry entry = entryOfCurrentCell(document);
     TMatrixCell afterFirst;
     for (int step = 1; step <= MatrixDocument::UndoLimit + 1; ++step) {
         entry.Message = "step " + std::to_string(step);

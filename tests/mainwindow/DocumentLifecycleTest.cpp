@@ -71,11 +71,11 @@ struct Program : DesktopProgram {
     }
 };
 
-QString Native(const QString& path) {
+QString native(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
 
-bool SameSystem(const TMatrix& a, const TMatrix& b) {
+bool sameSystem(const TMatrix& a, const TMatrix& b) {
     return a.Settings == b.Settings && a.CellList == b.CellList;
 }
 } // namespace
@@ -144,7 +144,7 @@ private slots:
         QVERIFY2(unsaved->text().startsWith("Unsaved system from "), qPrintable(unsaved->text()));
         QCOMPARE(second.recentItems().first(), unsaved->text());
         unsaved->trigger();
-        QVERIFY(SameSystem(second.document().matrix(), left));
+        QVERIFY(sameSystem(second.document().matrix(), left));
         QVERIFY(second.document().isModified());
         QCOMPARE(second.title(), "generated-20x10-seed11.mat*" + Dash + "Zelvorn");
         QCOMPARE(second.item("undoItem")->text(), QString("&Undo Open Unsaved system"));
@@ -152,7 +152,7 @@ private slots:
         // Saved where the user wants it, it is no longer offered.
         const QString saved = dir.filePath("kept.mat");
         second.save(saved);
-        QCOMPARE(second.recentItems().first(), "&1 " + Native(saved));
+        QCOMPARE(second.recentItems().first(), "&1 " + native(saved));
         QVERIFY(second.recentItems().filter("Unsaved").isEmpty());
         QVERIFY(MessageBoxes::recorded().isEmpty());
     }
@@ -167,7 +167,7 @@ private slots:
         program.item("Salir1")->trigger();
         QVERIFY(program.window.isVisible());
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        const QString unsavedPath = Native(QDir(program.dataFolder).filePath("unsaved.mat"));
+        const QString unsavedPath = native(QDir(program.dataFolder).filePath("unsaved.mat"));
         QCOMPARE(MessageBoxes::recorded().first().text,
                  "Cannot write " + unsavedPath +
                      ": File too large\n\nExit without keeping the unsaved system?");
@@ -195,7 +195,7 @@ private slots:
         }
         QCOMPARE(MessageBoxes::recorded().size(), 1);
         QCOMPARE(MessageBoxes::recorded().first().text,
-                 "Cannot write " + Native(path) + ": File too large");
+                 "Cannot write " + native(path) + ": File too large");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
@@ -216,11 +216,11 @@ private slots:
                 program.save(path);
             // Opening one again brings it to the front, once.
             program.open(paths[4]);
-            QStringList expected{"&1 " + Native(paths[4])};
+            QStringList expected{"&1 " + native(paths[4])};
             for (int n = 9, shown = 2; shown <= 8; --n) {
                 if (n == 4)
                     continue;
-                expected << QString("&%1 ").arg(shown++) + Native(paths[n]);
+                expected << QString("&%1 ").arg(shown++) + native(paths[n]);
             }
             QCOMPARE(program.recentItems(), expected);
         }
@@ -228,9 +228,9 @@ private slots:
         QVERIFY(QFile::remove(paths[7]));
         Program next(folder.path());
         QCOMPARE(next.recentItems(),
-                 (QStringList{"&1 " + Native(paths[4]), "&2 " + Native(paths[8]),
-                              "&3 " + Native(paths[6]), "&4 " + Native(paths[5]),
-                              "&5 " + Native(paths[3]), "&6 " + Native(paths[2])}));
+                 (QStringList{"&1 " + native(paths[4]), "&2 " + native(paths[8]),
+                              "&3 " + native(paths[6]), "&4 " + native(paths[5]),
+                              "&5 " + native(paths[3]), "&6 " + native(paths[2])}));
         next.recentItem("recentFile2")->trigger();
         QCOMPARE(next.document().fileName(), paths[8]);
         QVERIFY(!next.document().isModified());
@@ -271,7 +271,7 @@ private slots:
         QCOMPARE(program.document().settings().GridWidth, 20);
         QCOMPARE(program.title(), "generated-20x10-seed11.mat" + Dash + "Zelvorn");
         QVERIFY(!program.document().isModified());
-        QCOMPARE(program.recentItems().first(), "&1 " + Native(Sample));
+        QCOMPARE(program.recentItems().first(), "&1 " + native(Sample));
         QVERIFY(MessageBoxes::recorded().isEmpty());
     }
 
@@ -284,9 +284,9 @@ private slots:
         Program program(QString(), {broken.fileName()});
         QCOMPARE(MessageBoxes::recorded().size(), 1);
         QVERIFY2(MessageBoxes::recorded().first().text.startsWith("Cannot read " +
-                                                                  Native(broken.fileName())),
+                                                                  native(broken.fileName())),
                  qPrintable(MessageBoxes::recorded().first().text));
-        QVERIFY(SameSystem(program.document().matrix(), TMatrix()));
+        QVERIFY(sameSystem(program.document().matrix(), TMatrix()));
         QCOMPARE(program.title(), QString("Zelvorn"));
         QCOMPARE(program.recentItems(), QStringList{"No recent files"});
     }

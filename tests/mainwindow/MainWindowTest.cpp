@@ -159,19 +159,19 @@ private slots:
         QTemporaryDir dir;
         Program program;
         program.item("Sistema2")->trigger();
-        const Files before = SavedFiles(program, dir);
-        RunCommand(program, command);
-        const Files after = SavedFiles(program, dir);
+        const Files before = savedFiles(program, dir);
+        runCommand(program, command);
+        const Files after = savedFiles(program, dir);
         QVERIFY(after != before);
         QCOMPARE(program.item("undoItem")->text(), undoCaption);
         QCOMPARE(program.item("redoItem")->text(), QString("&Redo"));
 
         program.item("undoItem")->trigger();
-        QVERIFY(SavedFiles(program, dir) == before);
+        QVERIFY(savedFiles(program, dir) == before);
         QCOMPARE(program.window.mapView()->mapExtent(), QSize(300, 300));
         QCOMPARE(program.item("redoItem")->text(), undoCaption.replace("&Undo", "&Redo"));
         program.item("redoItem")->trigger();
-        QVERIFY(SavedFiles(program, dir) == after);
+        QVERIFY(savedFiles(program, dir) == after);
     }
 
     // The icon is the map's CPU: a white hexagon round one in the code colour.
@@ -351,7 +351,7 @@ private slots:
         const TCellList generated = program.document().matrix().CellList;
         const QString path = dir.filePath("saved.mat");
         FileDialog::answerWith([&](const FileDialog& dialog) {
-            EXPECT_FILTER(dialog, "Archivos de Matriz|*.mat", "mat");
+            expectFilter(dialog, "Archivos de Matriz|*.mat", "mat");
             return path;
         });
         program.item("Guardar1")->trigger();
@@ -499,7 +499,7 @@ private:
     using Files = QPair<QByteArray, QByteArray>; // the .mat and the .ltg file
 
     // What "&Save..." and the LTG export write for the system as it stands.
-    static Files SavedFiles(Program& program, const QTemporaryDir& dir) {
+    static Files savedFiles(Program& program, const QTemporaryDir& dir) {
         const QString mat = dir.filePath("saved.mat");
         const QString ltg = dir.filePath("saved.ltg");
         FileDialog::answerWith(
@@ -515,7 +515,7 @@ private:
     }
 
     // Runs a command through its menu item and dialog, changing something in it.
-    static void RunCommand(Program& program, const QString& command) {
+    static void runCommand(Program& program, const QString& command) {
         if (command == "Cargar1") {
             FileDialog::answerWith([](const FileDialog&) {
                 return QString(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat");
@@ -546,7 +546,7 @@ private:
         FileDialog::answerWith({});
     }
 
-    static void EXPECT_FILTER(const FileDialog& dialog, const char* filter, const char* ext) {
+    static void expectFilter(const FileDialog& dialog, const char* filter, const char* ext) {
         QCOMPARE(dialog.Filter, QString(filter));
         QCOMPARE(dialog.DefaultExt, QString(ext));
     }
