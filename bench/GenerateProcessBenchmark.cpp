@@ -28,7 +28,7 @@ struct TCase {
 constexpr uint32_t FirstSeed = 5000;
 constexpr int Seeds = 200;
 
-const std::vector<TCase>& Cases() {
+const std::vector<TCase>& cases() {
     static const std::vector<TCase> cases = {
         {"99x99_steps49", 99, 99, 49},
         {"30x30_steps15", 30, 30, 15},
@@ -37,7 +37,7 @@ const std::vector<TCase>& Cases() {
     return cases;
 }
 
-std::vector<std::string> ToolCommand(const TCase& c) {
+std::vector<std::string> toolCommand(const TCase& c) {
     return {ZELVORN_CLI_PATH,        "generate",
             "--seed",                std::to_string(FirstSeed),
             "--count",               std::to_string(Seeds),
@@ -46,7 +46,7 @@ std::vector<std::string> ToolCommand(const TCase& c) {
             "--min-steps",           std::to_string(c.minSteps)};
 }
 
-std::vector<std::string> LiteralCommand(const TCase& c) {
+std::vector<std::string> literalCommand(const TCase& c) {
     return {LITERAL_GENERATE_PATH, std::to_string(FirstSeed), std::to_string(Seeds),
             std::to_string(c.width), std::to_string(c.height), std::to_string(c.minSteps)};
 }
@@ -59,7 +59,7 @@ struct TChildRun {
 
 // Runs a program to its end, collecting its standard output and the CPU time
 // the kernel accounted to it.
-TChildRun RunChild(const std::vector<std::string>& command) {
+TChildRun runChild(const std::vector<std::string>& command) {
     TChildRun run;
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
@@ -95,20 +95,20 @@ TChildRun RunChild(const std::vector<std::string>& command) {
     return run;
 }
 
-std::map<std::string, std::string>& Outputs() {
+std::map<std::string, std::string>& outputs() {
     static std::map<std::string, std::string> outputs;
     return outputs;
 }
 
-void RunProcess(benchmark::State& state, const std::string& name,
+void runProcess(benchmark::State& state, const std::string& name,
                 const std::vector<std::string>& command) {
     for (auto _ : state) {
-        const TChildRun run = RunChild(command);
+        const TChildRun run = runChild(command);
         if (!run.ok) {
             state.SkipWithError(("cannot run " + command.front()).c_str());
             return;
         }
-        Outputs()[name] = run.output;
+        outputs()[name] = run.output;
         state.SetIterationTime(run.cpuSeconds);
     }
 }
@@ -139,8 +139,8 @@ public:
             const auto literal = byProgram.find("Literal");
             if (tool == byProgram.end() || literal == byProgram.end())
                 continue;
-            const std::string& a = Outputs()["Tool/" + setting];
-            const std::string& b = Outputs()["Literal/" + setting];
+            const std::string& a = outputs()["Tool/" + setting];
+            const std::string& b = outputs()["Literal/" + setting];
             std::printf("%-16s %10.3f %10.3f %8.1fx  %s\n", setting.c_str(), tool->second,
                         literal->second, literal->second / tool->second,
                         !a.empty() && a == b ? "yes" : "NO");
@@ -154,14 +154,14 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    for (const TCase& c : Cases()) {
+    for (const TCase& c : cases()) {
         const std::string tool = "Tool/" + std::string(c.name);
         const std::string literal = "Literal/" + std::string(c.name);
         benchmark::RegisterBenchmark(tool.c_str(), [tool, c](benchmark::State& s) {
-            RunProcess(s, tool, ToolCommand(c));
+            runProcess(s, tool, toolCommand(c));
         })->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(literal.c_str(), [literal, c](benchmark::State& s) {
-            RunProcess(s, literal, LiteralCommand(c));
+            runProcess(s, literal, literalCommand(c));
         })->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

@@ -28,7 +28,7 @@ struct TCase {
     uint32_t seeds; // fewer where the plain transcription is slow
 };
 
-const std::vector<TCase>& Cases() {
+const std::vector<TCase>& cases() {
     static const std::vector<TCase> cases = {
         {"99x99_steps49", TSettings{99, 99, 49, 0, 4, true, true}, 5000, 12},
         {"30x30_steps15", TSettings{30, 30, 15, 0, 4, true, true}, 5000, 100},
@@ -38,7 +38,7 @@ const std::vector<TCase>& Cases() {
     return cases;
 }
 
-template <typename Generator> void RunSeeds(benchmark::State& state, const TCase& c) {
+template <typename Generator> void runSeeds(benchmark::State& state, const TCase& c) {
     Generator generator;
     TMatrix matrix;
     matrix.Settings = c.settings;
@@ -100,14 +100,14 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    for (const TCase& c : Cases()) {
+    for (const TCase& c : cases()) {
         benchmark::RegisterBenchmark(("Generator/" + std::string(c.name)).c_str(),
-                                     [&c](benchmark::State& s) { RunSeeds<TMatrixGenerator>(s, c); })
+                                     [&c](benchmark::State& s) { runSeeds<TMatrixGenerator>(s, c); })
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5);
         benchmark::RegisterBenchmark(
             ("Literal/" + std::string(c.name)).c_str(),
-            [&c](benchmark::State& s) { RunSeeds<reference::TLiteralGenerator>(s, c); })
+            [&c](benchmark::State& s) { runSeeds<reference::TLiteralGenerator>(s, c); })
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5);
     }

@@ -7,35 +7,35 @@
 namespace zelvorn {
 
 namespace {
-uint64_t NewListIdentity() {
+uint64_t newListIdentity() {
     static std::atomic<uint64_t> next{1};
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 } // namespace
 
-TCellList::TCellList() : m_list(NewListIdentity()) {
+TCellList::TCellList() : m_list(newListIdentity()) {
     m_cells.reserve(10500);
     m_cells.resize(CellCount);
 }
 
 TCellList::TCellList(const TCellList& other)
-    : m_cells(other.m_cells), m_list(NewListIdentity()) {}
+    : m_cells(other.m_cells), m_list(newListIdentity()) {}
 
 TCellList::TCellList(TCellList&& other) noexcept
-    : m_cells(std::move(other.m_cells)), m_list(NewListIdentity()) {
-    other.m_list = NewListIdentity();
+    : m_cells(std::move(other.m_cells)), m_list(newListIdentity()) {
+    other.m_list = newListIdentity();
 }
 
 TCellList& TCellList::operator=(const TCellList& other) {
     m_cells = other.m_cells;
-    m_list = NewListIdentity();
+    m_list = newListIdentity();
     return *this;
 }
 
 TCellList& TCellList::operator=(TCellList&& other) noexcept {
     m_cells = std::move(other.m_cells);
-    m_list = NewListIdentity();
-    other.m_list = NewListIdentity();
+    m_list = newListIdentity();
+    other.m_list = newListIdentity();
     return *this;
 }
 

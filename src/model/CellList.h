@@ -42,7 +42,7 @@ public:
     // Empties all CellCount records, those outside the grid included.
     void ClearCells();
 
-    TStamp Stamp() const { return {m_list, m_changes}; }
+    TStamp stamp() const { return {m_list, m_changes}; }
 
     // The records only, whatever their stamps.
     bool operator==(const TCellList& other) const { return m_cells == other.m_cells; }

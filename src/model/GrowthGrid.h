@@ -18,33 +18,33 @@ public:
     static constexpr int Cells = MaxStride * MaxStride;
 
     // Every cell of a width × height grid free, the frame taken.
-    void Reset(int32_t width, int32_t height);
-    bool Fits(int32_t width, int32_t height) const {
+    void reset(int32_t width, int32_t height);
+    bool fits(int32_t width, int32_t height) const {
         return width == m_width && height == m_height;
     }
 
-    int Stride() const { return m_stride; }
-    int CellAt(int32_t row, int32_t col) const {
+    int stride() const { return m_stride; }
+    int cellAt(int32_t row, int32_t col) const {
         return (row + Border) * m_stride + col + Border;
     }
     // The cell next to `cell` in direction `dir` (dirNone: the cell itself).
-    int Toward(int cell, int32_t dir) const { return cell + m_toward[size_t(dir)]; }
-    int32_t RowOf(int cell) const { return cell / m_stride - Border; }
-    int32_t ColOf(int cell) const { return cell % m_stride - Border; }
+    int toward(int cell, int32_t dir) const { return cell + m_toward[size_t(dir)]; }
+    int32_t rowOf(int cell) const { return cell / m_stride - Border; }
+    int32_t colOf(int cell) const { return cell % m_stride - Border; }
     // The record number of a cell in the cell list.
-    int IndexOf(int cell) const { return RowOf(cell) * m_width + ColOf(cell); }
+    int IndexOf(int cell) const { return rowOf(cell) * m_width + colOf(cell); }
 
-    bool IsFree(int cell) const { return m_use[size_t(cell)] == TUse::Free; }
+    bool isFree(int cell) const { return m_use[size_t(cell)] == TUse::Free; }
     // Both free, tested without a jump between the two.
-    bool AreFree(int first, int second) const {
+    bool areFree(int first, int second) const {
         return (uint8_t(m_use[size_t(first)]) | uint8_t(m_use[size_t(second)])) == 0;
     }
-    void Take(int cell) { m_use[size_t(cell)] = TUse::Taken; }
+    void take(int cell) { m_use[size_t(cell)] = TUse::Taken; }
     // Take(cell) when `take`, with no branch on it.
-    void TakeWhen(int cell, bool take) {
+    void takeWhen(int cell, bool take) {
         m_use[size_t(cell)] = TUse(uint8_t(m_use[size_t(cell)]) | uint8_t(take));
     }
-    void Free(int cell) { m_use[size_t(cell)] = TUse::Free; }
+    void free(int cell) { m_use[size_t(cell)] = TUse::Free; }
 
 private:
     // Not a character type, so that writing it does not make the compiler

@@ -20,18 +20,18 @@ struct TMatrixGenerator::TWorkspace {
 
 namespace {
 
-constexpr int32_t Opposite(int32_t dir) {
+constexpr int32_t opposite(int32_t dir) {
     return dir == dirUp ? dirDown : dir == dirRight ? dirLeft : dir == dirDown ? dirUp : dirRight;
 }
 
-int32_t ConnectorToward(int32_t dir) {
+int32_t connectorToward(int32_t dir) {
     return dir == dirUp || dir == dirDown ? ntVertConnector : ntHorzConnector;
 }
 
 // Empties a record that was empty before generation wrote it: the fields a
-// node, connector or pending cell gets and the files it was given. A quarter
-// of the work of overwriting the whole record, which spans four cache lines.
-void EraseGenerated(TMatrixCell& cell) {
+// node, connector or pending cell gets and the files it was given. Those lie in
+// one or two of the four cache lines a whole record spans.
+void eraseGenerated(TMatrixCell& cell) {
     const int files = std::min(cell.FileCount, FilesPerCell);
     for (int i = 0; i < files; ++i) {
         cell.FileValue[size_t(i)] = 0;
@@ -57,18 +57,18 @@ template <class Source> class TMatrixGenerator::TGrowth {
 public:
     TGrowth(TWorkspace& work, TGenerationState& state, const TSettings& settings, Source& random)
         : m_grid(work.Grid), m_pending(work.Pending), m_nodes(work.Nodes), m_state(state),
-          m_settings(settings), m_random(random), m_stride(work.Grid.Stride()),
+          m_settings(settings), m_random(random), m_stride(work.Grid.stride()),
           m_lateThreshold(settings.MinStepsToCPU + (settings.MinStepsToCPU * 100 / 40)) {}
 
-    void BeginAttempt() {
+    void beginAttempt() {
         // Every cell the last attempt took is a node or the connector toward
         // its BackDir, since an attempt ends when no pending cell is left.
-        for (int i = 0; i < m_nodes.Count(); ++i) {
+        for (int i = 0; i < m_nodes.count(); ++i) {
             const TNodeEntry& node = m_nodes[i];
-            m_grid.Free(node.Cell);
-            m_grid.Free(m_grid.Toward(node.Cell, node.BackDir));
+            m_grid.free(node.Cell);
+            m_grid.free(m_grid.toward(node.Cell, node.BackDir));
         }
-        m_nodes.Clear();
+        m_nodes.clear();
         m_state = TGenerationState{};
         m_state.NextNodeNumber = 1;
         m_state.CpuPlaced = false;
@@ -81,20 +81,20 @@ public:
         if (startCol % 2 != 0)
             --startCol;
         m_resolving = {};
-        m_cursor = m_grid.CellAt(2, startCol);
-        m_grid.Take(m_cursor);
+        m_cursor = m_grid.cellAt(2, startCol);
+        m_grid.take(m_cursor);
         PlaceSAN();
-        PlaceVertConnector(m_grid.CellAt(3, startCol));
-        m_cursor = m_grid.CellAt(4, startCol);
-        m_grid.Take(m_cursor);
+        PlaceVertConnector(m_grid.cellAt(3, startCol));
+        m_cursor = m_grid.cellAt(4, startCol);
+        m_grid.take(m_cursor);
         PlaceSPU();
-        m_nodes.Last().BackDir = dirUp;
+        m_nodes.last().BackDir = dirUp;
         GrowFromNode(ntSPU, dirUp, 1);
     }
 
     // Moves the cursor to the first pending cell in row-major order.
     bool FindPendingCell() {
-        const int cell = m_pending.First();
+        const int cell = m_pending.first();
         if (cell < 0)
             return false;
         m_cursor = cell;
@@ -102,7 +102,7 @@ public:
     }
 
     void ResolvePendingCell() {
-        m_resolving = m_pending.Take(m_cursor);
+        m_resolving = m_pending.take(m_cursor);
         bool grows = false;
         switch (m_resolving.ParentType) {
         case ntSPU:
@@ -116,42 +116,42 @@ public:
             break;
         }
         if (grows)
-            GrowFromNode(m_nodes.Last().NodeType, m_resolving.BackDir, m_resolving.Depth);
+            GrowFromNode(m_nodes.last().NodeType, m_resolving.BackDir, m_resolving.Depth);
     }
 
-    int Cursor() const { return m_cursor; }
+    int cursor() const { return m_cursor; }
 
 private:
     // Opens branches from the node at the cursor, `depth` steps from the SAN.
     void GrowFromNode(int32_t nodeType, int32_t backDir, int depth) {
         const int up = -m_stride;
         const int down = m_stride;
-        GrowToward(dirUp, up, nodeType, backDir, depth);
-        GrowToward(dirRight, 1, nodeType, backDir, depth);
-        GrowToward(dirDown, down, nodeType, backDir, depth);
-        GrowToward(dirLeft, -1, nodeType, backDir, depth);
+        growToward(dirUp, up, nodeType, backDir, depth);
+        growToward(dirRight, 1, nodeType, backDir, depth);
+        growToward(dirDown, down, nodeType, backDir, depth);
+        growToward(dirLeft, -1, nodeType, backDir, depth);
     }
 
     // One side of GrowFromNode: skipped toward the BackDir, without room, or
     // when the coin (flipped only where the first two allow) comes up false;
     // otherwise a connector and a pending cell. Whether a side opens is a coin
     // flip the processor cannot foresee, so it decides by data, not by jumps.
-    [[gnu::always_inline]] void GrowToward(int32_t dir, int step, int32_t nodeType,
+    [[gnu::always_inline]] void growToward(int32_t dir, int step, int32_t nodeType,
                                            int32_t backDir, int depth) {
         const int node = m_cursor;
         const bool room = (dir != backDir) & CanGrow(node, step);
-        const bool open = CoinWhen(m_random, room);
+        const bool open = coinWhen(m_random, room);
         if (dir == dirUp || dir == dirDown)
             PlaceVertConnectorWhen(node + step, open);
         else
             PlaceHorzConnectorWhen(node + step, open);
-        MarkPendingWhen(node + 2 * step, nodeType, Opposite(dir), depth + 1, open);
+        MarkPendingWhen(node + 2 * step, nodeType, opposite(dir), depth + 1, open);
     }
 
     // CanGrowUp, CanGrowRight, CanGrowDown and CanGrowLeft in one: the frame of
     // taken cells stands for the edges of the grid.
     bool CanGrow(int node, int step) const {
-        return m_grid.AreFree(node + step, node + 2 * step);
+        return m_grid.areFree(node + step, node + 2 * step);
     }
 
     bool ResolveAfterSPU() {
@@ -167,7 +167,7 @@ private:
         else if (r <= 4)
             PlaceDS();
         else {
-            PlaceLeaf();
+            placeLeaf();
             return false;
         }
         return true;
@@ -180,7 +180,7 @@ private:
         else if (r <= 5)
             PlaceDS();
         else {
-            PlaceLeaf();
+            placeLeaf();
             return false;
         }
         return true;
@@ -201,7 +201,7 @@ private:
         return true;
     }
 
-    void PlaceLeaf() {
+    void placeLeaf() {
         switch (m_random.Random(3) + 1) {
         case 1:
             PlaceSM();
@@ -216,83 +216,83 @@ private:
     }
 
     // A node on the cell at the cursor, keeping what its pending cell was grown from.
-    TNodeEntry& NewNode(int32_t nodeType) {
-        TNodeEntry& node = m_nodes.Add(m_cursor);
+    TNodeEntry& newNode(int32_t nodeType) {
+        TNodeEntry& node = m_nodes.add(m_cursor);
         node.NodeType = static_cast<int8_t>(nodeType);
         node.ParentType = static_cast<int8_t>(m_resolving.ParentType);
         node.BackDir = static_cast<int8_t>(m_resolving.BackDir);
         return node;
     }
 
-    void TakeNumber(TNodeEntry& node) {
+    void takeNumber(TNodeEntry& node) {
         node.NodeNumber = static_cast<int16_t>(m_state.NextNodeNumber++);
     }
 
-    void RollCodeAndRating(TNodeEntry& node) {
+    void rollCodeAndRating(TNodeEntry& node) {
         node.SecurityCode = RollNodeCode(m_random, m_settings, m_state);
         node.SecurityRating = RollNodeRating(m_random, m_settings, m_state);
     }
 
-    void RollIceAndRating(TNodeEntry& node) {
+    void rollIceAndRating(TNodeEntry& node) {
         node.IceType = static_cast<int8_t>(RollIce(m_random, node.SecurityCode, node.NodeType));
         node.IceRating = static_cast<int8_t>(RollTwoDice(m_random) + 1);
     }
 
     void PlaceSAN() {
-        TNodeEntry& node = NewNode(ntSAN);
-        TakeNumber(node);
-        RollCodeAndRating(node);
-        RollIceAndRating(node);
+        TNodeEntry& node = newNode(ntSAN);
+        takeNumber(node);
+        rollCodeAndRating(node);
+        rollIceAndRating(node);
     }
 
     void PlaceSPU() {
-        TNodeEntry& node = NewNode(ntSPU);
-        RollCodeAndRating(node);
-        TakeNumber(node);
+        TNodeEntry& node = newNode(ntSPU);
+        rollCodeAndRating(node);
+        takeNumber(node);
     }
 
     void PlaceSPUOrCPU() {
-        TNodeEntry& node = NewNode(ntSPU);
+        TNodeEntry& node = newNode(ntSPU);
         // The depth carried by the pending cell is the walk along BackDir to the SAN.
         if (!m_state.CpuPlaced && m_resolving.Depth >= m_settings.MinStepsToCPU) {
             node.NodeType = ntCPU;
             m_state.CpuPlaced = true;
         }
-        RollCodeAndRating(node);
-        RollIceAndRating(node);
-        TakeNumber(node);
+        rollCodeAndRating(node);
+        rollIceAndRating(node);
+        takeNumber(node);
     }
 
     void PlaceDS() {
-        TNodeEntry& node = NewNode(ntDS);
-        RollCodeAndRating(node);
-        RollIceAndRating(node);
+        TNodeEntry& node = newNode(ntDS);
+        rollCodeAndRating(node);
+        rollIceAndRating(node);
         node.Files = RollDataFiles(m_random, node.SecurityCode);
-        TakeNumber(node);
+        takeNumber(node);
     }
 
     void PlaceSM() {
-        TNodeEntry& node = NewNode(ntSM);
-        RollCodeAndRating(node);
-        RollIceAndRating(node);
-        TakeNumber(node);
+        TNodeEntry& node = newNode(ntSM);
+        rollCodeAndRating(node);
+        rollIceAndRating(node);
+        takeNumber(node);
     }
 
     void PlaceIOP() {
-        TNodeEntry& node = NewNode(ntIOP);
-        RollCodeAndRating(node);
-        RollIceAndRating(node);
-        TakeNumber(node);
+        TNodeEntry& node = newNode(ntIOP);
+        rollCodeAndRating(node);
+        rollIceAndRating(node);
+        takeNumber(node);
     }
 
     // Connectors are written into the records from their node's BackDir.
-    void PlaceVertConnectorWhen(int cell, bool place) { m_grid.TakeWhen(cell, place); }
-    void PlaceHorzConnectorWhen(int cell, bool place) { m_grid.TakeWhen(cell, place); }
-    void PlaceVertConnector(int cell) { m_grid.Take(cell); }
+    void PlaceVertConnectorWhen(int cell, bool place) { m_grid.takeWhen(cell, place); }
+    void PlaceHorzConnectorWhen(int cell, bool place) { m_grid.takeWhen(cell, place); }
+    void PlaceVertConnector(int cell) { m_grid.take(cell); }
 
     void MarkPendingWhen(int cell, int32_t parentType, int32_t backDir, int depth, bool mark) {
-        m_grid.TakeWhen(cell, mark);
-        m_pending.MarkWhen(cell,
+        m_grid.takeWhen(cell, mark);
+        m_pending.markWhen(cell,
                            {static_cast<uint8_t>(parentType), static_cast<uint8_t>(backDir),
                             static_cast<uint16_t>(depth)},
                            mark);
@@ -329,20 +329,20 @@ TGenerationResult TMatrixGenerator::Run(TMatrix& matrix, TRandomSource& random,
         return result;
     }
     if (auto* mersenne = dynamic_cast<TMersenneRandom*>(&random))
-        return RunWith(matrix, *mersenne, progress);
-    return RunWith(matrix, random, progress);
+        return runWith(matrix, *mersenne, progress);
+    return runWith(matrix, random, progress);
 }
 
 template <class Source>
-TGenerationResult TMatrixGenerator::RunWith(TMatrix& matrix, Source& random,
+TGenerationResult TMatrixGenerator::runWith(TMatrix& matrix, Source& random,
                                             const ProgressPoint& progress) {
     // A copy, so that nothing a progress point does can change the run.
     const TSettings settings = matrix.Settings;
     TWorkspace& work = *m_work;
-    if (!m_settled || !work.Grid.Fits(settings.GridWidth, settings.GridHeight)) {
-        work.Grid.Reset(settings.GridWidth, settings.GridHeight);
-        work.Pending.Clear();
-        work.Nodes.Clear();
+    if (!m_settled || !work.Grid.fits(settings.GridWidth, settings.GridHeight)) {
+        work.Grid.reset(settings.GridWidth, settings.GridHeight);
+        work.Pending.clear();
+        work.Nodes.clear();
     }
     m_settled = false;
 
@@ -353,15 +353,15 @@ TGenerationResult TMatrixGenerator::RunWith(TMatrix& matrix, Source& random,
             // Leave no CPU-less system behind that could pass for a result.
             matrix.CellList.ClearCells();
             m_written.clear();
-            m_writtenStamp = matrix.CellList.Stamp();
+            m_writtenStamp = matrix.CellList.stamp();
             m_settled = true;
             result.Status = TGenerationStatus::GaveUp;
             return result;
         }
-        growth.BeginAttempt();
+        growth.beginAttempt();
         while (growth.FindPendingCell()) {
             if (progress) {
-                WriteAttempt(matrix.CellList, true);
+                writeAttempt(matrix.CellList, true);
                 progress();
             }
             growth.ResolvePendingCell();
@@ -369,23 +369,23 @@ TGenerationResult TMatrixGenerator::RunWith(TMatrix& matrix, Source& random,
         ++result.Attempts;
     } while (!m_state.CpuPlaced);
 
-    WriteAttempt(matrix.CellList, false);
+    writeAttempt(matrix.CellList, false);
     m_settled = true;
     // The cursor stays on the last pending cell resolved, or the starting SPU.
     const TGrowthGrid& grid = work.Grid;
-    matrix.Cursor.CurRow = grid.RowOf(growth.Cursor());
-    matrix.Cursor.CurCol = grid.ColOf(growth.Cursor());
+    matrix.Cursor.CurRow = grid.rowOf(growth.cursor());
+    matrix.Cursor.CurCol = grid.colOf(growth.cursor());
     matrix.UpdateCurIndex();
     result.Nodes = m_state.NextNodeNumber - 1;
     return result;
 }
 
-void TMatrixGenerator::WriteAttempt(TCellList& cells, bool withPending) {
+void TMatrixGenerator::writeAttempt(TCellList& cells, bool withPending) {
     // Only records this generator wrote need clearing, unless someone else has
     // had the list since (an edit, a file read, another generator).
-    if (cells.Stamp() == m_writtenStamp) {
+    if (cells.stamp() == m_writtenStamp) {
         for (int index : m_written)
-            EraseGenerated(cells[index]);
+            eraseGenerated(cells[index]);
     } else {
         cells.ClearCells();
     }
@@ -399,13 +399,13 @@ void TMatrixGenerator::WriteAttempt(TCellList& cells, bool withPending) {
     };
     // The connector between a cell and the node it was grown from.
     auto connector = [&](int cell, int32_t backDir) {
-        TMatrixCell& link = record(grid.Toward(cell, backDir));
-        link.NodeType = ConnectorToward(backDir);
+        TMatrixCell& link = record(grid.toward(cell, backDir));
+        link.NodeType = connectorToward(backDir);
         link.NodeNumber = -1;
     };
 
     const TNodeLog& nodes = m_work->Nodes;
-    for (int i = 0; i < nodes.Count(); ++i) {
+    for (int i = 0; i < nodes.count(); ++i) {
         const TNodeEntry& node = nodes[i];
         TMatrixCell& cell = record(node.Cell);
         cell.NodeType = node.NodeType;
@@ -416,12 +416,12 @@ void TMatrixGenerator::WriteAttempt(TCellList& cells, bool withPending) {
         cell.IceRating = node.IceRating;
         cell.SecurityRating = node.SecurityRating;
         cell.SecurityCode = node.SecurityCode;
-        StoreDataFiles(node.Files, cell);
+        storeDataFiles(node.Files, cell);
         if (node.BackDir != dirNone)
             connector(node.Cell, node.BackDir);
     }
     if (withPending) {
-        m_work->Pending.ForEach([&](int cell, const TPendingCells::TPending& pending) {
+        m_work->Pending.forEach([&](int cell, const TPendingCells::TPending& pending) {
             TMatrixCell& marked = record(cell);
             marked.NodeType = ntPending;
             marked.ParentType = pending.ParentType;
@@ -429,7 +429,7 @@ void TMatrixGenerator::WriteAttempt(TCellList& cells, bool withPending) {
             connector(cell, pending.BackDir);
         });
     }
-    m_writtenStamp = cells.Stamp();
+    m_writtenStamp = cells.stamp();
 }
 
 } // namespace zelvorn

@@ -44,10 +44,10 @@ private:
     template <class Source> class TGrowth;
 
     template <class Source>
-    TGenerationResult RunWith(TMatrix& matrix, Source& random, const ProgressPoint& progress);
+    TGenerationResult runWith(TMatrix& matrix, Source& random, const ProgressPoint& progress);
     // Makes the records show the current attempt: its nodes and connectors, and
     // its pending cells when `withPending`.
-    void WriteAttempt(TCellList& cells, bool withPending);
+    void writeAttempt(TCellList& cells, bool withPending);
 
     std::unique_ptr<TWorkspace> m_work;
     TGenerationState m_state;

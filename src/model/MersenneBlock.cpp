@@ -57,7 +57,7 @@ template <class T> [[gnu::always_inline]] inline T Temper(T y) {
 // partner lies 227 words back). Inlined whole into each caller, so the
 // eight-word form is compiled for AVX2 only.
 template <int N>
-[[gnu::always_inline]] inline void TwistAndTemperBy(uint32_t* mt, uint32_t* block) {
+[[gnu::always_inline]] inline void twistAndTemperBy(uint32_t* mt, uint32_t* block) {
     constexpr int Words = BlockWords;
     int i = 0;
     for (; i + N <= Words - Shift; i += N)
@@ -77,27 +77,27 @@ template <int N>
 
 } // namespace
 
-void TwistAndTemperFour(uint32_t* state, uint32_t* block) { TwistAndTemperBy<4>(state, block); }
+void twistAndTemperFour(uint32_t* state, uint32_t* block) { twistAndTemperBy<4>(state, block); }
 
 #if defined(__GNUC__) && defined(__x86_64__)
-bool HasEightWordPath() {
+bool hasEightWordPath() {
     static const bool avx2 = __builtin_cpu_supports("avx2");
     return avx2;
 }
 
-__attribute__((target("avx2"))) void TwistAndTemperEight(uint32_t* state, uint32_t* block) {
-    TwistAndTemperBy<8>(state, block);
+__attribute__((target("avx2"))) void twistAndTemperEight(uint32_t* state, uint32_t* block) {
+    twistAndTemperBy<8>(state, block);
 }
 #else
-bool HasEightWordPath() { return false; }
-void TwistAndTemperEight(uint32_t* state, uint32_t* block) { TwistAndTemperBy<4>(state, block); }
+bool hasEightWordPath() { return false; }
+void twistAndTemperEight(uint32_t* state, uint32_t* block) { twistAndTemperBy<4>(state, block); }
 #endif
 
-void TwistAndTemper(uint32_t* state, uint32_t* block) {
-    if (HasEightWordPath())
-        TwistAndTemperEight(state, block);
+void twistAndTemper(uint32_t* state, uint32_t* block) {
+    if (hasEightWordPath())
+        twistAndTemperEight(state, block);
     else
-        TwistAndTemperFour(state, block);
+        twistAndTemperFour(state, block);
 }
 
 } // namespace zelvorn::mersenne

@@ -9,13 +9,13 @@ namespace zelvorn::mersenne {
 inline constexpr int BlockWords = 624;
 
 // With the widest vectors the machine has.
-void TwistAndTemper(uint32_t* state, uint32_t* block);
+void twistAndTemper(uint32_t* state, uint32_t* block);
 
 // Four words at a time, on any x86-64 or other machine.
-void TwistAndTemperFour(uint32_t* state, uint32_t* block);
+void twistAndTemperFour(uint32_t* state, uint32_t* block);
 
-// Eight words at a time; only where HasEightWordPath() is true.
-bool HasEightWordPath();
-void TwistAndTemperEight(uint32_t* state, uint32_t* block);
+// Eight words at a time; only where hasEightWordPath() is true.
+bool hasEightWordPath();
+void twistAndTemperEight(uint32_t* state, uint32_t* block);
 
 } // namespace zelvorn::mersenne

@@ -30,18 +30,18 @@ class TNodeLog {
 public:
     static constexpr int MaxNodes = ((GridSizeLimits.Max + 1) / 2) * ((GridSizeLimits.Max + 1) / 2);
 
-    void Clear() { m_count = 0; }
+    void clear() { m_count = 0; }
     // A new entry, empty but for its cell.
-    TNodeEntry& Add(int cell) {
+    TNodeEntry& add(int cell) {
         TNodeEntry& entry = m_nodes[size_t(m_count++)];
         entry = TNodeEntry{};
         entry.Cell = static_cast<uint16_t>(cell);
         return entry;
     }
 
-    int Count() const { return m_count; }
+    int count() const { return m_count; }
     const TNodeEntry& operator[](int i) const { return m_nodes[size_t(i)]; }
-    TNodeEntry& Last() { return m_nodes[size_t(m_count - 1)]; }
+    TNodeEntry& last() { return m_nodes[size_t(m_count - 1)]; }
 
 private:
     std::array<TNodeEntry, MaxNodes> m_nodes{};

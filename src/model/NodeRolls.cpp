@@ -2,7 +2,7 @@
 
 namespace zelvorn {
 
-int32_t FileValueStep(int32_t roll, int32_t code) {
+int32_t fileValueStep(int32_t roll, int32_t code) {
     if (code < scGreen || code > scRed || roll <= 2 || roll >= 12)
         return 0;
     static constexpr int32_t Steps[4][3] = {
@@ -15,7 +15,7 @@ int32_t FileValueStep(int32_t roll, int32_t code) {
     return Steps[band][code - 1];
 }
 
-int32_t IceByRolls(int32_t code, int32_t s, int32_t t) {
+int32_t iceByRolls(int32_t code, int32_t s, int32_t t) {
     // Upper bounds of White and Gray for Green, Orange, Red.
     static constexpr int32_t WhiteUpTo[3] = {8, 7, 6};
     static constexpr int32_t GrayUpTo[3] = {11, 10, 10};
@@ -28,7 +28,7 @@ int32_t IceByRolls(int32_t code, int32_t s, int32_t t) {
     return t <= 4 ? 16 : t <= 8 ? 18 : 17;
 }
 
-void StoreDataFiles(const TDataFiles& files, TMatrixCell& cell) {
+void storeDataFiles(const TDataFiles& files, TMatrixCell& cell) {
     static constexpr char Names[FilesPerCell][10] = {"Filename1", "Filename2", "Filename3",
                                                      "Filename4", "Filename5", "Filename6"};
     cell.FileCount = files.Count;

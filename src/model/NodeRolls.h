@@ -15,11 +15,11 @@ namespace zelvorn {
 // `Source` is TRandomSource or a concrete source; the draws are the same.
 
 // Value per size step of a datastore's files, by the value roll (2..12) and the code.
-int32_t FileValueStep(int32_t roll, int32_t code);
+int32_t fileValueStep(int32_t roll, int32_t code);
 
 // The ICE code of `code` (Green..Red) for the class roll s and the kind roll t,
 // before the coin that a DS flips between White Barrier and White Scramble.
-int32_t IceByRolls(int32_t code, int32_t s, int32_t t);
+int32_t iceByRolls(int32_t code, int32_t s, int32_t t);
 
 // The data files of a datastore as rolled: how many, the shared value step and
 // each file's multiplier (file i has value step × m and size 10 × m).
@@ -30,13 +30,13 @@ struct TDataFiles {
 };
 
 // Writes rolled files into a cell whose file fields are empty.
-void StoreDataFiles(const TDataFiles& files, TMatrixCell& cell);
+void storeDataFiles(const TDataFiles& files, TMatrixCell& cell);
 
 namespace detail {
 // Drift of a node code or rating around the system's value, re-rolled every
 // `limit`-th node while the lock is off.
 template <class Source>
-int32_t RollDrifting(Source& random, bool locked, int32_t systemValue, int32_t lowest,
+int32_t rollDrifting(Source& random, bool locked, int32_t systemValue, int32_t lowest,
                      int32_t highest, int32_t limit, int32_t& count, int32_t& current) {
     if (locked)
         return systemValue;
@@ -59,14 +59,14 @@ int32_t RollDrifting(Source& random, bool locked, int32_t systemValue, int32_t l
 // CodeStepLimit-th node around SystemCode.
 template <class Source>
 int32_t RollNodeCode(Source& random, const TSettings& settings, TGenerationState& state) {
-    return detail::RollDrifting(random, settings.LockCode, settings.SystemCode, scBlue, scRed,
+    return detail::rollDrifting(random, settings.LockCode, settings.SystemCode, scBlue, scRed,
                                 state.CodeStepLimit, state.CodeStepCount, state.CurrentCode);
 }
 
 // Security rating: the same with LockRating, SystemRating and the rating counters.
 template <class Source>
 int32_t RollNodeRating(Source& random, const TSettings& settings, TGenerationState& state) {
-    return detail::RollDrifting(random, settings.LockRating, settings.SystemRating, 1, 12,
+    return detail::rollDrifting(random, settings.LockRating, settings.SystemRating, 1, 12,
                                 state.RatingStepLimit, state.RatingStepCount,
                                 state.CurrentRating);
 }
@@ -79,7 +79,7 @@ template <class Source> int32_t RollIce(Source& random, int32_t code, int32_t no
     // Codes outside Green..Red (Blue, or a damaged file's value) carry no ICE.
     if (code < scGreen || code > scRed || d > code)
         return 0;
-    const int32_t ice = IceByRolls(code, s, RollTwoDice(random));
+    const int32_t ice = iceByRolls(code, s, RollTwoDice(random));
     if (ice == 2 && nodeType == ntDS)
         return Coin(random) ? 4 : 2;
     return ice;
@@ -90,7 +90,7 @@ template <class Source> TDataFiles RollDataFiles(Source& random, int32_t code) {
     TDataFiles files;
     if (code == scBlue)
         return files;
-    files.ValueStep = FileValueStep(RollTwoDice(random), code);
+    files.ValueStep = fileValueStep(RollTwoDice(random), code);
     files.Count = RollDie(random);
     for (int i = 0; i < files.Count; ++i)
         files.Multipliers[size_t(i)] = static_cast<int8_t>(RollTwoDice(random));
@@ -99,7 +99,7 @@ template <class Source> TDataFiles RollDataFiles(Source& random, int32_t code) {
 
 // Rolls the data files of a datastore cell from its SecurityCode into the cell.
 template <class Source> void RollDataFiles(Source& random, TMatrixCell& cell) {
-    StoreDataFiles(RollDataFiles(random, cell.SecurityCode), cell);
+    storeDataFiles(RollDataFiles(random, cell.SecurityCode), cell);
 }
 
 } // namespace zelvorn

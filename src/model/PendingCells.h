@@ -19,10 +19,10 @@ public:
         uint16_t Depth = 0; // steps from the starting SAN along BackDir links
     };
 
-    void Mark(int cell, TPending pending) { MarkWhen(cell, pending, true); }
+    void mark(int cell, TPending pending) { markWhen(cell, pending, true); }
 
     // Mark(cell, pending) when `mark`, with no branch on it.
-    void MarkWhen(int cell, TPending pending, bool mark) {
+    void markWhen(int cell, TPending pending, bool mark) {
         m_pending[size_t(mark ? cell : Scratch)] = pending;
         const auto at = static_cast<uint32_t>(cell);
         m_bits[at / 64] |= uint64_t(mark) << (at % 64);
@@ -30,7 +30,7 @@ public:
     }
 
     // The first pending cell in row-major order, or -1 when none is left.
-    int First() const {
+    int first() const {
         for (int s = 0; s < SummaryWords; ++s) {
             if (m_summary[size_t(s)] != 0) {
                 const int word = s * 64 + std::countr_zero(m_summary[size_t(s)]);
@@ -41,7 +41,7 @@ public:
     }
 
     // Removes a pending cell and answers what it was grown from.
-    TPending Take(int cell) {
+    TPending take(int cell) {
         const auto at = static_cast<uint32_t>(cell);
         uint64_t& bits = m_bits[at / 64];
         bits &= ~(uint64_t(1) << (at % 64));
@@ -50,7 +50,7 @@ public:
     }
 
     // Calls visit(cell, pending) for each pending cell in row-major order.
-    template <class Visit> void ForEach(Visit visit) const {
+    template <class Visit> void forEach(Visit visit) const {
         for (int word = 0; word < Words; ++word) {
             for (uint64_t bits = m_bits[size_t(word)]; bits != 0; bits &= bits - 1) {
                 const int cell = word * 64 + std::countr_zero(bits);
@@ -59,7 +59,7 @@ public:
         }
     }
 
-    void Clear() {
+    void clear() {
         m_bits.fill(0);
         m_summary.fill(0);
     }

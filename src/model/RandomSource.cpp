@@ -17,8 +17,8 @@ TMersenneRandom::TMersenneRandom(uint32_t seed) {
     m_block.fill(0);
 }
 
-void TMersenneRandom::Refill() {
-    mersenne::TwistAndTemper(m_state.data(), m_block.data());
+void TMersenneRandom::refill() {
+    mersenne::twistAndTemper(m_state.data(), m_block.data());
     m_next = 0;
 }
 

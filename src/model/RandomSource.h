@@ -37,7 +37,7 @@ template <class Source> [[gnu::always_inline]] inline bool Coin(Source& random) 
     return random.Random(2) == 1;
 }
 // The coin flipped only when `flip`, false otherwise.
-template <class Source> [[gnu::always_inline]] inline bool CoinWhen(Source& random, bool flip) {
+template <class Source> [[gnu::always_inline]] inline bool coinWhen(Source& random, bool flip) {
     return flip && Coin(random);
 }
 
@@ -52,22 +52,22 @@ public:
     [[gnu::always_inline]] int32_t Random(int32_t n) override {
         if (n < 1)
             return 0;
-        return static_cast<int32_t>((uint64_t(Next()) * uint64_t(n)) >> 32);
+        return static_cast<int32_t>((uint64_t(next()) * uint64_t(n)) >> 32);
     }
 
     // The next raw 32-bit output.
-    [[gnu::always_inline]] uint32_t Next() {
+    [[gnu::always_inline]] uint32_t next() {
         if (m_next == BlockSize)
-            Refill();
+            refill();
         return m_block[m_next++];
     }
 
     // The coin flipped only when `flip`, false otherwise, without a branch on
     // `flip`: growth asks this for every side of a node, and whether a side has
     // room is as hard to foresee as the coin.
-    [[gnu::always_inline]] bool CoinWhen(bool flip) {
+    [[gnu::always_inline]] bool coinWhen(bool flip) {
         if ((m_next == BlockSize) & flip)
-            Refill();
+            refill();
         const uint32_t raw = m_block[size_t(m_next)]; // the spare word when m_next is at the end
         m_next += flip;
         return flip & (raw >> 31);
@@ -81,15 +81,15 @@ public:
 private:
     static constexpr int BlockSize = 624;
 
-    void Refill();
+    void refill();
 
     std::array<uint32_t, BlockSize> m_state;
     std::array<uint32_t, BlockSize + 1> m_block; // m_state tempered, the outputs; a spare word
     int m_next = BlockSize;
 };
 
-[[gnu::always_inline]] inline bool CoinWhen(TMersenneRandom& random, bool flip) {
-    return random.CoinWhen(flip);
+[[gnu::always_inline]] inline bool coinWhen(TMersenneRandom& random, bool flip) {
+    return random.coinWhen(flip);
 }
 
 // A seed from the time of day in milliseconds, as the desktop program uses at start.

@@ -43,7 +43,7 @@ struct TRunOutcome {
     TCellCursor cursor;
 };
 
-void ExpectSameSystem(const TRunOutcome& fast, const TMatrix& fastMatrix,
+void expectSameSystem(const TRunOutcome& fast, const TMatrix& fastMatrix,
                       const TRunOutcome& literal, const TMatrix& literalMatrix) {
     ASSERT_EQ(fast.result.Status, TGenerationStatus::Done);
     EXPECT_EQ(fast.result.Attempts, literal.result.Attempts);
@@ -74,13 +74,13 @@ TEST_P(GeneratorDifferential, GivesTheSameSystemAsThePlainTranscription) {
 
         CountingRandom counting(seed);
         const TGenerationResult viaInterface = throughInterface.Run(a, counting);
-        ExpectSameSystem({viaInterface, throughInterface.State(), a.Cursor}, a, expected,
+        expectSameSystem({viaInterface, throughInterface.State(), a.Cursor}, a, expected,
                          literalMatrix);
         EXPECT_EQ(counting.draws, literalSource.draws);
 
         TMersenneRandom mersenne(seed);
         const TGenerationResult viaMersenne = throughMersenne.Run(b, mersenne);
-        ExpectSameSystem({viaMersenne, throughMersenne.State(), b.Cursor}, b, expected,
+        expectSameSystem({viaMersenne, throughMersenne.State(), b.Cursor}, b, expected,
                          literalMatrix);
         EXPECT_TRUE(mersenne == literalSource.inner()) << "a different number of draws";
 
@@ -88,7 +88,7 @@ TEST_P(GeneratorDifferential, GivesTheSameSystemAsThePlainTranscription) {
         int64_t steps = 0;
         const TGenerationResult viaProgress =
             withProgress.Run(c, progressSource, [&] { ++steps; });
-        ExpectSameSystem({viaProgress, withProgress.State(), c.Cursor}, c, expected,
+        expectSameSystem({viaProgress, withProgress.State(), c.Cursor}, c, expected,
                          literalMatrix);
         EXPECT_TRUE(progressSource == literalSource.inner()) << "a different number of draws";
         EXPECT_GE(steps, viaProgress.Nodes - 2);
@@ -97,25 +97,25 @@ TEST_P(GeneratorDifferential, GivesTheSameSystemAsThePlainTranscription) {
     }
 }
 
-TSettings Make(int w, int h, int steps, int code, int rating, bool lockCode, bool lockRating) {
+TSettings make(int w, int h, int steps, int code, int rating, bool lockCode, bool lockRating) {
     return TSettings{w, h, steps, code, rating, lockCode, lockRating};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SeedsAndSettings, GeneratorDifferential,
-    ::testing::Values(DiffCase{Make(30, 30, 15, 0, 4, true, true), 1, 400},
-                      DiffCase{Make(30, 30, 15, 2, 6, false, false), 1000, 400},
-                      DiffCase{Make(10, 10, 5, 3, 12, false, false), 2000, 800},
-                      DiffCase{Make(10, 99, 27, 1, 1, false, true), 3000, 12},
-                      DiffCase{Make(99, 10, 27, 3, 9, true, false), 4000, 12},
-                      DiffCase{Make(99, 99, 49, 2, 4, false, false), 5000, 6},
-                      DiffCase{Make(99, 99, 49, 0, 4, true, true), 5000, 3},
-                      DiffCase{Make(99, 98, 4, 3, 1, false, false), 9000, 40},
-                      DiffCase{Make(31, 17, 4, 1, 3, false, false), 6000, 400},
-                      DiffCase{Make(11, 13, 6, 2, 12, false, false), 6500, 400},
+    ::testing::Values(DiffCase{make(30, 30, 15, 0, 4, true, true), 1, 400},
+                      DiffCase{make(30, 30, 15, 2, 6, false, false), 1000, 400},
+                      DiffCase{make(10, 10, 5, 3, 12, false, false), 2000, 800},
+                      DiffCase{make(10, 99, 27, 1, 1, false, true), 3000, 12},
+                      DiffCase{make(99, 10, 27, 3, 9, true, false), 4000, 12},
+                      DiffCase{make(99, 99, 49, 2, 4, false, false), 5000, 6},
+                      DiffCase{make(99, 99, 49, 0, 4, true, true), 5000, 3},
+                      DiffCase{make(99, 98, 4, 3, 1, false, false), 9000, 40},
+                      DiffCase{make(31, 17, 4, 1, 3, false, false), 6000, 400},
+                      DiffCase{make(11, 13, 6, 2, 12, false, false), 6500, 400},
                       // Values only a damaged file brings: codes and ratings outside their ranges.
-                      DiffCase{Make(20, 20, 10, 7, 40, false, false), 7000, 100},
-                      DiffCase{Make(20, 20, -3, -2, -1, false, false), 8000, 100}));
+                      DiffCase{make(20, 20, 10, 7, 40, false, false), 7000, 100},
+                      DiffCase{make(20, 20, -3, -2, -1, false, false), 8000, 100}));
 
 // One generator and one matrix through runs of changing sizes, with the list
 // touched between runs the ways the program touches it: each run must leave
@@ -127,15 +127,15 @@ TEST(GeneratorDifferential, ClearsWhatEarlierRunsAndOthersLeft) {
         TTouch touch;
     };
     const std::vector<TStep> steps = {
-        {Make(30, 30, 15, 2, 6, false, false), TTouch::Nothing},
-        {Make(30, 30, 15, 2, 6, false, false), TTouch::Nothing},
-        {Make(99, 99, 20, 3, 9, false, false), TTouch::Nothing},
-        {Make(10, 10, 5, 1, 4, true, true), TTouch::Nothing},
-        {Make(10, 10, 5, 1, 4, true, true), TTouch::EditInside},
-        {Make(12, 40, 10, 3, 3, false, true), TTouch::EditOutsideGrid},
-        {Make(12, 40, 10, 3, 3, false, true), TTouch::Assign},
-        {Make(40, 12, 10, 2, 8, true, false), TTouch::ClearAll},
-        {Make(40, 12, 10, 2, 8, true, false), TTouch::Nothing},
+        {make(30, 30, 15, 2, 6, false, false), TTouch::Nothing},
+        {make(30, 30, 15, 2, 6, false, false), TTouch::Nothing},
+        {make(99, 99, 20, 3, 9, false, false), TTouch::Nothing},
+        {make(10, 10, 5, 1, 4, true, true), TTouch::Nothing},
+        {make(10, 10, 5, 1, 4, true, true), TTouch::EditInside},
+        {make(12, 40, 10, 3, 3, false, true), TTouch::EditOutsideGrid},
+        {make(12, 40, 10, 3, 3, false, true), TTouch::Assign},
+        {make(40, 12, 10, 2, 8, true, false), TTouch::ClearAll},
+        {make(40, 12, 10, 2, 8, true, false), TTouch::Nothing},
     };
     TMatrixGenerator generator;
     reference::TLiteralGenerator literal;
@@ -181,7 +181,7 @@ TEST(GeneratorDifferential, ClearsWhatEarlierRunsAndOthersLeft) {
 // connectors and pending cells of the attempt under way, nothing of earlier ones.
 TEST(GeneratorDifferential, ProgressPointsShowTheSameCellsStepByStep) {
     for (const TSettings& settings :
-         {Make(10, 10, 5, 3, 12, false, false), Make(13, 11, 4, 2, 2, false, true)}) {
+         {make(10, 10, 5, 3, 12, false, false), make(13, 11, 4, 2, 2, false, true)}) {
         for (uint32_t seed = 1; seed <= 20; ++seed) {
             SCOPED_TRACE("seed " + std::to_string(seed));
             const int cells = settings.GridWidth * settings.GridHeight;

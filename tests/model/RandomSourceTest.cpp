@@ -17,7 +17,7 @@ TEST(MersenneRandom, GivesTheSequenceOfStdMt19937) {
         std::mt19937 expected(seed);
         TMersenneRandom random(seed);
         for (int i = 0; i < 5 * 624 + 7; ++i)
-            ASSERT_EQ(random.Next(), expected()) << "seed " << seed << " draw " << i;
+            ASSERT_EQ(random.next(), expected()) << "seed " << seed << " draw " << i;
     }
 }
 
@@ -35,12 +35,12 @@ TEST(MersenneRandom, BlockPathsAgree) {
                               uint32_t(i);
         eight = four;
         for (int round = 0; round < 3; ++round) {
-            mersenne::TwistAndTemperFour(four.data(), block.data());
+            mersenne::twistAndTemperFour(four.data(), block.data());
             for (int i = 0; i < mersenne::BlockWords; ++i)
                 ASSERT_EQ(block[size_t(i)], expected()) << "seed " << seed << " word " << i;
-            if (mersenne::HasEightWordPath()) {
+            if (mersenne::hasEightWordPath()) {
                 std::array<uint32_t, mersenne::BlockWords> wide{};
-                mersenne::TwistAndTemperEight(eight.data(), wide.data());
+                mersenne::twistAndTemperEight(eight.data(), wide.data());
                 ASSERT_EQ(wide, block) << "seed " << seed << " round " << round;
             }
         }
@@ -56,12 +56,12 @@ TEST(MersenneRandom, ScalesByMultiplicationAndKeepsItsPlace) {
     }
     EXPECT_EQ(random.Random(0), 0) << "no draw for an empty range";
     EXPECT_EQ(random.Random(-4), 0);
-    EXPECT_EQ(random.Next(), raw());
+    EXPECT_EQ(random.next(), raw());
 
     TMersenneRandom a(7);
     TMersenneRandom b(7);
     EXPECT_TRUE(a == b);
-    a.Next();
+    a.next();
     EXPECT_FALSE(a == b);
     b.Random(6);
     EXPECT_TRUE(a == b);
