@@ -16,10 +16,10 @@ fast=${ZELVORN_FUZZ_BUILD_DIR:-$root/build-fuzz}
 checked=${ZELVORN_FUZZ_SANITIZE_BUILD_DIR:-$root/build-fuzz-sanitize}
 corpus_root=${ZELVORN_FUZZ_CORPUS:-$root/tests/fuzz/corpus}
 artifacts=$fast/fuzz-artifacts
-targets=(matrix_reader)
+targets=(matrix_reader ltg_export description)
 # The reader needs whole files (the smallest grid is 20,806 bytes); the other
 # targets pad their input with empty cells, so short inputs describe a system.
-declare -A max_len=([matrix_reader]=25000 [ltg_export]=4096 [description]=4096)
+declare -A max_len=([matrix_reader]=25000 [ltg_export]=8192 [description]=8192)
 
 launcher=()
 if command -v ccache >/dev/null; then
@@ -57,8 +57,8 @@ for target in "${targets[@]}"; do
     "$work/$target/log" || true
 
   # The kept corpus, re-minimised with what this run found: only inputs that
-  # add coverage stay.
-  "$fast/tests/fuzz/${target}_fuzzer" -merge=1 -max_len="${max_len[$target]}" \
+  # reach code no other input reaches stay (hit counts aside), which keeps it small.
+  "$fast/tests/fuzz/${target}_fuzzer" -merge=1 -use_counters=0 -max_len="${max_len[$target]}" \
     "$work/$target/merged" "$corpus" "$work/$target/new" 2>"$work/$target/merge.log" || {
     status=1
     tail -5 "$work/$target/merge.log" >&2

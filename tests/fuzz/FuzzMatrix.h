@@ -27,4 +27,21 @@ inline bool ReadMatrix(const QByteArray& bytes, TMatrix& matrix, TMatrixFileRead
     return reader.read(buffer, matrix);
 }
 
+// For the targets past the reader: the input is the start of a matrix file and
+// the cells it stops short of are empty, so a few hundred bytes describe a
+// whole system and the fuzzer spends its time on what the cells hold.
+inline bool ReadSystem(const uint8_t* data, size_t size, TMatrix& matrix) {
+    QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    if (bytes.size() >= 4) {
+        const auto number = [&](int at) {
+            return int(uint8_t(bytes[at])) << 8 | int(uint8_t(bytes[at + 1]));
+        };
+        const qint64 full = MatrixFileSize(number(0), number(2));
+        if (bytes.size() < full && full <= MatrixFileSize(99, 99))
+            bytes.append(QByteArray(full - bytes.size(), '\0'));
+    }
+    TMatrixFileReader reader;
+    return ReadMatrix(bytes, matrix, reader);
+}
+
 } // namespace zelvorn::fuzz
