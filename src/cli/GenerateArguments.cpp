@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <thread>
 
 namespace zelvorn::cli {
 
@@ -59,6 +60,13 @@ void AddOptions(QCommandLineParser& parser) {
          "Start from the settings saved in this .mat file; the options above "
          "still override them. A file may hold settings no system can meet.",
          "FILE.mat"},
+        {"jobs",
+         QStringLiteral("Make systems on J threads while the ones before are saved, %1 to %2 "
+                        "(default: one per core, here %3). The files are the same whatever J.")
+             .arg(JobsLimits.Min)
+             .arg(JobsLimits.Max)
+             .arg(DefaultJobs()),
+         "J"},
     });
 }
 
@@ -150,6 +158,10 @@ private:
 
 } // namespace
 
+int DefaultJobs() {
+    return JobsLimits.Clamp(std::thread::hardware_concurrency());
+}
+
 TGenerateRequest ParseGenerateArguments(const QStringList& arguments, QTextStream& out,
                                         QTextStream& err) {
     QCommandLineParser parser;
@@ -164,6 +176,7 @@ TGenerateRequest ParseGenerateArguments(const QStringList& arguments, QTextStrea
     }
 
     TGenerateOptions options;
+    options.Jobs = DefaultJobs();
     TSettings& s = options.Settings;
     TOptionReader read(parser, err);
     const TGenerateRequest refused{std::nullopt, ExitUsage};
@@ -174,7 +187,8 @@ TGenerateRequest ParseGenerateArguments(const QStringList& arguments, QTextStrea
     if (!read.like(s) || !read.ranged("width", GridSizeLimits, s.GridWidth) ||
         !read.ranged("height", GridSizeLimits, s.GridHeight) ||
         !read.ranged("rating", SecurityRatingLimits, s.SystemRating) ||
-        !read.ranged("count", {1, 1000000}, options.Count))
+        !read.ranged("count", {1, 1000000}, options.Count) ||
+        !read.ranged("jobs", JobsLimits, options.Jobs))
         return {std::nullopt, read.status()};
     const TLimits steps = MinStepsLimits(s.GridWidth, s.GridHeight);
     // Without --like the default minimum shrinks with a small grid, as the
