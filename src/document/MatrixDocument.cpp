@@ -131,6 +131,7 @@ bool MatrixDocument::exportLtg(const QString& path, const TLtgWarningSink& warn)
     TLtgWriter writer;
     const bool written = writer.write(m_matrix, path, warn);
     m_error = writer.errorString();
+    m_ltgBlankedNodes = writer.blankedNodes();
     return written;
 }
 

@@ -69,6 +69,8 @@ public:
     // Writes the system to `path`, which then names the document.
     bool save(const QString& path);
     bool exportLtg(const QString& path, const TLtgWarningSink& warn = {});
+    // The nodes whose texts the last LTG export had to blank (line breaks, NUL).
+    const std::vector<int32_t>& ltgBlankedNodes() const { return m_ltgBlankedNodes; }
     // The system as JSON for other programs; like the LTG export it neither
     // names the document nor enters its history.
     bool exportJson(const QString& path);
@@ -110,6 +112,7 @@ private:
     QUndoStack* m_undoStack;
     QString m_fileName;
     QString m_error;
+    std::vector<int32_t> m_ltgBlankedNodes;
     int m_editDepth = 0;
     QString m_editText;
     SystemSnapshot m_editStart;

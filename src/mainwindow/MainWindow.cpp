@@ -409,8 +409,16 @@ void MainWindow::exportLtg() {
         MessageBoxes::show(this, MessageBoxes::Icon::None, QStringLiteral("Error"),
                            QString::fromLatin1(LtgWarningText(warning)));
     };
-    if (!m_document->exportLtg(m_saveDialog.FileName, warn))
+    if (!m_document->exportLtg(m_saveDialog.FileName, warn)) {
         MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_document->errorString());
+        return;
+    }
+    // A shared or damaged file can hide line breaks in its texts; the other
+    // program would read them as lines of their own, so the user learns which
+    // nodes lost them.
+    if (!m_document->ltgBlankedNodes().empty())
+        MessageBoxes::show(this, MessageBoxes::Icon::Warning, Caption,
+                           BlankedNodesText(m_document->ltgBlankedNodes()));
 }
 
 void MainWindow::print() {

@@ -464,6 +464,39 @@ private slots:
         QCOMPARE(MessageBoxes::recorded()[0].icon, MessageBoxes::Icon::None);
     }
 
+    void exportNamesTheNodesWhoseLineBreaksWereBlanked() {
+        QTemporaryDir dir;
+        Program program;
+        TMatrix shared;
+        for (int node = 1; node <= 3; ++node) {
+            TMatrixCell& cell = shared.Cell(0, 2 * node);
+            cell.NodeType = ntSPU;
+            cell.NodeNumber = node;
+        }
+        shared.Cell(0, 2).Message.assign("ok\r\n[Matrix]");
+        shared.Cell(0, 6).Message.assign(std::string_view("nul\0here", 8));
+        program.document().reset(shared);
+        const QString target = dir.filePath("s.ltg");
+        FileDialog::answerWith([&](const FileDialog&) { return target; });
+        program.item("Saveas1")->trigger();
+
+        QCOMPARE(MessageBoxes::recorded().size(), 1);
+        QCOMPARE(MessageBoxes::recorded()[0].icon, MessageBoxes::Icon::Warning);
+        QCOMPARE(MessageBoxes::recorded()[0].text,
+                 QString("Line breaks and NUL characters were written as blanks in the texts of "
+                         "nodes 1, 3."));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("\r\n[Matrix]"));
+
+        // An undamaged system exports without a word.
+        MessageBoxes::clearRecorded();
+        program.item("Sistema2")->trigger();
+        MessageBoxes::clearRecorded();
+        program.item("Saveas1")->trigger();
+        QVERIFY(MessageBoxes::recorded().isEmpty());
+    }
+
     void descriptionIsBuiltOnlyWhenTheViewerIsEmpty() {
         Program program;
         QPlainTextEdit* memo = program.viewer().findChild<QPlainTextEdit*>("Memo1");
