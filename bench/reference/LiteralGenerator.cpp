@@ -2,7 +2,8 @@
 
 namespace zelvorn::reference {
 
-TGenerationResult TLiteralGenerator::Run(TMatrix& matrix, TRandomSource& random) {
+TGenerationResult TLiteralGenerator::Run(TMatrix& matrix, TRandomSource& random,
+                                         const std::function<void()>& progress) {
     m = &matrix;
     rnd = &random;
     TCellCursor& cur = m->Cursor;
@@ -32,8 +33,11 @@ TGenerationResult TLiteralGenerator::Run(TMatrix& matrix, TRandomSource& random)
         m->UpdateCurIndex();
         CurrentCell().BackDir = dirUp;
         GrowFromNode();
-        while (FindPendingCell())
+        while (FindPendingCell()) {
+            if (progress)
+                progress();
             ResolvePendingCell();
+        }
         result.Attempts = result.Attempts + 1;
     } while (!m_state.CpuPlaced);
     m->UpdateCurIndex();

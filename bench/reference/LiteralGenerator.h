@@ -5,6 +5,8 @@
 #include "model/Matrix.h"
 #include "model/RandomSource.h"
 
+#include <functional>
+
 namespace zelvorn::reference {
 
 // The generation run exactly as first written down: every routine works on the
@@ -15,8 +17,9 @@ namespace zelvorn::reference {
 class TLiteralGenerator {
 public:
     // Runs until the CPU stands; it has no attempt bound, so callers give it
-    // settings that can succeed.
-    TGenerationResult Run(TMatrix& matrix, TRandomSource& random);
+    // settings that can succeed. `progress` is the progress point.
+    TGenerationResult Run(TMatrix& matrix, TRandomSource& random,
+                          const std::function<void()>& progress = {});
     const TGenerationState& State() const { return m_state; }
 
 private:

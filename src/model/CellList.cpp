@@ -1,16 +1,46 @@
 #include "CellList.h"
 
+#include <atomic>
 #include <stdexcept>
 #include <string>
 
 namespace zelvorn {
 
-TCellList::TCellList() {
+namespace {
+uint64_t newListIdentity() {
+    static std::atomic<uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+} // namespace
+
+TCellList::TCellList() : m_list(newListIdentity()) {
     m_cells.reserve(10500);
     m_cells.resize(CellCount);
 }
 
+TCellList::TCellList(const TCellList& other)
+    : m_cells(other.m_cells), m_list(newListIdentity()) {}
+
+TCellList::TCellList(TCellList&& other) noexcept
+    : m_cells(std::move(other.m_cells)), m_list(newListIdentity()) {
+    other.m_list = newListIdentity();
+}
+
+TCellList& TCellList::operator=(const TCellList& other) {
+    m_cells = other.m_cells;
+    m_list = newListIdentity();
+    return *this;
+}
+
+TCellList& TCellList::operator=(TCellList&& other) noexcept {
+    m_cells = std::move(other.m_cells);
+    m_list = newListIdentity();
+    other.m_list = newListIdentity();
+    return *this;
+}
+
 TMatrixCell& TCellList::at(int index) {
+    ++m_changes;
     return const_cast<TMatrixCell&>(static_cast<const TCellList*>(this)->at(index));
 }
 
@@ -21,6 +51,7 @@ const TMatrixCell& TCellList::at(int index) const {
 }
 
 void TCellList::ClearCells() {
+    ++m_changes;
     for (TMatrixCell& cell : m_cells)
         cell = TMatrixCell{};
 }

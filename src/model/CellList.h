@@ -3,6 +3,7 @@
 #include "MatrixCell.h"
 #include "Vocabulary.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace zelvorn {
@@ -11,10 +12,25 @@ namespace zelvorn {
 // grid width as row stride. Made once; only ever rewritten in place.
 class TCellList {
 public:
+    // Tells whether a list still holds what it held when the stamp was taken:
+    // every non-const access to a record and every assignment gives a new one.
+    struct TStamp {
+        uint64_t List = 0;
+        uint64_t Changes = 0;
+        bool operator==(const TStamp&) const = default;
+    };
+
     TCellList();
+    TCellList(const TCellList& other);
+    TCellList(TCellList&& other) noexcept;
+    TCellList& operator=(const TCellList& other);
+    TCellList& operator=(TCellList&& other) noexcept;
 
     // Unchecked access for the hot paths; callers keep the index inside the list.
-    TMatrixCell& operator[](int index) { return m_cells[static_cast<size_t>(index)]; }
+    TMatrixCell& operator[](int index) {
+        ++m_changes;
+        return m_cells[static_cast<size_t>(index)];
+    }
     const TMatrixCell& operator[](int index) const { return m_cells[static_cast<size_t>(index)]; }
 
     // Checked access: an index outside 0..CellCount-1 throws std::out_of_range.
@@ -26,10 +42,15 @@ public:
     // Empties all CellCount records, those outside the grid included.
     void ClearCells();
 
-    bool operator==(const TCellList&) const = default;
+    TStamp stamp() const { return {m_list, m_changes}; }
+
+    // The records only, whatever their stamps.
+    bool operator==(const TCellList& other) const { return m_cells == other.m_cells; }
 
 private:
     std::vector<TMatrixCell> m_cells;
+    uint64_t m_list;        // unique to this list and to each assignment to it
+    uint64_t m_changes = 0; // non-const accesses since
 };
 
 } // namespace zelvorn

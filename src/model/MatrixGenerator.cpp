@@ -1,344 +1,435 @@
 #include "MatrixGenerator.h"
 
 #include "GenerationLimits.h"
+#include "GrowthGrid.h"
+#include "Limits.h"
+#include "NodeLog.h"
 #include "NodeRolls.h"
+#include "PendingCells.h"
 
 #include <algorithm>
-#include <bit>
+#include <stdexcept>
 
 namespace zelvorn {
 
+struct TMatrixGenerator::TWorkspace {
+    TGrowthGrid Grid;
+    TPendingCells Pending;
+    TNodeLog Nodes;
+};
+
 namespace {
-constexpr int32_t Opposite(int32_t dir) {
-    switch (dir) {
-    case dirUp:
-        return dirDown;
-    case dirRight:
-        return dirLeft;
-    case dirDown:
-        return dirUp;
-    case dirLeft:
-        return dirRight;
-    }
-    return dirNone;
+
+constexpr int32_t opposite(int32_t dir) {
+    return dir == dirUp ? dirDown : dir == dirRight ? dirLeft : dir == dirDown ? dirUp : dirRight;
 }
 
-constexpr int32_t RowStep(int32_t dir) { return dir == dirUp ? -1 : dir == dirDown ? 1 : 0; }
-constexpr int32_t ColStep(int32_t dir) { return dir == dirLeft ? -1 : dir == dirRight ? 1 : 0; }
+int32_t connectorToward(int32_t dir) {
+    return dir == dirUp || dir == dirDown ? ntVertConnector : ntHorzConnector;
+}
+
+// Empties a record that was empty before generation wrote it: the fields a
+// node, connector or pending cell gets and the files it was given. Those lie in
+// one or two of the four cache lines a whole record spans.
+void eraseGenerated(TMatrixCell& cell) {
+    const int files = std::min(cell.FileCount, FilesPerCell);
+    for (int i = 0; i < files; ++i) {
+        cell.FileValue[size_t(i)] = 0;
+        cell.FileSize[size_t(i)] = 0;
+        cell.FileName[size_t(i)].clear();
+    }
+    cell.NodeType = ntEmpty;
+    cell.NodeNumber = 0;
+    cell.ParentType = 0;
+    cell.BackDir = dirNone;
+    cell.FileCount = 0;
+    cell.IceType = 0;
+    cell.IceRating = 0;
+    cell.SecurityRating = 0;
+    cell.SecurityCode = 0;
+}
 
 } // namespace
 
-TMatrixGenerator::TMatrixGenerator() : m_depth(CellCount, 0) { m_touched.reserve(2 * CellCount); }
+// One attempt after another on the workspace; `Source` is the concrete type of
+// the random source, so its draws inline where it is TMersenneRandom.
+template <class Source> class TMatrixGenerator::TGrowth {
+public:
+    TGrowth(TWorkspace& work, TGenerationState& state, const TSettings& settings, Source& random)
+        : m_grid(work.Grid), m_pending(work.Pending), m_nodes(work.Nodes), m_state(state),
+          m_settings(settings), m_random(random), m_stride(work.Grid.stride()),
+          m_lateThreshold(settings.MinStepsToCPU + (settings.MinStepsToCPU * 100 / 40)) {}
+
+    void beginAttempt() {
+        // Every cell the last attempt took is a node or the connector toward
+        // its BackDir, since an attempt ends when no pending cell is left.
+        for (int i = 0; i < m_nodes.count(); ++i) {
+            const TNodeEntry& node = m_nodes[i];
+            m_grid.free(node.Cell);
+            m_grid.free(m_grid.toward(node.Cell, node.BackDir));
+        }
+        m_nodes.clear();
+        m_state = TGenerationState{};
+        m_state.NextNodeNumber = 1;
+        m_state.CpuPlaced = false;
+        m_state.CodeStepLimit = (m_settings.GridWidth * m_settings.GridHeight) / 100;
+        m_state.RatingStepLimit = 10 * m_state.CodeStepLimit;
+        m_state.CurrentCode = m_settings.SystemCode;
+        m_state.CurrentRating = m_settings.SystemRating;
+
+        int32_t startCol = m_settings.GridWidth / 2;
+        if (startCol % 2 != 0)
+            --startCol;
+        m_resolving = {};
+        m_cursor = m_grid.cellAt(2, startCol);
+        m_grid.take(m_cursor);
+        PlaceSAN();
+        PlaceVertConnector(m_grid.cellAt(3, startCol));
+        m_cursor = m_grid.cellAt(4, startCol);
+        m_grid.take(m_cursor);
+        PlaceSPU();
+        m_nodes.last().BackDir = dirUp;
+        GrowFromNode(ntSPU, dirUp, 1);
+    }
+
+    // Moves the cursor to the first pending cell in row-major order.
+    bool FindPendingCell() {
+        const int cell = m_pending.first();
+        if (cell < 0)
+            return false;
+        m_cursor = cell;
+        return true;
+    }
+
+    void ResolvePendingCell() {
+        m_resolving = m_pending.take(m_cursor);
+        bool grows = false;
+        switch (m_resolving.ParentType) {
+        case ntSPU:
+            grows = ResolveAfterSPU();
+            break;
+        case ntCPU:
+            grows = ResolveAfterCPU();
+            break;
+        case ntDS:
+            grows = ResolveAfterDS();
+            break;
+        }
+        if (grows)
+            GrowFromNode(m_nodes.last().NodeType, m_resolving.BackDir, m_resolving.Depth);
+    }
+
+    int cursor() const { return m_cursor; }
+
+private:
+    // Opens branches from the node at the cursor, `depth` steps from the SAN.
+    void GrowFromNode(int32_t nodeType, int32_t backDir, int depth) {
+        const int up = -m_stride;
+        const int down = m_stride;
+        growToward(dirUp, up, nodeType, backDir, depth);
+        growToward(dirRight, 1, nodeType, backDir, depth);
+        growToward(dirDown, down, nodeType, backDir, depth);
+        growToward(dirLeft, -1, nodeType, backDir, depth);
+    }
+
+    // One side of GrowFromNode: skipped toward the BackDir, without room, or
+    // when the coin (flipped only where the first two allow) comes up false;
+    // otherwise a connector and a pending cell. Whether a side opens is a coin
+    // flip the processor cannot foresee, so it decides by data, not by jumps.
+    [[gnu::always_inline]] void growToward(int32_t dir, int step, int32_t nodeType,
+                                           int32_t backDir, int depth) {
+        const int node = m_cursor;
+        const bool room = (dir != backDir) & CanGrow(node, step);
+        const bool open = coinWhen(m_random, room);
+        if (dir == dirUp || dir == dirDown)
+            PlaceVertConnectorWhen(node + step, open);
+        else
+            PlaceHorzConnectorWhen(node + step, open);
+        MarkPendingWhen(node + 2 * step, nodeType, opposite(dir), depth + 1, open);
+    }
+
+    // CanGrowUp, CanGrowRight, CanGrowDown and CanGrowLeft in one: the frame of
+    // taken cells stands for the edges of the grid.
+    bool CanGrow(int node, int step) const {
+        return m_grid.areFree(node + step, node + 2 * step);
+    }
+
+    bool ResolveAfterSPU() {
+        int32_t r = RollDie(m_random);
+        if (m_state.CpuPlaced || m_state.NextNodeNumber < m_settings.MinStepsToCPU)
+            r = m_random.Random(5) + 2;
+        if (m_state.NextNodeNumber > m_lateThreshold)
+            r = m_random.Random(11) - 5;
+        if (r <= 1)
+            PlaceSPUOrCPU();
+        else if (r == 2)
+            PlaceSPU();
+        else if (r <= 4)
+            PlaceDS();
+        else {
+            placeLeaf();
+            return false;
+        }
+        return true;
+    }
+
+    bool ResolveAfterCPU() {
+        const int32_t r = RollDie(m_random);
+        if (r <= 3)
+            PlaceSPU();
+        else if (r <= 5)
+            PlaceDS();
+        else {
+            placeLeaf();
+            return false;
+        }
+        return true;
+    }
+
+    bool ResolveAfterDS() {
+        int32_t r = RollDie(m_random);
+        if (m_state.CpuPlaced || m_state.NextNodeNumber < m_settings.MinStepsToCPU)
+            r = m_random.Random(4) + 3;
+        if (m_state.NextNodeNumber > m_lateThreshold)
+            r = m_random.Random(11) - 5;
+        if (r <= 2)
+            PlaceSPUOrCPU();
+        else if (r <= 5)
+            PlaceSPU();
+        else
+            PlaceDS();
+        return true;
+    }
+
+    void placeLeaf() {
+        switch (m_random.Random(3) + 1) {
+        case 1:
+            PlaceSM();
+            break;
+        case 2:
+            PlaceSAN();
+            break;
+        default:
+            PlaceIOP();
+            break;
+        }
+    }
+
+    // A node on the cell at the cursor, keeping what its pending cell was grown from.
+    TNodeEntry& newNode(int32_t nodeType) {
+        TNodeEntry& node = m_nodes.add(m_cursor);
+        node.NodeType = static_cast<int8_t>(nodeType);
+        node.ParentType = static_cast<int8_t>(m_resolving.ParentType);
+        node.BackDir = static_cast<int8_t>(m_resolving.BackDir);
+        return node;
+    }
+
+    void takeNumber(TNodeEntry& node) {
+        node.NodeNumber = static_cast<int16_t>(m_state.NextNodeNumber++);
+    }
+
+    void rollCodeAndRating(TNodeEntry& node) {
+        node.SecurityCode = RollNodeCode(m_random, m_settings, m_state);
+        node.SecurityRating = RollNodeRating(m_random, m_settings, m_state);
+    }
+
+    void rollIceAndRating(TNodeEntry& node) {
+        node.IceType = static_cast<int8_t>(RollIce(m_random, node.SecurityCode, node.NodeType));
+        node.IceRating = static_cast<int8_t>(RollTwoDice(m_random) + 1);
+    }
+
+    void PlaceSAN() {
+        TNodeEntry& node = newNode(ntSAN);
+        takeNumber(node);
+        rollCodeAndRating(node);
+        rollIceAndRating(node);
+    }
+
+    void PlaceSPU() {
+        TNodeEntry& node = newNode(ntSPU);
+        rollCodeAndRating(node);
+        takeNumber(node);
+    }
+
+    void PlaceSPUOrCPU() {
+        TNodeEntry& node = newNode(ntSPU);
+        // The depth carried by the pending cell is the walk along BackDir to the SAN.
+        if (!m_state.CpuPlaced && m_resolving.Depth >= m_settings.MinStepsToCPU) {
+            node.NodeType = ntCPU;
+            m_state.CpuPlaced = true;
+        }
+        rollCodeAndRating(node);
+        rollIceAndRating(node);
+        takeNumber(node);
+    }
+
+    void PlaceDS() {
+        TNodeEntry& node = newNode(ntDS);
+        rollCodeAndRating(node);
+        rollIceAndRating(node);
+        node.Files = RollDataFiles(m_random, node.SecurityCode);
+        takeNumber(node);
+    }
+
+    void PlaceSM() {
+        TNodeEntry& node = newNode(ntSM);
+        rollCodeAndRating(node);
+        rollIceAndRating(node);
+        takeNumber(node);
+    }
+
+    void PlaceIOP() {
+        TNodeEntry& node = newNode(ntIOP);
+        rollCodeAndRating(node);
+        rollIceAndRating(node);
+        takeNumber(node);
+    }
+
+    // Connectors are written into the records from their node's BackDir.
+    void PlaceVertConnectorWhen(int cell, bool place) { m_grid.takeWhen(cell, place); }
+    void PlaceHorzConnectorWhen(int cell, bool place) { m_grid.takeWhen(cell, place); }
+    void PlaceVertConnector(int cell) { m_grid.take(cell); }
+
+    void MarkPendingWhen(int cell, int32_t parentType, int32_t backDir, int depth, bool mark) {
+        m_grid.takeWhen(cell, mark);
+        m_pending.markWhen(cell,
+                           {static_cast<uint8_t>(parentType), static_cast<uint8_t>(backDir),
+                            static_cast<uint16_t>(depth)},
+                           mark);
+    }
+
+    TGrowthGrid& m_grid;
+    TPendingCells& m_pending;
+    TNodeLog& m_nodes;
+    TGenerationState& m_state;
+    const TSettings& m_settings;
+    Source& m_random;
+    const int m_stride;
+    const int32_t m_lateThreshold;
+    int m_cursor = 0;
+    // What the pending cell being resolved was grown from.
+    TPendingCells::TPending m_resolving;
+};
+
+TMatrixGenerator::TMatrixGenerator() : m_work(std::make_unique<TWorkspace>()) {
+    m_written.reserve(2 * CellCount);
+}
+
+TMatrixGenerator::~TMatrixGenerator() = default;
 
 TGenerationResult TMatrixGenerator::Run(TMatrix& matrix, TRandomSource& random,
                                         const ProgressPoint& progress) {
-    m_matrix = &matrix;
-    m_random = &random;
-    TGenerationResult result;
     const TSettings& settings = matrix.Settings;
+    if (!GridSizeLimits.Allows(settings.GridWidth) || !GridSizeLimits.Allows(settings.GridHeight))
+        throw std::out_of_range("a grid of " + std::to_string(settings.GridWidth) + " x " +
+                                std::to_string(settings.GridHeight) + " cells has no records");
     if (!CpuDistancePossible(settings)) {
+        TGenerationResult result;
         result.Status = TGenerationStatus::Impossible;
         return result;
     }
+    if (auto* mersenne = dynamic_cast<TMersenneRandom*>(&random))
+        return runWith(matrix, *mersenne, progress);
+    return runWith(matrix, random, progress);
+}
 
-    // The first attempt starts from a fully empty list; later ones only undo
-    // what the previous attempt wrote.
-    matrix.CellList.ClearCells();
-    m_touched.clear();
-    m_pending.fill(0);
-    m_firstPendingWord = PendingWords;
+template <class Source>
+TGenerationResult TMatrixGenerator::runWith(TMatrix& matrix, Source& random,
+                                            const ProgressPoint& progress) {
+    // A copy, so that nothing a progress point does can change the run.
+    const TSettings settings = matrix.Settings;
+    TWorkspace& work = *m_work;
+    if (!m_settled || !work.Grid.fits(settings.GridWidth, settings.GridHeight)) {
+        work.Grid.reset(settings.GridWidth, settings.GridHeight);
+        work.Pending.clear();
+        work.Nodes.clear();
+    }
+    m_settled = false;
 
+    TGrowth<Source> growth(work, m_state, settings, random);
+    TGenerationResult result;
     do {
         if (result.Attempts == MaxGenerationAttempts) {
             // Leave no CPU-less system behind that could pass for a result.
             matrix.CellList.ClearCells();
+            m_written.clear();
+            m_writtenStamp = matrix.CellList.stamp();
+            m_settled = true;
             result.Status = TGenerationStatus::GaveUp;
             return result;
         }
-        BeginAttempt();
-        while (FindPendingCell()) {
-            if (progress)
+        growth.beginAttempt();
+        while (growth.FindPendingCell()) {
+            if (progress) {
+                writeAttempt(matrix.CellList, true);
                 progress();
-            ResolvePendingCell();
+            }
+            growth.ResolvePendingCell();
         }
         ++result.Attempts;
     } while (!m_state.CpuPlaced);
 
-    matrix.Cursor.CurRow = m_row;
-    matrix.Cursor.CurCol = m_col;
+    writeAttempt(matrix.CellList, false);
+    m_settled = true;
+    // The cursor stays on the last pending cell resolved, or the starting SPU.
+    const TGrowthGrid& grid = work.Grid;
+    matrix.Cursor.CurRow = grid.rowOf(growth.cursor());
+    matrix.Cursor.CurCol = grid.colOf(growth.cursor());
     matrix.UpdateCurIndex();
     result.Nodes = m_state.NextNodeNumber - 1;
     return result;
 }
 
-void TMatrixGenerator::BeginAttempt() {
-    for (int index : m_touched)
-        m_matrix->CellList[index] = TMatrixCell{};
-    m_touched.clear();
-
-    const TSettings& settings = m_matrix->Settings;
-    m_state = TGenerationState{};
-    m_state.NextNodeNumber = 1;
-    m_state.CpuPlaced = false;
-    m_state.CodeStepLimit = (settings.GridWidth * settings.GridHeight) / 100;
-    m_state.RatingStepLimit = 10 * m_state.CodeStepLimit;
-    m_state.CurrentCode = settings.SystemCode;
-    m_state.CurrentRating = settings.SystemRating;
-
-    int32_t startCol = settings.GridWidth / 2;
-    if (startCol % 2 != 0)
-        --startCol;
-    m_col = startCol;
-    m_row = 2;
-    PlaceSAN();
-    m_depth[m_matrix->IndexOf(m_row, m_col)] = 0;
-    m_row = 3;
-    PlaceVertConnector();
-    m_row = 4;
-    PlaceSPU();
-    m_depth[m_matrix->IndexOf(m_row, m_col)] = 1;
-    Current().BackDir = dirUp;
-    GrowFromNode();
-}
-
-TMatrixCell& TMatrixGenerator::Current() { return m_matrix->Cell(m_row, m_col); }
-
-TMatrixCell& TMatrixGenerator::Touch(int index) {
-    m_touched.push_back(index);
-    return m_matrix->CellList[index];
-}
-
-bool TMatrixGenerator::EmptyAt(int32_t row, int32_t col) const {
-    return m_matrix->Cell(row, col).NodeType == ntEmpty;
-}
-
-bool TMatrixGenerator::CanGrowUp() const {
-    return m_row > 1 && EmptyAt(m_row - 1, m_col) && EmptyAt(m_row - 2, m_col);
-}
-bool TMatrixGenerator::CanGrowRight() const {
-    return m_col < m_matrix->GridWidth() - 2 && EmptyAt(m_row, m_col + 1) &&
-           EmptyAt(m_row, m_col + 2);
-}
-bool TMatrixGenerator::CanGrowDown() const {
-    return m_row < m_matrix->GridHeight() - 2 && EmptyAt(m_row + 1, m_col) &&
-           EmptyAt(m_row + 2, m_col);
-}
-bool TMatrixGenerator::CanGrowLeft() const {
-    return m_col > 1 && EmptyAt(m_row, m_col - 1) && EmptyAt(m_row, m_col - 2);
-}
-
-void TMatrixGenerator::GrowFromNode() {
-    const int32_t row = m_row;
-    const int32_t col = m_col;
-    const TMatrixCell& node = Current();
-    const int32_t backDir = node.BackDir;
-    const int32_t nodeType = node.NodeType;
-    for (int32_t dir : {dirUp, dirRight, dirDown, dirLeft}) {
-        if (dir == backDir)
-            continue;
-        const bool room = dir == dirUp      ? CanGrowUp()
-                          : dir == dirRight ? CanGrowRight()
-                          : dir == dirDown  ? CanGrowDown()
-                                            : CanGrowLeft();
-        if (!room || !m_random->Coin())
-            continue;
-        m_row = row + RowStep(dir);
-        m_col = col + ColStep(dir);
-        if (dir == dirUp || dir == dirDown)
-            PlaceVertConnector();
-        else
-            PlaceHorzConnector();
-        m_row += RowStep(dir);
-        m_col += ColStep(dir);
-        MarkPending(nodeType, Opposite(dir));
-        m_depth[m_matrix->IndexOf(m_row, m_col)] = m_depth[m_matrix->IndexOf(row, col)] + 1;
-        m_row = row;
-        m_col = col;
-    }
-}
-
-bool TMatrixGenerator::FindPendingCell() {
-    for (int word = m_firstPendingWord; word < PendingWords; ++word) {
-        if (m_pending[word] != 0) {
-            m_firstPendingWord = word;
-            const int index = word * 64 + std::countr_zero(m_pending[word]);
-            const int32_t width = m_matrix->GridWidth();
-            m_row = index / width;
-            m_col = index % width;
-            return true;
-        }
-    }
-    m_firstPendingWord = PendingWords;
-    return false;
-}
-
-void TMatrixGenerator::ResolvePendingCell() {
-    const int index = m_matrix->IndexOf(m_row, m_col);
-    m_pending[index / 64] &= ~(uint64_t(1) << (index % 64));
-    bool grows = false;
-    switch (Current().ParentType) {
-    case ntSPU:
-        grows = ResolveAfterSPU();
-        break;
-    case ntCPU:
-        grows = ResolveAfterCPU();
-        break;
-    case ntDS:
-        grows = ResolveAfterDS();
-        break;
-    }
-    if (grows)
-        GrowFromNode();
-}
-
-int32_t TMatrixGenerator::LateThreshold() const {
-    const int32_t steps = m_matrix->Settings.MinStepsToCPU;
-    return steps + (steps * 100 / 40);
-}
-
-void TMatrixGenerator::PlaceLeaf() {
-    switch (m_random->Random(3) + 1) {
-    case 1:
-        PlaceSM();
-        break;
-    case 2:
-        PlaceSAN();
-        break;
-    default:
-        PlaceIOP();
-        break;
-    }
-}
-
-bool TMatrixGenerator::ResolveAfterSPU() {
-    int32_t r = m_random->RollDie();
-    if (m_state.CpuPlaced || m_state.NextNodeNumber < m_matrix->Settings.MinStepsToCPU)
-        r = m_random->Random(5) + 2;
-    if (m_state.NextNodeNumber > LateThreshold())
-        r = m_random->Random(11) - 5;
-    if (r <= 1)
-        PlaceSPUOrCPU();
-    else if (r == 2)
-        PlaceSPU();
-    else if (r <= 4)
-        PlaceDS();
-    else {
-        PlaceLeaf();
-        return false;
-    }
-    return true;
-}
-
-bool TMatrixGenerator::ResolveAfterCPU() {
-    const int32_t r = m_random->RollDie();
-    if (r <= 3)
-        PlaceSPU();
-    else if (r <= 5)
-        PlaceDS();
-    else {
-        PlaceLeaf();
-        return false;
-    }
-    return true;
-}
-
-bool TMatrixGenerator::ResolveAfterDS() {
-    int32_t r = m_random->RollDie();
-    if (m_state.CpuPlaced || m_state.NextNodeNumber < m_matrix->Settings.MinStepsToCPU)
-        r = m_random->Random(4) + 3;
-    if (m_state.NextNodeNumber > LateThreshold())
-        r = m_random->Random(11) - 5;
-    if (r <= 2)
-        PlaceSPUOrCPU();
-    else if (r <= 5)
-        PlaceSPU();
-    else
-        PlaceDS();
-    return true;
-}
-
-void TMatrixGenerator::RollCodeRatingIce(TMatrixCell& cell) {
-    cell.SecurityCode = RollNodeCode(*m_random, m_matrix->Settings, m_state);
-    cell.SecurityRating = RollNodeRating(*m_random, m_matrix->Settings, m_state);
-    cell.IceType = RollIce(*m_random, cell.SecurityCode, cell.NodeType);
-    cell.IceRating = m_random->RollTwoDice() + 1;
-}
-
-void TMatrixGenerator::TakeNumber(TMatrixCell& cell) {
-    cell.NodeNumber = m_state.NextNodeNumber++;
-}
-
-void TMatrixGenerator::PlaceSAN() {
-    TMatrixCell& cell = Touch(m_matrix->IndexOf(m_row, m_col));
-    cell.NodeType = ntSAN;
-    TakeNumber(cell);
-    RollCodeRatingIce(cell);
-}
-
-void TMatrixGenerator::PlaceSPU() {
-    TMatrixCell& cell = Touch(m_matrix->IndexOf(m_row, m_col));
-    cell.NodeType = ntSPU;
-    cell.SecurityCode = RollNodeCode(*m_random, m_matrix->Settings, m_state);
-    cell.SecurityRating = RollNodeRating(*m_random, m_matrix->Settings, m_state);
-    TakeNumber(cell);
-}
-
-void TMatrixGenerator::PlaceSPUOrCPU() {
-    TMatrixCell& cell = Touch(m_matrix->IndexOf(m_row, m_col));
-    if (m_state.CpuPlaced) {
-        cell.NodeType = ntSPU;
-    } else if (m_depth[m_matrix->IndexOf(m_row, m_col)] < m_matrix->Settings.MinStepsToCPU) {
-        cell.NodeType = ntSPU;
+void TMatrixGenerator::writeAttempt(TCellList& cells, bool withPending) {
+    // Only records this generator wrote need clearing, unless someone else has
+    // had the list since (an edit, a file read, another generator).
+    if (cells.stamp() == m_writtenStamp) {
+        for (int index : m_written)
+            eraseGenerated(cells[index]);
     } else {
-        cell.NodeType = ntCPU;
-        m_state.CpuPlaced = true;
+        cells.ClearCells();
     }
-    RollCodeRatingIce(cell);
-    TakeNumber(cell);
-}
+    m_written.clear();
 
-void TMatrixGenerator::PlaceDS() {
-    TMatrixCell& cell = Touch(m_matrix->IndexOf(m_row, m_col));
-    cell.NodeType = ntDS;
-    RollCodeRatingIce(cell);
-    RollDataFiles(*m_random, cell);
-    TakeNumber(cell);
-}
+    const TGrowthGrid& grid = m_work->Grid;
+    auto record = [&](int cell) __attribute__((always_inline)) -> TMatrixCell& {
+        const int index = grid.IndexOf(cell);
+        m_written.push_back(index);
+        return cells[index];
+    };
+    // The connector between a cell and the node it was grown from.
+    auto connector = [&](int cell, int32_t backDir) {
+        TMatrixCell& link = record(grid.toward(cell, backDir));
+        link.NodeType = connectorToward(backDir);
+        link.NodeNumber = -1;
+    };
 
-void TMatrixGenerator::PlaceSM() {
-    TMatrixCell& cell = Touch(m_matrix->IndexOf(m_row, m_col));
-    cell.NodeType = ntSM;
-    RollCodeRatingIce(cell);
-    TakeNumber(cell);
-}
-
-void TMatrixGenerator::PlaceIOP() {
-    TMatrixCell& cell = Touch(m_matrix->IndexOf(m_row, m_col));
-    cell.NodeType = ntIOP;
-    RollCodeRatingIce(cell);
-    TakeNumber(cell);
-}
-
-void TMatrixGenerator::PlaceVertConnector() {
-    TMatrixCell& cell = Touch(m_matrix->IndexOf(m_row, m_col));
-    cell.NodeType = ntVertConnector;
-    cell.NodeNumber = -1;
-}
-
-void TMatrixGenerator::PlaceHorzConnector() {
-    TMatrixCell& cell = Touch(m_matrix->IndexOf(m_row, m_col));
-    cell.NodeType = ntHorzConnector;
-    cell.NodeNumber = -1;
-}
-
-void TMatrixGenerator::MarkPending(int32_t parentType, int32_t backDir) {
-    const int index = m_matrix->IndexOf(m_row, m_col);
-    TMatrixCell& cell = Touch(index);
-    cell.NodeType = ntPending;
-    cell.ParentType = parentType;
-    cell.BackDir = backDir;
-    m_pending[index / 64] |= uint64_t(1) << (index % 64);
-    m_firstPendingWord = std::min(m_firstPendingWord, index / 64);
+    const TNodeLog& nodes = m_work->Nodes;
+    for (int i = 0; i < nodes.count(); ++i) {
+        const TNodeEntry& node = nodes[i];
+        TMatrixCell& cell = record(node.Cell);
+        cell.NodeType = node.NodeType;
+        cell.NodeNumber = node.NodeNumber;
+        cell.ParentType = node.ParentType;
+        cell.BackDir = node.BackDir;
+        cell.IceType = node.IceType;
+        cell.IceRating = node.IceRating;
+        cell.SecurityRating = node.SecurityRating;
+        cell.SecurityCode = node.SecurityCode;
+        storeDataFiles(node.Files, cell);
+        if (node.BackDir != dirNone)
+            connector(node.Cell, node.BackDir);
+    }
+    if (withPending) {
+        m_work->Pending.forEach([&](int cell, const TPendingCells::TPending& pending) {
+            TMatrixCell& marked = record(cell);
+            marked.NodeType = ntPending;
+            marked.ParentType = pending.ParentType;
+            marked.BackDir = pending.BackDir;
+            connector(cell, pending.BackDir);
+        });
+    }
+    m_writtenStamp = cells.stamp();
 }
 
 } // namespace zelvorn

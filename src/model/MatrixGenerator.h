@@ -1,13 +1,13 @@
 #pragma once
 
+#include "CellList.h"
 #include "GenerationResult.h"
 #include "GenerationState.h"
 #include "Matrix.h"
 #include "RandomSource.h"
 
-#include <array>
-#include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace zelvorn {
@@ -15,10 +15,13 @@ namespace zelvorn {
 // Builds a matrix system into a TMatrix from its settings ("Create Matrix").
 //
 // Draws exactly what the plain algorithm draws, in the same order, and leaves
-// the same cells; it only avoids the plain algorithm's costs: pending cells are
-// kept in a bitmap instead of being searched for from the first cell, an attempt
-// clears only the cells the previous one wrote, and the distance to the SAN is
-// remembered per cell instead of walked. All buffers are made once, here.
+// the same cells and cursor. What it does not copy is the plain algorithm's
+// cost: an attempt grows on a one-byte-per-cell grid and keeps its nodes in a
+// short log, and the cell records are written only for the attempt that is
+// kept; pending cells are found through a bitmap rather than a scan; the
+// distance to the SAN is carried along rather than walked; and a run clears
+// only the records the previous run wrote, when nothing else touched the list
+// since. A TMersenneRandom is drawn from without virtual calls.
 class TMatrixGenerator {
 public:
     // Reached once per step, after the next pending cell was found and before it
@@ -26,6 +29,9 @@ public:
     using ProgressPoint = std::function<void()>;
 
     TMatrixGenerator();
+    ~TMatrixGenerator();
+    TMatrixGenerator(const TMatrixGenerator&) = delete;
+    TMatrixGenerator& operator=(const TMatrixGenerator&) = delete;
 
     TGenerationResult Run(TMatrix& matrix, TRandomSource& random,
                           const ProgressPoint& progress = {});
@@ -34,51 +40,22 @@ public:
     const TGenerationState& State() const { return m_state; }
 
 private:
-    void BeginAttempt();
-    void GrowFromNode();
-    bool CanGrowUp() const;
-    bool CanGrowRight() const;
-    bool CanGrowDown() const;
-    bool CanGrowLeft() const;
-    bool FindPendingCell();
-    void ResolvePendingCell();
-    bool ResolveAfterSPU();
-    bool ResolveAfterCPU();
-    bool ResolveAfterDS();
-    void PlaceLeaf();
+    struct TWorkspace;
+    template <class Source> class TGrowth;
 
-    void PlaceSAN();
-    void PlaceSPU();
-    void PlaceSPUOrCPU();
-    void PlaceDS();
-    void PlaceSM();
-    void PlaceIOP();
-    void PlaceVertConnector();
-    void PlaceHorzConnector();
-    void MarkPending(int32_t parentType, int32_t backDir);
+    template <class Source>
+    TGenerationResult runWith(TMatrix& matrix, Source& random, const ProgressPoint& progress);
+    // Makes the records show the current attempt: its nodes and connectors, and
+    // its pending cells when `withPending`.
+    void writeAttempt(TCellList& cells, bool withPending);
 
-    void RollCodeRatingIce(TMatrixCell& cell);
-    void TakeNumber(TMatrixCell& cell);
-
-    TMatrixCell& Current();
-    bool EmptyAt(int32_t row, int32_t col) const;
-    TMatrixCell& Touch(int index);
-    int32_t LateThreshold() const;
-
-    TMatrix* m_matrix = nullptr;
-    TRandomSource* m_random = nullptr;
+    std::unique_ptr<TWorkspace> m_work;
     TGenerationState m_state;
-    int32_t m_row = 0;
-    int32_t m_col = 0;
-
-    // Cells written by the current attempt, cleared when the next one begins.
-    std::vector<int> m_touched; // a cell can be written twice (pending, then node)
-    // Steps from the starting SAN along BackDir links, per written cell.
-    std::vector<int32_t> m_depth;
-    // One bit per pending cell, in row-major order; words below m_firstPendingWord are zero.
-    static constexpr int PendingWords = (CellCount + 63) / 64;
-    std::array<uint64_t, PendingWords> m_pending{};
-    int m_firstPendingWord = PendingWords;
+    // Records written into the list by the last write, and the list's stamp then.
+    std::vector<int> m_written;
+    TCellList::TStamp m_writtenStamp;
+    // False while a run is under way: a run that threw leaves the workspace dirty.
+    bool m_settled = false;
 };
 
 } // namespace zelvorn

@@ -7,7 +7,10 @@ namespace zelvorn {
 namespace {
 
 // The real generator against the plain transcription: same cells, attempts,
-// node count, cursor and number of draws, over many seeds and settings.
+// node count, cursor, state and draws, over many seeds and settings, by each
+// road into the generator: a source behind the virtual interface, the concrete
+// Mersenne source it draws from without virtual calls, and a run with a
+// progress point, which writes the records at every step.
 struct DiffCase {
     TSettings settings;
     uint32_t firstSeed;
@@ -16,8 +19,8 @@ struct DiffCase {
 
 void PrintTo(const DiffCase& c, std::ostream* os) {
     const TSettings& s = c.settings;
-    *os << s.GridWidth << "x" << s.GridHeight << "_steps" << s.MinStepsToCPU << "_seeds"
-        << c.firstSeed << "+" << c.seeds;
+    *os << s.GridWidth << "x" << s.GridHeight << "_steps" << s.MinStepsToCPU << "_code"
+        << s.SystemCode << "_rating" << s.SystemRating << "_seeds" << c.firstSeed << "+" << c.seeds;
 }
 
 class CountingRandom final : public TRandomSource {
@@ -27,53 +30,188 @@ public:
         ++draws;
         return m_inner.Random(n);
     }
+    const TMersenneRandom& inner() const { return m_inner; }
     int64_t draws = 0;
 
 private:
     TMersenneRandom m_inner;
 };
 
+struct TRunOutcome {
+    TGenerationResult result;
+    TGenerationState state;
+    TCellCursor cursor;
+};
+
+void expectSameSystem(const TRunOutcome& fast, const TMatrix& fastMatrix,
+                      const TRunOutcome& literal, const TMatrix& literalMatrix) {
+    ASSERT_EQ(fast.result.Status, TGenerationStatus::Done);
+    EXPECT_EQ(fast.result.Attempts, literal.result.Attempts);
+    EXPECT_EQ(fast.result.Nodes, literal.result.Nodes);
+    EXPECT_EQ(fast.state, literal.state);
+    EXPECT_EQ(fast.cursor, literal.cursor);
+    EXPECT_TRUE(fastMatrix.CellList == literalMatrix.CellList);
+}
+
 class GeneratorDifferential : public ::testing::TestWithParam<DiffCase> {};
 
 TEST_P(GeneratorDifferential, GivesTheSameSystemAsThePlainTranscription) {
     const DiffCase& param = GetParam();
-    TMatrixGenerator fast;
     reference::TLiteralGenerator literal;
+    TMatrixGenerator throughInterface;
+    TMatrixGenerator throughMersenne;
+    TMatrixGenerator withProgress;
+    TMatrix literalMatrix;
     TMatrix a;
     TMatrix b;
-    a.Settings = b.Settings = param.settings;
+    TMatrix c;
+    literalMatrix.Settings = a.Settings = b.Settings = c.Settings = param.settings;
     for (uint32_t seed = param.firstSeed; seed < param.firstSeed + uint32_t(param.seeds); ++seed) {
-        CountingRandom ra(seed);
-        CountingRandom rb(seed);
-        const TGenerationResult fr = fast.Run(a, ra);
-        const TGenerationResult lr = literal.Run(b, rb);
-        ASSERT_EQ(fr.Status, TGenerationStatus::Done);
-        ASSERT_EQ(fr.Attempts, lr.Attempts) << "seed " << seed;
-        ASSERT_EQ(fr.Nodes, lr.Nodes) << "seed " << seed;
-        ASSERT_EQ(ra.draws, rb.draws) << "seed " << seed;
-        ASSERT_EQ(fast.State(), literal.State()) << "seed " << seed;
-        ASSERT_EQ(a.Cursor.CurRow, b.Cursor.CurRow) << "seed " << seed;
-        ASSERT_EQ(a.Cursor.CurCol, b.Cursor.CurCol) << "seed " << seed;
-        ASSERT_TRUE(a.CellList == b.CellList) << "seed " << seed;
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        CountingRandom literalSource(seed);
+        const TRunOutcome expected{literal.Run(literalMatrix, literalSource), literal.State(),
+                                   literalMatrix.Cursor};
+
+        CountingRandom counting(seed);
+        const TGenerationResult viaInterface = throughInterface.Run(a, counting);
+        expectSameSystem({viaInterface, throughInterface.State(), a.Cursor}, a, expected,
+                         literalMatrix);
+        EXPECT_EQ(counting.draws, literalSource.draws);
+
+        TMersenneRandom mersenne(seed);
+        const TGenerationResult viaMersenne = throughMersenne.Run(b, mersenne);
+        expectSameSystem({viaMersenne, throughMersenne.State(), b.Cursor}, b, expected,
+                         literalMatrix);
+        EXPECT_TRUE(mersenne == literalSource.inner()) << "a different number of draws";
+
+        TMersenneRandom progressSource(seed);
+        int64_t steps = 0;
+        const TGenerationResult viaProgress =
+            withProgress.Run(c, progressSource, [&] { ++steps; });
+        expectSameSystem({viaProgress, withProgress.State(), c.Cursor}, c, expected,
+                         literalMatrix);
+        EXPECT_TRUE(progressSource == literalSource.inner()) << "a different number of draws";
+        EXPECT_GE(steps, viaProgress.Nodes - 2);
+        if (HasFatalFailure() || HasNonfatalFailure())
+            return;
     }
 }
 
-TSettings Make(int w, int h, int steps, int code, int rating, bool lockCode, bool lockRating) {
+TSettings make(int w, int h, int steps, int code, int rating, bool lockCode, bool lockRating) {
     return TSettings{w, h, steps, code, rating, lockCode, lockRating};
 }
 
 INSTANTIATE_TEST_SUITE_P(
     SeedsAndSettings, GeneratorDifferential,
-    ::testing::Values(DiffCase{Make(30, 30, 15, 0, 4, true, true), 1, 400},
-                      DiffCase{Make(30, 30, 15, 2, 6, false, false), 1000, 400},
-                      DiffCase{Make(10, 10, 5, 3, 12, false, false), 2000, 800},
-                      DiffCase{Make(10, 99, 27, 1, 1, false, true), 3000, 12},
-                      DiffCase{Make(99, 10, 27, 3, 9, true, false), 4000, 12},
-                      DiffCase{Make(99, 99, 49, 2, 4, false, false), 5000, 6},
-                      DiffCase{Make(31, 17, 4, 1, 3, false, false), 6000, 400},
+    ::testing::Values(DiffCase{make(30, 30, 15, 0, 4, true, true), 1, 400},
+                      DiffCase{make(30, 30, 15, 2, 6, false, false), 1000, 400},
+                      DiffCase{make(10, 10, 5, 3, 12, false, false), 2000, 800},
+                      DiffCase{make(10, 99, 27, 1, 1, false, true), 3000, 12},
+                      DiffCase{make(99, 10, 27, 3, 9, true, false), 4000, 12},
+                      DiffCase{make(99, 99, 49, 2, 4, false, false), 5000, 6},
+                      DiffCase{make(99, 99, 49, 0, 4, true, true), 5000, 3},
+                      DiffCase{make(99, 98, 4, 3, 1, false, false), 9000, 40},
+                      DiffCase{make(31, 17, 4, 1, 3, false, false), 6000, 400},
+                      DiffCase{make(11, 13, 6, 2, 12, false, false), 6500, 400},
                       // Values only a damaged file brings: codes and ratings outside their ranges.
-                      DiffCase{Make(20, 20, 10, 7, 40, false, false), 7000, 100},
-                      DiffCase{Make(20, 20, -3, -2, -1, false, false), 8000, 100}));
+                      DiffCase{make(20, 20, 10, 7, 40, false, false), 7000, 100},
+                      DiffCase{make(20, 20, -3, -2, -1, false, false), 8000, 100}));
+
+// One generator and one matrix through runs of changing sizes, with the list
+// touched between runs the ways the program touches it: each run must leave
+// exactly the plain transcription's cells, however little it clears.
+TEST(GeneratorDifferential, ClearsWhatEarlierRunsAndOthersLeft) {
+    enum class TTouch { Nothing, EditInside, EditOutsideGrid, Assign, ClearAll };
+    struct TStep {
+        TSettings settings;
+        TTouch touch;
+    };
+    const std::vector<TStep> steps = {
+        {make(30, 30, 15, 2, 6, false, false), TTouch::Nothing},
+        {make(30, 30, 15, 2, 6, false, false), TTouch::Nothing},
+        {make(99, 99, 20, 3, 9, false, false), TTouch::Nothing},
+        {make(10, 10, 5, 1, 4, true, true), TTouch::Nothing},
+        {make(10, 10, 5, 1, 4, true, true), TTouch::EditInside},
+        {make(12, 40, 10, 3, 3, false, true), TTouch::EditOutsideGrid},
+        {make(12, 40, 10, 3, 3, false, true), TTouch::Assign},
+        {make(40, 12, 10, 2, 8, true, false), TTouch::ClearAll},
+        {make(40, 12, 10, 2, 8, true, false), TTouch::Nothing},
+    };
+    TMatrixGenerator generator;
+    reference::TLiteralGenerator literal;
+    TMatrix fast;
+    TMatrix plain;
+    uint32_t seed = 100;
+    for (const TStep& step : steps) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        switch (step.touch) {
+        case TTouch::Nothing:
+            break;
+        case TTouch::EditInside: // the Cell Properties dialog on an empty cell
+            fast.CellList[fast.IndexOf(0, 0)].Message.assign("Edited");
+            break;
+        case TTouch::EditOutsideGrid: // a record no grid of the next run reaches
+            fast.CellList[CellCount - 1].NodeType = ntDS;
+            break;
+        case TTouch::Assign: { // a system read from a file replaces the list
+            TMatrix loaded;
+            loaded.CellList[5].NodeType = ntSM;
+            loaded.CellList[7000].FileCount = 3;
+            fast.CellList = loaded.CellList;
+            break;
+        }
+        case TTouch::ClearAll: // the Preferences command
+            fast.CellList.ClearCells();
+            break;
+        }
+        fast.Settings = plain.Settings = step.settings;
+        TMersenneRandom a(seed);
+        TMersenneRandom b(seed);
+        const TGenerationResult fr = generator.Run(fast, a);
+        const TGenerationResult lr = literal.Run(plain, b);
+        ASSERT_EQ(fr.Attempts, lr.Attempts);
+        ASSERT_EQ(fast.Cursor, plain.Cursor);
+        ASSERT_TRUE(fast.CellList == plain.CellList);
+        ++seed;
+    }
+}
+
+// At every progress point the window draws the records as they stand, so
+// they must show the plain transcription's cells at that same step: nodes,
+// connectors and pending cells of the attempt under way, nothing of earlier ones.
+TEST(GeneratorDifferential, ProgressPointsShowTheSameCellsStepByStep) {
+    for (const TSettings& settings :
+         {make(10, 10, 5, 3, 12, false, false), make(13, 11, 4, 2, 2, false, true)}) {
+        for (uint32_t seed = 1; seed <= 20; ++seed) {
+            SCOPED_TRACE("seed " + std::to_string(seed));
+            const int cells = settings.GridWidth * settings.GridHeight;
+            auto gridOf = [cells](const TMatrix& m) {
+                std::vector<TMatrixCell> grid;
+                for (int i = 0; i < cells; ++i)
+                    grid.push_back(m.CellList[i]);
+                return grid;
+            };
+            std::vector<std::vector<TMatrixCell>> expected;
+            reference::TLiteralGenerator literal;
+            TMatrix plain;
+            plain.Settings = settings;
+            TMersenneRandom b(seed);
+            literal.Run(plain, b, [&] { expected.push_back(gridOf(plain)); });
+
+            TMatrixGenerator generator;
+            TMatrix fast;
+            fast.Settings = settings;
+            TMersenneRandom a(seed);
+            size_t step = 0;
+            generator.Run(fast, a, [&] {
+                ASSERT_LT(step, expected.size());
+                ASSERT_TRUE(gridOf(fast) == expected[step]) << "step " << step;
+                ++step;
+            });
+            ASSERT_EQ(step, expected.size());
+        }
+    }
+}
 
 } // namespace
 } // namespace zelvorn

@@ -1,0 +1,174 @@
+// `zelvorn-cli generate` against the plain transcription as whole processes,
+// start-up included: the same 200 seeds at each setting, the CPU time of the
+// child process (user and system) as the measure, so that other work on the
+// machine disturbs it little. Both must print the same lines.
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct TCase {
+    const char* name;
+    int width;
+    int height;
+    int minSteps;
+};
+
+constexpr uint32_t FirstSeed = 5000;
+constexpr int Seeds = 200;
+
+const std::vector<TCase>& cases() {
+    static const std::vector<TCase> cases = {
+        {"99x99_steps49", 99, 99, 49},
+        {"30x30_steps15", 30, 30, 15},
+        {"10x99_steps27", 10, 99, 27},
+    };
+    return cases;
+}
+
+std::vector<std::string> toolCommand(const TCase& c) {
+    return {ZELVORN_CLI_PATH,        "generate",
+            "--seed",                std::to_string(FirstSeed),
+            "--count",               std::to_string(Seeds),
+            "--width",               std::to_string(c.width),
+            "--height",              std::to_string(c.height),
+            "--min-steps",           std::to_string(c.minSteps)};
+}
+
+std::vector<std::string> literalCommand(const TCase& c) {
+    return {LITERAL_GENERATE_PATH, std::to_string(FirstSeed), std::to_string(Seeds),
+            std::to_string(c.width), std::to_string(c.height), std::to_string(c.minSteps)};
+}
+
+struct TChildRun {
+    bool ok = false;
+    double cpuSeconds = 0;
+    std::string output;
+};
+
+// Runs a program to its end, collecting its standard output and the CPU time
+// the kernel accounted to it.
+TChildRun runChild(const std::vector<std::string>& command) {
+    TChildRun run;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return run;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::vector<char*> argv;
+    for (const std::string& word : command)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (spawned != 0) {
+        close(pipeEnds[0]);
+        return run;
+    }
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        run.output.append(buffer, size_t(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid)
+        return run;
+    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.cpuSeconds = double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) * 1e-6 +
+                     double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) * 1e-6;
+    return run;
+}
+
+std::map<std::string, std::string>& outputs() {
+    static std::map<std::string, std::string> outputs;
+    return outputs;
+}
+
+void runProcess(benchmark::State& state, const std::string& name,
+                const std::vector<std::string>& command) {
+    for (auto _ : state) {
+        const TChildRun run = runChild(command);
+        if (!run.ok) {
+            state.SkipWithError(("cannot run " + command.front()).c_str());
+            return;
+        }
+        outputs()[name] = run.output;
+        state.SetIterationTime(run.cpuSeconds);
+    }
+}
+
+class TSummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.aggregate_name != "median" || run.error_occurred)
+                continue;
+            const std::string& name = run.run_name.function_name; // "Tool/<case>"
+            const size_t slash = name.find('/');
+            if (slash == std::string::npos)
+                continue;
+            m_medians[name.substr(slash + 1)][name.substr(0, slash)] =
+                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nWhole processes, %d seeds from %u: median CPU seconds\n", Seeds, FirstSeed);
+        std::printf("%-16s %10s %10s %9s  %s\n", "setting", "zelvorn-cli", "literal", "ratio",
+                    "same output");
+        for (const auto& [setting, byProgram] : m_medians) {
+            const auto tool = byProgram.find("Tool");
+            const auto literal = byProgram.find("Literal");
+            if (tool == byProgram.end() || literal == byProgram.end())
+                continue;
+            const std::string& a = outputs()["Tool/" + setting];
+            const std::string& b = outputs()["Literal/" + setting];
+            std::printf("%-16s %10.3f %10.3f %8.1fx  %s\n", setting.c_str(), tool->second,
+                        literal->second, literal->second / tool->second,
+                        !a.empty() && a == b ? "yes" : "NO");
+        }
+    }
+
+private:
+    std::map<std::string, std::map<std::string, double>> m_medians;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (const TCase& c : cases()) {
+        const std::string tool = "Tool/" + std::string(c.name);
+        const std::string literal = "Literal/" + std::string(c.name);
+        benchmark::RegisterBenchmark(tool.c_str(), [tool, c](benchmark::State& s) {
+            runProcess(s, tool, toolCommand(c));
+        })->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(literal.c_str(), [literal, c](benchmark::State& s) {
+            runProcess(s, literal, literalCommand(c));
+        })->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TSummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

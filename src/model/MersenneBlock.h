@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+// One block of the 32-bit Mersenne Twister: the 624 state words renewed and
+// their tempered outputs, in the order std::mt19937 gives them.
+namespace zelvorn::mersenne {
+
+inline constexpr int BlockWords = 624;
+
+// With the widest vectors the machine has.
+void twistAndTemper(uint32_t* state, uint32_t* block);
+
+// Four words at a time, on any x86-64 or other machine.
+void twistAndTemperFour(uint32_t* state, uint32_t* block);
+
+// Eight words at a time; only where hasEightWordPath() is true.
+bool hasEightWordPath();
+void twistAndTemperEight(uint32_t* state, uint32_t* block);
+
+} // namespace zelvorn::mersenne
