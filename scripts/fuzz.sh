@@ -4,9 +4,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 #
 # The fuzzing itself runs without sanitizers, thousands of inputs a second; it
-# starts from the corpus in tests/fuzz/corpus and merges back into it, minimised,
-# every input that reached further, so a run starts where the last committed
-# one ended. Exits non-zero when an input breaks a target; it is kept for replay
+# starts from the corpus in tests/fuzz/corpus and adds to it every input that
+# reached code the corpus did not, so a run starts where the last committed one
+# ended. Exits non-zero when an input breaks a target; it is kept for replay
 # in build-fuzz/fuzz-artifacts.
 set -euo pipefail
 
@@ -45,7 +45,7 @@ mkdir -p "$artifacts"
 status=0
 for target in "${targets[@]}"; do
   corpus=$corpus_root/$target
-  mkdir -p "$corpus" "$work/$target/new" "$work/$target/merged"
+  mkdir -p "$corpus" "$work/$target/new"
   echo "== $target: fuzzing for $seconds seconds"
   "$fast/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -max_len="${max_len[$target]}" \
     -artifact_prefix="$artifacts/$target-" -print_final_stats=1 \
@@ -56,18 +56,15 @@ for target in "${targets[@]}"; do
   grep -E '^#[0-9]+[[:space:]]+DONE|stat::(average_exec_per_sec|number_of_executed_units)' \
     "$work/$target/log" || true
 
-  # The kept corpus, re-minimised with what this run found: only inputs that
-  # reach code no other input reaches stay (hit counts aside), which keeps it small.
+  # Into the kept corpus go only the new inputs that reach code none of it
+  # reaches (hit counts aside): it stays small and changes only when a run got further.
+  before=$(ls "$corpus" | wc -l)
   "$fast/tests/fuzz/${target}_fuzzer" -merge=1 -use_counters=0 -max_len="${max_len[$target]}" \
-    "$work/$target/merged" "$corpus" "$work/$target/new" 2>"$work/$target/merge.log" || {
+    "$corpus" "$work/$target/new" 2>"$work/$target/merge.log" || {
     status=1
     tail -5 "$work/$target/merge.log" >&2
   }
-  if [ -n "$(ls -A "$work/$target/merged")" ]; then
-    rm -f "$corpus"/*
-    cp "$work/$target/merged"/* "$corpus"/
-  fi
-  echo "   corpus: $(ls "$corpus" | wc -l) inputs, $(du -sk "$corpus" | cut -f1) kB"
+  echo "   corpus: $(($(ls "$corpus" | wc -l) - before)) inputs added, $(ls "$corpus" | wc -l) kept"
 
   echo "== $target: replaying the corpus under AddressSanitizer and UndefinedBehaviorSanitizer"
   replay() {

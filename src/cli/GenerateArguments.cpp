@@ -9,6 +9,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <thread>
 
 namespace zelvorn::cli {
 
@@ -69,6 +70,13 @@ void AddOptions(QCommandLineParser& parser) {
          "takes none of --seed, --width, --height, --min-steps, --code, --rating, "
          "--no-lock-code, --no-lock-rating and --like.",
          "SYSTEM-CODE"},
+        {"jobs",
+         QStringLiteral("Make systems on J threads while the ones before are saved, %1 to %2 "
+                        "(default: one per core, here %3). The files are the same whatever J.")
+             .arg(JobsLimits.Min)
+             .arg(JobsLimits.Max)
+             .arg(DefaultJobs()),
+         "J"},
     });
 }
 
@@ -186,6 +194,10 @@ private:
 
 } // namespace
 
+int DefaultJobs() {
+    return JobsLimits.Clamp(std::thread::hardware_concurrency());
+}
+
 TGenerateRequest ParseGenerateArguments(const QStringList& arguments, QTextStream& out,
                                         QTextStream& err) {
     QCommandLineParser parser;
@@ -200,6 +212,7 @@ TGenerateRequest ParseGenerateArguments(const QStringList& arguments, QTextStrea
     }
 
     TGenerateOptions options;
+    options.Jobs = DefaultJobs();
     TSettings& s = options.Settings;
     TOptionReader read(parser, err);
     const TGenerateRequest refused{std::nullopt, ExitUsage};
@@ -211,7 +224,8 @@ TGenerateRequest ParseGenerateArguments(const QStringList& arguments, QTextStrea
         !read.ranged("width", GridSizeLimits, s.GridWidth) ||
         !read.ranged("height", GridSizeLimits, s.GridHeight) ||
         !read.ranged("rating", SecurityRatingLimits, s.SystemRating) ||
-        !read.ranged("count", {1, 1000000}, options.Count))
+        !read.ranged("count", {1, 1000000}, options.Count) ||
+        !read.ranged("jobs", JobsLimits, options.Jobs))
         return {std::nullopt, read.status()};
     const TLimits steps = MinStepsLimits(s.GridWidth, s.GridHeight);
     // Without --like the default minimum shrinks with a small grid, as the

@@ -1,14 +1,13 @@
 #include "GenerateBatch.h"
 
 #include "Cli.h"
-#include "Commands.h"
-#include "files/MatrixFile.h"
+#include "SystemPipeline.h"
+#include "files/LtgExport.h"
+#include "files/SaveFile.h"
 #include "model/RandomSource.h"
 #include "model/SystemCode.h"
 
 #include <QDir>
-
-#include <memory>
 
 namespace zelvorn::cli {
 
@@ -36,32 +35,43 @@ TSystemFiles FilesOfSystem(const TGenerateOptions& options, uint32_t seed) {
     return files;
 }
 
-int MakeSystem(const TGenerateOptions& options, uint32_t seed, TMatrixGenerator& generator,
-               TMatrix& matrix, QTextStream& out, QTextStream& err) {
-    matrix.Settings = options.Settings;
-    TMersenneRandom random(seed);
-    const TGenerationResult result = generator.Run(matrix, random);
-    if (result.Status != TGenerationStatus::Done) {
-        err << Command << ": " << FailureMessage(result, options.Settings).c_str() << "\n";
+int SaveSystem(const TGenerateOptions& options, const TPreparedSystem& system, QTextStream& out,
+               QTextStream& err) {
+    if (system.Result.Status != TGenerationStatus::Done) {
+        err << Command << ": " << FailureMessage(system.Result, options.Settings).c_str() << "\n";
         return ExitCannotGenerate;
     }
-    const TSystemFiles files = FilesOfSystem(options, seed);
+    const TSystemFiles files = FilesOfSystem(options, system.Seed);
     if (!files.Mat.isEmpty()) {
-        TMatrixFileWriter writer;
-        if (!writer.write(matrix, files.Mat)) {
-            err << Command << ": " << writer.errorString() << "\n";
+        if (!system.MatRefusal.isEmpty()) {
+            err << Command << ": Cannot write " << QDir::toNativeSeparators(files.Mat) << ": "
+                << system.MatRefusal << "\n";
+            return ExitFileError;
+        }
+        TSaveFile file(files.Mat);
+        if (!file.save(system.Mat)) {
+            err << Command << ": " << file.errorString() << "\n";
             return ExitFileError;
         }
     }
-    if (!files.Ltg.isEmpty() && !ExportLtgReporting(matrix, files.Ltg, Command, err)) {
-        // The .mat is in place; whatever stands at the .ltg path is not its export.
-        err << Command << ": " << QDir::toNativeSeparators(files.Mat) << " is saved, "
-            << QDir::toNativeSeparators(files.Ltg) << " is not\n";
-        return ExitFileError;
+    if (!files.Ltg.isEmpty() && system.Ltg) {
+        for (const auto& [warning, nodeNumber] : system.LtgWarnings)
+            err << Command << ": warning: " << LtgWarningText(warning) << " (node " << nodeNumber
+                << ")\n";
+        TSaveFile file(files.Ltg);
+        if (!file.save(system.Ltg->Bytes)) {
+            err << Command << ": " << file.errorString() << "\n";
+            // The .mat is in place; whatever stands at the .ltg path is not its export.
+            err << Command << ": " << QDir::toNativeSeparators(files.Mat) << " is saved, "
+                << QDir::toNativeSeparators(files.Ltg) << " is not\n";
+            return ExitFileError;
+        }
+        if (!system.Ltg->BlankedNodes.empty())
+            err << Command << ": warning: " << BlankedNodesText(system.Ltg->BlankedNodes) << "\n";
     }
-    out << CompletionMessage(result).c_str() << "\n";
+    out << CompletionMessage(system.Result).c_str() << "\n";
     // Settings from a file may lie outside what a code can carry.
-    if (const std::optional<std::string> code = FormatSystemCode(options.Settings, seed))
+    if (const std::optional<std::string> code = FormatSystemCode(options.Settings, system.Seed))
         out << "System code: " << code->c_str() << "\n";
     return ExitOk;
 }
@@ -70,12 +80,9 @@ int RunGenerateBatch(const TGenerateOptions& options, QTextStream& out, QTextStr
     const uint32_t firstSeed = options.Seed ? *options.Seed : SeedFromClock();
     if (!options.Seed)
         out << "Seed: " << firstSeed << "\n";
-    TMatrixGenerator generator;
-    // 10,000 records: on the heap, and made once for the whole batch.
-    auto matrix = std::make_unique<TMatrix>();
+    TSystemPipeline pipeline(options, firstSeed, options.Jobs);
     for (int i = 0; i < options.Count; ++i) {
-        const int status =
-            MakeSystem(options, firstSeed + uint32_t(i), generator, *matrix, out, err);
+        const int status = SaveSystem(options, pipeline.take(), out, err);
         if (status != ExitOk)
             return status;
     }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "GenerateOptions.h"
-#include "model/Matrix.h"
-#include "model/MatrixGenerator.h"
 
 #include <QString>
 #include <QTextStream>
@@ -10,6 +8,8 @@
 #include <cstdint>
 
 namespace zelvorn::cli {
+
+struct TPreparedSystem;
 
 // Where the system of one seed is saved: no .mat when the batch saves nothing,
 // no .ltg without --ltg.
@@ -20,14 +20,15 @@ struct TSystemFiles {
 
 TSystemFiles FilesOfSystem(const TGenerateOptions& options, uint32_t seed);
 
-// Makes the system of `seed` in `matrix` and saves it; its completion line goes
+// Saves a prepared system: each file written in one piece, put in place
+// atomically and on the disk before the next begins. Its completion line goes
 // to `out`, warnings and failures to `err`. Returns ExitOk, or the exit status
-// that ends the batch. `generator` and `matrix` are only its workspace, so a
-// worker with a pair of its own can make systems beside others.
-int MakeSystem(const TGenerateOptions& options, uint32_t seed, TMatrixGenerator& generator,
-               TMatrix& matrix, QTextStream& out, QTextStream& err);
+// that ends the batch.
+int SaveSystem(const TGenerateOptions& options, const TPreparedSystem& system, QTextStream& out,
+               QTextStream& err);
 
-// Makes the batch's systems in seed order; stops at the first that fails.
+// Makes the batch's systems on --jobs threads while the systems made before are
+// saved, in seed order; stops at the first that fails.
 int RunGenerateBatch(const TGenerateOptions& options, QTextStream& out, QTextStream& err);
 
 } // namespace zelvorn::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Limits.h"
 #include "model/Settings.h"
 
 #include <QString>
@@ -19,7 +20,14 @@ struct TGenerateOptions {
     QString OutFile;  // one system saved here, or
     QString OutDir;   // each as system-<seed>.mat here, or neither: none saved
     bool Ltg = false; // an .ltg beside each saved .mat
+    int Jobs = 1;     // threads that make systems while the ones before are saved
 };
+
+// --jobs: from one thread to more than any machine that runs the tool has cores.
+inline constexpr TLimits JobsLimits{1, 256};
+
+// One thread per core, as far as JobsLimits allows.
+int DefaultJobs();
 
 // The command line read: options to run with, or the exit status of a command
 // line that asked for help or was refused (its message already written).

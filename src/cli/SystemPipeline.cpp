@@ -1,0 +1,118 @@
+#include "SystemPipeline.h"
+
+#include "GenerateBatch.h"
+#include "files/MatrixFile.h"
+#include "model/MatrixGenerator.h"
+#include "model/RandomSource.h"
+
+#include <QBuffer>
+
+#include <algorithm>
+#include <memory>
+
+namespace zelvorn::cli {
+
+namespace {
+
+// Systems a thread may have made ahead of the one being saved.
+constexpr int WaitingPerThread = 2;
+
+TPreparedSystem prepareSystem(const TGenerateOptions& options, uint32_t seed,
+                              TMatrixGenerator& generator, TMatrix& matrix) {
+    TPreparedSystem system;
+    system.Seed = seed;
+    matrix.Settings = options.Settings;
+    TMersenneRandom random(seed);
+    system.Result = generator.Run(matrix, random);
+    if (system.Result.Status != TGenerationStatus::Done)
+        return system;
+    const TSystemFiles files = FilesOfSystem(options, seed);
+    if (!files.Mat.isEmpty()) {
+        system.Mat.reserve(MatrixFileSize(matrix.GridWidth(), matrix.GridHeight()));
+        QBuffer buffer(&system.Mat);
+        buffer.open(QIODevice::WriteOnly);
+        TMatrixFileWriter writer;
+        if (!writer.write(matrix, buffer)) {
+            system.Mat.clear();
+            system.MatRefusal = writer.errorString();
+        }
+    }
+    if (!files.Ltg.isEmpty()) {
+        system.Ltg = LtgText(matrix, [&](TLtgWarning warning, int32_t nodeNumber) {
+            system.LtgWarnings.emplace_back(warning, nodeNumber);
+        });
+    }
+    return system;
+}
+
+} // namespace
+
+TSystemPipeline::TSystemPipeline(const TGenerateOptions& options, uint32_t firstSeed, int jobs)
+    : m_options(options), m_firstSeed(firstSeed) {
+    const int threads = std::max(1, std::min(jobs, options.Count));
+    m_slots.resize(size_t(threads * WaitingPerThread + 1));
+    m_threads.reserve(size_t(threads));
+    for (int i = 0; i < threads; ++i)
+        m_threads.emplace_back([this] { work(); });
+}
+
+TSystemPipeline::~TSystemPipeline() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_taken.notify_all();
+    for (std::thread& thread : m_threads)
+        thread.join();
+}
+
+TPreparedSystem TSystemPipeline::take() {
+    std::unique_lock lock(m_mutex);
+    TSlot& slot = m_slots[size_t(m_nextToTake) % m_slots.size()];
+    m_made.wait(lock, [&] { return slot.System || slot.Failure; });
+    if (slot.Failure)
+        std::rethrow_exception(slot.Failure);
+    TPreparedSystem system = std::move(*slot.System);
+    slot.System.reset();
+    ++m_nextToTake;
+    lock.unlock();
+    m_taken.notify_all();
+    return system;
+}
+
+void TSystemPipeline::work() {
+    TMatrixGenerator generator;
+    // 10,000 records: on the heap, made once per thread for the whole batch.
+    const auto matrix = std::make_unique<TMatrix>();
+    const int windowSize = int(m_slots.size());
+    for (;;) {
+        int index = 0;
+        {
+            std::unique_lock lock(m_mutex);
+            m_taken.wait(lock, [&] {
+                return m_stopping || m_nextToMake >= m_options.Count ||
+                       m_nextToMake < m_nextToTake + windowSize;
+            });
+            if (m_stopping || m_nextToMake >= m_options.Count)
+                return;
+            index = m_nextToMake++;
+        }
+        TSlot made;
+        try {
+            made.System = prepareSystem(m_options, m_firstSeed + uint32_t(index), generator,
+                                        *matrix);
+        } catch (...) {
+            made.Failure = std::current_exception();
+        }
+        const bool failed = bool(made.Failure);
+        {
+            std::lock_guard lock(m_mutex);
+            m_slots[size_t(index) % m_slots.size()] = std::move(made);
+        }
+        m_made.notify_all();
+        if (failed)
+            return;
+    }
+}
+
+} // namespace zelvorn::cli
