@@ -5,8 +5,6 @@
 #include "model/MatrixGenerator.h"
 #include "model/RandomSource.h"
 
-#include <QBuffer>
-
 #include <algorithm>
 #include <memory>
 
@@ -28,14 +26,9 @@ TPreparedSystem prepareSystem(const TGenerateOptions& options, uint32_t seed,
         return system;
     const TSystemFiles files = FilesOfSystem(options, seed);
     if (!files.Mat.isEmpty()) {
-        system.Mat.reserve(MatrixFileSize(matrix.GridWidth(), matrix.GridHeight()));
-        QBuffer buffer(&system.Mat);
-        buffer.open(QIODevice::WriteOnly);
         TMatrixFileWriter writer;
-        if (!writer.write(matrix, buffer)) {
-            system.Mat.clear();
-            system.MatRefusal = writer.errorString();
-        }
+        system.Mat = writer.encode(matrix);
+        system.MatRefusal = writer.errorString();
     }
     if (!files.Ltg.isEmpty()) {
         system.Ltg = LtgText(matrix, [&](TLtgWarning warning, int32_t nodeNumber) {
