@@ -3,6 +3,7 @@
 #include "GenerateOptions.h"
 #include "files/MatrixFile.h"
 #include "model/Limits.h"
+#include "model/SystemCode.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -18,7 +19,8 @@ void AddOptions(QCommandLineParser& parser) {
     const TSettings defaults;
     parser.setApplicationDescription(
         "Builds random matrix systems from the given settings (the program's defaults\n"
-        "otherwise) and prints \"Hecho en: <attempts> cantidad de nodos: <nodes>\" for each.");
+        "otherwise) and prints \"Hecho en: <attempts> cantidad de nodos: <nodes>\" for each,\n"
+        "then \"System code: <code>\", the code that makes that system again.");
     parser.addHelpOption();
     parser.addOptions({
         {"seed",
@@ -60,6 +62,14 @@ void AddOptions(QCommandLineParser& parser) {
          "Start from the settings saved in this .mat file; the options above "
          "still override them. A file may hold settings no system can meet.",
          "FILE.mat"},
+        {"system-code",
+         "Make the system of this code, <W>x<H>-<M>-<C><R>[c][r]-<SEED> (for example "
+         "99x99-49-R9cr-1234567), as the program shows and copies it: grid width x height, "
+         "minimal steps to the CPU, security code B, G, O or R and rating, c when node codes "
+         "drift, r when node ratings drift, and the seed. It carries every setting, so it "
+         "takes none of --seed, --width, --height, --min-steps, --code, --rating, "
+         "--no-lock-code, --no-lock-rating and --like.",
+         "SYSTEM-CODE"},
         {"jobs",
          QStringLiteral("Make systems on J threads while the ones before are saved, %1 to %2 "
                         "(default: one per core, here %3). The files are the same whatever J.")
@@ -120,6 +130,32 @@ public:
         refuse(ExitUsage) << "--seed must be a whole number from 0 to 4294967295 (got '"
                           << m_parser.value("seed") << "')\n";
         return false;
+    }
+
+    // The settings and seed of --system-code, which no other option may also set.
+    bool systemCode(TGenerateOptions& options) {
+        if (!m_parser.isSet("system-code"))
+            return true;
+        QStringList clashes;
+        for (const char* name : {"seed", "width", "height", "min-steps", "code", "rating",
+                                 "no-lock-code", "no-lock-rating", "like"})
+            if (m_parser.isSet(name))
+                clashes << QStringLiteral("--") + name;
+        if (!clashes.isEmpty()) {
+            refuse(ExitUsage) << "--system-code carries the seed and every setting; leave out "
+                              << clashes.join(", ") << "\n";
+            return false;
+        }
+        const TSystemCodeReading reading =
+            ReadSystemCode(m_parser.value("system-code").toStdString());
+        if (!reading.Code) {
+            refuse(ExitUsage) << "--system-code: " << QString::fromStdString(reading.Error)
+                              << "\n";
+            return false;
+        }
+        options.Settings = reading.Code->Settings;
+        options.Seed = reading.Code->Seed;
+        return true;
     }
 
     // The settings of the file named by --like.
@@ -184,7 +220,8 @@ TGenerateRequest ParseGenerateArguments(const QStringList& arguments, QTextStrea
         err << "unexpected argument '" << parser.positionalArguments().first() << "'\n";
         return refused;
     }
-    if (!read.like(s) || !read.ranged("width", GridSizeLimits, s.GridWidth) ||
+    if (!read.systemCode(options) || !read.like(s) ||
+        !read.ranged("width", GridSizeLimits, s.GridWidth) ||
         !read.ranged("height", GridSizeLimits, s.GridHeight) ||
         !read.ranged("rating", SecurityRatingLimits, s.SystemRating) ||
         !read.ranged("count", {1, 1000000}, options.Count) ||

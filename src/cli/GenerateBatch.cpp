@@ -5,6 +5,7 @@
 #include "files/LtgExport.h"
 #include "files/SaveFile.h"
 #include "model/RandomSource.h"
+#include "model/SystemCode.h"
 
 #include <QDir>
 
@@ -69,6 +70,9 @@ int SaveSystem(const TGenerateOptions& options, const TPreparedSystem& system, Q
             err << Command << ": warning: " << BlankedNodesText(system.Ltg->BlankedNodes) << "\n";
     }
     out << CompletionMessage(system.Result).c_str() << "\n";
+    // Settings from a file may lie outside what a code can carry.
+    if (const std::optional<std::string> code = FormatSystemCode(options.Settings, system.Seed))
+        out << "System code: " << code->c_str() << "\n";
     return ExitOk;
 }
 

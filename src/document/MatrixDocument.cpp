@@ -19,7 +19,10 @@ MatrixDocument::MatrixDocument(std::unique_ptr<TRandomSource> random, QObject* p
 }
 
 MatrixDocument::MatrixDocument(uint32_t seed, QObject* parent)
-    : MatrixDocument(std::make_unique<TMersenneRandom>(seed), parent) {}
+    : MatrixDocument(std::make_unique<TMersenneRandom>(seed), parent) {
+    std::seed_seq seeds{seed};
+    m_seeds.seed(seeds);
+}
 
 MatrixDocument::~MatrixDocument() {
     // The steps call back into the document: they go while it is whole.
@@ -47,14 +50,14 @@ void MatrixDocument::beginSystemEdit(const QString& text) {
     if (m_editDepth++ > 0)
         return;
     m_editText = text;
-    m_editStart = SystemSnapshot::of(m_matrix);
+    m_editStart = SystemSnapshot::of(m_matrix, m_seed);
     m_editStartName = m_fileName;
 }
 
 void MatrixDocument::endSystemEdit() {
     if (--m_editDepth > 0)
         return;
-    SystemSnapshot end = SystemSnapshot::of(m_matrix);
+    SystemSnapshot end = SystemSnapshot::of(m_matrix, m_seed);
     if (end == m_editStart && m_fileName == m_editStartName)
         return;
     m_undoStack->push(new SystemStep(*this, m_editText, std::exchange(m_editStart, {}),
@@ -62,10 +65,34 @@ void MatrixDocument::endSystemEdit() {
 }
 
 TGenerationResult MatrixDocument::createMatrix(const TMatrixGenerator::ProgressPoint& progress) {
-    SystemEdit edit(*this, tr("Create Matrix"));
+    return generate(tr("Create Matrix"), m_matrix.Settings, uint32_t(m_seeds()), progress);
+}
+
+TGenerationResult MatrixDocument::createFromCode(const TSystemCode& code,
+                                                 const TMatrixGenerator::ProgressPoint& progress) {
+    return generate(tr("Create from Code"), code.Settings, code.Seed, progress);
+}
+
+TGenerationResult MatrixDocument::generate(const QString& text, const TSettings& settings,
+                                           uint32_t seed,
+                                           const TMatrixGenerator::ProgressPoint& progress) {
+    SystemEdit edit(*this, text);
+    const bool sameSettings = settings == m_matrix.Settings;
+    m_matrix.Settings = settings;
+    m_random->Seed(seed);
     const TGenerationResult result = m_generator.Run(m_matrix, *m_random, progress);
+    if (result.Status == TGenerationStatus::Done)
+        m_seed = seed;
+    else if (result.Status == TGenerationStatus::GaveUp || !sameSettings)
+        m_seed.reset(); // an impossible run leaves the cells as they were
     emit changed(DocumentChange::System, -1);
     return result;
+}
+
+QString MatrixDocument::systemCode() const {
+    if (!m_seed)
+        return QString();
+    return QString::fromStdString(FormatSystemCode(m_matrix.Settings, *m_seed).value_or(""));
 }
 
 std::optional<TEntryRefusal> MatrixDocument::storeCellEntry(const TCellEntry& entry) {
@@ -84,11 +111,14 @@ std::optional<TEntryRefusal> MatrixDocument::storeCellEntry(const TCellEntry& en
 void MatrixDocument::clearCells() {
     SystemEdit edit(*this, tr("Clear Cells"));
     m_matrix.CellList.ClearCells();
+    m_seed.reset();
     emit changed(DocumentChange::System, -1);
 }
 
 void MatrixDocument::setSettings(const TSettings& settings) {
     SystemEdit edit(*this, tr("Preferences"));
+    if (settings != m_matrix.Settings)
+        m_seed.reset();
     m_matrix.Settings = settings;
     emit changed(DocumentChange::Settings, -1);
 }
@@ -106,6 +136,7 @@ bool MatrixDocument::open(const QString& path) {
         // The file does not keep the ratings lock: it stays as the user set it.
         loaded->Settings.LockRating = m_matrix.Settings.LockRating;
         m_matrix = std::move(*loaded);
+        m_seed.reset();
         setFileName(path);
         emit changed(DocumentChange::System, -1);
     }
@@ -156,6 +187,7 @@ void MatrixDocument::openUnsaved(const TMatrix& matrix, const QString& fileName)
 void MatrixDocument::reset(const TMatrix& matrix, const QString& fileName) {
     m_undoStack->clear();
     m_matrix = matrix;
+    m_seed.reset();
     setFileName(fileName);
     emit changed(DocumentChange::System, -1);
 }
@@ -163,6 +195,7 @@ void MatrixDocument::reset(const TMatrix& matrix, const QString& fileName) {
 void MatrixDocument::restoreSystem(const SystemSnapshot& snapshot,
                                    const std::optional<QString>& fileName) {
     snapshot.restoreInto(m_matrix);
+    m_seed = snapshot.seed();
     if (fileName)
         setFileName(*fileName);
     emit changed(DocumentChange::System, -1);

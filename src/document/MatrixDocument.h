@@ -7,12 +7,14 @@
 #include "model/Matrix.h"
 #include "model/MatrixGenerator.h"
 #include "model/RandomSource.h"
+#include "model/SystemCode.h"
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <random>
 
 class QUndoStack;
 
@@ -52,9 +54,19 @@ public:
     void setCursorCell(int32_t column, int32_t row);
     void updateCurIndex();
 
-    // "Create Matrix": a new system from the settings. The progress point is
-    // reached at every step with the system as it stands.
+    // "Create Matrix": a new system from the settings and a fresh seed, with
+    // which the random source starts afresh. The progress point is reached at
+    // every step with the system as it stands.
     TGenerationResult createMatrix(const TMatrixGenerator::ProgressPoint& progress = {});
+    // The system a code stands for: its settings become the document's, its
+    // seed starts the random source.
+    TGenerationResult createFromCode(const TSystemCode& code,
+                                     const TMatrixGenerator::ProgressPoint& progress = {});
+    // The seed that made the system shown; nothing for a system read from a
+    // file, emptied or built by hand from empty.
+    std::optional<uint32_t> seed() const { return m_seed; }
+    // The code that makes the system shown again; empty without a seed.
+    QString systemCode() const;
     // Stores what the Cell Properties dialog shows into the current cell, or
     // refuses it and changes nothing.
     std::optional<TEntryRefusal> storeCellEntry(const TCellEntry& entry);
@@ -105,9 +117,16 @@ private:
     void restoreSystem(const SystemSnapshot& snapshot, const std::optional<QString>& fileName);
     void restoreCell(int index, const TMatrixCell& cell);
     void setFileName(const QString& fileName);
+    TGenerationResult generate(const QString& text, const TSettings& settings, uint32_t seed,
+                               const TMatrixGenerator::ProgressPoint& progress);
 
     TMatrix m_matrix;
     std::unique_ptr<TRandomSource> m_random;
+    // Seeds of new systems come from a stream of their own, so that the rolls
+    // made between two systems (Cell Properties re-rolls ICE) never decide the
+    // next one.
+    std::mt19937 m_seeds;
+    std::optional<uint32_t> m_seed;
     TMatrixGenerator m_generator;
     QUndoStack* m_undoStack;
     QString m_fileName;

@@ -2,9 +2,10 @@
 
 namespace zelvorn {
 
-SystemSnapshot SystemSnapshot::of(const TMatrix& matrix) {
+SystemSnapshot SystemSnapshot::of(const TMatrix& matrix, std::optional<uint32_t> seed) {
     SystemSnapshot snapshot;
     snapshot.m_settings = matrix.Settings;
+    snapshot.m_seed = seed;
     // The whole list, not only the grid: what lies outside it comes back too.
     const TCellList& cells = matrix.CellList;
     for (int index = 0; index < cells.count(); ++index) {

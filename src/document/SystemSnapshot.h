@@ -2,6 +2,8 @@
 
 #include "model/Matrix.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zelvorn {
@@ -9,10 +11,13 @@ namespace zelvorn {
 // A whole system as an undo step keeps it: the settings and the cells that are
 // not empty, each with its index. A generated system leaves most
 // cells empty, so a step costs its nodes and connectors, not the whole list.
-// The cell cursor is no part of it: it belongs to the pointer.
+// The cell cursor is no part of it: it belongs to the pointer. The seed that
+// made the system, when known, goes with it.
 class SystemSnapshot {
 public:
-    static SystemSnapshot of(const TMatrix& matrix);
+    static SystemSnapshot of(const TMatrix& matrix, std::optional<uint32_t> seed = std::nullopt);
+
+    std::optional<uint32_t> seed() const { return m_seed; }
 
     // Puts the snapshot back: every other cell becomes empty.
     void restoreInto(TMatrix& matrix) const;
@@ -27,6 +32,7 @@ private:
     };
 
     TSettings m_settings;
+    std::optional<uint32_t> m_seed;
     std::vector<KeptCell> m_cells;
 };
 

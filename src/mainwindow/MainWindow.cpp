@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ElidingLabel.h"
 #include "MapView.h"
 #include "ProgramHelp.h"
 #include "ProgramIcon.h"
@@ -84,16 +85,25 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     bar->setFont(barFont);
     const int widths[2] = {300, 50};
     for (int i = 0; i < 2; ++i) {
-        m_panels[i] = new QLabel(bar);
+        // Panel 1 shows the details of the cell under the pointer: it takes the
+        // room the others leave, and cuts a text too long for it short.
+        m_panels[i] = i == 0 ? new QLabel(bar) : new ElidingLabel(bar);
         m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
         m_panels[i]->setFixedWidth(widths[i]);
         m_panels[i]->setFrameShape(QFrame::Panel);
         m_panels[i]->setFrameShadow(QFrame::Sunken);
-        bar->addWidget(m_panels[i]);
+        if (i == 1) {
+            m_panels[i]->setMaximumWidth(QWIDGETSIZE_MAX);
+            m_panels[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        }
+        bar->addWidget(m_panels[i], i == 1 ? 1 : 0);
     }
     setStatusBar(bar);
+    addCodePanel();
 
     buildMenus();
+    buildCodeCommands();
+    buildViewMenu();
     m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
     m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
 
@@ -260,11 +270,18 @@ void MainWindow::setScale(int scale) {
     refreshMap();
 }
 
-void MainWindow::createMatrix() {
-    const TGenerationResult result = m_document->createMatrix([this] {
+std::function<void()> MainWindow::progressPoint() {
+    return [this] {
         if (m_viewProcessItem->isChecked())
             refreshMap();
-    });
+    };
+}
+
+void MainWindow::createMatrix() {
+    reportGeneration(m_document->createMatrix(progressPoint()));
+}
+
+void MainWindow::reportGeneration(const TGenerationResult& result) {
     if (result.Status == TGenerationStatus::Done)
         MessageBoxes::show(this, MessageBoxes::Icon::Information, Caption,
                            QString::fromStdString(CompletionMessage(result)));
@@ -470,6 +487,8 @@ void MainWindow::showAbout() {
 void MainWindow::markCell(int column, int row) {
     m_panels[0]->setText(QStringLiteral("Double-click to write/modify this cell"));
     m_document->setCursorCell(column, row);
+    m_hoveredCell = QPoint(column, row);
+    showCellDetails();
 }
 
 void MainWindow::openCellAt(int column, int row) {

@@ -9,8 +9,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -25,6 +27,8 @@ class MapView;
 class MatrixDocument;
 class PreferencesDialog;
 class PrintDialog;
+class SystemCodeDialog;
+struct TGenerationResult;
 
 // The main window: the menus, the map and the status bar over one document.
 // Every command enters here from a menu item or the map; the window makes its
@@ -45,8 +49,20 @@ public:
 
     // The commands, as the menu items run them.
     void createMatrix();
+    // A system from a typed code; its settings become the Preferences'.
+    void createFromCode();
+    void copySystemCode();
     // Scale 1 to 5: cells of 10 to 50 pixels.
     void setScale(int scale);
+    int scale() const { return m_cellSize / 10; }
+    // One scale up or down, the cell at the view's centre kept at its centre.
+    void zoomIn();
+    void zoomOut();
+    // Ctrl + wheel: `steps` scales up (down when negative), the surface point
+    // under the pointer kept under it.
+    void zoomAt(int steps, QPoint surfacePoint);
+    // The largest scale at which every used cell shows, the used cells centred.
+    void fitSystem();
     void editPreferences();
     void saveFile();
     void openFile();
@@ -77,6 +93,8 @@ public:
     // An immediate, complete repaint of the map.
     void refreshMap();
 
+    QDockWidget* legendDock() const { return m_legendDock; }
+
     FileDialog& openDialog() { return m_openDialog; }
     FileDialog& saveDialog() { return m_saveDialog; }
 
@@ -100,6 +118,16 @@ private:
     // program goes on with the state the command left.
     void runCommand(const std::function<void()>& command);
     void editCurrentCell();
+    std::function<void()> progressPoint();
+    void reportGeneration(const TGenerationResult& result);
+    void buildCodeCommands();
+    void buildViewMenu();
+    void addCodePanel();
+    void showSystemCode();
+    void showCellDetails();
+    QPoint scrollPosition() const;
+    // Sets the scale, then scrolls to what `scrollFor` makes of the new cell size.
+    void zoomTo(int scale, const std::function<QPoint(int cellSize, QSize viewport)>& scrollFor);
     // The Print dialog's "&Ok": runs the chosen jobs; false keeps the dialog open.
     bool printChosenJobs(const PrintChoice& choice);
     void addExportItems(QMenu* file);
@@ -124,15 +152,20 @@ private:
 
     QScrollArea* m_scrollArea = nullptr;
     MapView* m_mapView = nullptr;
-    QLabel* m_panels[2] = {nullptr, nullptr};
+    // Hint line, details under the pointer, the system's code.
+    QLabel* m_panels[3] = {nullptr, nullptr, nullptr};
+    std::optional<QPoint> m_hoveredCell;
     QAction* m_scaleItems[5] = {};
     QAction* m_viewProcessItem = nullptr;
+    QAction* m_copyCodeItem = nullptr;
+    QDockWidget* m_legendDock = nullptr;
     QMenu* m_recentMenu = nullptr;
 
     PreferencesDialog* m_preferences = nullptr;
     CellPropertiesDialog* m_cellProperties = nullptr;
     DescriptionViewer* m_descriptionViewer = nullptr;
     PrintDialog* m_printDialog = nullptr;
+    SystemCodeDialog* m_codeDialog = nullptr;
     ExportImageDialog* m_exportImageDialog = nullptr;
     PrintDialog* m_handoutDialog = nullptr;
     QString m_exportPath;

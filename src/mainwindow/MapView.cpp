@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPolygon>
+#include <QWheelEvent>
 #include <QtMath>
 
 namespace zelvorn {
@@ -38,6 +39,7 @@ void MapView::setCellSize(int cellSize) {
     if (cellSize != m_renderer.CellSize())
         m_renderer = TMapRenderer(screenStyle(cellSize));
     fitToGrid();
+    emit markCleared();
 }
 
 void MapView::fitToGrid() {
@@ -130,6 +132,29 @@ void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
         emit leftDoubleClicked();
     else
         mousePressEvent(event); // the second press of a right double-click is a press too
+}
+
+void MapView::leaveEvent(QEvent* event) {
+    emit markCleared();
+    QWidget::leaveEvent(event);
+}
+
+void MapView::wheelEvent(QWheelEvent* event) {
+    // Without Ctrl the wheel scrolls, which the scroll area does.
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        m_zoomDelta = 0;
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_zoomDelta += event->angleDelta().y();
+    const int notch = QWheelEvent::DefaultDeltasPerStep;
+    const int steps = m_zoomDelta / notch;
+    if (steps == 0)
+        return;
+    m_zoomDelta -= steps * notch;
+    const QPointF position = event->position();
+    emit zoomRequested(steps, QPoint(qFloor(position.x()), qFloor(position.y())));
 }
 
 void MapView::changeEvent(QEvent* event) {

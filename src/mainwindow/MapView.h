@@ -48,6 +48,12 @@ signals:
     void rightButtonPressed(int column, int row);
     // Carries no position: the cell is the one the last movement reported.
     void leftDoubleClicked();
+    // No cell is marked any more: the pointer left the map, or the scale changed
+    // under it.
+    void markCleared();
+    // Ctrl + wheel: `steps` notches away from the user (towards when
+    // negative) with the pointer at `surfacePoint`.
+    void zoomRequested(int steps, QPoint surfacePoint);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,6 +61,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     static QPoint pixelOf(const QMouseEvent* event);
@@ -72,6 +80,8 @@ private:
     // The focus rectangle on screen: its top-left corner in surface coordinates.
     bool m_focusShown = false;
     QPoint m_focusCorner;
+    // Wheel turns not yet a whole notch, as fine-grained wheels and touchpads send them.
+    int m_zoomDelta = 0;
 };
 
 } // namespace zelvorn

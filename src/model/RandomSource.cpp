@@ -7,6 +7,10 @@
 namespace zelvorn {
 
 TMersenneRandom::TMersenneRandom(uint32_t seed) {
+    Seed(seed);
+}
+
+void TMersenneRandom::Seed(uint32_t seed) {
     static_assert(BlockSize == mersenne::BlockWords);
     // The seeding of std::mt19937.
     m_state[0] = seed;
@@ -15,6 +19,7 @@ TMersenneRandom::TMersenneRandom(uint32_t seed) {
         m_state[size_t(i)] = 1812433253u * (previous ^ (previous >> 30)) + uint32_t(i);
     }
     m_block.fill(0);
+    m_next = BlockSize;
 }
 
 void TMersenneRandom::refill() {

@@ -14,6 +14,8 @@ public:
 
     // A whole number drawn uniformly from 0..n-1 (0 when n < 1).
     virtual int32_t Random(int32_t n) = 0;
+    // Starts the stream afresh: the draws that follow depend on `seed` alone.
+    virtual void Seed(uint32_t seed) = 0;
 
     int32_t RollDie() { return Random(6) + 1; }
     // The first die is drawn first.
@@ -48,6 +50,8 @@ template <class Source> [[gnu::always_inline]] inline bool coinWhen(Source& rand
 class TMersenneRandom final : public TRandomSource {
 public:
     explicit TMersenneRandom(uint32_t seed);
+
+    void Seed(uint32_t seed) override;
 
     [[gnu::always_inline]] int32_t Random(int32_t n) override {
         if (n < 1)

@@ -28,6 +28,8 @@ constexpr std::array<const char*, MaxIceCode + 1> IceNames = {
 };
 
 constexpr std::array<const char*, 7> NodeTypeWords = {"", "SAN", "SPU", "CPU", "DS", "SM", "IOP"};
+
+constexpr std::array<const char*, 4> SecurityCodeWords = {"Blue", "Green", "Orange", "Red"};
 } // namespace
 
 void IceName(int32_t code, std::string& text) {
@@ -37,6 +39,10 @@ void IceName(int32_t code, std::string& text) {
 
 const char* NodeTypeWord(int32_t nodeType) {
     return IsNode(nodeType) ? NodeTypeWords[static_cast<size_t>(nodeType)] : "";
+}
+
+const char* SecurityCodeWord(int32_t code) {
+    return code >= scBlue && code <= scRed ? SecurityCodeWords[static_cast<size_t>(code)] : "";
 }
 
 } // namespace zelvorn

@@ -37,4 +37,8 @@ void IceName(int32_t code, std::string& text);
 // The short type word of a node type ("SAN" … "IOP"), empty for anything else.
 const char* NodeTypeWord(int32_t nodeType);
 
+// The colour a security code is known by ("Blue", "Green", "Orange", "Red"),
+// empty for anything else.
+const char* SecurityCodeWord(int32_t code);
+
 } // namespace zelvorn

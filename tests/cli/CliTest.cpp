@@ -77,6 +77,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"generate", "--seed", "-4"}, ExitUsage, "--seed"},
         RefusalCase{{"generate", "--count", "2", "--out", "a.mat"}, ExitUsage, "--out-dir"},
         RefusalCase{{"generate", "--bogus"}, ExitUsage, "bogus"},
+        RefusalCase{{"generate", "--system-code", "30x30-15-B4-1", "--seed", "2"}, ExitUsage,
+                    "--system-code carries the seed and every setting; leave out --seed\n"},
+        RefusalCase{{"generate", "--width", "40", "--system-code", "30x30-15-B4-1",
+                     "--no-lock-code", "--like", "a.mat"},
+                    ExitUsage,
+                    "--system-code carries the seed and every setting; leave out --width, "
+                    "--no-lock-code, --like\n"},
+        RefusalCase{{"generate", "--system-code", "30x30-16-B4-1"}, ExitUsage,
+                    "--system-code: Minimal steps to CPU must be a whole number from 4 to 15 "
+                    "for a 30x30 grid (got '16')"},
+        RefusalCase{{"generate", "--system-code", "30x30-15-P4-1"}, ExitUsage,
+                    "--system-code: Security code must be B, G, O or R"},
         RefusalCase{{"generate", "--out-dir", "/nonexistent-zelvorn"},
                     ExitFileError,
                     "/nonexistent-zelvorn"},
@@ -138,7 +150,9 @@ TEST(Cli, GenerateMakesTheSameSystemFromTheSameSeed) {
     TMersenneRandom random(99);
     TMatrixGenerator generator;
     const TGenerationResult result = generator.Run(expected, random);
-    EXPECT_EQ(first.out.trimmed().toStdString(), CompletionMessage(result));
+    // Each completion line is followed by the code that makes the system again.
+    EXPECT_EQ(first.out.toStdString(),
+              CompletionMessage(result) + "\nSystem code: 40x20-12-R4c-99\n");
     TMatrixFileReader reader;
     const std::unique_ptr<TMatrix> saved = reader.read(a);
     ASSERT_TRUE(saved);
@@ -152,7 +166,12 @@ TEST(Cli, CountMakesOneFilePerSeedAndOneLineEach) {
     const Outcome outcome =
         RunTool({"generate", "--seed", "10", "--count", "3", "--out-dir", dir.path()});
     ASSERT_EQ(outcome.status, ExitOk) << outcome.err.toStdString();
-    EXPECT_EQ(outcome.out.count("Hecho en: "), 3);
+    const QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(lines[2 * i].startsWith("Hecho en: ")) << lines[2 * i].toStdString();
+        EXPECT_EQ(lines[2 * i + 1], QStringLiteral("System code: 30x30-15-B4-%1").arg(10 + i));
+    }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"system-10.mat", "system-11.mat", "system-12.mat"}));
     const QString single = dir.filePath("single.mat");
@@ -221,9 +240,10 @@ TEST(Cli, WithoutASeedTheClockSeedIsPrintedAndMakesTheSystemAgain) {
     const Outcome outcome = RunTool({"generate", "--out", dir.filePath("a.mat")});
     ASSERT_EQ(outcome.status, ExitOk);
     const QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
     ASSERT_TRUE(lines[0].startsWith("Seed: "));
     const QString seed = lines[0].mid(6);
+    EXPECT_EQ(lines[2], "System code: 30x30-15-B4-" + seed);
     ASSERT_EQ(RunTool({"generate", "--seed", seed, "--out", dir.filePath("b.mat")}).status, ExitOk);
     EXPECT_EQ(Bytes(dir.filePath("a.mat")), Bytes(dir.filePath("b.mat")));
 }
@@ -269,7 +289,7 @@ TEST(Cli, InfoSumsUpWhatGenerateMade) {
     EXPECT_EQ(lines[0], "Grid: 30 x 30, minimal steps to CPU 15");
     EXPECT_EQ(lines[1], "System: Red, rating 4, every node keeps the code");
     // The node count matches the completion message of the run that made it.
-    const QString nodes = made.out.trimmed().section(' ', -1);
+    const QString nodes = made.out.section('\n', 0, 0).section(' ', -1);
     EXPECT_TRUE(lines[2].startsWith("Nodes: " + nodes + " (")) << lines[2].toStdString();
     const int steps = lines[3].section(' ', 1, 1).toInt();
     EXPECT_GE(steps, 15) << lines[3].toStdString();

@@ -87,6 +87,16 @@ private slots:
         row("Listadodelsistema1", "Create description (spanish yet)", "Create a text description",
             "");
         row("Verdescripcin1", "View description", "View the text description", "");
+        row("createFromCodeItem", "Create from &Code...",
+            "Create the matrix a system code stands for", "Ctrl+Shift+M");
+        row("copySystemCodeItem", "Cop&y System Code", "Copy the code that makes this matrix again",
+            "Ctrl+Shift+C");
+        row("viewMenu", "&View", "View menu", "");
+        row("legendItem", "&Legend", "Show what the map's shapes, colours and labels mean", "");
+        row("zoomInItem", "Zoom &In", "Larger cells, the centre of the view kept", "Ctrl++");
+        row("zoomOutItem", "Zoom &Out", "Smaller cells, the centre of the view kept", "Ctrl+-");
+        row("fitSystemItem", "&Fit System", "The largest scale that shows the whole system",
+            "Ctrl+0");
         row("Escala1", "&Scale", "Scale", "");
         row("N11", "&1", "Scale 1:1", "Ctrl+1");
         row("N21", "&2", "Scale 1:2", "Ctrl+2");
@@ -120,7 +130,17 @@ private slots:
         QStringList menus;
         for (QAction* action : program.window.menuBar()->actions())
             menus << action->text();
-        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Matrix", "&Scale", "&Options", "Help"}));
+        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Matrix", "&Scale", "&View", "&Options", "Help"}));
+        QStringList matrix;
+        for (QAction* action : program.window.findChild<QMenu*>("Sistema1")->actions())
+            matrix << (action->isSeparator() ? "-" : action->objectName());
+        QCOMPARE(matrix, (QStringList{"Sistema2", "createFromCodeItem", "copySystemCodeItem", "-",
+                                      "Listadodelsistema1", "Verdescripcin1"}));
+        QStringList view;
+        for (QAction* action : program.window.findChild<QMenu*>("viewMenu")->actions())
+            view << (action->isSeparator() ? "-" : action->objectName());
+        QCOMPARE(view,
+                 (QStringList{"legendItem", "-", "zoomInItem", "zoomOutItem", "fitSystemItem"}));
         QStringList file;
         for (QAction* action : program.window.findChild<QMenu*>("Archivo1")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());
@@ -132,6 +152,7 @@ private slots:
         QCOMPARE(program.window.cellSize(), 10);
         QCOMPARE(program.panel0(), QString());
         QCOMPARE(program.window.statusPanel(1)->text(), QString());
+        QCOMPARE(program.window.statusPanel(2)->text(), QString());
         QCOMPARE(program.window.windowTitle(), QString("Zelvorn"));
         QVERIFY(!program.item("undoItem")->isEnabled());
         QVERIFY(!program.item("redoItem")->isEnabled());

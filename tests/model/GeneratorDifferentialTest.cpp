@@ -30,6 +30,7 @@ public:
         ++draws;
         return m_inner.Random(n);
     }
+    void Seed(uint32_t seed) override { m_inner.Seed(seed); }
     const TMersenneRandom& inner() const { return m_inner; }
     int64_t draws = 0;
 

@@ -67,5 +67,21 @@ TEST(MersenneRandom, ScalesByMultiplicationAndKeepsItsPlace) {
     EXPECT_TRUE(a == b);
 }
 
+// Seeding anew in the middle of a block gives what a fresh source of that seed gives.
+TEST(MersenneRandom, SeedingAnewStartsTheSequenceOfThatSeed) {
+    TMersenneRandom random(7);
+    for (int drawn : {0, 1, 623, 624, 700}) {
+        for (int i = 0; i < drawn; ++i)
+            random.next();
+        for (uint32_t seed : Seeds) {
+            random.Seed(seed);
+            std::mt19937 expected(seed);
+            for (int i = 0; i < 2 * 624 + 3; ++i)
+                ASSERT_EQ(random.next(), expected())
+                    << "after " << drawn << " draws, seed " << seed << " draw " << i;
+        }
+    }
+}
+
 } // namespace
 } // namespace zelvorn

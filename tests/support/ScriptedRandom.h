@@ -23,6 +23,9 @@ public:
     void pushDie(int32_t face) { push(face - 1); }
 
     int32_t Random(int32_t n) override;
+    // Seeding changes no scripted draw; the seeds are recorded.
+    void Seed(uint32_t seed) override { m_seeds.push_back(seed); }
+    const std::vector<uint32_t>& seeds() const { return m_seeds; }
 
     // The ranges asked for, in order.
     const std::vector<int32_t>& asked() const { return m_asked; }
@@ -31,6 +34,7 @@ public:
 private:
     std::deque<int32_t> m_draws;
     std::vector<int32_t> m_asked;
+    std::vector<uint32_t> m_seeds;
 };
 
 } // namespace zelvorn::test

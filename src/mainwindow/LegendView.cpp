@@ -1,0 +1,149 @@
+#include "LegendView.h"
+
+#include "render/MapRenderer.h"
+#include "render/MapStyle.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace zelvorn {
+
+namespace {
+
+constexpr int Margin = 8;
+constexpr int RowGap = 6;
+constexpr int TextGap = 10;
+
+TMatrixCell Sample(int32_t type, int32_t code = scBlue, int32_t number = 0, int32_t ice = 0) {
+    TMatrixCell cell;
+    cell.NodeType = type;
+    cell.SecurityCode = code;
+    cell.NodeNumber = number;
+    cell.IceType = ice;
+    return cell;
+}
+
+// The map's look at the legend's scale; shapes alone, or with the map's labels.
+TMapStyle LegendStyle(const QColor& windowText, bool labelled) {
+    TMapStyle style = TMapStyle::Screen(LegendView::CellSize, windowText);
+    style.LabelNumbers = labelled;
+    style.LabelIce = labelled;
+    return style;
+}
+
+QFont HeadingFont(QFont font) {
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+LegendView::LegendView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("legendView"));
+    layOut();
+}
+
+QSize LegendView::sizeHint() const {
+    return m_size;
+}
+
+void LegendView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        layOut();
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void LegendView::layOut() {
+    m_entries.clear();
+    m_headings.clear();
+    const QFontMetrics text(font());
+    const QFontMetrics heading(HeadingFont(font()));
+    const TMapStyle labelled = LegendStyle(palette().color(QPalette::WindowText), true);
+    const QFontMetrics labels(labelled.LabelFont);
+    int y = Margin;
+    int right = 0;
+
+    const auto addHeading = [&](const QString& caption) {
+        if (!m_entries.isEmpty())
+            y += RowGap;
+        m_headings.append({QPoint(Margin, y + heading.ascent()), caption});
+        right = std::max(right, Margin + heading.horizontalAdvance(caption));
+        y += heading.height() + RowGap;
+    };
+    const auto addEntry = [&](const TMatrixCell& sample, const QString& meaning, bool withLabel) {
+        const int half = CellSize / 2;
+        QPoint topLeft(Margin, y);
+        QRect drawn(topLeft, QSize(CellSize, CellSize));
+        if (withLabel) {
+            // The label hangs from the cell's centre and may be wider than the cell.
+            QString label = QStringLiteral("(%1)").arg(sample.NodeNumber);
+            if (sample.IceType != 0)
+                label += labelled.IceMark;
+            const int width = labels.horizontalAdvance(label);
+            topLeft.rx() += std::max(0, width / 2 - half);
+            drawn = QRect(topLeft, QSize(CellSize, CellSize)) |
+                    QRect(topLeft.x() + half - width / 2, y + half, width, labelled.LabelHeight);
+        }
+        m_entries.append({sample, topLeft, withLabel, drawn, meaning});
+        right = std::max(right, drawn.right() + 1 + TextGap + text.horizontalAdvance(meaning));
+        y += CellSize + RowGap;
+    };
+
+    addHeading(QStringLiteral("Nodes and connectors"));
+    addEntry(Sample(ntSAN), QStringLiteral("SAN: system access node"), false);
+    addEntry(Sample(ntSPU), QStringLiteral("SPU: sub-processor"), false);
+    addEntry(Sample(ntCPU), QStringLiteral("CPU: central processor"), false);
+    addEntry(Sample(ntDS), QStringLiteral("DS: datastore"), false);
+    addEntry(Sample(ntSM), QStringLiteral("SM: slave module"), false);
+    addEntry(Sample(ntIOP), QStringLiteral("IOP: input/output port"), false);
+    addEntry(Sample(ntVertConnector), QStringLiteral("Vertical connector"), false);
+    addEntry(Sample(ntHorzConnector), QStringLiteral("Horizontal connector"), false);
+    addEntry(Sample(ntPending), QStringLiteral("Pending cell, while growing"), false);
+
+    addHeading(QStringLiteral("Security codes"));
+    addEntry(Sample(ntDS, scBlue), QStringLiteral("Blue"), false);
+    addEntry(Sample(ntDS, scGreen), QStringLiteral("Green"), false);
+    addEntry(Sample(ntDS, scOrange), QStringLiteral("Orange"), false);
+    addEntry(Sample(ntDS, scRed), QStringLiteral("Red"), false);
+
+    addHeading(QStringLiteral("Labels"));
+    addEntry(Sample(ntSPU, scGreen, 7), QStringLiteral("(7): node number 7"), true);
+    addEntry(Sample(ntDS, scOrange, 12, 1), QStringLiteral("(12) ICE: node 12, with ICE"), true);
+
+    m_size = QSize(right + Margin, y - RowGap + Margin);
+}
+
+void LegendView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const TMapStyle shapes = LegendStyle(palette().color(QPalette::WindowText), false);
+    painter.fillRect(rect(), shapes.Background);
+    TMapRenderer shapeRenderer(shapes);
+    TMapRenderer labelRenderer(LegendStyle(palette().color(QPalette::WindowText), true));
+    for (const Entry& entry : m_entries) {
+        TMapRenderer& renderer = entry.Labelled ? labelRenderer : shapeRenderer;
+        painter.save();
+        renderer.PreparePainter(painter);
+        renderer.DrawCell(painter, entry.Sample, entry.TopLeft);
+        painter.restore();
+    }
+
+    // Names in black: the legend lies on the map's white, whatever the theme.
+    painter.setPen(Qt::black);
+    painter.setFont(HeadingFont(font()));
+    for (const Heading& heading : m_headings)
+        painter.drawText(heading.Baseline, heading.Text);
+    painter.setFont(font());
+    const QFontMetrics text(font());
+    for (const Entry& entry : m_entries) {
+        const int baseline = entry.TopLeft.y() + (CellSize + text.ascent() - text.descent()) / 2;
+        painter.drawText(QPoint(entry.Drawn.right() + 1 + TextGap, baseline), entry.Text);
+    }
+}
+
+} // namespace zelvorn

@@ -1,0 +1,58 @@
+#include "MapZoom.h"
+
+#include <algorithm>
+
+namespace zelvorn {
+
+TCellRange UsedCells(const TMatrix& matrix) {
+    TCellRange used{matrix.GridHeight(), -1, matrix.GridWidth(), -1};
+    for (int32_t row = 0; row < matrix.GridHeight(); ++row) {
+        for (int32_t col = 0; col < matrix.GridWidth(); ++col) {
+            if (matrix.Cell(row, col).NodeType == ntEmpty)
+                continue;
+            used.FirstRow = std::min(used.FirstRow, int(row));
+            used.LastRow = std::max(used.LastRow, int(row));
+            used.FirstCol = std::min(used.FirstCol, int(col));
+            used.LastCol = std::max(used.LastCol, int(col));
+        }
+    }
+    return used;
+}
+
+QPoint ScrollKeepingPoint(QPoint anchor, QPoint viewportPoint, int oldSize, int newSize) {
+    const auto scaled = [&](int at) {
+        return (at / oldSize) * newSize + (at % oldSize) * newSize / oldSize;
+    };
+    return QPoint(scaled(anchor.x()), scaled(anchor.y())) - viewportPoint;
+}
+
+QPoint ScrollCentringCell(QPoint cell, QPoint viewportPoint, int cellSize) {
+    return cell * cellSize + QPoint(cellSize / 2, cellSize / 2) - viewportPoint;
+}
+
+QSize ViewportShowing(QSize surface, QSize withoutBars, int barExtent) {
+    bool across = surface.width() > withoutBars.width();
+    bool down = surface.height() > withoutBars.height();
+    // One bar takes room from the other direction, which may then need one too.
+    if (across && !down)
+        down = surface.height() > withoutBars.height() - barExtent;
+    if (down && !across)
+        across = surface.width() > withoutBars.width() - barExtent;
+    return {withoutBars.width() - (down ? barExtent : 0),
+            withoutBars.height() - (across ? barExtent : 0)};
+}
+
+int ScaleFitting(const TCellRange& cells, QSize grid, QSize withoutBars, int barExtent) {
+    const QSize used = cells.IsEmpty() ? grid
+                                       : QSize(cells.LastCol - cells.FirstCol + 1,
+                                               cells.LastRow - cells.FirstRow + 1);
+    for (int scale = LargestScale; scale > SmallestScale; --scale) {
+        const int size = CellSizeOfScale(scale);
+        const QSize view = ViewportShowing(grid * size, withoutBars, barExtent);
+        if (used.width() * size <= view.width() && used.height() * size <= view.height())
+            return scale;
+    }
+    return SmallestScale;
+}
+
+} // namespace zelvorn

@@ -1,0 +1,180 @@
+#include "SystemCode.h"
+
+#include "Limits.h"
+
+#include <array>
+#include <cctype>
+#include <limits>
+#include <vector>
+
+namespace zelvorn {
+
+namespace {
+
+constexpr std::array<char, 4> CodeLetters = {'B', 'G', 'O', 'R'};
+constexpr uint64_t MaxSeed = std::numeric_limits<uint32_t>::max();
+
+const std::string Shape =
+    "a system code reads <W>x<H>-<M>-<C><R>[c][r]-<SEED>, for example 99x99-49-R9cr-1234567";
+
+bool AllowedBySettingsLimits(const TSettings& s) {
+    return GridSizeLimits.Allows(s.GridWidth) && GridSizeLimits.Allows(s.GridHeight) &&
+           MinStepsLimits(s.GridWidth, s.GridHeight).Allows(s.MinStepsToCPU) &&
+           SecurityCodeLimits.Allows(s.SystemCode) && SecurityRatingLimits.Allows(s.SystemRating);
+}
+
+char Lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+// The parts between separators, which match in either letter case.
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (Lower(text[at]) == separator) {
+            parts.push_back(text.substr(start, at - start));
+            start = at + 1;
+        }
+    }
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// A run of decimal digits as a number; nothing for any other text, and for a
+// number too long to be any field's.
+std::optional<uint64_t> Digits(std::string_view text) {
+    if (text.empty() || text.size() > 12)
+        return std::nullopt;
+    uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + uint64_t(c - '0');
+    }
+    return value;
+}
+
+std::string Quoted(std::string_view text) {
+    return " (got '" + std::string(text) + "')";
+}
+
+std::string RangeError(const char* field, uint64_t min, uint64_t max, std::string_view got,
+                       const std::string& detail = {}) {
+    return std::string(field) + " must be a whole number from " + std::to_string(min) + " to " +
+           std::to_string(max) + detail + Quoted(got);
+}
+
+// A field read as a whole number within `limits`; Error is set otherwise.
+std::optional<int32_t> Ranged(std::string_view text, const char* field, TLimits limits,
+                              std::string& error, const std::string& detail = {}) {
+    const std::optional<uint64_t> value = Digits(text);
+    if (!value || !limits.Allows(int64_t(*value))) {
+        error = RangeError(field, uint64_t(limits.Min), uint64_t(limits.Max), text, detail);
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(*value);
+}
+
+bool IsBlank(char c) {
+    return std::isspace(static_cast<unsigned char>(c)) != 0;
+}
+
+} // namespace
+
+std::optional<std::string> FormatSystemCode(const TSettings& s, uint32_t seed) {
+    if (!AllowedBySettingsLimits(s))
+        return std::nullopt;
+    std::string code = std::to_string(s.GridWidth) + "x" + std::to_string(s.GridHeight) + "-" +
+                       std::to_string(s.MinStepsToCPU) + "-" +
+                       CodeLetters[static_cast<size_t>(s.SystemCode)] +
+                       std::to_string(s.SystemRating);
+    if (!s.LockCode)
+        code += 'c';
+    if (!s.LockRating)
+        code += 'r';
+    return code + "-" + std::to_string(seed);
+}
+
+TSystemCodeReading ReadSystemCode(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+
+    TSystemCodeReading reading;
+    std::string& error = reading.Error;
+    const std::vector<std::string_view> fields = Split(text, '-');
+    if (fields.size() != 4) {
+        error = "'" + std::string(text) + "' is no system code: " + Shape;
+        return reading;
+    }
+    const std::vector<std::string_view> size = Split(fields[0], 'x');
+    if (size.size() != 2) {
+        error = "Grid size must read <W>x<H>, for example 30x30" + Quoted(fields[0]);
+        return reading;
+    }
+
+    TSystemCode code;
+    TSettings& s = code.Settings;
+    const auto width = Ranged(size[0], "Grid width", GridSizeLimits, error);
+    if (!width)
+        return reading;
+    const auto height = Ranged(size[1], "Grid height", GridSizeLimits, error);
+    if (!height)
+        return reading;
+    s.GridWidth = *width;
+    s.GridHeight = *height;
+    const auto steps =
+        Ranged(fields[1], "Minimal steps to CPU", MinStepsLimits(s.GridWidth, s.GridHeight), error,
+               " for a " + std::to_string(s.GridWidth) + "x" + std::to_string(s.GridHeight) +
+                   " grid");
+    if (!steps)
+        return reading;
+    s.MinStepsToCPU = *steps;
+
+    std::string_view security = fields[2];
+    const char letter = security.empty() ? '\0' : char(std::toupper(static_cast<unsigned char>(security.front())));
+    int32_t codeIndex = 0;
+    while (codeIndex < int32_t(CodeLetters.size()) && CodeLetters[size_t(codeIndex)] != letter)
+        ++codeIndex;
+    if (!SecurityCodeLimits.Allows(codeIndex)) {
+        error = "Security code must be B, G, O or R (Blue, Green, Orange or Red)" +
+                Quoted(fields[2]);
+        return reading;
+    }
+    s.SystemCode = codeIndex;
+    security.remove_prefix(1);
+    size_t digits = 0;
+    while (digits < security.size() && security[digits] >= '0' && security[digits] <= '9')
+        ++digits;
+    const auto rating =
+        Ranged(security.substr(0, digits), "Security rating", SecurityRatingLimits, error);
+    if (!rating)
+        return reading;
+    s.SystemRating = *rating;
+    std::string_view flags = security.substr(digits);
+    s.LockCode = !(!flags.empty() && Lower(flags.front()) == 'c');
+    if (!s.LockCode)
+        flags.remove_prefix(1);
+    s.LockRating = !(!flags.empty() && Lower(flags.front()) == 'r');
+    if (!s.LockRating)
+        flags.remove_prefix(1);
+    if (!flags.empty()) {
+        error = "After the security rating come only 'c' (node codes drift) and then 'r' "
+                "(node ratings drift)" +
+                Quoted(fields[2]);
+        return reading;
+    }
+
+    const std::optional<uint64_t> seed = Digits(fields[3]);
+    if (!seed || *seed > MaxSeed) {
+        error = RangeError("Seed", 0, MaxSeed, fields[3]);
+        return reading;
+    }
+    code.Seed = static_cast<uint32_t>(*seed);
+    reading.Code = code;
+    return reading;
+}
+
+} // namespace zelvorn

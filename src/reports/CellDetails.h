@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/Matrix.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace zelvorn {
+
+// One line on what a cell holds, for reading the map without opening a
+// node: "DS 12 · Orange 7 · Gray Killer 9 · 3 files, 4,500 NY" for a node,
+// "Vertical connector" for a connector, nothing for an empty cell or a place
+// outside the grid.
+QString CellDetails(const TMatrix& matrix, int32_t col, int32_t row);
+
+} // namespace zelvorn

@@ -1,0 +1,127 @@
+#include "document/MatrixDocument.h"
+
+#include "model/CellEdit.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace zelvorn;
+
+namespace {
+const QString SampleFile = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat");
+
+// The system the model makes from these settings and this seed.
+TMatrix Generated(const TSettings& settings, uint32_t seed) {
+    TMatrix matrix;
+    matrix.Settings = settings;
+    TMersenneRandom random(seed);
+    TMatrixGenerator generator;
+    generator.Run(matrix, random);
+    return matrix;
+}
+
+// Leaves Cell Properties on the first node without changing anything, which
+// still rolls the ICE rating again.
+void LookAtANode(MatrixDocument& document) {
+    const TMatrix& matrix = document.matrix();
+    for (int row = 0; row < matrix.GridHeight(); ++row)
+        for (int col = 0; col < matrix.GridWidth(); ++col)
+            if (matrix.Cell(row, col).NodeNumber > 0) {
+                document.setCursorCell(col, row);
+                document.updateCurIndex();
+                QVERIFY(!document.storeCellEntry(CellEntryFromCell(document.currentCell())));
+                return;
+            }
+    QFAIL("no node in the system");
+}
+} // namespace
+
+class DocumentSeedTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachCreationTakesAFreshSeedThatLookingDoesNotMove();
+    void aCodeGivesItsSettingsAndSystemAsOneStep();
+    void theCodeGoesWithAnUnknownSeedAndComesBackWithUndo();
+};
+
+void DocumentSeedTest::eachCreationTakesAFreshSeedThatLookingDoesNotMove() {
+    MatrixDocument quiet(21);
+    MatrixDocument looking(21);
+    quiet.createMatrix();
+    looking.createMatrix();
+    QVERIFY(quiet.seed());
+    const uint32_t first = *quiet.seed();
+    QCOMPARE(looking.seed(), quiet.seed());
+    QVERIFY(quiet.matrix().CellList == Generated(quiet.settings(), first).CellList);
+    QCOMPARE(quiet.systemCode(), QString::fromStdString(*FormatSystemCode(TSettings{}, first)));
+
+    for (int look = 0; look < 5; ++look)
+        LookAtANode(looking);
+    quiet.createMatrix();
+    looking.createMatrix();
+    QVERIFY(quiet.seed() != first);
+    QCOMPARE(looking.seed(), quiet.seed());
+    QVERIFY(looking.matrix().CellList == quiet.matrix().CellList);
+    QVERIFY(quiet.matrix().CellList == Generated(quiet.settings(), *quiet.seed()).CellList);
+}
+
+void DocumentSeedTest::aCodeGivesItsSettingsAndSystemAsOneStep() {
+    MatrixDocument document(4);
+    document.createMatrix();
+    const TMatrix before = document.matrix();
+    const QString codeBefore = document.systemCode();
+    QSignalSpy changed(&document, &MatrixDocument::changed);
+
+    const TSystemCodeReading reading = ReadSystemCode("12x40-13-o1r-5");
+    QVERIFY(reading.Code);
+    QCOMPARE(document.createFromCode(*reading.Code).Status, TGenerationStatus::Done);
+    const TSettings expected{12, 40, 13, 2, 1, true, false};
+    QVERIFY(document.settings() == expected);
+    QVERIFY(document.matrix().CellList == Generated(expected, 5).CellList);
+    QCOMPARE(document.systemCode(), QStringLiteral("12x40-13-O1r-5"));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(document.undoStack()->undoText(), QStringLiteral("Create from Code"));
+
+    document.undoStack()->undo();
+    QVERIFY(document.settings() == before.Settings);
+    QVERIFY(document.matrix().CellList == before.CellList);
+    QCOMPARE(document.systemCode(), codeBefore);
+    document.undoStack()->redo();
+    QCOMPARE(document.systemCode(), QStringLiteral("12x40-13-O1r-5"));
+}
+
+void DocumentSeedTest::theCodeGoesWithAnUnknownSeedAndComesBackWithUndo() {
+    MatrixDocument document(8);
+    document.createMatrix();
+    const QString code = document.systemCode();
+    QVERIFY(!code.isEmpty());
+
+    // Looking at a node keeps the code: it still names where the system came from.
+    LookAtANode(document);
+    QCOMPARE(document.systemCode(), code);
+
+    QVERIFY(document.open(SampleFile));
+    QCOMPARE(document.systemCode(), QString());
+    document.undoStack()->undo();
+    QCOMPARE(document.systemCode(), code);
+
+    document.clearCells();
+    QCOMPARE(document.systemCode(), QString());
+    document.undoStack()->undo();
+    QCOMPARE(document.systemCode(), code);
+
+    TSettings redder = document.settings();
+    redder.SystemCode = scRed;
+    document.setSettings(redder);
+    QCOMPARE(document.systemCode(), QString());
+    document.undoStack()->undo();
+    QCOMPARE(document.systemCode(), code);
+
+    document.reset(document.matrix());
+    QCOMPARE(document.systemCode(), QString());
+}
+
+QTEST_GUILESS_MAIN(DocumentSeedTest)
+#include "DocumentSeedTest.moc"

@@ -1,0 +1,140 @@
+#include "DesktopProgram.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/SystemCodeDialog.h"
+#include "mainwindow/MapView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+using namespace zelvorn;
+
+namespace {
+const QString SampleFile = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat");
+
+struct Program : test::DesktopProgram {
+    Program() : DesktopProgram(777) { QVERIFY(QTest::qWaitForWindowExposed(&window)); }
+    QString codePanel() const { return window.statusPanel(2)->text(); }
+};
+
+// Types `keys` into the Create from Code dialog once it is up; `shown` gets
+// what the dialog showed first.
+void AnswerCodeDialog(const QString& keys, Qt::Key finish, QString* shown = nullptr) {
+    QTimer::singleShot(0, [=] {
+        auto* dialog = qobject_cast<SystemCodeDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QLineEdit* line = dialog->findChild<QLineEdit*>("codeEdit");
+        if (shown)
+            *shown = line->text();
+        QTest::keyClicks(line, keys);
+        QTest::keyClick(line, finish);
+    });
+}
+} // namespace
+
+class SystemCodeWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        MessageBoxes::recordInsteadOfShowing(true);
+        MessageBoxes::clearRecorded();
+        FileDialog::answerWith({});
+    }
+
+    void codePanelFollowsCreateOpenAndUndo() {
+        Program program;
+        QLabel* panel = program.window.statusPanel(2);
+        QCOMPARE(panel->text(), QString());
+        // The rightmost panel, wide enough for the longest code.
+        QStatusBar* bar = program.window.statusBar();
+        QVERIFY(panel->geometry().left() > program.window.statusPanel(1)->geometry().right());
+        QVERIFY(bar->width() - panel->geometry().right() < 30);
+        QVERIFY(panel->contentsRect().width() >=
+                panel->fontMetrics().horizontalAdvance("99x99-49-R12cr-4294967295"));
+
+        program.item("Sistema2")->trigger();
+        const MatrixDocument& document = program.document();
+        QVERIFY(document.seed());
+        QCOMPARE(program.codePanel(),
+                 QStringLiteral("30x30-15-B4-%1").arg(*document.seed()));
+        const QString created = program.codePanel();
+
+        FileDialog::answerWith([](const FileDialog&) { return SampleFile; });
+        program.item("Cargar1")->trigger();
+        QCOMPARE(program.document().settings().GridWidth, 20);
+        QCOMPARE(program.codePanel(), QString());
+        QVERIFY(!program.item("copySystemCodeItem")->isEnabled());
+
+        program.document().undoStack()->undo();
+        QCOMPARE(program.codePanel(), created);
+        QVERIFY(program.item("copySystemCodeItem")->isEnabled());
+        program.document().undoStack()->undo();
+        QCOMPARE(program.codePanel(), QString());
+    }
+
+    void createFromCodeTakesTheCodesSettingsAndSystem() {
+        Program program;
+        program.item("Sistema2")->trigger();
+        const QString before = program.codePanel();
+        MessageBoxes::clearRecorded();
+
+        QString shown;
+        AnswerCodeDialog(QStringLiteral("12x40-13-o1r-5"), Qt::Key_Return, &shown);
+        program.item("createFromCodeItem")->trigger();
+        // The dialog offers the code of the system on the map, to be changed.
+        QCOMPARE(shown, before);
+        QCOMPARE(program.codePanel(), QStringLiteral("12x40-13-O1r-5"));
+        QVERIFY(program.document().settings() == (TSettings{12, 40, 13, 2, 1, true, false}));
+        QCOMPARE(program.window.mapView()->mapExtent(), QSize(120, 400));
+        QCOMPARE(MessageBoxes::recorded().size(), 1);
+        QVERIFY(MessageBoxes::recorded()[0].text.startsWith("Hecho en: "));
+        QCOMPARE(program.document().undoStack()->undoText(), QStringLiteral("Create from Code"));
+
+        // The same code again gives the same system.
+        const TCellList first = program.document().matrix().CellList;
+        program.item("Sistema2")->trigger();
+        QVERIFY(!(program.document().matrix().CellList == first));
+        AnswerCodeDialog(QStringLiteral("12x40-13-O1r-5"), Qt::Key_Return);
+        program.item("createFromCodeItem")->trigger();
+        QVERIFY(program.document().matrix().CellList == first);
+
+        // Esc leaves everything as it was.
+        MessageBoxes::clearRecorded();
+        const int steps = program.document().undoStack()->count();
+        AnswerCodeDialog(QStringLiteral("99x99-49-R9cr-1"), Qt::Key_Escape);
+        program.item("createFromCodeItem")->trigger();
+        QCOMPARE(program.codePanel(), QStringLiteral("12x40-13-O1r-5"));
+        QCOMPARE(program.document().undoStack()->count(), steps);
+        QVERIFY(MessageBoxes::recorded().isEmpty());
+
+        program.document().undoStack()->undo();
+        program.document().undoStack()->undo();
+        QCOMPARE(program.codePanel(), QStringLiteral("12x40-13-O1r-5"));
+        program.document().undoStack()->undo();
+        QCOMPARE(program.codePanel(), before);
+        QVERIFY(program.document().settings() == TSettings{});
+    }
+
+    void copyPutsTheCodeOnTheClipboard() {
+        Program program;
+        QVERIFY(!program.item("copySystemCodeItem")->isEnabled());
+        program.item("Sistema2")->trigger();
+        QVERIFY(program.item("copySystemCodeItem")->isEnabled());
+        QApplication::clipboard()->setText(QStringLiteral("something else"));
+        program.item("copySystemCodeItem")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), program.codePanel());
+        QVERIFY(!program.codePanel().isEmpty());
+
+        program.document().clearCells();
+        QVERIFY(!program.item("copySystemCodeItem")->isEnabled());
+    }
+};
+
+QTEST_MAIN(SystemCodeWindowTest)
+#include "SystemCodeWindowTest.moc"
