@@ -6,6 +6,12 @@
 #include "model/RandomSource.h"
 
 #include <algorithm>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 #include <memory>
 
 namespace zelvorn::cli {
@@ -74,6 +80,11 @@ TPreparedSystem TSystemPipeline::take() {
 }
 
 void TSystemPipeline::work() {
+#ifdef __linux__
+    // Saving is what the batch waits on: the thread that saves gets a core
+    // first whenever the disk hands it back, the makers take what is left.
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 5);
+#endif
     TMatrixGenerator generator;
     // 10,000 records: on the heap, made once per thread for the whole batch.
     const auto matrix = std::make_unique<TMatrix>();
