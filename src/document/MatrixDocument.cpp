@@ -86,8 +86,7 @@ TGenerationResult MatrixDocument::generate(const QString& text, const TSettings&
     if (result.Status == TGenerationStatus::Done) {
         m_seed = seed;
         m_revealed.hideAll();
-    }
-    else if (result.Status == TGenerationStatus::GaveUp || !sameSettings)
+    } else if (result.Status == TGenerationStatus::GaveUp || !sameSettings)
         m_seed.reset(); // an impossible run leaves the cells as they were
     emit changed(DocumentChange::System, -1);
     return result;
@@ -250,8 +249,8 @@ bool MatrixDocument::setRevealed(int index, bool revealed) {
 
 TRevealPath MatrixDocument::revealPath(int index) {
     const int32_t width = m_matrix.GridWidth();
-    TRevealPath path = index >= 0 ? pathFromSan(m_matrix, index / width, index % width)
-                                  : TRevealPath{};
+    TRevealPath path =
+        index >= 0 ? pathFromSan(m_matrix, index / width, index % width) : TRevealPath{};
     std::vector<int> hidden;
     for (const int cell : path.Cells)
         if (!m_revealed.isRevealed(cell))

@@ -115,8 +115,7 @@ bool TRevealFileReader::read(QIODevice& device, const TSettings& settings, TReve
     return true;
 }
 
-bool TRevealFileReader::read(const QString& path, const TSettings& settings,
-                             TRevealSet& revealed) {
+bool TRevealFileReader::read(const QString& path, const TSettings& settings, TRevealSet& revealed) {
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {

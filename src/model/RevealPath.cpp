@@ -12,11 +12,20 @@ struct TOffset {
 // One cell toward `direction`; nothing for a value no direction has.
 bool offsetToward(int32_t direction, TOffset& offset) {
     switch (direction) {
-    case dirUp: offset = {-1, 0}; return true;
-    case dirRight: offset = {0, 1}; return true;
-    case dirDown: offset = {1, 0}; return true;
-    case dirLeft: offset = {0, -1}; return true;
-    default: return false;
+    case dirUp:
+        offset = {-1, 0};
+        return true;
+    case dirRight:
+        offset = {0, 1};
+        return true;
+    case dirDown:
+        offset = {1, 0};
+        return true;
+    case dirLeft:
+        offset = {0, -1};
+        return true;
+    default:
+        return false;
     }
 }
 

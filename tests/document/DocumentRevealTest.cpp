@@ -67,7 +67,7 @@ void DocumentRevealTest::eachRevealIsOneStepThatSaysWhichCell() {
     QVERIFY(document.setRevealed(node, true));
     QVERIFY(document.setRevealed(connector, true));
     QVERIFY(!document.setRevealed(node, true)); // already shown: no step
-    QVERIFY(!document.setRevealed(0, true));      // an empty corner cell
+    QVERIFY(!document.setRevealed(0, true));    // an empty corner cell
     QVERIFY(!document.setRevealed(-1, true));
     QVERIFY(!document.setRevealed(CellCount, true));
     QVERIFY(document.setRevealed(node, false));
@@ -128,8 +128,8 @@ void DocumentRevealTest::pathRevealIsOneStep() {
     TRevealPath longest;
     int farthest = -1;
     for (const int node : cellsWhere(document, isNodeType)) {
-        const TRevealPath path = pathFromSan(matrix, node / matrix.GridWidth(),
-                                             node % matrix.GridWidth());
+        const TRevealPath path =
+            pathFromSan(matrix, node / matrix.GridWidth(), node % matrix.GridWidth());
         if (path.Cells.size() > longest.Cells.size()) {
             longest = path;
             farthest = node;
@@ -215,7 +215,8 @@ void DocumentRevealTest::sidecarGoesWithSaveAndOpen() {
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("blocked.reveal.json")));
     QVERIFY(!saved.save(dir.filePath(QStringLiteral("blocked.mat"))));
     QVERIFY(saved.errorString().startsWith(
-        QStringLiteral("Cannot write %1: ").arg(dir.filePath(QStringLiteral("blocked.reveal.json")))));
+        QStringLiteral("Cannot write %1: ")
+            .arg(dir.filePath(QStringLiteral("blocked.reveal.json")))));
     QVERIFY(saved.isModified());
 }
 

@@ -1,6 +1,6 @@
+#include "model/RevealPath.h"
 #include "HandMadeMatrix.h"
 #include "files/MatrixFile.h"
-#include "model/RevealPath.h"
 
 #include <gtest/gtest.h>
 
@@ -84,29 +84,50 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"Connector", 4, 5, nullptr, {{4, 5}, {4, 4}, {3, 4}, {2, 4}}, true},
         PathCase{"EmptyCell", 0, 0, nullptr, {}, false},
         PathCase{"OutsideTheGrid", 4, 10, nullptr, {}, false},
-        PathCase{"RootIsNoSan", 4, 6,
+        PathCase{"RootIsNoSan",
+                 4,
+                 6,
                  [](TMatrix& m) { m.Cell(2, 4).NodeType = ntSPU; },
-                 {{4, 6}, {4, 5}, {4, 4}, {3, 4}, {2, 4}}, false},
-        PathCase{"LinkToAnEmptyCell", 4, 6,
+                 {{4, 6}, {4, 5}, {4, 4}, {3, 4}, {2, 4}},
+                 false},
+        PathCase{"LinkToAnEmptyCell",
+                 4,
+                 6,
                  [](TMatrix& m) { m.Cell(2, 4) = TMatrixCell{}; },
-                 {{4, 6}, {4, 5}, {4, 4}, {3, 4}}, false},
-        PathCase{"LinkOutOfTheGrid", 4, 6,
+                 {{4, 6}, {4, 5}, {4, 4}, {3, 4}},
+                 false},
+        PathCase{"LinkOutOfTheGrid",
+                 4,
+                 6,
                  [](TMatrix& m) { m.Cell(2, 4).BackDir = dirUp; },
-                 {{4, 6}, {4, 5}, {4, 4}, {3, 4}, {2, 4}}, false},
-        PathCase{"DirectionNoneHas", 4, 6,
+                 {{4, 6}, {4, 5}, {4, 4}, {3, 4}, {2, 4}},
+                 false},
+        PathCase{"DirectionNoneHas",
+                 4,
+                 6,
                  [](TMatrix& m) { m.Cell(4, 4).BackDir = 7; },
-                 {{4, 6}, {4, 5}, {4, 4}}, false},
+                 {{4, 6}, {4, 5}, {4, 4}},
+                 false},
         // The SPU points back at the DS that points at it.
-        PathCase{"Circle", 4, 6,
+        PathCase{"Circle",
+                 4,
+                 6,
                  [](TMatrix& m) { m.Cell(4, 4).BackDir = dirRight; },
-                 {{4, 6}, {4, 5}, {4, 4}, {4, 5}}, false},
+                 {{4, 6}, {4, 5}, {4, 4}, {4, 5}},
+                 false},
         // The missing connector is skipped; the links still lead home.
-        PathCase{"ConnectorEditedAway", 4, 6,
+        PathCase{"ConnectorEditedAway",
+                 4,
+                 6,
                  [](TMatrix& m) { m.Cell(4, 5) = TMatrixCell{}; },
-                 {{4, 6}, {4, 4}, {3, 4}, {2, 4}}, true},
-        PathCase{"ConnectorLinkingNothing", 3, 4,
+                 {{4, 6}, {4, 4}, {3, 4}, {2, 4}},
+                 true},
+        PathCase{"ConnectorLinkingNothing",
+                 3,
+                 4,
                  [](TMatrix& m) { m.Cell(4, 4).BackDir = dirRight; },
-                 {{3, 4}}, false}),
+                 {{3, 4}},
+                 false}),
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 
 } // namespace
