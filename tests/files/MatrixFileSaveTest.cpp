@@ -86,6 +86,8 @@ TEST(MatrixFileSave, AGridWithoutRecordsIsRefusedAndThePreviousFileKept) {
     EXPECT_EQ(Contents(path), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("sistema.mat")});
+    EXPECT_TRUE(writer.encode(tooNarrow).isEmpty());
+    EXPECT_EQ(writer.errorString(), QStringLiteral("the grid size 5 x 10 is outside 10 to 99"));
 }
 
 TEST(MatrixFileSave, AFolderThatDoesNotExistIsNamedInTheError) {
