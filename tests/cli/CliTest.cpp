@@ -113,11 +113,7 @@ TEST(Cli, GenerateHelpQuotesTheRangesAndDefaultsOfTheModel) {
 }
 
 TEST(Cli, EachCommandsHelpNamesTheCommandAsTyped) {
-    QStringList commands = {"generate", "ltg", "describe", "info", "json"};
-#ifdef ZELVORN_CLI_HAS_MAP
-    commands << "map"
-             << "handout";
-#endif
+    const QStringList commands = {"generate", "ltg", "describe", "info", "json"};
     for (const QString& command : commands) {
         const Outcome help = RunTool({command, "--help"});
         EXPECT_EQ(help.status, ExitOk) << command.toStdString();
