@@ -198,7 +198,9 @@ bool MatrixDocument::exportLtg(const QString& path, const TLtgWarningSink& warn)
 
 bool MatrixDocument::exportJson(const QString& path) {
     TSystemJsonWriter writer;
-    const bool written = writer.write(m_matrix, path);
+    const QString code = systemCode();
+    const bool written =
+        writer.write(m_matrix, path, code.isEmpty() ? std::nullopt : std::optional(code));
     m_error = writer.errorString();
     return written;
 }

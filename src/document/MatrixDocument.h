@@ -87,8 +87,9 @@ public:
     bool exportLtg(const QString& path, const TLtgWarningSink& warn = {});
     // The nodes whose texts the last LTG export had to blank (line breaks, NUL).
     const std::vector<int32_t>& ltgBlankedNodes() const { return m_ltgBlankedNodes; }
-    // The system as JSON for other programs; like the LTG export it neither
-    // names the document nor enters its history.
+    // The system as JSON for other programs, with its system code when the
+    // document has one; like the LTG export it neither names the document nor
+    // enters its history.
     bool exportJson(const QString& path);
     // Brings back a system that was never saved, named `fileName` as it was:
     // one undo step, and the document counts as modified until it is saved.

@@ -35,7 +35,8 @@ QJsonValue Text(std::string_view windows1252) {
     return FromWindows1252(windows1252);
 }
 
-void WriteSystem(TOrderedJsonWriter& json, const TSettings& settings) {
+void WriteSystem(TOrderedJsonWriter& json, const TSettings& settings,
+                 const std::optional<QString>& systemCode) {
     json.BeginObject();
     json.Key("width");
     json.Value(settings.GridWidth);
@@ -52,7 +53,7 @@ void WriteSystem(TOrderedJsonWriter& json, const TSettings& settings) {
     json.Key("lockRating");
     json.Value(settings.LockRating);
     json.Key("systemCode");
-    json.Value(settings.SystemCode);
+    json.Value(systemCode ? QJsonValue(*systemCode) : QJsonValue(QJsonValue::Null));
     json.EndObject();
 }
 
@@ -116,7 +117,7 @@ void WriteNode(TOrderedJsonWriter& json, const TMatrixCell& cell, const TNumbere
 
 } // namespace
 
-QByteArray SystemJson(const TMatrix& matrix) {
+QByteArray SystemJson(const TMatrix& matrix, const std::optional<QString>& systemCode) {
     TOrderedJsonWriter json;
     json.BeginObject();
     json.Key("format");
@@ -128,7 +129,7 @@ QByteArray SystemJson(const TMatrix& matrix) {
     json.EndObject();
 
     json.Key("system");
-    WriteSystem(json, matrix.Settings);
+    WriteSystem(json, matrix.Settings, systemCode);
 
     const std::vector<TNumberedCell> cells = CellsByNumber(matrix);
     std::set<std::pair<int32_t, int32_t>> links;
@@ -154,9 +155,10 @@ QByteArray SystemJson(const TMatrix& matrix) {
     return json.Text();
 }
 
-bool TSystemJsonWriter::write(const TMatrix& matrix, const QString& path) {
+bool TSystemJsonWriter::write(const TMatrix& matrix, const QString& path,
+                              const std::optional<QString>& systemCode) {
     TSaveFile file(path);
-    const bool saved = file.save(SystemJson(matrix));
+    const bool saved = file.save(SystemJson(matrix, systemCode));
     m_error = file.errorString();
     return saved;
 }
