@@ -22,8 +22,9 @@ void MainWindow::buildPlayerCommands() {
     addItem(view, "playerViewItem", tr("&Player View"),
             tr("Open the window that shows the players what they have found"),
             QKeySequence(tr("Ctrl+Shift+P")), &MainWindow::showPlayerView);
-    addItem(view, "revealAllItem", tr("Reveal &All"), tr("Show the players every node and connector"),
-            QKeySequence(), &MainWindow::revealAll);
+    addItem(view, "revealAllItem", tr("Reveal &All"),
+            tr("Show the players every node and connector"), QKeySequence(),
+            &MainWindow::revealAll);
     addItem(view, "hideAllItem", tr("&Hide All"), tr("Hide every cell from the players"),
             QKeySequence(), &MainWindow::hideAll);
 
@@ -67,8 +68,8 @@ void MainWindow::toggleRevealUnderPointer() {
 void MainWindow::revealPathUnderPointer() {
     if (!m_hoveredCell || !m_document->matrix().InsideGrid(m_hoveredCell->y(), m_hoveredCell->x()))
         return;
-    const TRevealPath path =
-        m_document->revealPath(m_document->matrix().IndexOf(m_hoveredCell->y(), m_hoveredCell->x()));
+    const TRevealPath path = m_document->revealPath(
+        m_document->matrix().IndexOf(m_hoveredCell->y(), m_hoveredCell->x()));
     // A damaged file can break the links: what could be followed is shown.
     if (!path.Cells.empty() && !path.ReachesSan)
         showHint(tr("The links from this cell break off before the SAN"));

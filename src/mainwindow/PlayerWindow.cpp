@@ -8,12 +8,12 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QHideEvent>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShowEvent>
-#include <QHideEvent>
 #include <QSettings>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,7 +52,8 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     connect(m_menuItems.back(), &QAction::triggered, this, &PlayerWindow::zoomOut);
     addCommand("playerFitItem", tr("&Fit Grid"), {QKeySequence(QStringLiteral("Ctrl+0"))});
     connect(m_menuItems.back(), &QAction::triggered, this, &PlayerWindow::fitGrid);
-    m_fullScreenItem = addCommand("fullScreenItem", tr("F&ull Screen"), {QKeySequence(Qt::Key_F11)});
+    m_fullScreenItem =
+        addCommand("fullScreenItem", tr("F&ull Screen"), {QKeySequence(Qt::Key_F11)});
     m_fullScreenItem->setCheckable(true);
     connect(m_fullScreenItem, &QAction::triggered, this, &PlayerWindow::toggleFullScreen);
 

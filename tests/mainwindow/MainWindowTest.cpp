@@ -134,7 +134,8 @@ private slots:
         QStringList menus;
         for (QAction* action : program.window.menuBar()->actions())
             menus << action->text();
-        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Matrix", "&Scale", "&View", "&Options", "Help"}));
+        QCOMPARE(menus,
+                 (QStringList{"&File", "&Edit", "&Matrix", "&Scale", "&View", "&Options", "Help"}));
         QStringList matrix;
         for (QAction* action : program.window.findChild<QMenu*>("Sistema1")->actions())
             matrix << (action->isSeparator() ? "-" : action->objectName());
@@ -143,9 +144,8 @@ private slots:
         QStringList view;
         for (QAction* action : program.window.findChild<QMenu*>("viewMenu")->actions())
             view << (action->isSeparator() ? "-" : action->objectName());
-        QCOMPARE(view,
-                 (QStringList{"legendItem", "-", "zoomInItem", "zoomOutItem", "fitSystemItem", "-",
-                              "playerViewItem", "revealAllItem", "hideAllItem"}));
+        QCOMPARE(view, (QStringList{"legendItem", "-", "zoomInItem", "zoomOutItem", "fitSystemItem",
+                                    "-", "playerViewItem", "revealAllItem", "hideAllItem"}));
         QStringList file;
         for (QAction* action : program.window.findChild<QMenu*>("Archivo1")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());

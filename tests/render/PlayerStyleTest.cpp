@@ -135,8 +135,8 @@ TEST(PlayerStyleExposed, PartsMatchTheWhole) {
                 renderer.ClearMap(painter, exposed);
                 renderer.DrawMatrix(painter, matrix, exposed, &revealed);
                 painter.end();
-                ASSERT_EQ(part, whole.copy(exposed)) << "cell size " << s << ", row " << row
-                                                     << ", column " << col;
+                ASSERT_EQ(part, whole.copy(exposed))
+                    << "cell size " << s << ", row " << row << ", column " << col;
             }
         }
     }
