@@ -5,11 +5,12 @@
 namespace zelvorn {
 
 TMapStyle ExportStyle(const TMapExportOptions& options, bool raster) {
-    TMapStyle style = TMapStyle::Screen(options.CellSize, Qt::black);
+    TMapStyle style = options.Player ? TMapStyle::Player(options.CellSize, options.PlayerCodes)
+                                     : TMapStyle::Screen(options.CellSize, Qt::black);
     style.RasterGlyphs = raster;
     style.DotPolygonCorners = raster;
     style.LabelNumbers = options.Labels;
-    style.LabelIce = options.Labels;
+    style.LabelIce = options.Labels && !options.Player;
     return style;
 }
 
