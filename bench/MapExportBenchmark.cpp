@@ -35,7 +35,7 @@ const TMatrix& FullSystem() {
         generated.Settings.GridWidth = GridSize;
         generated.Settings.GridHeight = GridSize;
         TMersenneRandom random(20240611u);
-        TMatrixGenerator().Run(generated, random);
+        TMatrixGenerator().run(generated, random);
         return generated;
     }();
     return matrix;
@@ -66,7 +66,7 @@ void WholeImagePng(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = folder.filePath("map.png");
     for (auto _ : state) {
-        const QImage image = RenderMapImage(matrix, CellSize);
+        const QImage image = renderMapImage(matrix, CellSize);
         if (!image.save(path, "PNG"))
             state.SkipWithError("cannot save");
     }

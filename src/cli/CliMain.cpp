@@ -14,14 +14,14 @@ namespace {
 // The tool speaks through its own messages. Qt's notes on the platform it runs
 // on (no XDG_RUNTIME_DIR, the offscreen platform's habits) tell its user nothing;
 // only what stops Qt itself is let through.
-void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 #ifdef ZELVORN_CLI_HAS_MAP
 // Commands that draw, and so need fonts.
-bool Draws(const char* command) {
+bool draws(const char* command) {
     return std::strcmp(command, "map") == 0 || std::strcmp(command, "handout") == 0;
 }
 #endif
@@ -32,12 +32,12 @@ int main(int argc, char* argv[]) {
     // why it failed and the previous file stays, instead of the shell's "File size
     // limit exceeded".
     std::signal(SIGXFSZ, SIG_IGN);
-    qInstallMessageHandler(KeepQtQuiet);
+    qInstallMessageHandler(keepQtQuiet);
     std::unique_ptr<QCoreApplication> app;
 #ifdef ZELVORN_CLI_HAS_MAP
     // Drawing needs fonts, hence a GUI application, but the tool never shows a
     // window; the other commands stay free of any display.
-    if (argc > 1 && Draws(argv[1])) {
+    if (argc > 1 && draws(argv[1])) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
@@ -48,7 +48,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("zelvorn-cli");
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status = zelvorn::cli::RunCli(QCoreApplication::arguments(), out, err);
+    const int status = zelvorn::cli::runCli(QCoreApplication::arguments(), out, err);
     out.flush();
     err.flush();
     return status;

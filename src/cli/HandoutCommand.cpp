@@ -12,7 +12,7 @@
 
 namespace zelvorn::cli {
 
-int RunHandout(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int runHandout(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Writes the pages the Print dialog prints with all its choices, the map page with\n"
@@ -26,7 +26,7 @@ int RunHandout(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return ExitUsage;
     }
     if (parser.isSet("help")) {
-        out << CommandHelp(parser, arguments.first());
+        out << commandHelp(parser, arguments.first());
         return ExitOk;
     }
     const QStringList files = parser.positionalArguments();
@@ -46,10 +46,10 @@ int RunHandout(const QStringList& arguments, QTextStream& out, QTextStream& err)
         return ExitFileError;
     }
     QStringList description;
-    for (const std::string& line : DescriptionLines(*matrix))
-        description << FromWindows1252(line);
+    for (const std::string& line : descriptionLines(*matrix))
+        description << fromWindows1252(line);
     THandoutWriter writer;
-    if (!writer.write(*matrix, description, THandoutContents{}, THandoutPaper::FallbackPaper(),
+    if (!writer.write(*matrix, description, THandoutContents{}, THandoutPaper::fallbackPaper(),
                       files[1])) {
         err << arguments.first() << ": " << writer.errorString() << "\n";
         return ExitFileError;

@@ -18,145 +18,145 @@ namespace zelvorn {
 namespace {
 
 // A code's name; null for a number only a damaged file brings.
-QJsonValue CodeName(int32_t code) {
+QJsonValue codeName(int32_t code) {
     static const char* const Names[] = {"Blue", "Green", "Orange", "Red"};
-    if (!SecurityCodeLimits.Allows(code))
+    if (!SecurityCodeLimits.allows(code))
         return QJsonValue::Null;
     return QString::fromLatin1(Names[code]);
 }
 
-QJsonValue TypeName(int32_t nodeType) {
-    if (!IsNode(nodeType))
+QJsonValue typeName(int32_t nodeType) {
+    if (!isNode(nodeType))
         return QJsonValue::Null;
-    return QString::fromLatin1(NodeTypeWord(nodeType));
+    return QString::fromLatin1(nodeTypeWord(nodeType));
 }
 
-QJsonValue Text(std::string_view windows1252) {
-    return FromWindows1252(windows1252);
+QJsonValue text(std::string_view windows1252) {
+    return fromWindows1252(windows1252);
 }
 
-void WriteSystem(TOrderedJsonWriter& json, const TSettings& settings) {
-    json.BeginObject();
-    json.Key("width");
-    json.Value(settings.GridWidth);
-    json.Key("height");
-    json.Value(settings.GridHeight);
-    json.Key("minStepsToCpu");
-    json.Value(settings.MinStepsToCPU);
-    json.Key("securityCode");
-    json.Value(CodeName(settings.SystemCode));
-    json.Key("rating");
-    json.Value(settings.SystemRating);
-    json.Key("lockCode");
-    json.Value(settings.LockCode);
-    json.Key("lockRating");
-    json.Value(settings.LockRating);
-    json.Key("systemCode");
-    json.Value(settings.SystemCode);
-    json.EndObject();
+void writeSystem(TOrderedJsonWriter& json, const TSettings& settings) {
+    json.beginObject();
+    json.key("width");
+    json.value(settings.GridWidth);
+    json.key("height");
+    json.value(settings.GridHeight);
+    json.key("minStepsToCpu");
+    json.value(settings.MinStepsToCPU);
+    json.key("securityCode");
+    json.value(codeName(settings.SystemCode));
+    json.key("rating");
+    json.value(settings.SystemRating);
+    json.key("lockCode");
+    json.value(settings.LockCode);
+    json.key("lockRating");
+    json.value(settings.LockRating);
+    json.key("systemCode");
+    json.value(settings.SystemCode);
+    json.endObject();
 }
 
-void WriteIce(TOrderedJsonWriter& json, const TMatrixCell& cell) {
+void writeIce(TOrderedJsonWriter& json, const TMatrixCell& cell) {
     if (cell.IceType == 0) {
-        json.Value(QJsonValue::Null);
+        json.value(QJsonValue::Null);
         return;
     }
     // Named as the .ltg export names it, also for a code no ICE has.
     std::string name = "Unknown ICE " + std::to_string(cell.IceType);
     IceName(cell.IceType, name);
-    json.BeginObject();
-    json.Key("name");
-    json.Value(QString::fromStdString(name));
-    json.Key("rating");
-    json.Value(cell.IceRating);
-    json.EndObject();
+    json.beginObject();
+    json.key("name");
+    json.value(QString::fromStdString(name));
+    json.key("rating");
+    json.value(cell.IceRating);
+    json.endObject();
 }
 
 // The files with a value, as the other exports list them: a datastore's only.
-void WriteFiles(TOrderedJsonWriter& json, const TMatrixCell& cell) {
-    json.BeginArray();
+void writeFiles(TOrderedJsonWriter& json, const TMatrixCell& cell) {
+    json.beginArray();
     for (int i = 0; cell.NodeType == ntDS && i < FilesPerCell; ++i) {
         if (cell.FileValue[i] <= 0)
             continue;
-        json.BeginObject();
-        json.Key("name");
-        json.Value(Text(cell.FileName[i].view()));
-        json.Key("sizeMp");
-        json.Value(cell.FileSize[i]);
-        json.Key("valueNY");
+        json.beginObject();
+        json.key("name");
+        json.value(text(cell.FileName[i].view()));
+        json.key("sizeMp");
+        json.value(cell.FileSize[i]);
+        json.key("valueNY");
         // Stored in hundreds.
-        json.Value(qint64(cell.FileValue[i]) * 100);
-        json.EndObject();
+        json.value(qint64(cell.FileValue[i]) * 100);
+        json.endObject();
     }
-    json.EndArray();
+    json.endArray();
 }
 
-void WriteNode(TOrderedJsonWriter& json, const TMatrixCell& cell, const TNumberedCell& at) {
-    json.BeginObject();
-    json.Key("number");
-    json.Value(at.Number);
-    json.Key("type");
-    json.Value(TypeName(cell.NodeType));
-    json.Key("row");
-    json.Value(at.Row);
-    json.Key("column");
-    json.Value(at.Col);
-    json.Key("securityCode");
-    json.Value(CodeName(cell.SecurityCode));
-    json.Key("rating");
-    json.Value(cell.SecurityRating);
-    json.Key("ice");
-    WriteIce(json, cell);
-    json.Key("message");
-    json.Value(Text(cell.Message.view()));
-    json.Key("files");
-    WriteFiles(json, cell);
-    json.EndObject();
+void writeNode(TOrderedJsonWriter& json, const TMatrixCell& cell, const TNumberedCell& at) {
+    json.beginObject();
+    json.key("number");
+    json.value(at.Number);
+    json.key("type");
+    json.value(typeName(cell.NodeType));
+    json.key("row");
+    json.value(at.Row);
+    json.key("column");
+    json.value(at.Col);
+    json.key("securityCode");
+    json.value(codeName(cell.SecurityCode));
+    json.key("rating");
+    json.value(cell.SecurityRating);
+    json.key("ice");
+    writeIce(json, cell);
+    json.key("message");
+    json.value(text(cell.Message.view()));
+    json.key("files");
+    writeFiles(json, cell);
+    json.endObject();
 }
 
 } // namespace
 
-QByteArray SystemJson(const TMatrix& matrix) {
+QByteArray systemJson(const TMatrix& matrix) {
     TOrderedJsonWriter json;
-    json.BeginObject();
-    json.Key("format");
-    json.BeginObject();
-    json.Key("name");
-    json.Value(QString::fromLatin1(SystemJsonFormatName));
-    json.Key("version");
-    json.Value(SystemJsonFormatVersion);
-    json.EndObject();
+    json.beginObject();
+    json.key("format");
+    json.beginObject();
+    json.key("name");
+    json.value(QString::fromLatin1(SystemJsonFormatName));
+    json.key("version");
+    json.value(SystemJsonFormatVersion);
+    json.endObject();
 
-    json.Key("system");
-    WriteSystem(json, matrix.Settings);
+    json.key("system");
+    writeSystem(json, matrix.Settings);
 
-    const std::vector<TNumberedCell> cells = CellsByNumber(matrix);
+    const std::vector<TNumberedCell> cells = cellsByNumber(matrix);
     std::set<std::pair<int32_t, int32_t>> links;
-    json.Key("nodes");
-    json.BeginArray();
+    json.key("nodes");
+    json.beginArray();
     for (const TNumberedCell& at : cells) {
-        WriteNode(json, matrix.Cell(at.Row, at.Col), at);
-        for (const int32_t other : LinkedNodeNumbers(matrix, at.Row, at.Col))
+        writeNode(json, matrix.cell(at.Row, at.Col), at);
+        for (const int32_t other : linkedNodeNumbers(matrix, at.Row, at.Col))
             links.insert(std::minmax(at.Number, other));
     }
-    json.EndArray();
+    json.endArray();
 
-    json.Key("links");
-    json.BeginArray();
+    json.key("links");
+    json.beginArray();
     for (const auto& [from, to] : links) {
-        json.BeginArray(true);
-        json.Value(from);
-        json.Value(to);
-        json.EndArray();
+        json.beginArray(true);
+        json.value(from);
+        json.value(to);
+        json.endArray();
     }
-    json.EndArray();
-    json.EndObject();
-    return json.Text();
+    json.endArray();
+    json.endObject();
+    return json.text();
 }
 
 bool TSystemJsonWriter::write(const TMatrix& matrix, const QString& path) {
     TSaveFile file(path);
-    const bool saved = file.save(SystemJson(matrix));
+    const bool saved = file.save(systemJson(matrix));
     m_error = file.errorString();
     return saved;
 }

@@ -11,7 +11,7 @@ namespace zelvorn {
 // laid out as docs/system.schema.json describes. The nodes and their data are
 // those the .ltg export lists, the links the same adjacency as its Links keys,
 // as pairs of node numbers, the smaller first.
-QByteArray SystemJson(const TMatrix& matrix);
+QByteArray systemJson(const TMatrix& matrix);
 
 inline constexpr const char* SystemJsonFormatName = "zelvorn-system";
 inline constexpr int SystemJsonFormatVersion = 1;

@@ -25,7 +25,7 @@ MapView::MapView(const MatrixDocument& document, QWidget* parent)
 }
 
 TMapStyle MapView::screenStyle(int cellSize) const {
-    return TMapStyle::Screen(cellSize, palette().color(QPalette::WindowText));
+    return TMapStyle::screen(cellSize, palette().color(QPalette::WindowText));
 }
 
 void MapView::documentChanged(DocumentChange what) {
@@ -159,7 +159,7 @@ void MapView::wheelEvent(QWheelEvent* event) {
 
 void MapView::changeEvent(QEvent* event) {
     const QColor text = palette().color(QPalette::WindowText);
-    if (event->type() == QEvent::PaletteChange && text != m_renderer.Style().LabelTextColour) {
+    if (event->type() == QEvent::PaletteChange && text != m_renderer.style().LabelTextColour) {
         m_renderer = TMapRenderer(screenStyle(cellSize()));
         update();
     }

@@ -21,7 +21,7 @@ Outcome RunTool(QStringList arguments) {
     Outcome outcome;
     QTextStream out(&outcome.Out);
     QTextStream err(&outcome.Err);
-    outcome.Status = RunCli(arguments, out, err);
+    outcome.Status = runCli(arguments, out, err);
     out.flush();
     err.flush();
     return outcome;
@@ -42,7 +42,7 @@ TEST(JsonCommand, WritesTheSameJsonToAFileAndToStandardOutput) {
     TMatrixFileReader reader;
     const std::unique_ptr<TMatrix> matrix = reader.read(Sample);
     ASSERT_TRUE(matrix);
-    EXPECT_EQ(written, SystemJson(*matrix));
+    EXPECT_EQ(written, systemJson(*matrix));
 }
 
 TEST(JsonCommand, RefusesWrongArgumentsAndNamesUnreadableFiles) {

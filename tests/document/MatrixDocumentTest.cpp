@@ -17,7 +17,7 @@ const QString SampleFile = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x1
 
 // What the current cell's dialog would store if the user only left it.
 TCellEntry entryOfCurrentCell(const MatrixDocument& document) {
-    return CellEntryFromCell(document.currentCell());
+    return cellEntryFromCell(document.currentCell());
 }
 
 void pointAt(MatrixDocument& document, int row, int col) {
@@ -30,7 +30,7 @@ void pointAtANode(MatrixDocument& document) {
     const TMatrix& matrix = document.matrix();
     for (int row = 0; row < matrix.GridHeight(); ++row)
         for (int col = 0; col < matrix.GridWidth(); ++col)
-            if (matrix.Cell(row, col).NodeNumber > 0)
+            if (matrix.cell(row, col).NodeNumber > 0)
                 return pointAt(document, row, col);
     QFAIL("no node in the system");
 }
@@ -122,7 +122,7 @@ void MatrixDocumentTest::undoBringsBackCellsOutsideTheGrid() {
     matrix.Settings.GridWidth = 10;
     matrix.Settings.GridHeight = 10;
     matrix.CellList[CellCount - 1].NodeType = ntDS;
-    matrix.Cell(0, 0).NodeType = ntSAN;
+    matrix.cell(0, 0).NodeType = ntSAN;
     MatrixDocument document(3);
     document.reset(matrix);
     document.clearCells();
