@@ -20,9 +20,8 @@ int runLtg(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runDescribe(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runInfo(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runJson(const QStringList& arguments, QTextStream& out, QTextStream& err);
-#ifdef ZELVORN_CLI_HAS_MAP
+// These two draw; they are in the drawing library (DrawingCommands.h).
 int runMap(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int runHandout(const QStringList& arguments, QTextStream& out, QTextStream& err);
-#endif
 
 } // namespace zelvorn::cli

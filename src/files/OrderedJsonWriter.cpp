@@ -79,4 +79,9 @@ void TOrderedJsonWriter::value(const QJsonValue& value) {
     m_text += scalarText(value);
 }
 
+void TOrderedJsonWriter::field(const char* key, const QJsonValue& value) {
+    this->key(key);
+    this->value(value);
+}
+
 } // namespace zelvorn

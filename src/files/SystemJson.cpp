@@ -35,24 +35,17 @@ QJsonValue text(std::string_view windows1252) {
     return fromWindows1252(windows1252);
 }
 
-void writeSystem(TOrderedJsonWriter& json, const TSettings& settings) {
+void writeSystem(TOrderedJsonWriter& json, const TSettings& settings,
+                 const std::optional<QString>& systemCode) {
     json.beginObject();
-    json.key("width");
-    json.value(settings.GridWidth);
-    json.key("height");
-    json.value(settings.GridHeight);
-    json.key("minStepsToCpu");
-    json.value(settings.MinStepsToCPU);
-    json.key("securityCode");
-    json.value(codeName(settings.SystemCode));
-    json.key("rating");
-    json.value(settings.SystemRating);
-    json.key("lockCode");
-    json.value(settings.LockCode);
-    json.key("lockRating");
-    json.value(settings.LockRating);
-    json.key("systemCode");
-    json.value(settings.SystemCode);
+    json.field("width", settings.GridWidth);
+    json.field("height", settings.GridHeight);
+    json.field("minStepsToCpu", settings.MinStepsToCPU);
+    json.field("securityCode", codeName(settings.SystemCode));
+    json.field("rating", settings.SystemRating);
+    json.field("lockCode", settings.LockCode);
+    json.field("lockRating", settings.LockRating);
+    json.field("systemCode", systemCode ? QJsonValue(*systemCode) : QJsonValue(QJsonValue::Null));
     json.endObject();
 }
 
@@ -65,10 +58,8 @@ void writeIce(TOrderedJsonWriter& json, const TMatrixCell& cell) {
     std::string name = "Unknown ICE " + std::to_string(cell.IceType);
     IceName(cell.IceType, name);
     json.beginObject();
-    json.key("name");
-    json.value(QString::fromStdString(name));
-    json.key("rating");
-    json.value(cell.IceRating);
+    json.field("name", QString::fromStdString(name));
+    json.field("rating", cell.IceRating);
     json.endObject();
 }
 
@@ -79,13 +70,9 @@ void writeFiles(TOrderedJsonWriter& json, const TMatrixCell& cell) {
         if (cell.FileValue[i] <= 0)
             continue;
         json.beginObject();
-        json.key("name");
-        json.value(text(cell.FileName[i].view()));
-        json.key("sizeMp");
-        json.value(cell.FileSize[i]);
-        json.key("valueNY");
-        // Stored in hundreds.
-        json.value(qint64(cell.FileValue[i]) * 100);
+        json.field("name", text(cell.FileName[i].view()));
+        json.field("sizeMp", cell.FileSize[i]);
+        json.field("valueNY", qint64(cell.FileValue[i]) * 100); // stored in hundreds
         json.endObject();
     }
     json.endArray();
@@ -93,22 +80,15 @@ void writeFiles(TOrderedJsonWriter& json, const TMatrixCell& cell) {
 
 void writeNode(TOrderedJsonWriter& json, const TMatrixCell& cell, const TNumberedCell& at) {
     json.beginObject();
-    json.key("number");
-    json.value(at.Number);
-    json.key("type");
-    json.value(typeName(cell.NodeType));
-    json.key("row");
-    json.value(at.Row);
-    json.key("column");
-    json.value(at.Col);
-    json.key("securityCode");
-    json.value(codeName(cell.SecurityCode));
-    json.key("rating");
-    json.value(cell.SecurityRating);
+    json.field("number", at.Number);
+    json.field("type", typeName(cell.NodeType));
+    json.field("row", at.Row);
+    json.field("column", at.Col);
+    json.field("securityCode", codeName(cell.SecurityCode));
+    json.field("rating", cell.SecurityRating);
     json.key("ice");
     writeIce(json, cell);
-    json.key("message");
-    json.value(text(cell.Message.view()));
+    json.field("message", text(cell.Message.view()));
     json.key("files");
     writeFiles(json, cell);
     json.endObject();
@@ -116,19 +96,17 @@ void writeNode(TOrderedJsonWriter& json, const TMatrixCell& cell, const TNumbere
 
 } // namespace
 
-QByteArray systemJson(const TMatrix& matrix) {
+QByteArray systemJson(const TMatrix& matrix, const std::optional<QString>& systemCode) {
     TOrderedJsonWriter json;
     json.beginObject();
     json.key("format");
     json.beginObject();
-    json.key("name");
-    json.value(QString::fromLatin1(SystemJsonFormatName));
-    json.key("version");
-    json.value(SystemJsonFormatVersion);
+    json.field("name", QString::fromLatin1(SystemJsonFormatName));
+    json.field("version", SystemJsonFormatVersion);
     json.endObject();
 
     json.key("system");
-    writeSystem(json, matrix.Settings);
+    writeSystem(json, matrix.Settings, systemCode);
 
     const std::vector<TNumberedCell> cells = cellsByNumber(matrix);
     std::set<std::pair<int32_t, int32_t>> links;
@@ -154,9 +132,10 @@ QByteArray systemJson(const TMatrix& matrix) {
     return json.text();
 }
 
-bool TSystemJsonWriter::write(const TMatrix& matrix, const QString& path) {
+bool TSystemJsonWriter::write(const TMatrix& matrix, const QString& path,
+                              const std::optional<QString>& systemCode) {
     TSaveFile file(path);
-    const bool saved = file.save(systemJson(matrix));
+    const bool saved = file.save(systemJson(matrix, systemCode));
     m_error = file.errorString();
     return saved;
 }
