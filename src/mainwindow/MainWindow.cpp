@@ -2,6 +2,7 @@
 
 #include "ElidingLabel.h"
 #include "MapView.h"
+#include "PlayerWindow.h"
 #include "ProgramHelp.h"
 #include "ProgramIcon.h"
 #include "dialogs/CellPropertiesDialog.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     buildMenus();
     buildCodeCommands();
     buildViewMenu();
+    buildPlayerCommands();
     m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
     m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
 
@@ -126,6 +128,7 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
 MainWindow::~MainWindow() {
     // The view and the dialogs hold the document, which goes with the window's
     // other children: they go first.
+    delete m_playerWindow;
     delete m_scrollArea;
     delete m_preferences;
     delete m_cellProperties;
@@ -407,6 +410,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // The program ends with its main window, also when the players' window is open.
+    m_playerWindow->close();
     event->accept();
 }
 

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 using namespace zelvorn;
-using fuzz::Fail;
+using fuzz::fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TMatrix matrix;

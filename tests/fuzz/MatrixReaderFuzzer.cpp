@@ -5,7 +5,7 @@
 #include "FuzzMatrix.h"
 
 using namespace zelvorn;
-using fuzz::Fail;
+using fuzz::fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Made once: a matrix is 10,000 records, and the reader fills one in place.

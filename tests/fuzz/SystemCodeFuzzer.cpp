@@ -11,7 +11,7 @@
 #include <string_view>
 
 using namespace zelvorn;
-using fuzz::Fail;
+using fuzz::fail;
 
 namespace {
 
