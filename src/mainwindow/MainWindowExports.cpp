@@ -45,12 +45,12 @@ void MainWindow::addExportItems(QMenu* file) {
 void MainWindow::createExportDialogs() {
     m_exportImageDialog = new ExportImageDialog(
         [this](const TMapExportOptions& options) {
-            return ExportArea(m_document->matrix(), options).size();
+            return exportArea(m_document->matrix(), options).size();
         },
         this);
     m_playerExportDialog = new ExportImageDialog(
         [this](const TMapExportOptions& options) {
-            return ExportArea(revealedSystem(m_document->matrix(), m_document->revealed()), options)
+            return exportArea(revealedSystem(m_document->matrix(), m_document->revealed()), options)
                 .size();
         },
         this);
@@ -93,7 +93,7 @@ void MainWindow::exportImage() {
     if (!chooseExportFile(ImageFilter, QStringLiteral("png")))
         return;
     const QString path = m_exportPath;
-    const std::optional<TImageFormat> format = ImageFormatOf(path);
+    const std::optional<TImageFormat> format = imageFormatOf(path);
     if (!format) {
         MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption,
                            tr("Cannot tell the format of %1: name it .png, .svg or .pdf.")
@@ -112,7 +112,7 @@ void MainWindow::exportPlayerMap() {
     if (!chooseExportFile(ImageFilter, QStringLiteral("png"), QStringLiteral("-player")))
         return;
     const QString path = m_exportPath;
-    const std::optional<TImageFormat> format = ImageFormatOf(path);
+    const std::optional<TImageFormat> format = imageFormatOf(path);
     if (!format) {
         MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption,
                            tr("Cannot tell the format of %1: name it .png, .svg or .pdf.")
@@ -120,7 +120,7 @@ void MainWindow::exportPlayerMap() {
         return;
     }
     m_playerExportDialog->prepare(*format, m_cellSize);
-    m_playerExportDialog->setWindowTitle(tr("Export Player Map: %1").arg(ImageFormatName(*format)));
+    m_playerExportDialog->setWindowTitle(tr("Export Player Map: %1").arg(imageFormatName(*format)));
     if (m_playerExportDialog->exec() != QDialog::Accepted)
         return;
     TMapExportOptions options = m_playerExportDialog->options();
@@ -149,7 +149,7 @@ bool MainWindow::writeHandout(const PrintChoice& choice) {
     if (writer.write(
             m_document->matrix(), description,
             {choice.MatrixMap, choice.NodeNumber, choice.IceInformation, choice.Description},
-            DefaultPrinterPaper(), m_exportPath))
+            defaultPrinterPaper(), m_exportPath))
         return true;
     MessageBoxes::show(m_handoutDialog, MessageBoxes::Icon::Error, Caption, writer.errorString());
     return false;

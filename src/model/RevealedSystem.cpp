@@ -7,7 +7,7 @@ TMatrix revealedSystem(const TMatrix& matrix, const TRevealSet& revealed) {
     shown.Settings = matrix.Settings;
     for (int32_t row = 0; row < matrix.GridHeight(); ++row) {
         for (int32_t col = 0; col < matrix.GridWidth(); ++col) {
-            const int index = matrix.IndexOf(row, col);
+            const int index = matrix.indexOf(row, col);
             const TMatrixCell& cell = matrix.CellList[index];
             if (!revealed.isRevealed(index) || !isRevealable(cell.NodeType))
                 continue;

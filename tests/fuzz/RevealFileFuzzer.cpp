@@ -9,7 +9,7 @@
 #include <QBuffer>
 
 using namespace zelvorn;
-using fuzz::Fail;
+using fuzz::fail;
 
 namespace {
 
@@ -39,21 +39,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TRevealFileReader reader;
     if (!readSidecar(text, settings, revealed, reader)) {
         if (reader.errorString().isEmpty())
-            Fail("refused without a reason");
+            fail("refused without a reason");
         if (!(revealed == before))
-            Fail("a refused file changed the set");
+            fail("a refused file changed the set");
         return 0;
     }
     const int cells = settings.GridWidth * settings.GridHeight;
     for (const int index : revealed.revealedCells())
         if (index >= cells)
-            Fail("a revealed cell outside the grid");
+            fail("a revealed cell outside the grid");
 
     const QByteArray written = revealJson(revealed, settings);
     TRevealSet readBack;
     if (!readSidecar(written, settings, readBack, reader))
-        Fail("the written file was refused");
+        fail("the written file was refused");
     if (!(readBack == revealed))
-        Fail("the written file reads back as another set");
+        fail("the written file reads back as another set");
     return 0;
 }

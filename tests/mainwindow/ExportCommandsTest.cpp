@@ -38,14 +38,14 @@ TMatrix SmallSystem() {
     TMatrix matrix;
     matrix.Settings.GridWidth = 12;
     matrix.Settings.GridHeight = 10;
-    matrix.Cell(4, 6).NodeType = ntSPU;
-    matrix.Cell(4, 6).NodeNumber = 1;
-    matrix.Cell(4, 6).IceType = 2;
-    matrix.Cell(5, 6).NodeType = ntVertConnector;
-    matrix.Cell(5, 6).NodeNumber = -1;
-    matrix.Cell(6, 6).NodeType = ntCPU;
-    matrix.Cell(6, 6).NodeNumber = 2;
-    matrix.Cell(6, 6).SecurityCode = scRed;
+    matrix.cell(4, 6).NodeType = ntSPU;
+    matrix.cell(4, 6).NodeNumber = 1;
+    matrix.cell(4, 6).IceType = 2;
+    matrix.cell(5, 6).NodeType = ntVertConnector;
+    matrix.cell(5, 6).NodeNumber = -1;
+    matrix.cell(6, 6).NodeType = ntCPU;
+    matrix.cell(6, 6).NodeNumber = 2;
+    matrix.cell(6, 6).SecurityCode = scRed;
     return matrix;
 }
 
@@ -175,7 +175,7 @@ private slots:
             QCOMPARE(image.size(), size);
             const TMatrix matrix = SmallSystem();
             QCOMPARE(image,
-                     RenderMapArea(matrix, ExportStyle(chosen, true), ExportArea(matrix, chosen)));
+                     renderMapArea(matrix, exportStyle(chosen, true), exportArea(matrix, chosen)));
         } else if (name.endsWith(".svg")) {
             QVERIFY(written.contains(QStringLiteral("<svg width=\"%1\" height=\"%2\"")
                                          .arg(size.width())
@@ -185,7 +185,7 @@ private slots:
         } else {
             QCOMPARE(test::pdf::Pages(path), 1);
             QCOMPARE(test::pdf::PageSize(path), size);
-            QVERIFY(test::pdf::Text(path).contains("(1) ICE"));
+            QVERIFY(test::pdf::text(path).contains("(1) ICE"));
         }
     }
 
@@ -196,8 +196,8 @@ private slots:
         Program program;
         program.item("N21")->trigger();
         const TMatrix matrix = SmallSystem();
-        const int cpu = matrix.IndexOf(6, 6);
-        const int spu = matrix.IndexOf(4, 6);
+        const int cpu = matrix.indexOf(6, 6);
+        const int spu = matrix.indexOf(4, 6);
         QVERIFY(program.document().setRevealed(spu, true));
         QString offeredName;
         const auto exportAs = [&](const QString& name) {
@@ -232,14 +232,14 @@ private slots:
         shown.CellList[spu].IceType = 0;
         const QImage image =
             QImage(dir.filePath("players.png")).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(image, RenderMapArea(shown, ExportStyle(chosen, true), ExportArea(shown, chosen)));
+        QCOMPARE(image, renderMapArea(shown, exportStyle(chosen, true), exportArea(shown, chosen)));
         QCOMPARE(image.pixelColor(6 * 20 + 5, 4 * 20 + 5), QColor(192, 192, 192));
         QCOMPARE(image.pixelColor(6 * 20 + 10, 6 * 20 + 10), QColor(Qt::white));
 
         // With the codes on in the player view, and as a PDF: no ICE in its text.
         program.window.playerWindow()->setShowsCodes(true);
         exportAs("players.pdf");
-        QCOMPARE(test::pdf::Text(dir.filePath("players.pdf")).trimmed(), QString("(1)"));
+        QCOMPARE(test::pdf::text(dir.filePath("players.pdf")).trimmed(), QString("(1)"));
         exportAs("players-codes.png");
         QCOMPARE(QImage(dir.filePath("players-codes.png")).pixelColor(6 * 20 + 5, 4 * 20 + 5),
                  QColor(0, 0, 255));
@@ -373,7 +373,7 @@ private slots:
         QCOMPARE(offeredFilter, QString("PDF document|*.pdf"));
         QCOMPARE(handoutDialog.windowTitle(), QString("Export PDF Handout"));
         QCOMPARE(test::pdf::Pages(path), pages);
-        const QString text = test::pdf::Text(path).simplified();
+        const QString text = test::pdf::text(path).simplified();
         QCOMPARE(text.contains("Sistema de Matriz. Nivel del Sistema:4"), choice.MatrixMap);
         QCOMPARE(text.contains("DESCRIPCION DEL SISTEMA DE MATRIZ"), choice.Description);
         QCOMPARE(!program.viewer().holdsNoLine(), choice.Description);
@@ -391,7 +391,7 @@ private slots:
             Child<QPushButton>(program.handoutDialog(), "Button1")->click();
         });
         program.item("exportHandoutItem")->trigger();
-        QCOMPARE(test::pdf::Text(path).simplified(), QString("Notas del master Linea dos"));
+        QCOMPARE(test::pdf::text(path).simplified(), QString("Notas del master Linea dos"));
     }
 
     // A failed write keeps the dialog open, as a failed print does.
@@ -432,7 +432,7 @@ private slots:
         QVERIFY(MessageBoxes::recorded().isEmpty());
         QCOMPARE(offeredName, QString("vault.json"));
         QCOMPARE(offeredFilter, QString("JSON file|*.json"));
-        QCOMPARE(Contents(dir.filePath("out.json")), SystemJson(program.document().matrix()));
+        QCOMPARE(Contents(dir.filePath("out.json")), systemJson(program.document().matrix()));
         QCOMPARE(program.document().fileName(), mat);
         QVERIFY(!program.document().isModified());
         QCOMPARE(program.window.saveDialog().FileName, QString());

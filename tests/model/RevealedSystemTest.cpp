@@ -30,9 +30,9 @@ TEST(RevealedSystem, KeepsOnlyWhatThePlayersMaySee) {
     expected.NodeType = ntDS;
     expected.NodeNumber = 3;
     expected.SecurityCode = scRed;
-    EXPECT_EQ(shown.Cell(4, 6), expected);
-    EXPECT_EQ(shown.Cell(4, 5).NodeType, ntHorzConnector);
-    EXPECT_TRUE(shown.Cell(4, 4).isEmpty()) << "hidden";
+    EXPECT_EQ(shown.cell(4, 6), expected);
+    EXPECT_EQ(shown.cell(4, 5).NodeType, ntHorzConnector);
+    EXPECT_TRUE(shown.cell(4, 4).isEmpty()) << "hidden";
     int kept = 0;
     for (int index = 0; index < CellCount; ++index)
         kept += !shown.CellList[index].isEmpty();
