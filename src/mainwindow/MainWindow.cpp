@@ -104,6 +104,7 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     buildMenus();
     buildCodeCommands();
     buildViewMenu();
+    buildSharing();
     m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
     m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
 
@@ -124,6 +125,8 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
 }
 
 MainWindow::~MainWindow() {
+    // Nothing is shared once the window is gone.
+    stopSharing();
     // The view and the dialogs hold the document, which goes with the window's
     // other children: they go first.
     delete m_scrollArea;
@@ -405,6 +408,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    stopSharing();
     event->accept();
 }
 

@@ -24,9 +24,12 @@ class CellPropertiesDialog;
 class DescriptionViewer;
 class ExportImageDialog;
 class MapView;
+class DocumentPictureSource;
 class MatrixDocument;
+class PlayerViewServer;
 class PreferencesDialog;
 class PrintDialog;
+class SharePlayerViewDialog;
 class SystemCodeDialog;
 struct TGenerationResult;
 
@@ -83,6 +86,11 @@ public:
     void showDescription();
     void showMiniHelp();
     void showAbout();
+    // "&Share Player View...": the dialog that starts and stops sharing.
+    void sharePlayerView();
+    void stopSharing();
+    PlayerViewServer& sharing() const { return *m_sharing; }
+    DocumentPictureSource& sharedPicture() const { return *m_pictureSource; }
 
     // The map's pointer: a movement marks the cell under it, a right-button
     // press and a double-click on the marked cell open a node or connector.
@@ -122,6 +130,7 @@ private:
     void reportGeneration(const TGenerationResult& result);
     void buildCodeCommands();
     void buildViewMenu();
+    void buildSharing();
     void addCodePanel();
     void showSystemCode();
     void showCellDetails();
@@ -169,6 +178,11 @@ private:
     ExportImageDialog* m_exportImageDialog = nullptr;
     PrintDialog* m_handoutDialog = nullptr;
     QString m_exportPath;
+
+    DocumentPictureSource* m_pictureSource = nullptr;
+    PlayerViewServer* m_sharing = nullptr;
+    SharePlayerViewDialog* m_shareDialog = nullptr;
+    QLabel* m_sharingPanel = nullptr;
 };
 
 } // namespace zelvorn
