@@ -100,18 +100,16 @@ std::vector<std::string> batchCommand(const QString& folder, int jobs) {
             std::to_string(jobs)};
 }
 
-// The batch's files, made once by the tool itself: names and bytes, in the
-// order the batch writes them.
+// The batch's files as the tool made them before the timed runs: names and
+// bytes, in the order the batch writes them.
 const std::vector<std::pair<QString, QByteArray>>& batchFiles() {
     static const std::vector<std::pair<QString, QByteArray>> files = [] {
         std::vector<std::pair<QString, QByteArray>> made;
-        const QString folder = emptyFolder("made");
-        if (!runTool(batchCommand(folder, 2)).ok)
-            return made;
+        const QDir folder(workDir().filePath("made"));
         for (int i = 0; i < systems(); ++i) {
             for (const char* extension : {".mat", ".ltg"}) {
                 const QString name = QString("system-%1%2").arg(FirstSeed + uint32_t(i)).arg(extension);
-                QFile file(QDir(folder).filePath(name));
+                QFile file(folder.filePath(name));
                 if (file.open(QIODevice::ReadOnly))
                     made.emplace_back(name, file.readAll());
             }
@@ -119,11 +117,6 @@ const std::vector<std::pair<QString, QByteArray>>& batchFiles() {
         return made;
     }();
     return files;
-}
-
-std::map<std::string, long>& peaks() {
-    static std::map<std::string, long> peaks;
-    return peaks;
 }
 
 void BM_Floor(benchmark::State& state) {
@@ -158,11 +151,27 @@ void BM_Batch(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(run.seconds);
-        long& peak = peaks()["BM_Batch/jobs:" + std::to_string(jobs)];
-        peak = std::max(peak, run.peakKiB);
     }
     state.counters["systems_per_s"] =
         benchmark::Counter(systems(), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+// The tool's peak memory, from runs made while this process is still small: a
+// child starts as a copy of its parent, and the kernel counts the parent's
+// largest size as the child's.
+std::map<std::string, long>& peaks() {
+    static std::map<std::string, long> peaks;
+    return peaks;
+}
+
+bool makeFilesAndMeasurePeaks() {
+    for (int jobs : {1, 2}) {
+        const TChildRun run = runTool(batchCommand(emptyFolder("made"), jobs));
+        if (!run.ok)
+            return false;
+        peaks()["BM_Batch/jobs:" + std::to_string(jobs)] = run.peakKiB;
+    }
+    return true;
 }
 
 class TSummaryReporter : public benchmark::ConsoleReporter {
@@ -201,22 +210,31 @@ private:
 
 } // namespace
 
-// The batches first: a child starts as a copy of this process, whose peak
-// memory would count as the child's once the floor's files are loaded here.
 BENCHMARK(BM_Batch)
     ->ArgName("jobs")
     ->Arg(1)
     ->Arg(2)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(3)
+    ->Repetitions(5)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Floor)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+    // The disk's speed drifts with whatever else the machine writes: the runs
+    // of the floor and the batches take turns instead of coming in blocks.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    argc = int(arguments.size());
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    if (!makeFilesAndMeasurePeaks()) {
+        std::fprintf(stderr, "zelvorn-cli generate failed; see its messages above\n");
+        return 1;
+    }
     TSummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -26,7 +26,8 @@ const char* const Usage =
     "'zelvorn-cli --version' for the version of the tool.\n";
 } // namespace
 
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err,
+           const TDrawingCommands& drawing) {
     if (arguments.size() < 2) {
         err << Usage;
         return ExitUsage;
@@ -54,10 +55,15 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (command == QLatin1String("json"))
         return RunJson(rest, out, err);
 #ifdef ZELVORN_CLI_HAS_MAP
-    if (command == QLatin1String("map"))
-        return RunMap(rest, out, err);
-    if (command == QLatin1String("handout"))
-        return RunHandout(rest, out, err);
+    if (command == QLatin1String("map") || command == QLatin1String("handout")) {
+        const TCommand run = command == QLatin1String("map") ? drawing.Map : drawing.Handout;
+        if (run)
+            return run(rest, out, err);
+        err << "zelvorn-cli: '" << command << "' needs the drawing library, not loaded here\n";
+        return ExitFileError;
+    }
+#else
+    (void)drawing;
 #endif
     err << "zelvorn-cli: unknown command '" << command << "'\n\n" << Usage;
     return ExitUsage;

@@ -1,14 +1,20 @@
 #include "Cli.h"
 
 #include <QCoreApplication>
-#ifdef ZELVORN_CLI_HAS_MAP
-#include <QGuiApplication>
-#endif
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+
+#ifdef ZELVORN_CLI_HAS_MAP
+#include "DrawingModule.h"
+
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#endif
 
 namespace {
 // The tool speaks through its own messages. Qt's notes on the platform it runs
@@ -20,9 +26,39 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 }
 
 #ifdef ZELVORN_CLI_HAS_MAP
-// Commands that draw, and so need fonts.
-bool Draws(const char* command) {
+// Commands that draw, and so need Qt Gui.
+bool draws(const char* command) {
     return std::strcmp(command, "map") == 0 || std::strcmp(command, "handout") == 0;
+}
+
+// Generating a batch of systems should not start by loading Qt Gui and the
+// thirty libraries behind it, so the commands that draw are a module of their
+// own: beside the tool in a build, in the library folder once installed.
+int runDrawingCommand(int argc, char* argv[]) {
+    std::error_code error;
+    std::filesystem::path tool = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error)
+        tool = argv[0];
+    const std::filesystem::path folder = tool.parent_path();
+    for (const std::filesystem::path& module :
+         {folder / ZELVORN_CLI_DRAWING_MODULE,
+          folder / ZELVORN_CLI_DRAWING_DIR / ZELVORN_CLI_DRAWING_MODULE}) {
+        if (!std::filesystem::exists(module, error))
+            continue;
+        void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const auto entry = handle ? reinterpret_cast<zelvorn::cli::TDrawingEntry>(
+                                        dlsym(handle, zelvorn::cli::DrawingEntryName))
+                                  : nullptr;
+        if (!entry) {
+            std::fprintf(stderr, "zelvorn-cli: cannot load the drawing commands: %s\n", dlerror());
+            return zelvorn::cli::ExitFileError;
+        }
+        return entry(&argc, argv);
+    }
+    std::fprintf(stderr, "zelvorn-cli: cannot find %s beside %s or in %s\n",
+                 ZELVORN_CLI_DRAWING_MODULE, folder.c_str(),
+                 (folder / ZELVORN_CLI_DRAWING_DIR).lexically_normal().c_str());
+    return zelvorn::cli::ExitFileError;
 }
 #endif
 } // namespace
@@ -33,18 +69,11 @@ int main(int argc, char* argv[]) {
     // limit exceeded".
     std::signal(SIGXFSZ, SIG_IGN);
     qInstallMessageHandler(KeepQtQuiet);
-    std::unique_ptr<QCoreApplication> app;
 #ifdef ZELVORN_CLI_HAS_MAP
-    // Drawing needs fonts, hence a GUI application, but the tool never shows a
-    // window; the other commands stay free of any display.
-    if (argc > 1 && Draws(argv[1])) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    if (argc > 1 && draws(argv[1]))
+        return runDrawingCommand(argc, argv);
 #endif
-    if (!app)
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("zelvorn-cli");
     QTextStream out(stdout);
     QTextStream err(stderr);

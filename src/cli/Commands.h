@@ -20,9 +20,8 @@ int RunLtg(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunDescribe(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunInfo(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunJson(const QStringList& arguments, QTextStream& out, QTextStream& err);
-#ifdef ZELVORN_CLI_HAS_MAP
+// These two draw; they are in the drawing library (DrawingCommands.h).
 int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err);
 int RunHandout(const QStringList& arguments, QTextStream& out, QTextStream& err);
-#endif
 
 } // namespace zelvorn::cli

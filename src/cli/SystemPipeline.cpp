@@ -5,9 +5,13 @@
 #include "model/MatrixGenerator.h"
 #include "model/RandomSource.h"
 
-#include <QBuffer>
-
 #include <algorithm>
+
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 #include <memory>
 
 namespace zelvorn::cli {
@@ -28,14 +32,9 @@ TPreparedSystem prepareSystem(const TGenerateOptions& options, uint32_t seed,
         return system;
     const TSystemFiles files = FilesOfSystem(options, seed);
     if (!files.Mat.isEmpty()) {
-        system.Mat.reserve(MatrixFileSize(matrix.GridWidth(), matrix.GridHeight()));
-        QBuffer buffer(&system.Mat);
-        buffer.open(QIODevice::WriteOnly);
         TMatrixFileWriter writer;
-        if (!writer.write(matrix, buffer)) {
-            system.Mat.clear();
-            system.MatRefusal = writer.errorString();
-        }
+        system.Mat = writer.encode(matrix);
+        system.MatRefusal = writer.errorString();
     }
     if (!files.Ltg.isEmpty()) {
         system.Ltg = LtgText(matrix, [&](TLtgWarning warning, int32_t nodeNumber) {
@@ -81,6 +80,11 @@ TPreparedSystem TSystemPipeline::take() {
 }
 
 void TSystemPipeline::work() {
+#ifdef __linux__
+    // Saving is what the batch waits on: the thread that saves gets a core
+    // first whenever the disk hands it back, the makers take what is left.
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 5);
+#endif
     TMatrixGenerator generator;
     // 10,000 records: on the heap, made once per thread for the whole batch.
     const auto matrix = std::make_unique<TMatrix>();

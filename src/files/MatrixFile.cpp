@@ -263,6 +263,35 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(const QString& path) {
     return read(path, *matrix) ? std::move(matrix) : nullptr;
 }
 
+QByteArray TMatrixFileWriter::encode(const TMatrix& matrix) {
+    m_error.clear();
+    if (const auto refusal = GridRefusal(matrix.Settings)) {
+        m_error = *refusal;
+        return {};
+    }
+    const TSettings& settings = matrix.Settings;
+    QByteArray bytes(MatrixFileSize(settings.GridWidth, settings.GridHeight), Qt::Uninitialized);
+    char* at = bytes.data();
+    const auto put = [&at](const TRecord& record) {
+        std::memcpy(at, record.data(), MatrixRecordSize);
+        at += MatrixRecordSize;
+    };
+    put(EncodeHeader(settings));
+    for (int32_t row = 0; row < settings.GridHeight; ++row) {
+        for (int32_t col = 0; col < settings.GridWidth; ++col) {
+            // Most cells of a system are empty, and an empty record is all zeros.
+            const TMatrixCell& cell = matrix.Cell(row, col);
+            if (cell.isEmpty()) {
+                std::memset(at, 0, MatrixRecordSize);
+                at += MatrixRecordSize;
+            } else {
+                put(EncodeCell(cell));
+            }
+        }
+    }
+    return bytes;
+}
+
 bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
     m_error.clear();
     if (const auto refusal = GridRefusal(matrix.Settings)) {

@@ -43,6 +43,9 @@ private:
 
 class TMatrixFileWriter {
 public:
+    // The whole file in one buffer, the same bytes write() gives; empty, with
+    // errorString() set, for a grid outside 10..99.
+    QByteArray encode(const TMatrix& matrix);
     // Refuses a grid outside 10..99 in either direction, which has no records to write.
     bool write(const TMatrix& matrix, QIODevice& device);
     // Written atomically: a failure leaves any previous file at `path` intact.

@@ -341,6 +341,7 @@ void MainWindow::openMatrixFile(const QString& path) {
         return;
     }
     m_holdsUnsavedSystem = false;
+    showHint(m_document->revealNotice());
     m_lastFolder = QFileInfo(absolute).absolutePath();
     m_memory->setValue(LastFolderKey, m_lastFolder);
     noteFileUsed(absolute);
@@ -353,7 +354,7 @@ void MainWindow::openUnsavedSystem() {
         MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_unsavedSystem.errorString());
         return;
     }
-    m_document->openUnsaved(*matrix, kept->FileName);
+    m_document->openUnsaved(*matrix, m_unsavedSystem.readRevealed(*matrix), kept->FileName);
     m_holdsUnsavedSystem = true;
 }
 
@@ -401,7 +402,8 @@ void MainWindow::updateTitle() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_document->isModified() &&
-        !m_unsavedSystem.keep(m_document->matrix(), m_document->fileName()) &&
+        !m_unsavedSystem.keep(m_document->matrix(), m_document->revealed(),
+                              m_document->fileName()) &&
         !MessageBoxes::ask(this, Caption,
                            tr("%1\n\nExit without keeping the unsaved system?")
                                .arg(m_unsavedSystem.errorString()))) {

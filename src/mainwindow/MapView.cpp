@@ -29,6 +29,9 @@ TMapStyle MapView::screenStyle(int cellSize) const {
 }
 
 void MapView::documentChanged(DocumentChange what) {
+    // The game master's map shows every cell, revealed or not.
+    if (what == DocumentChange::Reveal)
+        return;
     if (what != DocumentChange::Cell)
         fitToGrid();
     if (what != DocumentChange::Settings)

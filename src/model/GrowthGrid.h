@@ -32,7 +32,7 @@ public:
     int32_t rowOf(int cell) const { return cell / m_stride - Border; }
     int32_t colOf(int cell) const { return cell % m_stride - Border; }
     // The record number of a cell in the cell list.
-    int IndexOf(int cell) const { return rowOf(cell) * m_width + colOf(cell); }
+    int indexOf(int cell) const { return rowOf(cell) * m_width + colOf(cell); }
 
     bool isFree(int cell) const { return m_use[size_t(cell)] == TUse::Free; }
     // Both free, tested without a jump between the two.
@@ -40,7 +40,7 @@ public:
         return (uint8_t(m_use[size_t(first)]) | uint8_t(m_use[size_t(second)])) == 0;
     }
     void take(int cell) { m_use[size_t(cell)] = TUse::Taken; }
-    // Take(cell) when `take`, with no branch on it.
+    // take(cell) when `take`, with no branch on it.
     void takeWhen(int cell, bool take) {
         m_use[size_t(cell)] = TUse(uint8_t(m_use[size_t(cell)]) | uint8_t(take));
     }

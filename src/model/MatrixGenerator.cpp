@@ -393,7 +393,7 @@ void TMatrixGenerator::writeAttempt(TCellList& cells, bool withPending) {
 
     const TGrowthGrid& grid = m_work->Grid;
     auto record = [&](int cell) __attribute__((always_inline)) -> TMatrixCell& {
-        const int index = grid.IndexOf(cell);
+        const int index = grid.indexOf(cell);
         m_written.push_back(index);
         return cells[index];
     };

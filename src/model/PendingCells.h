@@ -21,7 +21,7 @@ public:
 
     void mark(int cell, TPending pending) { markWhen(cell, pending, true); }
 
-    // Mark(cell, pending) when `mark`, with no branch on it.
+    // mark(cell, pending) when `mark`, with no branch on it.
     void markWhen(int cell, TPending pending, bool mark) {
         m_pending[size_t(mark ? cell : Scratch)] = pending;
         const auto at = static_cast<uint32_t>(cell);
@@ -70,7 +70,7 @@ private:
 
     std::array<uint64_t, Words> m_bits{};
     std::array<uint64_t, SummaryWords> m_summary{};
-    static constexpr int Scratch = TGrowthGrid::Cells; // where MarkWhen writes when it does not mark
+    static constexpr int Scratch = TGrowthGrid::Cells; // where markWhen writes when it does not mark
     std::array<TPending, TGrowthGrid::Cells + 1> m_pending{};
 };
 

@@ -1,4 +1,5 @@
 #include "Cli.h"
+#include "DrawingCommands.h"
 #include "PrintedPdf.h"
 #include "files/MatrixFile.h"
 #include "model/Windows1252.h"
@@ -20,7 +21,7 @@ int RunTool(QStringList arguments, QString* err = nullptr) {
     QString errors;
     QTextStream outStream(&out);
     QTextStream errStream(&errors);
-    const int status = RunCli(arguments, outStream, errStream);
+    const int status = RunCli(arguments, outStream, errStream, drawingCommands());
     errStream.flush();
     if (err)
         *err = errors;

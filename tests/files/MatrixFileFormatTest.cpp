@@ -229,6 +229,8 @@ TEST_P(MatrixFileSamples, ReadAsGeneratedAndWriteBackByteForByte) {
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->CellList == generated.CellList);
     EXPECT_EQ(Write(*read), bytes);
+    TMatrixFileWriter encoder;
+    EXPECT_EQ(encoder.encode(*read), bytes) << "the whole file in one buffer, byte for byte";
 }
 
 INSTANTIATE_TEST_SUITE_P(
