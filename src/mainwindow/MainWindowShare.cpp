@@ -20,7 +20,7 @@ const QString SharePortKey = QStringLiteral("share/port");
 } // namespace
 
 void MainWindow::buildSharing() {
-    m_pictureSource = new DocumentPictureSource(*m_document, [](int) { return false; }, this);
+    m_pictureSource = new DocumentPictureSource(*m_document, this);
     m_sharing = new PlayerViewServer(m_pictureSource, this);
 
     m_sharingPanel = new QLabel(statusBar());

@@ -1,20 +1,22 @@
 #include "DocumentPictureSource.h"
 
+#include "PlayerPicture.h"
 #include "document/MatrixDocument.h"
 
 #include <QTimer>
 
 namespace zelvorn {
 
-DocumentPictureSource::DocumentPictureSource(const MatrixDocument& document,
-                                             TRevealedCell revealed, QObject* parent)
-    : PlayerPictureSource(parent), m_document(document), m_revealed(std::move(revealed)) {
+DocumentPictureSource::DocumentPictureSource(const MatrixDocument& document, QObject* parent)
+    : PlayerPictureSource(parent), m_document(document) {
     connect(&document, &MatrixDocument::changed, this, &DocumentPictureSource::invalidate);
 }
 
 QByteArray DocumentPictureSource::picture() const {
     if (m_stale) {
-        m_picture = playerPictureSvg(m_document.matrix(), m_revealed, m_showCodes);
+        m_picture = playerPictureSvg(
+            m_document.matrix(), [this](int index) { return m_document.isRevealed(index); },
+            m_showCodes);
         m_stale = false;
     }
     return m_picture;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "PictureSource.h"
-#include "PlayerPicture.h"
 
 namespace zelvorn {
 
@@ -12,9 +11,7 @@ class MatrixDocument;
 class DocumentPictureSource : public PlayerPictureSource {
     Q_OBJECT
 public:
-    // `revealed` tells which of the document's cells the players have been shown.
-    DocumentPictureSource(const MatrixDocument& document, TRevealedCell revealed,
-                          QObject* parent = nullptr);
+    explicit DocumentPictureSource(const MatrixDocument& document, QObject* parent = nullptr);
 
     QByteArray picture() const override;
 
@@ -25,7 +22,6 @@ public:
 
 private:
     const MatrixDocument& m_document;
-    TRevealedCell m_revealed;
     bool m_showCodes = false;
     mutable QByteArray m_picture;
     mutable bool m_stale = true;

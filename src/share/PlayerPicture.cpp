@@ -1,5 +1,6 @@
 #include "PlayerPicture.h"
 
+#include "model/RevealSet.h"
 #include "model/Vocabulary.h"
 #include "render/MapExport.h"
 
@@ -12,10 +13,6 @@ namespace zelvorn {
 namespace {
 constexpr int PictureCellSize = 30;
 constexpr int Margin = 1; // empty cells around the revealed ones, so no outline is cut
-
-bool isShownType(int32_t nodeType) {
-    return IsNode(nodeType) || nodeType == ntVertConnector || nodeType == ntHorzConnector;
-}
 } // namespace
 
 TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool showCodes) {
@@ -24,7 +21,7 @@ TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool 
     for (int row = 0; row < matrix.GridHeight(); ++row)
         for (int col = 0; col < matrix.GridWidth(); ++col) {
             const int index = matrix.IndexOf(row, col);
-            if (!revealed(index) || !isShownType(matrix.CellList[index].NodeType))
+            if (!revealed(index) || !isRevealable(matrix.CellList[index].NodeType))
                 continue;
             firstRow = std::min(firstRow, row);
             lastRow = std::max(lastRow, row);
@@ -47,7 +44,7 @@ TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool 
         for (int col = firstCol; col <= lastCol; ++col) {
             const int index = matrix.IndexOf(row, col);
             const TMatrixCell& cell = matrix.CellList[index];
-            if (!revealed(index) || !isShownType(cell.NodeType))
+            if (!revealed(index) || !isRevealable(cell.NodeType))
                 continue;
             TMatrixCell& copy = shown.Cell(row - firstRow + Margin, col - firstCol + Margin);
             copy.NodeType = cell.NodeType;
