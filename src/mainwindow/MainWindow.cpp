@@ -2,6 +2,7 @@
 
 #include "ElidingLabel.h"
 #include "MapView.h"
+#include "PlayerWindow.h"
 #include "ProgramHelp.h"
 #include "ProgramIcon.h"
 #include "dialogs/CellPropertiesDialog.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     buildMenus();
     buildCodeCommands();
     buildViewMenu();
+    buildPlayerCommands();
     buildSharing();
     m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
     m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
@@ -129,6 +131,7 @@ MainWindow::~MainWindow() {
     stopSharing();
     // The view and the dialogs hold the document, which goes with the window's
     // other children: they go first.
+    delete m_playerWindow;
     delete m_scrollArea;
     delete m_preferences;
     delete m_cellProperties;
@@ -411,6 +414,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     stopSharing();
+    // The program ends with its main window, also when the players' window is open.
+    m_playerWindow->close();
     event->accept();
 }
 

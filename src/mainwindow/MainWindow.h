@@ -27,6 +27,7 @@ class MapView;
 class DocumentPictureSource;
 class MatrixDocument;
 class PlayerViewServer;
+class PlayerWindow;
 class PreferencesDialog;
 class PrintDialog;
 class SharePlayerViewDialog;
@@ -101,6 +102,16 @@ public:
     // An immediate, complete repaint of the map.
     void refreshMap();
 
+    // The players' window, and what it shows them.
+    void showPlayerView();
+    PlayerWindow* playerWindow() const { return m_playerWindow; }
+    void revealAll();
+    void hideAll();
+    // Space and Shift+Space: the node or connector under the pointer shown or
+    // hidden again, or the path from the SAN to it shown.
+    void toggleRevealUnderPointer();
+    void revealPathUnderPointer();
+
     QDockWidget* legendDock() const { return m_legendDock; }
 
     FileDialog& openDialog() { return m_openDialog; }
@@ -131,6 +142,7 @@ private:
     void buildCodeCommands();
     void buildViewMenu();
     void buildSharing();
+    void buildPlayerCommands();
     void addCodePanel();
     void showSystemCode();
     void showCellDetails();
@@ -183,6 +195,7 @@ private:
     PlayerViewServer* m_sharing = nullptr;
     SharePlayerViewDialog* m_shareDialog = nullptr;
     QLabel* m_sharingPanel = nullptr;
+    PlayerWindow* m_playerWindow = nullptr;
 };
 
 } // namespace zelvorn

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "dialogs/SharePlayerViewDialog.h"
+#include "PlayerWindow.h"
 #include "document/MatrixDocument.h"
 #include "share/DocumentPictureSource.h"
 #include "share/PlayerViewServer.h"
@@ -22,6 +23,10 @@ const QString SharePortKey = QStringLiteral("share/port");
 void MainWindow::buildSharing() {
     m_pictureSource = new DocumentPictureSource(*m_document, this);
     m_sharing = new PlayerViewServer(m_pictureSource, this);
+    // The players' browsers show the codes when the player window does.
+    auto* showCodes = m_playerWindow->findChild<QAction*>(QStringLiteral("showCodesItem"));
+    m_pictureSource->setShowCodes(showCodes->isChecked());
+    connect(showCodes, &QAction::toggled, m_pictureSource, &DocumentPictureSource::setShowCodes);
 
     m_sharingPanel = new QLabel(statusBar());
     m_sharingPanel->setObjectName(QStringLiteral("sharingPanel"));

@@ -3,6 +3,7 @@
 #include "model/RevealSet.h"
 #include "model/Vocabulary.h"
 #include "render/MapExport.h"
+#include "render/MapStyle.h"
 
 #include <QBuffer>
 
@@ -57,15 +58,10 @@ TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool 
 }
 
 TMapStyle sharedPictureStyle(bool showCodes) {
-    TMapExportOptions options;
-    options.CellSize = PictureCellSize;
-    TMapStyle style = ExportStyle(options, false);
-    style.LabelIce = false;
-    if (!showCodes) {
-        const QBrush neutral(QColor(208, 208, 208));
-        style.CodeBrushes = {neutral, neutral, neutral, neutral};
-        style.UnknownCodeBrush = neutral;
-    }
+    // The player window's look, in vector shapes for a browser to scale.
+    TMapStyle style = TMapStyle::Player(PictureCellSize, showCodes);
+    style.RasterGlyphs = false;
+    style.DotPolygonCorners = false;
     return style;
 }
 

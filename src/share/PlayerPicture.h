@@ -19,8 +19,7 @@ using TRevealedCell = std::function<bool(int index)>;
 // in its grid can be read from it. Nothing revealed gives an empty 1 x 1 grid.
 TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool showCodes);
 
-// How the shared picture draws: vector shapes, node numbers, never ICE; the
-// code colours only when `showCodes`, otherwise one neutral fill.
+// How the shared picture draws: the player window's style in vector shapes.
 TMapStyle sharedPictureStyle(bool showCodes);
 
 // The players' picture of `matrix` as SVG text: playerMatrix drawn whole.

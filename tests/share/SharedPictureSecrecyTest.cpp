@@ -224,10 +224,11 @@ void checkPicture(const QByteArray& svg, const TSystem& system, bool showCodes) 
     }
 
     // The codes' colours only when the game master shows them.
+    const QString neutral = sharedPictureStyle(false).CodeBrushes[0].color().name();
     if (!showCodes)
         for (const QString& fill : content.Fills)
             QVERIFY2(fill == QLatin1String("none") || fill == QLatin1String("#ffffff") ||
-                         fill == QLatin1String("#000000") || fill == QLatin1String("#d0d0d0"),
+                         fill == QLatin1String("#000000") || fill == neutral,
                      qPrintable(fill));
 
     // Nor a word of any message or file name, revealed or not.
