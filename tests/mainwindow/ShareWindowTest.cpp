@@ -1,5 +1,6 @@
 #include "DesktopProgram.h"
 #include "dialogs/SharePlayerViewDialog.h"
+#include "mainwindow/PlayerWindow.h"
 #include "model/Vocabulary.h"
 #include "share/DocumentPictureSource.h"
 #include "share/PlayerViewServer.h"
@@ -159,12 +160,19 @@ private slots:
         QTRY_COMPARE(pictures.size(), 4);
         QCOMPARE(pictures[3], pictures[0]);
 
-        // Security codes are shown only when the game master asks for them.
+        // Security codes are shown when the player window shows them.
         program.document().revealAll();
         QTRY_COMPARE(pictures.size(), 5);
-        program.window.sharedPicture().setShowCodes(true);
+        const QString blue = QStringLiteral("fill=\"#0000ff\"");
+        QVERIFY(!pictures[4].contains(blue));
+        QAction* showCodes = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* players = qobject_cast<PlayerWindow*>(window))
+                showCodes = players->findChild<QAction*>("showCodesItem");
+        QVERIFY(showCodes);
+        showCodes->setChecked(true);
         QTRY_COMPARE(pictures.size(), 6);
-        QVERIFY(pictures[5] != pictures[4]);
+        QVERIFY(pictures[5].contains(blue));
     }
 };
 
