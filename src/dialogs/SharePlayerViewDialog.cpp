@@ -55,9 +55,10 @@ SharePlayerViewDialog::SharePlayerViewDialog(PlayerViewServer& server, QWidget* 
     m_addressEdit = new QLineEdit(this);
     m_addressEdit->setObjectName(QStringLiteral("addressEdit"));
     m_addressEdit->setReadOnly(true);
-    m_addressEdit->setMinimumWidth(m_addressEdit->fontMetrics().horizontalAdvance(
-                                       QStringLiteral("http://192.168.100.100:65535/?t=")) +
-                                   m_addressEdit->fontMetrics().horizontalAdvance(QLatin1Char('f')) * 32 + 16);
+    m_addressEdit->setMinimumWidth(
+        m_addressEdit->fontMetrics().horizontalAdvance(
+            QStringLiteral("http://192.168.100.100:65535/?t=")) +
+        m_addressEdit->fontMetrics().horizontalAdvance(QLatin1Char('f')) * 32 + 16);
     addressCaption->setBuddy(m_addressEdit);
 
     m_qrCode = new QLabel(this);

@@ -2,8 +2,8 @@
 // command, its dialog and the status bar's count of viewers.
 #include "MainWindow.h"
 
-#include "dialogs/SharePlayerViewDialog.h"
 #include "PlayerWindow.h"
+#include "dialogs/SharePlayerViewDialog.h"
 #include "document/MatrixDocument.h"
 #include "share/DocumentPictureSource.h"
 #include "share/PlayerViewServer.h"

@@ -99,9 +99,9 @@ void PlayerViewServer::takeViewers() {
         QWebSocket* viewer = m_http->nextPendingWebSocketConnection().release();
         // Only a good request was given a handshake; this is the second lock.
         const QUrl url = viewer->requestUrl();
-        const QByteArray given =
-            QUrlQuery(url).queryItemValue(QStringLiteral("t")).toLatin1();
-        if (!tokenMatches(given, m_token) || url.path() != QLatin1String(SharedPageHandler::LivePath)) {
+        const QByteArray given = QUrlQuery(url).queryItemValue(QStringLiteral("t")).toLatin1();
+        if (!tokenMatches(given, m_token) ||
+            url.path() != QLatin1String(SharedPageHandler::LivePath)) {
             viewer->close(ClosedForbidden);
             viewer->deleteLater();
             continue;

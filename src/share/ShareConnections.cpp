@@ -9,7 +9,8 @@ ShareConnections::ShareConnections(const TShareLimits& limits, QObject* parent)
 
 void ShareConnections::forgetClosed() {
     m_connections.removeIf([](const TConnection& connection) {
-        return !connection.Socket || connection.Socket->state() == QAbstractSocket::UnconnectedState;
+        return !connection.Socket ||
+               connection.Socket->state() == QAbstractSocket::UnconnectedState;
     });
 }
 

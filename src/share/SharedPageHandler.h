@@ -31,7 +31,8 @@ protected:
 
 private:
     // Why a request gets no content; nothing when it gets what it asked for.
-    std::optional<QHttpServerResponder::StatusCode> refusal(const QHttpServerRequest& request) const;
+    std::optional<QHttpServerResponder::StatusCode>
+    refusal(const QHttpServerRequest& request) const;
 
     QByteArray m_token;
     PlayerPictureSource* m_source;

@@ -37,7 +37,8 @@ template <class Widget> Widget* part(QWidget* dialog, const char* name) {
 
 // A port nothing listens on, away from the default so that a running program is no bother.
 int freePort() {
-    return PlayerViewServer::nextFreePort(quint16(20000 + QRandomGenerator::global()->bounded(20000)));
+    return PlayerViewServer::nextFreePort(
+        quint16(20000 + QRandomGenerator::global()->bounded(20000)));
 }
 } // namespace
 
@@ -64,10 +65,11 @@ private slots:
         QVERIFY(program.window.sharing().isRunning());
         QCOMPARE(start->text(), QStringLiteral("S&top"));
         const QString address = part<QLineEdit>(dialog, "addressEdit")->text();
-        QVERIFY2(QRegularExpression(QStringLiteral("^http://[0-9.]+:%1/\\?t=[0-9a-f]{32}$").arg(port))
-                     .match(address)
-                     .hasMatch(),
-                 qPrintable(address));
+        QVERIFY2(
+            QRegularExpression(QStringLiteral("^http://[0-9.]+:%1/\\?t=[0-9a-f]{32}$").arg(port))
+                .match(address)
+                .hasMatch(),
+            qPrintable(address));
         QVERIFY(!part<QLabel>(dialog, "qrCode")->pixmap().isNull());
         QTRY_VERIFY(program.sharingPanel()->isVisible());
         QCOMPARE(program.sharingPanel()->text(), QStringLiteral("Sharing: 0 viewers"));
@@ -106,7 +108,10 @@ private slots:
                      qPrintable(dialog->messageText()));
             auto* offer = part<QPushButton>(dialog, "offerButton");
             QVERIFY(offer->isVisible());
-            offered = QRegularExpression(QStringLiteral("(\\d+)$")).match(offer->text()).captured(1).toInt();
+            offered = QRegularExpression(QStringLiteral("(\\d+)$"))
+                          .match(offer->text())
+                          .captured(1)
+                          .toInt();
             QVERIFY(offered > other.serverPort());
             QTest::mouseClick(offer, Qt::LeftButton);
             QVERIFY(program.window.sharing().isRunning());

@@ -62,9 +62,10 @@ THandshake webSocketHandshake(quint16 port, const QString& target) {
     socket.connectToHost(QHostAddress::LocalHost, port);
     if (!socket.waitForConnected(2000))
         return {};
-    socket.write("GET " + target.toLatin1() +
-                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    socket.write(
+        "GET " + target.toLatin1() +
+        " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
     QByteArray answer;
     // The head, and for a refusal whatever else comes before the server stops talking.
     (void)QTest::qWaitFor(
@@ -96,7 +97,8 @@ class ShareServerTest : public QObject {
     QString wsBase() const { return QStringLiteral("ws://127.0.0.1:%1").arg(m_server->port()); }
     void startServer(const TShareLimits& limits = {}) {
         m_server->setLimits(limits);
-        QCOMPARE(m_server->start(0, QHostAddress::LocalHost), PlayerViewServer::StartResult::Started);
+        QCOMPARE(m_server->start(0, QHostAddress::LocalHost),
+                 PlayerViewServer::StartResult::Started);
     }
 
 private slots:
@@ -135,8 +137,8 @@ private slots:
                                  << QByteArray("image/svg+xml");
         for (const char* path : {"/", "/player.js", "/picture.svg", "/live", "/missing"}) {
             const QByteArray name(path);
-            QTest::newRow("no token " + name) << QByteArray("GET") << path << TokenKind::None << 403
-                                              << QByteArray();
+            QTest::newRow("no token " + name)
+                << QByteArray("GET") << path << TokenKind::None << 403 << QByteArray();
             QTest::newRow("wrong token " + name)
                 << QByteArray("GET") << path << TokenKind::Wrong << 403 << QByteArray();
             QTest::newRow("earlier run's token " + name)
@@ -146,20 +148,20 @@ private slots:
             QTest::newRow("POST without token " + name)
                 << QByteArray("POST") << path << TokenKind::None << 403 << QByteArray();
         }
-        QTest::newRow("unknown path") << QByteArray("GET") << "/missing" << TokenKind::Valid << 404
-                                      << QByteArray();
-        QTest::newRow("a file's path") << QByteArray("GET") << "/../../etc/passwd"
-                                       << TokenKind::Valid << 404 << QByteArray();
-        QTest::newRow("the resource path") << QByteArray("GET") << "/share/index.html"
-                                           << TokenKind::Valid << 404 << QByteArray();
-        QTest::newRow("POST unknown path") << QByteArray("POST") << "/missing" << TokenKind::Valid
-                                           << 404 << QByteArray();
+        QTest::newRow("unknown path")
+            << QByteArray("GET") << "/missing" << TokenKind::Valid << 404 << QByteArray();
+        QTest::newRow("a file's path")
+            << QByteArray("GET") << "/../../etc/passwd" << TokenKind::Valid << 404 << QByteArray();
+        QTest::newRow("the resource path")
+            << QByteArray("GET") << "/share/index.html" << TokenKind::Valid << 404 << QByteArray();
+        QTest::newRow("POST unknown path")
+            << QByteArray("POST") << "/missing" << TokenKind::Valid << 404 << QByteArray();
         for (const char* method : {"POST", "PUT", "DELETE", "HEAD", "OPTIONS", "PATCH"})
             for (const char* path : {"/", "/player.js", "/picture.svg", "/live"})
                 QTest::newRow(QByteArray(method) + " " + path)
                     << QByteArray(method) << path << TokenKind::Valid << 405 << QByteArray();
-        QTest::newRow("live without upgrade") << QByteArray("GET") << "/live" << TokenKind::Valid
-                                              << 426 << QByteArray();
+        QTest::newRow("live without upgrade")
+            << QByteArray("GET") << "/live" << TokenKind::Valid << 426 << QByteArray();
     }
 
     void requests() {
@@ -170,8 +172,7 @@ private slots:
         QFETCH(QByteArray, type);
 
         const THttpAnswer answer = request(
-            m_network, method,
-            base() + withToken(path, token, m_server->token(), m_earlierToken));
+            m_network, method, base() + withToken(path, token, m_server->token(), m_earlierToken));
         QCOMPARE(answer.Status, status);
         QCOMPARE(answer.header("Content-Type"), type);
         if (status != 200) {
@@ -242,8 +243,8 @@ private slots:
     }
 
     void stoppingEndsEveryConnection() {
-        TViewer viewer(wsBase() + withToken(QStringLiteral("/live"), TokenKind::Valid,
-                                            m_server->token(), {}));
+        TViewer viewer(wsBase() +
+                       withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {}));
         QTRY_COMPARE(m_server->viewerCount(), 1);
         const quint16 port = m_server->port();
         m_server->stop();
@@ -259,12 +260,13 @@ private slots:
         limits.MaxViewers = 2;
         m_server->stop();
         startServer(limits);
-        const QString url = wsBase() + withToken(QStringLiteral("/live"), TokenKind::Valid,
-                                                 m_server->token(), {});
+        const QString url =
+            wsBase() + withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {});
         TViewer first(url), second(url);
         QTRY_COMPARE(m_server->viewerCount(), 2);
         const THandshake third = webSocketHandshake(
-            m_server->port(), withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {}));
+            m_server->port(),
+            withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {}));
         QCOMPARE(third.Status, 503);
         QVERIFY(third.Rest.isEmpty());
         QCOMPARE(m_server->viewerCount(), 2);
@@ -339,9 +341,11 @@ private slots:
                  PlayerViewServer::StartResult::PortInUse);
         QVERIFY(!second.isRunning());
         QVERIFY(!second.errorString().isEmpty());
-        const quint16 next = PlayerViewServer::nextFreePort(other.serverPort(), QHostAddress::LocalHost);
+        const quint16 next =
+            PlayerViewServer::nextFreePort(other.serverPort(), QHostAddress::LocalHost);
         QVERIFY(next > other.serverPort());
-        QCOMPARE(second.start(next, QHostAddress::LocalHost), PlayerViewServer::StartResult::Started);
+        QCOMPARE(second.start(next, QHostAddress::LocalHost),
+                 PlayerViewServer::StartResult::Started);
         QCOMPARE(second.port(), next);
     }
 };

@@ -78,12 +78,18 @@ TSystem makeSystem(int side, int minSteps, uint32_t seed, RevealKind kind) {
 
 QString kindName(RevealKind kind) {
     switch (kind) {
-    case RevealKind::Nothing: return QStringLiteral("nothing");
-    case RevealKind::OneNode: return QStringLiteral("one node");
-    case RevealKind::Tenth: return QStringLiteral("a tenth");
-    case RevealKind::Half: return QStringLiteral("half");
-    case RevealKind::Everything: return QStringLiteral("everything");
-    case RevealKind::Block: return QStringLiteral("a block");
+    case RevealKind::Nothing:
+        return QStringLiteral("nothing");
+    case RevealKind::OneNode:
+        return QStringLiteral("one node");
+    case RevealKind::Tenth:
+        return QStringLiteral("a tenth");
+    case RevealKind::Half:
+        return QStringLiteral("half");
+    case RevealKind::Everything:
+        return QStringLiteral("everything");
+    case RevealKind::Block:
+        return QStringLiteral("a block");
     }
     return {};
 }
@@ -92,9 +98,9 @@ QString kindName(RevealKind kind) {
 struct TPictureContent {
     bool Valid = false;
     int Width = 0, Height = 0;
-    QStringList Texts;            // every text element's content
-    QList<QRectF> Shapes;         // every drawn shape's bounds, in picture pixels
-    QSet<QString> Fills;          // every fill colour named
+    QStringList Texts;    // every text element's content
+    QList<QRectF> Shapes; // every drawn shape's bounds, in picture pixels
+    QSet<QString> Fills;  // every fill colour named
 };
 
 QList<qreal> numbersIn(const QString& text) {
@@ -256,12 +262,15 @@ private slots:
         QTest::addColumn<uint>("seed");
         QTest::addColumn<RevealKind>("kind");
         QTest::addColumn<bool>("showCodes");
-        struct TGrid { int Side, MinSteps; };
+        struct TGrid {
+            int Side, MinSteps;
+        };
         bool showCodes = false;
         for (const TGrid grid : {TGrid{10, 5}, TGrid{30, 15}, TGrid{99, 40}})
             for (const uint seed : {11u, 4242u})
-                for (const RevealKind kind : {RevealKind::Nothing, RevealKind::OneNode, RevealKind::Tenth,
-                                              RevealKind::Half, RevealKind::Everything, RevealKind::Block}) {
+                for (const RevealKind kind :
+                     {RevealKind::Nothing, RevealKind::OneNode, RevealKind::Tenth, RevealKind::Half,
+                      RevealKind::Everything, RevealKind::Block}) {
                     showCodes = !showCodes;
                     QTest::addRow("%dx%d seed %u, %s%s", grid.Side, grid.Side, seed,
                                   qPrintable(kindName(kind)), showCodes ? ", codes shown" : "")
@@ -287,13 +296,15 @@ private slots:
         const QString token = QString::fromLatin1(server.token());
         QNetworkAccessManager network;
         const QByteArray pageBefore = request(network, "GET", base + "/?t=" + token).Body;
-        const QByteArray scriptBefore = request(network, "GET", base + "/player.js?t=" + token).Body;
+        const QByteArray scriptBefore =
+            request(network, "GET", base + "/player.js?t=" + token).Body;
 
         QWebSocket viewer;
         QStringList pushed;
         connect(&viewer, &QWebSocket::textMessageReceived,
                 [&pushed](const QString& text) { pushed.append(text); });
-        viewer.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/live?t=%2").arg(server.port()).arg(token)));
+        viewer.open(
+            QUrl(QStringLiteral("ws://127.0.0.1:%1/live?t=%2").arg(server.port()).arg(token)));
         QTRY_COMPARE(pushed.size(), 1);
 
         source.setPicture(playerPictureSvg(system.Matrix, revealed, showCodes));
