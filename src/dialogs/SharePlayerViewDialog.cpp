@@ -55,10 +55,11 @@ SharePlayerViewDialog::SharePlayerViewDialog(PlayerViewServer& server, QWidget* 
     m_addressEdit = new QLineEdit(this);
     m_addressEdit->setObjectName(QStringLiteral("addressEdit"));
     m_addressEdit->setReadOnly(true);
+    // The longest address shows whole: the largest IPv4 address and port, the whole token.
     m_addressEdit->setMinimumWidth(
         m_addressEdit->fontMetrics().horizontalAdvance(
-            QStringLiteral("http://192.168.100.100:65535/?t=")) +
-        m_addressEdit->fontMetrics().horizontalAdvance(QLatin1Char('f')) * 32 + 16);
+            QStringLiteral("http://192.168.100.100:65535/?t=") + QString(32, QLatin1Char('0'))) +
+        24);
     addressCaption->setBuddy(m_addressEdit);
 
     m_qrCode = new QLabel(this);

@@ -47,6 +47,8 @@
     if (!(w > 0 && h > 0)) return;
     if (!svg.getAttribute('viewBox')) svg.setAttribute('viewBox', '0 0 ' + w + ' ' + h);
     svg.setAttribute('preserveAspectRatio', 'xMidYMid meet');
+    // A title would follow the finger as a tooltip.
+    svg.querySelectorAll('title, desc').forEach(function (e) { e.remove(); });
     var wasFitted = view.fitted;
     natural.w = w;
     natural.h = h;
