@@ -47,7 +47,7 @@ template <typename Generator> void runSeeds(benchmark::State& state, const TCase
         attempts = 0;
         for (uint32_t seed = c.firstSeed; seed < c.firstSeed + c.seeds; ++seed) {
             TMersenneRandom random(seed);
-            attempts += generator.Run(matrix, random).Attempts;
+            attempts += generator.run(matrix, random).Attempts;
         }
         benchmark::DoNotOptimize(matrix.CellList[0]);
     }
