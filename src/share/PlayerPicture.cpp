@@ -21,7 +21,7 @@ TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool 
     int firstCol = matrix.GridWidth(), lastCol = -1;
     for (int row = 0; row < matrix.GridHeight(); ++row)
         for (int col = 0; col < matrix.GridWidth(); ++col) {
-            const int index = matrix.IndexOf(row, col);
+            const int index = matrix.indexOf(row, col);
             if (!revealed(index) || !isRevealable(matrix.CellList[index].NodeType))
                 continue;
             firstRow = std::min(firstRow, row);
@@ -43,13 +43,13 @@ TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool 
     shown.Settings.GridHeight = lastRow - firstRow + 1 + 2 * Margin;
     for (int row = firstRow; row <= lastRow; ++row)
         for (int col = firstCol; col <= lastCol; ++col) {
-            const int index = matrix.IndexOf(row, col);
+            const int index = matrix.indexOf(row, col);
             const TMatrixCell& cell = matrix.CellList[index];
             if (!revealed(index) || !isRevealable(cell.NodeType))
                 continue;
-            TMatrixCell& copy = shown.Cell(row - firstRow + Margin, col - firstCol + Margin);
+            TMatrixCell& copy = shown.cell(row - firstRow + Margin, col - firstCol + Margin);
             copy.NodeType = cell.NodeType;
-            if (IsNode(cell.NodeType)) {
+            if (isNode(cell.NodeType)) {
                 copy.NodeNumber = cell.NodeNumber;
                 copy.SecurityCode = showCodes ? cell.SecurityCode : 0;
             }

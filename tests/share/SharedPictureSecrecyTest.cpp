@@ -36,7 +36,7 @@ TSystem makeSystem(int side, int minSteps, uint32_t seed, RevealKind kind) {
     system.Matrix.Settings.MinStepsToCPU = minSteps;
     system.Matrix.Settings.LockCode = false; // every code colour may appear
     TMersenneRandom random(seed);
-    TMatrixGenerator().Run(system.Matrix, random);
+    TMatrixGenerator().run(system.Matrix, random);
     system.Revealed.assign(CellCount, false);
 
     std::mt19937 pick(seed * 7919u + uint32_t(kind));
@@ -51,7 +51,7 @@ TSystem makeSystem(int side, int minSteps, uint32_t seed, RevealKind kind) {
         break;
     case RevealKind::OneNode:
         for (int index : used)
-            if (IsNode(system.Matrix.CellList[index].NodeType)) {
+            if (isNode(system.Matrix.CellList[index].NodeType)) {
                 system.Revealed[size_t(index)] = true;
                 break;
             }
@@ -186,12 +186,12 @@ void checkPicture(const QByteArray& svg, const TSystem& system, bool showCodes) 
     int firstRow = INT_MAX, lastRow = -1, firstCol = INT_MAX, lastCol = -1;
     for (int row = 0; row < matrix.GridHeight(); ++row)
         for (int col = 0; col < matrix.GridWidth(); ++col) {
-            const int index = matrix.IndexOf(row, col);
+            const int index = matrix.indexOf(row, col);
             const TMatrixCell& cell = matrix.CellList[index];
             const bool shown = system.isRevealed(index) &&
-                               (IsNode(cell.NodeType) || cell.NodeType == ntVertConnector ||
+                               (isNode(cell.NodeType) || cell.NodeType == ntVertConnector ||
                                 cell.NodeType == ntHorzConnector);
-            if (IsNode(cell.NodeType))
+            if (isNode(cell.NodeType))
                 (shown ? revealedLabels : hiddenLabels)
                     .insert(QStringLiteral("(%1)").arg(cell.NodeNumber));
             if (!shown)
@@ -225,7 +225,7 @@ void checkPicture(const QByteArray& svg, const TSystem& system, bool showCodes) 
             continue;
         const int col = int(shape.center().x()) / PictureCell - 1 + firstCol;
         const int row = int(shape.center().y()) / PictureCell - 1 + firstRow;
-        QVERIFY2(matrix.InsideGrid(row, col) && system.isRevealed(matrix.IndexOf(row, col)),
+        QVERIFY2(matrix.insideGrid(row, col) && system.isRevealed(matrix.indexOf(row, col)),
                  qPrintable(QStringLiteral("a shape at row %1, column %2").arg(row).arg(col)));
     }
 

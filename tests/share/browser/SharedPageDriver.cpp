@@ -32,7 +32,7 @@ void report(const MainWindow& window) {
     QJsonArray shown, hidden;
     for (int index = 0; index < matrix.GridWidth() * matrix.GridHeight(); ++index) {
         const TMatrixCell& cell = matrix.CellList[index];
-        if (IsNode(cell.NodeType))
+        if (isNode(cell.NodeType))
             (document.isRevealed(index) ? shown : hidden).append(cell.NodeNumber);
     }
     const PlayerViewServer& sharing = window.sharing();
@@ -47,7 +47,7 @@ int firstHiddenNode(const MatrixDocument& document, bool lastOne) {
     const TMatrix& matrix = document.matrix();
     int found = -1;
     for (int index = 0; index < matrix.GridWidth() * matrix.GridHeight(); ++index)
-        if (IsNode(matrix.CellList[index].NodeType) && !document.isRevealed(index)) {
+        if (isNode(matrix.CellList[index].NodeType) && !document.isRevealed(index)) {
             found = index;
             if (!lastOne)
                 break;
