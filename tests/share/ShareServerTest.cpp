@@ -57,8 +57,7 @@ struct THandshake {
     int Status = 0;
     QByteArray Rest;
 };
-THandshake webSocketHandshake(quint16 port, const QString& target) {
-    QTcpSocket socket;
+THandshake webSocketHandshake(QTcpSocket& socket, quint16 port, const QString& target) {
     socket.connectToHost(QHostAddress::LocalHost, port);
     if (!socket.waitForConnected(2000))
         return {};
@@ -80,6 +79,10 @@ THandshake webSocketHandshake(quint16 port, const QString& target) {
     handshake.Status = answer.mid(9, 3).toInt(); // "HTTP/1.1 403 ..."
     handshake.Rest = headEnd < 0 ? answer : answer.mid(headEnd + 4);
     return handshake;
+}
+THandshake webSocketHandshake(quint16 port, const QString& target) {
+    QTcpSocket socket;
+    return webSocketHandshake(socket, port, target);
 }
 } // namespace
 
@@ -276,6 +279,29 @@ private slots:
         TViewer fourth(url);
         QTRY_COMPARE(m_server->viewerCount(), 2);
         QTRY_COMPARE(fourth.Messages.size(), 1);
+    }
+
+    void aViewerThatStopsReadingIsDropped() {
+        TShareLimits limits;
+        limits.MaxUnsentBytes = 256 * 1024;
+        m_server->stop();
+        startServer(limits);
+        const QString live =
+            withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {});
+        QTcpSocket stalled;
+        QCOMPARE(webSocketHandshake(stalled, m_server->port(), live).Status, 101);
+        stalled.setReadBufferSize(1); // from here on it takes nothing
+        TViewer reading(wsBase() + live);
+        QTRY_COMPARE(m_server->viewerCount(), 2);
+
+        // What the stalled one leaves unsent piles up until it is let go; the
+        // other one is pushed every picture all along.
+        for (int i = 0; i < 40 && m_server->viewerCount() == 2; ++i) {
+            m_source.setPicture("<svg>" + QByteArray(1024 * 1024, char('a' + i % 26)) + "</svg>");
+            QTRY_COMPARE(reading.Messages.size(), i + 2);
+        }
+        QCOMPARE(m_server->viewerCount(), 1);
+        QCOMPARE(reading.Socket.state(), QAbstractSocket::ConnectedState);
     }
 
     void oversizedAndStalledRequestsAreDropped_data() {
