@@ -137,7 +137,7 @@ std::unique_ptr<TMatrix> sample(const char* name) {
 // Every pair a node's Links key names in the .ltg text, the smaller number first.
 TPairs ltgLinks(const TMatrix& matrix) {
     const QString ltg = QString::fromLatin1(ltgText(matrix).Bytes);
-    static const QRegularExpression section(QStringLiteral("\\[node(\\d+)\\]([^\\[]*)"));
+    static const QRegularExpression section(QStringLiteral("\\[Node(\\d+)\\]([^\\[]*)"));
     static const QRegularExpression links(QStringLiteral("\r\nLinks=([^\r]*)\r\n"));
     TPairs pairs;
     for (const QRegularExpressionMatch& node : section.globalMatch(ltg)) {
