@@ -106,12 +106,12 @@ void PaintPlayerMap(benchmark::State& state) {
     for (int index = 0; index < CellCount; ++index)
         if (isRevealable(matrix.CellList[index].NodeType))
             revealed.setRevealed(index, true);
-    TMapRenderer renderer(TMapStyle::Player(CellSize, false));
-    const QPoint centre = (DensestScrollPosition(matrix) +
+    TMapRenderer renderer(TMapStyle::player(CellSize, false));
+    const QPoint centre = (densestScrollPosition(matrix) +
                            QPoint(ViewportSize.width() / 2, ViewportSize.height() / 2)) /
                           CellSize;
     const bool oneCell = state.range(0) == 0;
-    const QRect exposed = oneCell ? renderer.CellReach(centre.x(), centre.y())
+    const QRect exposed = oneCell ? renderer.cellReach(centre.x(), centre.y())
                                   : QRect(0, 0, CellSize * GridSize, CellSize * GridSize);
     QImage device(exposed.size(), QImage::Format_RGB32);
     for (auto _ : state) {

@@ -5,7 +5,7 @@
 namespace zelvorn {
 
 TMapStyle exportStyle(const TMapExportOptions& options, bool raster) {
-    TMapStyle style = options.Player ? TMapStyle::Player(options.CellSize, options.PlayerCodes)
+    TMapStyle style = options.Player ? TMapStyle::player(options.CellSize, options.PlayerCodes)
                                      : TMapStyle::screen(options.CellSize, Qt::black);
     style.RasterGlyphs = raster;
     style.DotPolygonCorners = raster;

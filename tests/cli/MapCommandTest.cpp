@@ -150,7 +150,7 @@ TEST(MapCommand, TheExtensionNamesTheFormat) {
 // sidecar beside the .mat says so unless --reveal names another.
 TEST(MapCommand, PlayerMapShowsOnlyWhatThePlayersWereShown) {
     QTemporaryDir dir;
-    const QString in = SavedSystem(dir);
+    const QString in = savedSystem(dir);
     TSettings grid;
     grid.GridWidth = 12;
     grid.GridHeight = 10;
@@ -168,35 +168,35 @@ TEST(MapCommand, PlayerMapShowsOnlyWhatThePlayersWereShown) {
     const auto pixel = [&out](int row, int col) {
         return QImage(out).pixelColor(col * 10 + 6, row * 10 + 5);
     };
-    ASSERT_EQ(RunTool({"map", in, out, "--player", "--extent", "grid", "--scale", "1"}, &err),
+    ASSERT_EQ(runTool({"map", in, out, "--player", "--extent", "grid", "--scale", "1"}, &err),
               ExitOk)
         << err.toStdString();
     EXPECT_EQ(pixel(4, 6), grey) << "the SPU, without its code colour";
     EXPECT_EQ(pixel(6, 6), QColor(Qt::white)) << "the CPU was not shown";
-    ASSERT_EQ(RunTool({"map", in, out, "--player", "--extent", "grid", "--scale", "1", "--reveal",
+    ASSERT_EQ(runTool({"map", in, out, "--player", "--extent", "grid", "--scale", "1", "--reveal",
                        dir.filePath("both.reveal.json")}),
               ExitOk);
     EXPECT_EQ(pixel(6, 6), grey);
     // The system's extent is what the players know of it: the SPU and a cell around.
-    ASSERT_EQ(RunTool({"map", in, out, "--player", "--scale", "1"}), ExitOk);
+    ASSERT_EQ(runTool({"map", in, out, "--player", "--scale", "1"}), ExitOk);
     EXPECT_EQ(QImage(out).size(), QSize(30, 30));
 
     // No sidecar: nothing shown, and the tool says why.
     QFile::remove(dir.filePath("m.reveal.json"));
-    ASSERT_EQ(RunTool({"map", in, out, "--player", "--extent", "grid"}, &err), ExitOk);
+    ASSERT_EQ(runTool({"map", in, out, "--player", "--extent", "grid"}, &err), ExitOk);
     EXPECT_TRUE(err.contains("the players have been shown nothing")) << err.toStdString();
     // One that cannot be read is named.
     QFile damaged(dir.filePath("m.reveal.json"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("{");
     damaged.close();
-    EXPECT_EQ(RunTool({"map", in, out, "--player"}, &err), ExitFileError);
+    EXPECT_EQ(runTool({"map", in, out, "--player"}, &err), ExitFileError);
     EXPECT_TRUE(err.contains(dir.filePath("m.reveal.json") + ": not JSON")) << err.toStdString();
     TSettings other = grid;
     other.GridWidth = 30;
     ASSERT_TRUE(writer.write(spu, other, dir.filePath("other.reveal.json")));
     EXPECT_EQ(
-        RunTool({"map", in, out, "--player", "--reveal", dir.filePath("other.reveal.json")}, &err),
+        runTool({"map", in, out, "--player", "--reveal", dir.filePath("other.reveal.json")}, &err),
         ExitFileError);
     EXPECT_TRUE(err.contains("made for a 30 x 10 grid")) << err.toStdString();
 }

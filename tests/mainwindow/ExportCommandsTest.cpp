@@ -195,7 +195,7 @@ private slots:
         QTemporaryDir dir;
         Program program;
         program.item("N21")->trigger();
-        const TMatrix matrix = SmallSystem();
+        const TMatrix matrix = smallSystem();
         const int cpu = matrix.indexOf(6, 6);
         const int spu = matrix.indexOf(4, 6);
         QVERIFY(program.document().setRevealed(spu, true));
@@ -207,11 +207,11 @@ private slots:
             });
             ExportImageDialog& options = program.playerOptions();
             bool seen = false;
-            WhenModal(
+            whenModal(
                 &options,
                 [&] {
-                    Child<QRadioButton>(options, "gridExtentButton")->click();
-                    Child<QDialogButtonBox>(options, "buttons")
+                    child<QRadioButton>(options, "gridExtentButton")->click();
+                    child<QDialogButtonBox>(options, "buttons")
                         ->button(QDialogButtonBox::Ok)
                         ->click();
                 },
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(offeredName, QString("untitled-player.png"));
         TMapExportOptions chosen{20, TExportExtent::Grid, true};
         chosen.Player = true;
-        TMatrix shown = SmallSystem();
+        TMatrix shown = smallSystem();
         shown.CellList[cpu] = TMatrixCell{};
         shown.CellList[cpu + 12 * -1] = TMatrixCell{}; // the connector above it
         shown.CellList[spu].IceType = 0;
