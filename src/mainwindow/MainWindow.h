@@ -4,6 +4,7 @@
 #include "RecentFiles.h"
 #include "UnsavedSystem.h"
 #include "dialogs/PrintChoice.h"
+#include "render/MapExportOptions.h"
 
 #include <QMainWindow>
 
@@ -160,6 +161,9 @@ private:
     // the system's with `nameEnding` added.
     bool chooseExportFile(const QString& filter, const QString& extension,
                           const QString& nameEnding = QString());
+    // The image file chosen for an export and its format, told by its
+    // extension; nothing when the user cancels or the extension names none.
+    std::optional<TImageFormat> chooseImageFile(const QString& nameEnding = QString());
     // The handout dialog's "&Ok": writes the chosen pages; false keeps the dialog open.
     bool writeHandout(const PrintChoice& choice);
     bool event(QEvent* event) override;

@@ -89,17 +89,22 @@ bool MainWindow::chooseExportFile(const QString& filter, const QString& extensio
     return chosen;
 }
 
-void MainWindow::exportImage() {
-    if (!chooseExportFile(ImageFilter, QStringLiteral("png")))
-        return;
-    const QString path = m_exportPath;
-    const std::optional<TImageFormat> format = imageFormatOf(path);
-    if (!format) {
+std::optional<TImageFormat> MainWindow::chooseImageFile(const QString& nameEnding) {
+    if (!chooseExportFile(ImageFilter, QStringLiteral("png"), nameEnding))
+        return std::nullopt;
+    const std::optional<TImageFormat> format = imageFormatOf(m_exportPath);
+    if (!format)
         MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption,
                            tr("Cannot tell the format of %1: name it .png, .svg or .pdf.")
-                               .arg(QDir::toNativeSeparators(path)));
+                               .arg(QDir::toNativeSeparators(m_exportPath)));
+    return format;
+}
+
+void MainWindow::exportImage() {
+    const std::optional<TImageFormat> format = chooseImageFile();
+    if (!format)
         return;
-    }
+    const QString path = m_exportPath;
     m_exportImageDialog->prepare(*format, m_cellSize);
     if (m_exportImageDialog->exec() != QDialog::Accepted)
         return;
@@ -109,16 +114,10 @@ void MainWindow::exportImage() {
 }
 
 void MainWindow::exportPlayerMap() {
-    if (!chooseExportFile(ImageFilter, QStringLiteral("png"), QStringLiteral("-player")))
+    const std::optional<TImageFormat> format = chooseImageFile(QStringLiteral("-player"));
+    if (!format)
         return;
     const QString path = m_exportPath;
-    const std::optional<TImageFormat> format = imageFormatOf(path);
-    if (!format) {
-        MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption,
-                           tr("Cannot tell the format of %1: name it .png, .svg or .pdf.")
-                               .arg(QDir::toNativeSeparators(path)));
-        return;
-    }
     m_playerExportDialog->prepare(*format, m_cellSize);
     m_playerExportDialog->setWindowTitle(tr("Export Player Map: %1").arg(imageFormatName(*format)));
     if (m_playerExportDialog->exec() != QDialog::Accepted)

@@ -184,20 +184,8 @@ void MapView::leaveEvent(QEvent* event) {
 
 void MapView::wheelEvent(QWheelEvent* event) {
     // Without Ctrl the wheel scrolls, which the scroll area does.
-    if (!(event->modifiers() & Qt::ControlModifier)) {
-        m_zoomDelta = 0;
-        event->ignore();
-        return;
-    }
-    event->accept();
-    m_zoomDelta += event->angleDelta().y();
-    const int notch = QWheelEvent::DefaultDeltasPerStep;
-    const int steps = m_zoomDelta / notch;
-    if (steps == 0)
-        return;
-    m_zoomDelta -= steps * notch;
-    const QPointF position = event->position();
-    emit zoomRequested(steps, QPoint(qFloor(position.x()), qFloor(position.y())));
+    if (const int steps = m_wheelZoom.take(event))
+        emit zoomRequested(steps, WheelZoom::pointer(event));
 }
 
 void MapView::changeEvent(QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "document/MatrixDocument.h"
 #include "render/MapRenderer.h"
+#include "WheelZoom.h"
 
 #include <QPoint>
 #include <QRect>
@@ -95,7 +96,7 @@ private:
     bool m_focusShown = false;
     QPoint m_focusCorner;
     // Wheel turns not yet a whole notch, as fine-grained wheels and touchpads send them.
-    int m_zoomDelta = 0;
+    WheelZoom m_wheelZoom;
     bool m_marksHidden = false;
     std::function<void(const QRegion&)> m_paintObserver;
 };

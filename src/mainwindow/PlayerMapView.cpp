@@ -6,7 +6,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
-#include <QtMath>
 
 namespace zelvorn {
 
@@ -88,20 +87,8 @@ void PlayerMapView::paintEvent(QPaintEvent* event) {
 }
 
 void PlayerMapView::wheelEvent(QWheelEvent* event) {
-    if (!(event->modifiers() & Qt::ControlModifier)) {
-        m_zoomDelta = 0;
-        event->ignore();
-        return;
-    }
-    event->accept();
-    m_zoomDelta += event->angleDelta().y();
-    const int notch = QWheelEvent::DefaultDeltasPerStep;
-    const int steps = m_zoomDelta / notch;
-    if (steps == 0)
-        return;
-    m_zoomDelta -= steps * notch;
-    const QPointF position = event->position();
-    emit zoomRequested(steps, QPoint(qFloor(position.x()), qFloor(position.y())));
+    if (const int steps = m_wheelZoom.take(event))
+        emit zoomRequested(steps, WheelZoom::pointer(event));
 }
 
 void PlayerMapView::changeEvent(QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "document/MatrixDocument.h"
 #include "render/MapRenderer.h"
+#include "WheelZoom.h"
 
 #include <QPoint>
 #include <QRegion>
@@ -59,7 +60,7 @@ private:
     bool m_codeColours = false;
     TMapRenderer m_renderer;
     QPoint m_origin;
-    int m_zoomDelta = 0;
+    WheelZoom m_wheelZoom;
     std::function<void(const QRegion&)> m_paintObserver;
 };
 
