@@ -8,14 +8,11 @@
 //   map_export_benchmark --benchmark_filter=StripPng
 //   map_export_benchmark --benchmark_filter=WholeImagePng
 
-#include "model/Matrix.h"
-#include "model/MatrixGenerator.h"
-#include "model/RandomSource.h"
+#include "FullSystem.h"
 #include "render/MapExport.h"
 #include "render/MapImage.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -26,20 +23,9 @@
 namespace zelvorn {
 namespace {
 
-constexpr int CellSize = 50;
-constexpr int GridSize = 99;
+using bench::fullSystem;
 
-const TMatrix& FullSystem() {
-    static const TMatrix matrix = [] {
-        TMatrix generated;
-        generated.Settings.GridWidth = GridSize;
-        generated.Settings.GridHeight = GridSize;
-        TMersenneRandom random(20240611u);
-        TMatrixGenerator().Run(generated, random);
-        return generated;
-    }();
-    return matrix;
-}
+constexpr int CellSize = 50;
 
 double PeakRssMiB() {
     rusage usage{};
@@ -48,7 +34,7 @@ double PeakRssMiB() {
 }
 
 void StripPng(benchmark::State& state) {
-    const TMatrix& matrix = FullSystem();
+    const TMatrix& matrix = fullSystem();
     QTemporaryDir folder;
     const QString path = folder.filePath("map.png");
     const TMapExportOptions options{CellSize, TExportExtent::Grid, true};
@@ -62,7 +48,7 @@ void StripPng(benchmark::State& state) {
 }
 
 void WholeImagePng(benchmark::State& state) {
-    const TMatrix& matrix = FullSystem();
+    const TMatrix& matrix = fullSystem();
     QTemporaryDir folder;
     const QString path = folder.filePath("map.png");
     for (auto _ : state) {
@@ -79,15 +65,3 @@ BENCHMARK(WholeImagePng)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 } // namespace zelvorn
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,13 +4,10 @@
 // scale, so repeated paints reuse its glyph and label images; the first paint
 // after a change of scale is measured on its own.
 
-#include "model/Matrix.h"
-#include "model/MatrixGenerator.h"
-#include "model/RandomSource.h"
+#include "FullSystem.h"
 #include "render/MapRenderer.h"
 #include "render/MapStyle.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -21,21 +18,11 @@
 namespace zelvorn {
 namespace {
 
-constexpr int CellSize = 50;
-constexpr int GridSize = 99;
-const QSize ViewportSize(1024, 768);
+using bench::fullSystem;
 
-const TMatrix& FullSystem() {
-    static const TMatrix matrix = [] {
-        TMatrix generated;
-        generated.Settings.GridWidth = GridSize;
-        generated.Settings.GridHeight = GridSize;
-        TMersenneRandom random(20240611u);
-        TMatrixGenerator().Run(generated, random);
-        return generated;
-    }();
-    return matrix;
-}
+constexpr int CellSize = 50;
+constexpr int GridSize = bench::FullSystemSize;
+const QSize ViewportSize(1024, 768);
 
 // The scroll position whose viewport holds the most nodes, on whole cells.
 QPoint DensestScrollPosition(const TMatrix& matrix) {
@@ -58,7 +45,7 @@ QPoint DensestScrollPosition(const TMatrix& matrix) {
 }
 
 void PaintWholeSurface(benchmark::State& state) {
-    const TMatrix& matrix = FullSystem();
+    const TMatrix& matrix = fullSystem();
     QImage surface(CellSize * GridSize, CellSize * GridSize, QImage::Format_RGB32);
     const bool firstTime = state.range(0) != 0;
     std::optional<TMapRenderer> renderer;
@@ -73,7 +60,7 @@ void PaintWholeSurface(benchmark::State& state) {
 }
 
 void PaintViewport(benchmark::State& state) {
-    const TMatrix& matrix = FullSystem();
+    const TMatrix& matrix = fullSystem();
     const int surface = CellSize * GridSize;
     QPoint scroll;
     QString where;
@@ -119,15 +106,3 @@ BENCHMARK(PaintViewport)
 
 } // namespace
 } // namespace zelvorn
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

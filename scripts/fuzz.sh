@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the matrix-file reader, the LTG export and the description for the
-# given number of seconds each (default 60), then replays what was kept under
+# Fuzzes the matrix-file reader, the LTG export, the description and the
+# system-code reader for the given number of seconds each (default 60), then
+# replays what was kept under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 #
 # The fuzzing itself runs without sanitizers, thousands of inputs a second; it
@@ -16,10 +17,11 @@ fast=${ZELVORN_FUZZ_BUILD_DIR:-$root/build-fuzz}
 checked=${ZELVORN_FUZZ_SANITIZE_BUILD_DIR:-$root/build-fuzz-sanitize}
 corpus_root=${ZELVORN_FUZZ_CORPUS:-$root/tests/fuzz/corpus}
 artifacts=$fast/fuzz-artifacts
-targets=(matrix_reader ltg_export description)
+targets=(matrix_reader ltg_export description system_code)
 # The reader needs whole files (the smallest grid is 20,806 bytes); the other
 # targets pad their input with empty cells, so short inputs describe a system.
-declare -A max_len=([matrix_reader]=25000 [ltg_export]=8192 [description]=8192)
+# The longest sound system code has 25 characters.
+declare -A max_len=([matrix_reader]=25000 [ltg_export]=8192 [description]=8192 [system_code]=64)
 
 launcher=()
 if command -v ccache >/dev/null; then

@@ -1,7 +1,7 @@
 #include "Commands.h"
 
 #include "Cli.h"
-#include "CommandHelp.h"
+#include "CommandLine.h"
 #include "files/LtgExport.h"
 #include "files/MatrixFile.h"
 #include "model/Windows1252.h"
@@ -26,31 +26,9 @@ QStringList ParseFiles(const QStringList& arguments, const QString& description,
     parser.addHelpOption();
     for (const QString& name : fileNames)
         parser.addPositionalArgument(name, name + " file");
-    status = -1;
-    if (!parser.parse(arguments)) {
-        err << arguments.first() << ": " << parser.errorText() << "\n";
-        status = ExitUsage;
-        return {};
-    }
-    if (parser.isSet("help")) {
-        out << CommandHelp(parser, arguments.first());
-        status = ExitOk;
-        return {};
-    }
-    if (parser.positionalArguments().size() != fileNames.size()) {
-        err << arguments.first() << ": expects " << fileNames.join(' ') << "\n";
-        status = ExitUsage;
-        return {};
-    }
-    return parser.positionalArguments();
-}
-
-std::unique_ptr<TMatrix> ReadMatrix(const QString& command, const QString& path, QTextStream& err) {
-    TMatrixFileReader reader;
-    std::unique_ptr<TMatrix> matrix = reader.read(path);
-    if (!matrix)
-        err << command << ": " << reader.errorString() << "\n";
-    return matrix;
+    const TFileArguments files{fileNames.size(), fileNames.size(), fileNames.join(' ')};
+    status = parseCommandLine(parser, arguments, files, out, err).value_or(-1);
+    return status < 0 ? parser.positionalArguments() : QStringList();
 }
 
 // A command that reads one matrix file and prints lines made from it.
@@ -60,7 +38,7 @@ int PrintLinesOfFile(const QStringList& arguments, const QString& description, Q
     const QStringList files = ParseFiles(arguments, description, {"IN.mat"}, out, err, status);
     if (status >= 0)
         return status;
-    const std::unique_ptr<TMatrix> matrix = ReadMatrix(arguments.first(), files[0], err);
+    const std::unique_ptr<TMatrix> matrix = readMatrixFile(arguments.first(), files[0], err);
     if (!matrix)
         return ExitFileError;
     for (const QString& line : lines(*matrix))
@@ -92,7 +70,7 @@ int RunLtg(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                                          {"IN.mat", "OUT.ltg"}, out, err, status);
     if (status >= 0)
         return status;
-    const std::unique_ptr<TMatrix> matrix = ReadMatrix(arguments.first(), files[0], err);
+    const std::unique_ptr<TMatrix> matrix = readMatrixFile(arguments.first(), files[0], err);
     if (!matrix)
         return ExitFileError;
     return ExportLtgReporting(*matrix, files[1], arguments.first(), err) ? ExitOk : ExitFileError;

@@ -1,7 +1,7 @@
 #include "Commands.h"
 
 #include "Cli.h"
-#include "CommandHelp.h"
+#include "CommandLine.h"
 #include "files/MatrixFile.h"
 #include "model/Windows1252.h"
 #include "printing/Handout.h"
@@ -21,30 +21,17 @@ int RunHandout(const QStringList& arguments, QTextStream& out, QTextStream& err)
     parser.addHelpOption();
     parser.addPositionalArgument("IN.mat", "matrix file");
     parser.addPositionalArgument("OUT.pdf", "PDF file");
-    if (!parser.parse(arguments)) {
-        err << arguments.first() << ": " << parser.errorText() << "\n";
-        return ExitUsage;
-    }
-    if (parser.isSet("help")) {
-        out << CommandHelp(parser, arguments.first());
-        return ExitOk;
-    }
+    if (const auto status = parseCommandLine(parser, arguments, {2, 2, "IN.mat OUT.pdf"}, out, err))
+        return *status;
     const QStringList files = parser.positionalArguments();
-    if (files.size() != 2) {
-        err << arguments.first() << ": expects IN.mat OUT.pdf\n";
-        return ExitUsage;
-    }
     if (QFileInfo(files[1]).suffix().toLower() != QLatin1String("pdf")) {
         err << arguments.first() << ": a handout is a PDF file: name it .pdf (got '" << files[1]
             << "')\n";
         return ExitUsage;
     }
-    TMatrixFileReader reader;
-    const std::unique_ptr<TMatrix> matrix = reader.read(files[0]);
-    if (!matrix) {
-        err << arguments.first() << ": " << reader.errorString() << "\n";
+    const std::unique_ptr<TMatrix> matrix = readMatrixFile(arguments.first(), files[0], err);
+    if (!matrix)
         return ExitFileError;
-    }
     QStringList description;
     for (const std::string& line : DescriptionLines(*matrix))
         description << FromWindows1252(line);

@@ -1,7 +1,7 @@
 #include "Commands.h"
 
 #include "Cli.h"
-#include "CommandHelp.h"
+#include "CommandLine.h"
 #include "files/MatrixFile.h"
 #include "files/SystemJson.h"
 
@@ -17,25 +17,13 @@ int RunJson(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     parser.addHelpOption();
     parser.addPositionalArgument("IN.mat", "matrix file");
     parser.addPositionalArgument("OUT.json", "JSON file (optional)", "[OUT.json]");
-    if (!parser.parse(arguments)) {
-        err << arguments.first() << ": " << parser.errorText() << "\n";
-        return ExitUsage;
-    }
-    if (parser.isSet("help")) {
-        out << CommandHelp(parser, arguments.first());
-        return ExitOk;
-    }
+    if (const auto status =
+            parseCommandLine(parser, arguments, {1, 2, "IN.mat [OUT.json]"}, out, err))
+        return *status;
     const QStringList files = parser.positionalArguments();
-    if (files.isEmpty() || files.size() > 2) {
-        err << arguments.first() << ": expects IN.mat [OUT.json]\n";
-        return ExitUsage;
-    }
-    TMatrixFileReader reader;
-    const std::unique_ptr<TMatrix> matrix = reader.read(files[0]);
-    if (!matrix) {
-        err << arguments.first() << ": " << reader.errorString() << "\n";
+    const std::unique_ptr<TMatrix> matrix = readMatrixFile(arguments.first(), files[0], err);
+    if (!matrix)
         return ExitFileError;
-    }
     if (files.size() == 1) {
         out << QString::fromUtf8(SystemJson(*matrix));
         return ExitOk;

@@ -1,7 +1,7 @@
 #include "Commands.h"
 
 #include "Cli.h"
-#include "CommandHelp.h"
+#include "CommandLine.h"
 #include "files/MatrixFile.h"
 #include "render/MapExport.h"
 
@@ -77,19 +77,10 @@ int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     parser.addOption({"no-labels", "Leave out the node numbers and ICE marks."});
     parser.addPositionalArgument("IN.mat", "matrix file");
     parser.addPositionalArgument("OUT.{png,svg,pdf}", "image file; its extension names the format");
-    if (!parser.parse(arguments)) {
-        err << arguments.first() << ": " << parser.errorText() << "\n";
-        return ExitUsage;
-    }
-    if (parser.isSet("help")) {
-        out << CommandHelp(parser, arguments.first());
-        return ExitOk;
-    }
+    if (const auto status = parseCommandLine(
+            parser, arguments, {2, 2, "IN.mat OUT.png, OUT.svg or OUT.pdf"}, out, err))
+        return *status;
     const QStringList files = parser.positionalArguments();
-    if (files.size() != 2) {
-        err << arguments.first() << ": expects IN.mat OUT.png, OUT.svg or OUT.pdf\n";
-        return ExitUsage;
-    }
     const std::optional<TImageFormat> format = ImageFormatOf(files[1]);
     if (!format) {
         err << arguments.first() << ": cannot tell the format of '" << files[1]
@@ -102,12 +93,9 @@ int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         err << arguments.first() << ": " << problem << "\n";
         return ExitUsage;
     }
-    TMatrixFileReader reader;
-    const std::unique_ptr<TMatrix> matrix = reader.read(files[0]);
-    if (!matrix) {
-        err << arguments.first() << ": " << reader.errorString() << "\n";
+    const std::unique_ptr<TMatrix> matrix = readMatrixFile(arguments.first(), files[0], err);
+    if (!matrix)
         return ExitFileError;
-    }
     TMapImageWriter writer;
     if (!writer.write(*matrix, files[1], *format, options)) {
         err << arguments.first() << ": " << writer.errorString() << "\n";

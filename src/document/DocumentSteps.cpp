@@ -44,4 +44,18 @@ void CellStep::redo() {
     m_document.restoreCell(m_index, m_after);
 }
 
+RevealStep::RevealStep(MatrixDocument& document, const QString& text, std::vector<int> cells,
+                       bool revealed)
+    : QUndoCommand(text), m_document(document), m_cells(std::move(cells)), m_revealed(revealed) {}
+
+void RevealStep::undo() {
+    m_document.applyReveal(m_cells, !m_revealed);
+}
+
+void RevealStep::redo() {
+    if (std::exchange(m_applied, false))
+        return;
+    m_document.applyReveal(m_cells, m_revealed);
+}
+
 } // namespace zelvorn

@@ -6,6 +6,7 @@
 #include <QUndoCommand>
 
 #include <optional>
+#include <vector>
 
 namespace zelvorn {
 
@@ -50,6 +51,23 @@ private:
     int m_index;
     TMatrixCell m_before;
     TMatrixCell m_after;
+    bool m_applied = true;
+};
+
+// Cells shown to or hidden from the players.
+class RevealStep : public QUndoCommand {
+public:
+    // `cells` are those the step turned to `revealed`; each was the other way before.
+    RevealStep(MatrixDocument& document, const QString& text, std::vector<int> cells,
+               bool revealed);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    MatrixDocument& m_document;
+    std::vector<int> m_cells;
+    bool m_revealed;
     bool m_applied = true;
 };
 

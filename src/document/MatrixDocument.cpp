@@ -2,8 +2,10 @@
 
 #include "DocumentSteps.h"
 #include "files/MatrixFile.h"
+#include "files/RevealFile.h"
 #include "files/SystemJson.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUndoStack>
 
@@ -50,14 +52,14 @@ void MatrixDocument::beginSystemEdit(const QString& text) {
     if (m_editDepth++ > 0)
         return;
     m_editText = text;
-    m_editStart = SystemSnapshot::of(m_matrix, m_seed);
+    m_editStart = SystemSnapshot::of(m_matrix, m_revealed, m_seed);
     m_editStartName = m_fileName;
 }
 
 void MatrixDocument::endSystemEdit() {
     if (--m_editDepth > 0)
         return;
-    SystemSnapshot end = SystemSnapshot::of(m_matrix, m_seed);
+    SystemSnapshot end = SystemSnapshot::of(m_matrix, m_revealed, m_seed);
     if (end == m_editStart && m_fileName == m_editStartName)
         return;
     m_undoStack->push(new SystemStep(*this, m_editText, std::exchange(m_editStart, {}),
@@ -81,9 +83,10 @@ TGenerationResult MatrixDocument::generate(const QString& text, const TSettings&
     m_matrix.Settings = settings;
     m_random->Seed(seed);
     const TGenerationResult result = m_generator.Run(m_matrix, *m_random, progress);
-    if (result.Status == TGenerationStatus::Done)
+    if (result.Status == TGenerationStatus::Done) {
         m_seed = seed;
-    else if (result.Status == TGenerationStatus::GaveUp || !sameSettings)
+        m_revealed.hideAll();
+    } else if (result.Status == TGenerationStatus::GaveUp || !sameSettings)
         m_seed.reset(); // an impossible run leaves the cells as they were
     emit changed(DocumentChange::System, -1);
     return result;
@@ -111,6 +114,7 @@ std::optional<TEntryRefusal> MatrixDocument::storeCellEntry(const TCellEntry& en
 void MatrixDocument::clearCells() {
     SystemEdit edit(*this, tr("Clear Cells"));
     m_matrix.CellList.ClearCells();
+    m_revealed.hideAll();
     m_seed.reset();
     emit changed(DocumentChange::System, -1);
 }
@@ -119,6 +123,10 @@ void MatrixDocument::setSettings(const TSettings& settings) {
     SystemEdit edit(*this, tr("Preferences"));
     if (settings != m_matrix.Settings)
         m_seed.reset();
+    // Revealed cells are numbered by the grid's width.
+    if (settings.GridWidth != m_matrix.Settings.GridWidth ||
+        settings.GridHeight != m_matrix.Settings.GridHeight)
+        m_revealed.hideAll();
     m_matrix.Settings = settings;
     emit changed(DocumentChange::Settings, -1);
 }
@@ -137,11 +145,26 @@ bool MatrixDocument::open(const QString& path) {
         loaded->Settings.LockRating = m_matrix.Settings.LockRating;
         m_matrix = std::move(*loaded);
         m_seed.reset();
+        readRevealFile(path);
         setFileName(path);
         emit changed(DocumentChange::System, -1);
     }
     m_undoStack->setClean();
     return true;
+}
+
+void MatrixDocument::readRevealFile(const QString& matrixPath) {
+    m_revealed.hideAll();
+    m_revealNotice.clear();
+    const QString sidecar = revealFilePath(matrixPath);
+    if (!QFile::exists(sidecar)) {
+        m_revealNotice = tr("No %1 beside %2: every cell starts hidden")
+                             .arg(QFileInfo(sidecar).fileName(), QFileInfo(matrixPath).fileName());
+        return;
+    }
+    TRevealFileReader reader;
+    if (!reader.read(sidecar, m_matrix.Settings, m_revealed))
+        m_revealNotice = tr("%1; every cell starts hidden").arg(reader.errorString());
 }
 
 bool MatrixDocument::save(const QString& path) {
@@ -152,8 +175,15 @@ bool MatrixDocument::save(const QString& path) {
         m_error = writer.errorString();
         return false;
     }
-    m_error.clear();
     setFileName(path);
+    // The system is safe without its sidecar, but stays modified until the
+    // revealed cells are saved too.
+    TRevealFileWriter sidecar;
+    if (!sidecar.write(m_revealed, m_matrix.Settings, revealFilePath(path))) {
+        m_error = sidecar.errorString();
+        return false;
+    }
+    m_error.clear();
     m_undoStack->setClean();
     return true;
 }
@@ -168,16 +198,20 @@ bool MatrixDocument::exportLtg(const QString& path, const TLtgWarningSink& warn)
 
 bool MatrixDocument::exportJson(const QString& path) {
     TSystemJsonWriter writer;
-    const bool written = writer.write(m_matrix, path);
+    const QString code = systemCode();
+    const bool written =
+        writer.write(m_matrix, path, code.isEmpty() ? std::nullopt : std::optional(code));
     m_error = writer.errorString();
     return written;
 }
 
-void MatrixDocument::openUnsaved(const TMatrix& matrix, const QString& fileName) {
+void MatrixDocument::openUnsaved(const TMatrix& matrix, const TRevealSet& revealed,
+                                 const QString& fileName) {
     {
         SystemEdit edit(*this, tr("Open Unsaved system"));
         m_matrix.Settings = matrix.Settings;
         m_matrix.CellList = matrix.CellList;
+        m_revealed = revealed;
         setFileName(fileName);
         emit changed(DocumentChange::System, -1);
     }
@@ -187,6 +221,7 @@ void MatrixDocument::openUnsaved(const TMatrix& matrix, const QString& fileName)
 void MatrixDocument::reset(const TMatrix& matrix, const QString& fileName) {
     m_undoStack->clear();
     m_matrix = matrix;
+    m_revealed.hideAll();
     m_seed.reset();
     setFileName(fileName);
     emit changed(DocumentChange::System, -1);
@@ -194,7 +229,7 @@ void MatrixDocument::reset(const TMatrix& matrix, const QString& fileName) {
 
 void MatrixDocument::restoreSystem(const SystemSnapshot& snapshot,
                                    const std::optional<QString>& fileName) {
-    snapshot.restoreInto(m_matrix);
+    snapshot.restoreInto(m_matrix, m_revealed);
     m_seed = snapshot.seed();
     if (fileName)
         setFileName(*fileName);
@@ -204,6 +239,56 @@ void MatrixDocument::restoreSystem(const SystemSnapshot& snapshot,
 void MatrixDocument::restoreCell(int index, const TMatrixCell& cell) {
     m_matrix.CellList.at(index) = cell;
     emit changed(DocumentChange::Cell, index);
+}
+
+bool MatrixDocument::setRevealed(int index, bool revealed) {
+    if (index < 0 || index >= CellCount || m_revealed.isRevealed(index) == revealed ||
+        !isRevealable(m_matrix.CellList[index].NodeType))
+        return false;
+    changeReveal(revealed ? tr("Reveal Cell") : tr("Hide Cell"), {index}, revealed);
+    return true;
+}
+
+TRevealPath MatrixDocument::revealPath(int index) {
+    const int32_t width = m_matrix.GridWidth();
+    TRevealPath path =
+        index >= 0 ? pathFromSan(m_matrix, index / width, index % width) : TRevealPath{};
+    std::vector<int> hidden;
+    for (const int cell : path.Cells)
+        if (!m_revealed.isRevealed(cell))
+            hidden.push_back(cell);
+    changeReveal(tr("Reveal Path"), std::move(hidden), true);
+    return path;
+}
+
+void MatrixDocument::revealAll() {
+    std::vector<int> hidden;
+    for (int32_t row = 0; row < m_matrix.GridHeight(); ++row)
+        for (int32_t col = 0; col < m_matrix.GridWidth(); ++col) {
+            const int index = m_matrix.IndexOf(row, col);
+            if (isRevealable(m_matrix.CellList[index].NodeType) && !m_revealed.isRevealed(index))
+                hidden.push_back(index);
+        }
+    changeReveal(tr("Reveal All"), std::move(hidden), true);
+}
+
+void MatrixDocument::hideAll() {
+    changeReveal(tr("Hide All"), m_revealed.revealedCells(), false);
+}
+
+void MatrixDocument::changeReveal(const QString& text, std::vector<int> cells, bool revealed) {
+    if (cells.empty())
+        return;
+    applyReveal(cells, revealed);
+    // Inside a whole-system edit the reveal belongs to that step.
+    if (m_editDepth == 0)
+        m_undoStack->push(new RevealStep(*this, text, std::move(cells), revealed));
+}
+
+void MatrixDocument::applyReveal(const std::vector<int>& cells, bool revealed) {
+    for (const int index : cells)
+        m_revealed.setRevealed(index, revealed);
+    emit changed(DocumentChange::Reveal, cells.size() == 1 ? cells.front() : -1);
 }
 
 void MatrixDocument::setFileName(const QString& fileName) {

@@ -7,6 +7,8 @@
 #include "model/Matrix.h"
 #include "model/MatrixGenerator.h"
 #include "model/RandomSource.h"
+#include "model/RevealPath.h"
+#include "model/RevealSet.h"
 #include "model/SystemCode.h"
 
 #include <QObject>
@@ -25,6 +27,8 @@ enum class DocumentChange {
     System,   // anything, the grid size included
     Cell,     // the one cell at the index the signal carries
     Settings, // the settings alone; the cells are as they were
+    Reveal,   // what the players are shown: the one cell the signal carries, or
+              // any number of cells when it carries -1
 };
 
 // The open matrix system: its cells and settings, the random source every roll
@@ -83,17 +87,38 @@ public:
     bool exportLtg(const QString& path, const TLtgWarningSink& warn = {});
     // The nodes whose texts the last LTG export had to blank (line breaks, NUL).
     const std::vector<int32_t>& ltgBlankedNodes() const { return m_ltgBlankedNodes; }
-    // The system as JSON for other programs; like the LTG export it neither
-    // names the document nor enters its history.
+    // The system as JSON for other programs, with its system code when the
+    // document has one; like the LTG export it neither names the document nor
+    // enters its history.
     bool exportJson(const QString& path);
     // Brings back a system that was never saved, named `fileName` as it was:
     // one undo step, and the document counts as modified until it is saved.
-    void openUnsaved(const TMatrix& matrix, const QString& fileName);
+    void openUnsaved(const TMatrix& matrix, const TRevealSet& revealed, const QString& fileName);
     // Why the last open, save or export failed, naming the file.
     const QString& errorString() const { return m_error; }
 
-    // Starts afresh from `matrix`: no history, named `fileName`, unmodified.
+    // Starts afresh from `matrix`: no history, named `fileName`, unmodified,
+    // every cell hidden.
     void reset(const TMatrix& matrix, const QString& fileName = QString());
+
+    // What the players are shown. A new, emptied or resized system shows
+    // nothing; an opened one what its NAME.reveal.json sidecar says, which save
+    // writes beside the .mat. Each call below that changes anything is one undo
+    // step and says so through `changed` with DocumentChange::Reveal.
+    const TRevealSet& revealed() const { return m_revealed; }
+    bool isRevealed(int index) const { return m_revealed.isRevealed(index); }
+    // Shows or hides the node or connector at `index`. False, changing nothing,
+    // for any other cell or one already so.
+    bool setRevealed(int index, bool revealed);
+    // Shows the path from the SAN to the node or connector at `index`, as far
+    // as its links lead (see pathFromSan).
+    TRevealPath revealPath(int index);
+    // Every node and connector of the grid.
+    void revealAll();
+    void hideAll();
+    // Why the system last opened starts with every cell hidden (its sidecar is
+    // missing, damaged or for another grid); empty when the sidecar was read.
+    const QString& revealNotice() const { return m_revealNotice; }
 
     // Every edit is one undo step. Edits made between these two calls (they
     // nest) make one step named `text` instead, from the system as it was at
@@ -114,13 +139,20 @@ signals:
 private:
     friend class SystemStep;
     friend class CellStep;
+    friend class RevealStep;
     void restoreSystem(const SystemSnapshot& snapshot, const std::optional<QString>& fileName);
     void restoreCell(int index, const TMatrixCell& cell);
+    void applyReveal(const std::vector<int>& cells, bool revealed);
+    // Turns `cells` to `revealed` as one step named `text`.
+    void changeReveal(const QString& text, std::vector<int> cells, bool revealed);
+    void readRevealFile(const QString& matrixPath);
     void setFileName(const QString& fileName);
     TGenerationResult generate(const QString& text, const TSettings& settings, uint32_t seed,
                                const TMatrixGenerator::ProgressPoint& progress);
 
     TMatrix m_matrix;
+    TRevealSet m_revealed;
+    QString m_revealNotice;
     std::unique_ptr<TRandomSource> m_random;
     // Seeds of new systems come from a stream of their own, so that the rolls
     // made between two systems (Cell Properties re-rolls ICE) never decide the

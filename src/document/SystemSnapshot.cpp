@@ -2,7 +2,8 @@
 
 namespace zelvorn {
 
-SystemSnapshot SystemSnapshot::of(const TMatrix& matrix, std::optional<uint32_t> seed) {
+SystemSnapshot SystemSnapshot::of(const TMatrix& matrix, const TRevealSet& revealed,
+                                  std::optional<uint32_t> seed) {
     SystemSnapshot snapshot;
     snapshot.m_settings = matrix.Settings;
     snapshot.m_seed = seed;
@@ -13,14 +14,18 @@ SystemSnapshot SystemSnapshot::of(const TMatrix& matrix, std::optional<uint32_t>
             snapshot.m_cells.push_back({index, cells[index]});
     }
     snapshot.m_cells.shrink_to_fit();
+    snapshot.m_revealed = revealed.revealedCells();
     return snapshot;
 }
 
-void SystemSnapshot::restoreInto(TMatrix& matrix) const {
+void SystemSnapshot::restoreInto(TMatrix& matrix, TRevealSet& revealed) const {
     matrix.Settings = m_settings;
     matrix.CellList.ClearCells();
     for (const KeptCell& kept : m_cells)
         matrix.CellList[kept.Index] = kept.Cell;
+    revealed.hideAll();
+    for (const int index : m_revealed)
+        revealed.setRevealed(index, true);
 }
 
 } // namespace zelvorn

@@ -79,4 +79,9 @@ void TOrderedJsonWriter::Value(const QJsonValue& value) {
     m_text += ScalarText(value);
 }
 
+void TOrderedJsonWriter::field(const char* key, const QJsonValue& value) {
+    Key(key);
+    Value(value);
+}
+
 } // namespace zelvorn

@@ -21,6 +21,8 @@ public:
     void Key(const char* key);
     // A null, boolean, number or string.
     void Value(const QJsonValue& value);
+    // A key and its scalar value.
+    void field(const char* key, const QJsonValue& value);
 
     // The text so far, ending in a line break once the outermost value is closed.
     const QByteArray& Text() const { return m_text; }

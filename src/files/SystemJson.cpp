@@ -35,24 +35,17 @@ QJsonValue Text(std::string_view windows1252) {
     return FromWindows1252(windows1252);
 }
 
-void WriteSystem(TOrderedJsonWriter& json, const TSettings& settings) {
+void WriteSystem(TOrderedJsonWriter& json, const TSettings& settings,
+                 const std::optional<QString>& systemCode) {
     json.BeginObject();
-    json.Key("width");
-    json.Value(settings.GridWidth);
-    json.Key("height");
-    json.Value(settings.GridHeight);
-    json.Key("minStepsToCpu");
-    json.Value(settings.MinStepsToCPU);
-    json.Key("securityCode");
-    json.Value(CodeName(settings.SystemCode));
-    json.Key("rating");
-    json.Value(settings.SystemRating);
-    json.Key("lockCode");
-    json.Value(settings.LockCode);
-    json.Key("lockRating");
-    json.Value(settings.LockRating);
-    json.Key("systemCode");
-    json.Value(settings.SystemCode);
+    json.field("width", settings.GridWidth);
+    json.field("height", settings.GridHeight);
+    json.field("minStepsToCpu", settings.MinStepsToCPU);
+    json.field("securityCode", CodeName(settings.SystemCode));
+    json.field("rating", settings.SystemRating);
+    json.field("lockCode", settings.LockCode);
+    json.field("lockRating", settings.LockRating);
+    json.field("systemCode", systemCode ? QJsonValue(*systemCode) : QJsonValue(QJsonValue::Null));
     json.EndObject();
 }
 
@@ -65,10 +58,8 @@ void WriteIce(TOrderedJsonWriter& json, const TMatrixCell& cell) {
     std::string name = "Unknown ICE " + std::to_string(cell.IceType);
     IceName(cell.IceType, name);
     json.BeginObject();
-    json.Key("name");
-    json.Value(QString::fromStdString(name));
-    json.Key("rating");
-    json.Value(cell.IceRating);
+    json.field("name", QString::fromStdString(name));
+    json.field("rating", cell.IceRating);
     json.EndObject();
 }
 
@@ -79,13 +70,9 @@ void WriteFiles(TOrderedJsonWriter& json, const TMatrixCell& cell) {
         if (cell.FileValue[i] <= 0)
             continue;
         json.BeginObject();
-        json.Key("name");
-        json.Value(Text(cell.FileName[i].view()));
-        json.Key("sizeMp");
-        json.Value(cell.FileSize[i]);
-        json.Key("valueNY");
-        // Stored in hundreds.
-        json.Value(qint64(cell.FileValue[i]) * 100);
+        json.field("name", Text(cell.FileName[i].view()));
+        json.field("sizeMp", cell.FileSize[i]);
+        json.field("valueNY", qint64(cell.FileValue[i]) * 100); // stored in hundreds
         json.EndObject();
     }
     json.EndArray();
@@ -93,22 +80,15 @@ void WriteFiles(TOrderedJsonWriter& json, const TMatrixCell& cell) {
 
 void WriteNode(TOrderedJsonWriter& json, const TMatrixCell& cell, const TNumberedCell& at) {
     json.BeginObject();
-    json.Key("number");
-    json.Value(at.Number);
-    json.Key("type");
-    json.Value(TypeName(cell.NodeType));
-    json.Key("row");
-    json.Value(at.Row);
-    json.Key("column");
-    json.Value(at.Col);
-    json.Key("securityCode");
-    json.Value(CodeName(cell.SecurityCode));
-    json.Key("rating");
-    json.Value(cell.SecurityRating);
+    json.field("number", at.Number);
+    json.field("type", TypeName(cell.NodeType));
+    json.field("row", at.Row);
+    json.field("column", at.Col);
+    json.field("securityCode", CodeName(cell.SecurityCode));
+    json.field("rating", cell.SecurityRating);
     json.Key("ice");
     WriteIce(json, cell);
-    json.Key("message");
-    json.Value(Text(cell.Message.view()));
+    json.field("message", Text(cell.Message.view()));
     json.Key("files");
     WriteFiles(json, cell);
     json.EndObject();
@@ -116,19 +96,17 @@ void WriteNode(TOrderedJsonWriter& json, const TMatrixCell& cell, const TNumbere
 
 } // namespace
 
-QByteArray SystemJson(const TMatrix& matrix) {
+QByteArray SystemJson(const TMatrix& matrix, const std::optional<QString>& systemCode) {
     TOrderedJsonWriter json;
     json.BeginObject();
     json.Key("format");
     json.BeginObject();
-    json.Key("name");
-    json.Value(QString::fromLatin1(SystemJsonFormatName));
-    json.Key("version");
-    json.Value(SystemJsonFormatVersion);
+    json.field("name", QString::fromLatin1(SystemJsonFormatName));
+    json.field("version", SystemJsonFormatVersion);
     json.EndObject();
 
     json.Key("system");
-    WriteSystem(json, matrix.Settings);
+    WriteSystem(json, matrix.Settings, systemCode);
 
     const std::vector<TNumberedCell> cells = CellsByNumber(matrix);
     std::set<std::pair<int32_t, int32_t>> links;
@@ -154,9 +132,10 @@ QByteArray SystemJson(const TMatrix& matrix) {
     return json.Text();
 }
 
-bool TSystemJsonWriter::write(const TMatrix& matrix, const QString& path) {
+bool TSystemJsonWriter::write(const TMatrix& matrix, const QString& path,
+                              const std::optional<QString>& systemCode) {
     TSaveFile file(path);
-    const bool saved = file.save(SystemJson(matrix));
+    const bool saved = file.save(SystemJson(matrix, systemCode));
     m_error = file.errorString();
     return saved;
 }

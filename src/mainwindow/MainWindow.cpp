@@ -2,6 +2,7 @@
 
 #include "ElidingLabel.h"
 #include "MapView.h"
+#include "PlayerWindow.h"
 #include "ProgramHelp.h"
 #include "ProgramIcon.h"
 #include "dialogs/CellPropertiesDialog.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     buildMenus();
     buildCodeCommands();
     buildViewMenu();
+    buildPlayerCommands();
     m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
     m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
 
@@ -126,6 +128,7 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
 MainWindow::~MainWindow() {
     // The view and the dialogs hold the document, which goes with the window's
     // other children: they go first.
+    delete m_playerWindow;
     delete m_scrollArea;
     delete m_preferences;
     delete m_cellProperties;
@@ -338,6 +341,7 @@ void MainWindow::openMatrixFile(const QString& path) {
         return;
     }
     m_holdsUnsavedSystem = false;
+    showHint(m_document->revealNotice());
     m_lastFolder = QFileInfo(absolute).absolutePath();
     m_memory->setValue(LastFolderKey, m_lastFolder);
     noteFileUsed(absolute);
@@ -350,7 +354,7 @@ void MainWindow::openUnsavedSystem() {
         MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_unsavedSystem.errorString());
         return;
     }
-    m_document->openUnsaved(*matrix, kept->FileName);
+    m_document->openUnsaved(*matrix, m_unsavedSystem.readRevealed(*matrix), kept->FileName);
     m_holdsUnsavedSystem = true;
 }
 
@@ -398,13 +402,16 @@ void MainWindow::updateTitle() {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_document->isModified() &&
-        !m_unsavedSystem.keep(m_document->matrix(), m_document->fileName()) &&
+        !m_unsavedSystem.keep(m_document->matrix(), m_document->revealed(),
+                              m_document->fileName()) &&
         !MessageBoxes::ask(this, Caption,
                            tr("%1\n\nExit without keeping the unsaved system?")
                                .arg(m_unsavedSystem.errorString()))) {
         event->ignore();
         return;
     }
+    // The program ends with its main window, also when the players' window is open.
+    m_playerWindow->close();
     event->accept();
 }
 

@@ -25,6 +25,7 @@ class DescriptionViewer;
 class ExportImageDialog;
 class MapView;
 class MatrixDocument;
+class PlayerWindow;
 class PreferencesDialog;
 class PrintDialog;
 class SystemCodeDialog;
@@ -93,6 +94,16 @@ public:
     // An immediate, complete repaint of the map.
     void refreshMap();
 
+    // The players' window, and what it shows them.
+    void showPlayerView();
+    PlayerWindow* playerWindow() const { return m_playerWindow; }
+    void revealAll();
+    void hideAll();
+    // Space and Shift+Space: the node or connector under the pointer shown or
+    // hidden again, or the path from the SAN to it shown.
+    void toggleRevealUnderPointer();
+    void revealPathUnderPointer();
+
     QDockWidget* legendDock() const { return m_legendDock; }
 
     FileDialog& openDialog() { return m_openDialog; }
@@ -122,6 +133,7 @@ private:
     void reportGeneration(const TGenerationResult& result);
     void buildCodeCommands();
     void buildViewMenu();
+    void buildPlayerCommands();
     void addCodePanel();
     void showSystemCode();
     void showCellDetails();
@@ -169,6 +181,7 @@ private:
     ExportImageDialog* m_exportImageDialog = nullptr;
     PrintDialog* m_handoutDialog = nullptr;
     QString m_exportPath;
+    PlayerWindow* m_playerWindow = nullptr;
 };
 
 } // namespace zelvorn

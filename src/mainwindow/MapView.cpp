@@ -20,7 +20,7 @@ MapView::MapView(const MatrixDocument& document, QWidget* parent)
     // Every paint fills what it exposes.
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&document, &MatrixDocument::changed, this,
-            [this](DocumentChange what) { documentChanged(what); });
+            [this](DocumentChange what, int cellIndex) { documentChanged(what, cellIndex); });
     fitToGrid();
 }
 
@@ -28,7 +28,20 @@ TMapStyle MapView::screenStyle(int cellSize) const {
     return TMapStyle::Screen(cellSize, palette().color(QPalette::WindowText));
 }
 
-void MapView::documentChanged(DocumentChange what) {
+void MapView::documentChanged(DocumentChange what, int cellIndex) {
+    // The game master sees every cell; only the hatch tells the hidden ones.
+    if (what == DocumentChange::Reveal) {
+        if (!m_marksHidden)
+            return;
+        if (cellIndex < 0) {
+            update();
+            return;
+        }
+        const int32_t width = m_document.settings().GridWidth;
+        update(QRect(cellIndex % width * cellSize(), cellIndex / width * cellSize(), cellSize(),
+                     cellSize()));
+        return;
+    }
     if (what != DocumentChange::Cell)
         fitToGrid();
     if (what != DocumentChange::Settings)
@@ -68,13 +81,43 @@ void MapView::refreshMap() {
     repaint();
 }
 
+void MapView::setMarksHidden(bool marked) {
+    if (marked == m_marksHidden)
+        return;
+    m_marksHidden = marked;
+    update();
+}
+
 void MapView::paintEvent(QPaintEvent* event) {
+    if (m_paintObserver)
+        m_paintObserver(event->region());
     QPainter painter(this);
     const QRect exposed = event->rect();
     m_renderer.ClearMap(painter, exposed);
     m_renderer.DrawMatrix(painter, m_document.matrix(), exposed);
+    if (m_marksHidden)
+        hatchHiddenCells(painter, exposed);
     if (m_focusShown)
         drawFocusRect(painter);
+}
+
+void MapView::hatchHiddenCells(QPainter& painter, const QRect& exposed) const {
+    const TMatrix& matrix = m_document.matrix();
+    const int s = cellSize();
+    const QRect grid(QPoint(0, 0), mapExtent());
+    const QRect cells = exposed & grid;
+    if (cells.isEmpty())
+        return;
+    // Grey lines over the glyph, dense enough to tell at the smallest scale;
+    // the pattern keeps to the surface, so a part repainted matches the rest.
+    const QBrush hatch(QColor(96, 96, 96, 110), Qt::BDiagPattern);
+    for (int row = cells.top() / s; row <= cells.bottom() / s; ++row) {
+        for (int col = cells.left() / s; col <= cells.right() / s; ++col) {
+            const int index = matrix.IndexOf(row, col);
+            if (isRevealable(matrix.CellList[index].NodeType) && !m_document.isRevealed(index))
+                painter.fillRect(QRect(col * s, row * s, s, s), hatch);
+        }
+    }
 }
 
 QRect MapView::focusRect() const {

@@ -5,8 +5,11 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 #include <QWidget>
+
+#include <functional>
 
 namespace zelvorn {
 
@@ -38,6 +41,16 @@ public:
     // surface (reported while a button is held) still count as column or row 0.
     static QPoint cellAt(QPoint surfacePoint, int cellSize);
 
+    // While the players' window is open, a light hatch over every node and
+    // connector they have not been shown; a reveal repaints the one cell.
+    void setMarksHidden(bool marked);
+    bool marksHidden() const { return m_marksHidden; }
+
+    // Told the region of every paint, before it is drawn.
+    void setPaintObserver(std::function<void(const QRegion&)> observer) {
+        m_paintObserver = std::move(observer);
+    }
+
 public slots:
     // Repaints the whole surface before returning, for a model that changed;
     // the focus rectangle stays away until the pointer moves again.
@@ -67,7 +80,8 @@ protected:
 private:
     static QPoint pixelOf(const QMouseEvent* event);
     TMapStyle screenStyle(int cellSize) const;
-    void documentChanged(DocumentChange what);
+    void documentChanged(DocumentChange what, int cellIndex);
+    void hatchHiddenCells(QPainter& painter, const QRect& exposed) const;
     // Spans the grid at the cell size, and at least the viewport.
     void fitToGrid();
     QRect focusRect() const;
@@ -82,6 +96,8 @@ private:
     QPoint m_focusCorner;
     // Wheel turns not yet a whole notch, as fine-grained wheels and touchpads send them.
     int m_zoomDelta = 0;
+    bool m_marksHidden = false;
+    std::function<void(const QRegion&)> m_paintObserver;
 };
 
 } // namespace zelvorn

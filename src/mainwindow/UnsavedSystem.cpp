@@ -1,6 +1,7 @@
 #include "UnsavedSystem.h"
 
 #include "files/MatrixFile.h"
+#include "files/RevealFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,8 @@ QString UnsavedSystem::matrixPath() const {
     return QDir(m_folder).filePath(QStringLiteral("unsaved.mat"));
 }
 
-bool UnsavedSystem::keep(const TMatrix& matrix, const QString& fileName) {
+bool UnsavedSystem::keep(const TMatrix& matrix, const TRevealSet& revealed,
+                         const QString& fileName) {
     if (!QDir().mkpath(m_folder)) {
         m_error = QStringLiteral("Cannot create %1").arg(QDir::toNativeSeparators(m_folder));
         return false;
@@ -29,6 +31,11 @@ bool UnsavedSystem::keep(const TMatrix& matrix, const QString& fileName) {
     TMatrixFileWriter writer;
     if (!writer.write(matrix, matrixPath())) {
         m_error = writer.errorString();
+        return false;
+    }
+    TRevealFileWriter sidecar;
+    if (!sidecar.write(revealed, matrix.Settings, revealFilePath(matrixPath()))) {
+        m_error = sidecar.errorString();
         return false;
     }
     m_settings.setValue(TimeKey, QDateTime::currentDateTime());
@@ -63,8 +70,15 @@ std::unique_ptr<TMatrix> UnsavedSystem::read() {
     return matrix;
 }
 
+TRevealSet UnsavedSystem::readRevealed(const TMatrix& matrix) const {
+    TRevealSet revealed;
+    TRevealFileReader().read(revealFilePath(matrixPath()), matrix.Settings, revealed);
+    return revealed;
+}
+
 void UnsavedSystem::discard() {
     QFile::remove(matrixPath());
+    QFile::remove(revealFilePath(matrixPath()));
     m_settings.remove(QStringLiteral("unsaved"));
     m_settings.sync();
 }

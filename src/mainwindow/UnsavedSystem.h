@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Matrix.h"
+#include "model/RevealSet.h"
 
 #include <QDateTime>
 #include <QString>
@@ -24,14 +25,17 @@ public:
 
     UnsavedSystem(const QString& folder, QSettings& settings);
 
-    // Writes the system atomically in place of any kept before; false with
-    // errorString() set when it could not.
-    bool keep(const TMatrix& matrix, const QString& fileName);
+    // Writes the system and what the players were shown atomically in place
+    // of any kept before; false with errorString() set when it could not.
+    bool keep(const TMatrix& matrix, const TRevealSet& revealed, const QString& fileName);
     // What is kept, when a system is.
     std::optional<Kept> kept() const;
     // The kept system, its ratings lock included; null with errorString() set
     // when it cannot be read.
     std::unique_ptr<TMatrix> read();
+    // What the players were shown of the kept system `matrix`; nothing when
+    // that cannot be read.
+    TRevealSet readRevealed(const TMatrix& matrix) const;
     void discard();
 
     const QString& errorString() const { return m_error; }

@@ -81,23 +81,35 @@ void TMapRenderer::ClearMap(QPainter& painter, const QRect& area) const {
     painter.fillRect(area, m_style.Background);
 }
 
+TMapRenderer::TReach TMapRenderer::Reach() const {
+    const int s = m_geometry.s;
+    const int h = m_geometry.h;
+    // Polygon corners sit on the next cell's first column and row, labels hang
+    // from the centre and may be wider than the cell.
+    TReach reach{0, s + 1, s + 1};
+    if (m_style.LabelNumbers || m_style.LabelIce) {
+        reach.Left = std::max(reach.Left, m_maxLabelWidth / 2 - h + m_inkSlack);
+        reach.Right = std::max(reach.Right, h + (m_maxLabelWidth + 1) / 2 + m_inkSlack);
+        reach.Down = std::max(reach.Down, h + m_labelHeight + m_inkSlack);
+    }
+    return reach;
+}
+
+QRect TMapRenderer::CellReach(int col, int row) const {
+    const TReach reach = Reach();
+    const QPoint corner = CellTopLeft(col, row);
+    return QRect(corner.x() - reach.Left, corner.y(), reach.Left + reach.Right, reach.Down);
+}
+
 TCellRange TMapRenderer::CellsReaching(const TMatrix& matrix, const QRect& exposed) const {
     TCellRange range;
     if (exposed.isEmpty())
         return range;
     const int s = m_geometry.s;
-    const int h = m_geometry.h;
-    // How far the drawing of the cell with its box at (x0, y0) can reach: polygon
-    // corners sit on the next cell's first column and row, labels hang from the
-    // centre and may be wider than the cell.
-    int reachLeft = 0;
-    int reachRight = s + 1;
-    int reachDown = s + 1;
-    if (m_style.LabelNumbers || m_style.LabelIce) {
-        reachLeft = std::max(reachLeft, m_maxLabelWidth / 2 - h + m_inkSlack);
-        reachRight = std::max(reachRight, h + (m_maxLabelWidth + 1) / 2 + m_inkSlack);
-        reachDown = std::max(reachDown, h + m_labelHeight + m_inkSlack);
-    }
+    const TReach reach = Reach();
+    const int reachLeft = reach.Left;
+    const int reachRight = reach.Right;
+    const int reachDown = reach.Down;
     const int left = exposed.left();
     const int top = exposed.top();
     const int rightEnd = exposed.left() + exposed.width();
@@ -110,7 +122,8 @@ TCellRange TMapRenderer::CellsReaching(const TMatrix& matrix, const QRect& expos
     return range;
 }
 
-void TMapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed) {
+void TMapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed,
+                              const TRevealSet* revealed) {
     if (exposed.isEmpty())
         return;
     painter.save();
@@ -119,6 +132,8 @@ void TMapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QR
     // Row-major like a full paint, so that later cells cover earlier labels the same way.
     for (int row = range.FirstRow; row <= range.LastRow; ++row) {
         for (int col = range.FirstCol; col <= range.LastCol; ++col) {
+            if (revealed && !revealed->isRevealed(matrix.IndexOf(row, col)))
+                continue;
             const TMatrixCell& cell = matrix.Cell(row, col);
             NoteCode(cell.SecurityCode);
             DrawNode(painter, cell.NodeType, CellTopLeft(col, row), cell.SecurityCode,

@@ -4,6 +4,7 @@
 #include "GlyphGeometry.h"
 #include "MapStyle.h"
 #include "model/Matrix.h"
+#include "model/RevealSet.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -46,10 +47,15 @@ public:
     // Draws, row by row and left to right, every cell whose glyph or label can
     // reach `exposed`, skipping the shapes that cannot. Inside `exposed` the
     // pixels are those of a paint of the whole grid; the caller clips to it.
-    void DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed);
+    // Given `revealed`, every cell it does not hold is drawn as an empty one.
+    void DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed,
+                    const TRevealSet* revealed = nullptr);
 
     // The cells whose glyph or label can reach `exposed`, within the grid.
     TCellRange CellsReaching(const TMatrix& matrix, const QRect& exposed) const;
+    // Every pixel the drawing of the cell at (col, row) can reach, label included:
+    // what to repaint when that cell alone changed.
+    QRect CellReach(int col, int row) const;
 
     // Draws one cell by its node type with its box's top-left corner at `topLeft`.
     void DrawCell(QPainter& painter, const TMatrixCell& cell, QPoint topLeft);
@@ -68,6 +74,14 @@ public:
     QBrush CodeBrush(int32_t code) const;
 
 private:
+    // How far the drawing of a cell reaches from its box's top-left corner.
+    struct TReach {
+        int Left = 0;  // pixels left of the box
+        int Right = 0; // from the box's left edge, exclusive
+        int Down = 0;  // from the box's top edge, exclusive
+    };
+    TReach Reach() const;
+
     // A label drawn once for raster devices; Offset places it from its box's
     // corner, Width is the box's.
     struct TLabelImage {

@@ -52,6 +52,18 @@ TMapStyle TMapStyle::Screen(int cellSize, const QColor& windowText) {
     return style;
 }
 
+TMapStyle TMapStyle::Player(int cellSize, bool codeColours, const QColor& windowText) {
+    TMapStyle style = Screen(cellSize, windowText);
+    if (!codeColours) {
+        const QBrush grey(QColor(192, 192, 192));
+        style.CodeBrushes = {grey, grey, grey, grey};
+        style.UnknownCodeBrush = grey;
+    }
+    style.PendingBrush.reset();
+    style.LabelIce = false;
+    return style;
+}
+
 TMapStyle TMapStyle::Print(int cellSize, const QFont& labelFont, bool nodeNumbers,
                            bool iceInformation) {
     const QColor yellow(255, 255, 0);

@@ -56,6 +56,10 @@ struct TMapStyle {
     // The map in the main window: solid code colours, opaque labels.
     static TMapStyle Screen(int cellSize, const QColor& windowText = Qt::black);
 
+    // The map the players see: shapes and node numbers, never an ICE mark; the
+    // code colours only with `codeColours`, else one grey for every node.
+    static TMapStyle Player(int cellSize, bool codeColours, const QColor& windowText = Qt::black);
+
     // The printed map: yellow hatches by code, transparent labels chosen by the
     // print options, no pending square.
     static TMapStyle Print(int cellSize, const QFont& labelFont, bool nodeNumbers,

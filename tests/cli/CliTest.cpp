@@ -1,5 +1,5 @@
-#include "Cli.h"
 #include "FileSizeLimit.h"
+#include "ToolRun.h"
 #include "files/MatrixFile.h"
 #include "model/MatrixGenerator.h"
 
@@ -12,29 +12,9 @@
 namespace zelvorn::cli {
 namespace {
 
-struct Outcome {
-    int status;
-    QString out;
-    QString err;
-};
-
-Outcome RunTool(QStringList arguments) {
-    arguments.prepend("zelvorn-cli");
-    QString out;
-    QString err;
-    QTextStream outStream(&out);
-    QTextStream errStream(&err);
-    const int status = RunCli(arguments, outStream, errStream);
-    outStream.flush();
-    errStream.flush();
-    return {status, out, err};
-}
-
-QByteArray Bytes(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    return file.readAll();
-}
+using test::Bytes;
+using test::Outcome;
+using test::RunTool;
 
 struct RefusalCase {
     QStringList arguments;
@@ -198,7 +178,7 @@ TEST(Cli, ABatchThatCannotWriteSaysWhyAndStops) {
     ASSERT_TRUE(dir.isValid());
     Outcome outcome;
     {
-        test::FileSizeLimit limit(100000); // a 99 x 99 system takes 2 MB
+        zelvorn::test::FileSizeLimit limit(100000); // a 99 x 99 system takes 2 MB
         ASSERT_TRUE(limit.active());
         outcome = RunTool({"generate", "--seed", "1", "--count", "2", "--width", "99", "--height",
                            "99", "--out-dir", dir.path()});

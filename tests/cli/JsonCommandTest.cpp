@@ -1,43 +1,26 @@
-#include "Cli.h"
+#include "ToolRun.h"
 #include "files/MatrixFile.h"
 #include "files/SystemJson.h"
 
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace zelvorn::cli {
 namespace {
 
-struct Outcome {
-    int Status;
-    QString Out;
-    QString Err;
-};
-
-Outcome RunTool(QStringList arguments) {
-    arguments.prepend("zelvorn-cli");
-    Outcome outcome;
-    QTextStream out(&outcome.Out);
-    QTextStream err(&outcome.Err);
-    outcome.Status = RunCli(arguments, out, err);
-    out.flush();
-    err.flush();
-    return outcome;
-}
+using test::Outcome;
+using test::RunTool;
 
 const QString Sample = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-10x10-seed7.mat");
 
 TEST(JsonCommand, WritesTheSameJsonToAFileAndToStandardOutput) {
     QTemporaryDir dir;
     const Outcome printed = RunTool({"json", Sample});
-    ASSERT_EQ(printed.Status, ExitOk) << printed.Err.toStdString();
-    ASSERT_EQ(RunTool({"json", Sample, dir.filePath("s.json")}).Status, ExitOk);
-    QFile file(dir.filePath("s.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray written = file.readAll();
-    EXPECT_EQ(printed.Out.toUtf8(), written);
+    ASSERT_EQ(printed.status, ExitOk) << printed.err.toStdString();
+    ASSERT_EQ(RunTool({"json", Sample, dir.filePath("s.json")}).status, ExitOk);
+    const QByteArray written = test::Bytes(dir.filePath("s.json"));
+    EXPECT_EQ(printed.out.toUtf8(), written);
 
     TMatrixFileReader reader;
     const std::unique_ptr<TMatrix> matrix = reader.read(Sample);
@@ -60,9 +43,9 @@ TEST(JsonCommand, RefusesWrongArgumentsAndNamesUnreadableFiles) {
     };
     for (const auto& c : cases) {
         const Outcome outcome = RunTool(c.Arguments);
-        EXPECT_EQ(outcome.Status, c.Status) << c.Arguments.join(' ').toStdString();
-        EXPECT_TRUE(outcome.Err.contains(c.Mentions)) << outcome.Err.toStdString();
-        EXPECT_TRUE(outcome.Out.isEmpty());
+        EXPECT_EQ(outcome.status, c.Status) << c.Arguments.join(' ').toStdString();
+        EXPECT_TRUE(outcome.err.contains(c.Mentions)) << outcome.err.toStdString();
+        EXPECT_TRUE(outcome.out.isEmpty());
     }
 }
 

@@ -3,11 +3,15 @@
 #include "files/MatrixFile.h"
 #include "model/Vocabulary.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
+#include <functional>
 #include <string>
 
 using namespace zelvorn;
@@ -55,6 +59,7 @@ private slots:
     void modifiedFollowsSaveUndoAndRedo();
     void onlyUndoingAnOpenGivesBackTheFormerName();
     void aFailedOpenOrSaveChangesNothing();
+    void jsonCarriesTheSystemCodeWhenTheDocumentKnowsIt();
 };
 
 void MatrixDocumentTest::editsSayWhatTheyChanged() {
@@ -224,6 +229,47 @@ void MatrixDocumentTest::aFailedOpenOrSaveChangesNothing() {
     QCOMPARE(document.fileName(), QString());
     QVERIFY(document.isModified());
     QCOMPARE(document.undoStack()->count(), 1);
+}
+
+// A system read from a file keeps no seed, so its code is unknown: null.
+void MatrixDocumentTest::jsonCarriesTheSystemCodeWhenTheDocumentKnowsIt() {
+    const TSystemCode code = *ReadSystemCode("30x30-15-B4-3349721418").Code;
+    const struct {
+        const char* Name;
+        std::function<void(MatrixDocument&)> Make;
+        QJsonValue Expected; // undefined: the code the document shows, which must be one
+    } cases[] = {
+        {"Create Matrix", [](MatrixDocument& d) { d.createMatrix(); }, QJsonValue::Undefined},
+        {"Create from Code", [&](MatrixDocument& d) { d.createFromCode(code); },
+         QStringLiteral("30x30-15-B4-3349721418")},
+        {"Open", [](MatrixDocument& d) { QVERIFY(d.open(SampleFile)); }, QJsonValue::Null},
+        {"Create Matrix, then Open",
+         [](MatrixDocument& d) {
+             d.createMatrix();
+             QVERIFY(d.open(SampleFile));
+         },
+         QJsonValue::Null},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("system.json"));
+        MatrixDocument document(17);
+        c.Make(document);
+        QVERIFY2(document.exportJson(path), qPrintable(document.errorString()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonValue written = QJsonDocument::fromJson(file.readAll())["system"]["systemCode"];
+        if (c.Expected.isUndefined()) {
+            QVERIFY2(!document.systemCode().isEmpty(), c.Name);
+            QCOMPARE(written, QJsonValue(document.systemCode()));
+            const TSystemCodeReading reading = ReadSystemCode(written.toString().toStdString());
+            QVERIFY2(reading.Code, reading.Error.c_str());
+            QVERIFY2(reading.Code->Settings == document.settings(), c.Name);
+            QCOMPARE(reading.Code->Seed, *document.seed());
+        } else {
+            QVERIFY2(written == c.Expected, c.Name);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(MatrixDocumentTest)

@@ -1,4 +1,5 @@
 #include "FailDevice.h"
+#include "FileContents.h"
 #include "QStringPrinter.h"
 #include "files/MatrixFile.h"
 
@@ -13,6 +14,9 @@
 namespace zelvorn {
 namespace {
 
+using test::Contents;
+using test::Put;
+
 TMatrix SmallSystem() {
     TMatrix matrix;
     matrix.Settings.GridWidth = 10;
@@ -20,17 +24,6 @@ TMatrix SmallSystem() {
     matrix.Cell(4, 4).NodeType = ntSAN;
     matrix.Cell(4, 4).NodeNumber = 1;
     return matrix;
-}
-
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 bool Contains(const QString& text, const QString& part) {

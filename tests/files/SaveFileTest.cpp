@@ -1,5 +1,6 @@
 #include "files/SaveFile.h"
 #include "FailDevice.h"
+#include "FileContents.h"
 #include "FileSizeLimit.h"
 #include "QStringPrinter.h"
 #include "files/FailureReason.h"
@@ -23,16 +24,8 @@
 namespace zelvorn {
 namespace {
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
+using test::Contents;
+using test::Put;
 
 QString CannotWrite(const QString& path, const char* reason) {
     return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);

@@ -44,7 +44,8 @@ HandMadeMatrix ThreeNodeSystem() {
 }
 
 TEST(SystemJson, WritesTheThreeNodeSystemWithItsKeysInOrder) {
-    EXPECT_EQ(SystemJson(ThreeNodeSystem()).toStdString(), R"({
+    EXPECT_EQ(SystemJson(ThreeNodeSystem(), QStringLiteral("30x30-15-B4-3349721418")).toStdString(),
+              R"({
   "format": {
     "name": "zelvorn-system",
     "version": 1
@@ -57,7 +58,7 @@ TEST(SystemJson, WritesTheThreeNodeSystemWithItsKeysInOrder) {
     "rating": 4,
     "lockCode": true,
     "lockRating": true,
-    "systemCode": 0
+    "systemCode": "30x30-15-B4-3349721418"
   },
   "nodes": [
     {
@@ -120,6 +121,7 @@ TEST(SystemJson, AnEmptyGridHasNoNodesAndNoLinks) {
     const QJsonObject json = QJsonDocument::fromJson(SystemJson(HandMadeMatrix(10, 12))).object();
     EXPECT_EQ(json["system"]["width"], 10);
     EXPECT_EQ(json["system"]["height"], 12);
+    EXPECT_EQ(json["system"]["systemCode"], QJsonValue::Null) << "no code given";
     EXPECT_EQ(json["nodes"].toArray(), QJsonArray());
     EXPECT_EQ(json["links"].toArray(), QJsonArray());
 }
@@ -197,7 +199,7 @@ TEST(SystemJson, DamagedTextsAndCodesComeOutAsValidJson) {
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
 
     EXPECT_EQ(json["system"]["securityCode"], QJsonValue::Null);
-    EXPECT_EQ(json["system"]["systemCode"], 7);
+    EXPECT_EQ(json["system"]["systemCode"], QJsonValue::Null);
     const QJsonArray nodes = json["nodes"].toArray();
     const QJsonObject san = nodes[0].toObject();
     EXPECT_EQ(san["message"].toString(), FromWindows1252(matrix->Cell(2, 4).Message.view()));

@@ -32,10 +32,27 @@ for sample in samples:
     documents.append(document)
 
 
-def broken(change):
+def changed(change):
     document = copy.deepcopy(documents[0])
     change(document)
     return document
+
+
+def with_code(code):
+    return lambda d: d["system"].update(systemCode=code)
+
+
+# A file keeps no seed, so the tool writes no code; the window writes the one it
+# shows after Create Matrix or Create from Code.
+for document in documents:
+    if document["system"]["systemCode"] is not None:
+        failures += 1
+        print("a system read from a file has a system code")
+for code in ["30x30-15-B4-3349721418", "10x10-4-G1-0", "99x99-49-R12cr-4294967295", "40x40-18-R9c-1007"]:
+    errors = [e.message for e in validator.iter_errors(changed(with_code(code)))]
+    if errors:
+        failures += 1
+        print(f"the schema refuses system code {code}: {errors}")
 
 
 # Each of these breaks one promise of the format; the schema must say so.
@@ -50,9 +67,13 @@ breakages = {
         dict(d["nodes"][0], files=[{"name": "F", "sizeMp": 1, "valueNY": 1.5}])),
     "a link of three nodes": lambda d: d["links"].append([1, 2, 3]),
     "a format version to come": lambda d: d["format"].update(version=2),
+    "a system code that is the security code's number": with_code(0),
+    "a system code without its seed": with_code("30x30-15-B4"),
+    "a system code with no security code": with_code("30x30-15-4-7"),
+    "no system code key": lambda d: d["system"].pop("systemCode"),
 }
 for what, change in breakages.items():
-    if validator.is_valid(broken(change)):
+    if validator.is_valid(changed(change)):
         failures += 1
         print(f"the schema accepts {what}")
 

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -106,6 +107,9 @@ private slots:
         QCOMPARE(program.title(), "vault.mat" + Dash + "Zelvorn");
         program.open(Sample);
         QCOMPARE(program.title(), "generated-20x10-seed11.mat" + Dash + "Zelvorn");
+        QCOMPARE(program.window.statusPanel(0)->text(),
+                 QString("No generated-20x10-seed11.reveal.json beside "
+                         "generated-20x10-seed11.mat: every cell starts hidden"));
         program.item("undoItem")->trigger();
         QCOMPARE(program.title(), "vault.mat*" + Dash + "Zelvorn");
     }
@@ -114,6 +118,7 @@ private slots:
         QTemporaryDir folder;
         QTemporaryDir dir;
         TMatrix left;
+        TRevealSet shown;
         {
             Program first(folder.path());
             QVERIFY(first.recentItems().filter("Unsaved").isEmpty());
@@ -129,6 +134,13 @@ private slots:
             first.item("Sistema2")->trigger();
             left = first.document().matrix();
             QVERIFY(!left.Settings.LockRating);
+            // What the players were shown is kept with it.
+            int lastNode = CellCount - 1;
+            while (left.CellList[lastNode].NodeNumber <= 0)
+                --lastNode;
+            first.document().revealPath(lastNode);
+            shown = first.document().revealed();
+            QVERIFY(!shown.isEmpty());
             first.item("Salir1")->trigger();
             QVERIFY(!first.window.isVisible());
         }
@@ -145,6 +157,7 @@ private slots:
         QCOMPARE(second.recentItems().first(), unsaved->text());
         unsaved->trigger();
         QVERIFY(sameSystem(second.document().matrix(), left));
+        QVERIFY(second.document().revealed() == shown);
         QVERIFY(second.document().isModified());
         QCOMPARE(second.title(), "generated-20x10-seed11.mat*" + Dash + "Zelvorn");
         QCOMPARE(second.item("undoItem")->text(), QString("&Undo Open Unsaved system"));
@@ -154,6 +167,7 @@ private slots:
         second.save(saved);
         QCOMPARE(second.recentItems().first(), "&1 " + native(saved));
         QVERIFY(second.recentItems().filter("Unsaved").isEmpty());
+        QVERIFY(!QFile::exists(QDir(folder.path()).filePath("unsaved.reveal.json")));
         QVERIFY(MessageBoxes::recorded().isEmpty());
     }
 

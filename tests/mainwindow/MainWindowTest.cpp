@@ -97,6 +97,10 @@ private slots:
         row("zoomOutItem", "Zoom &Out", "Smaller cells, the centre of the view kept", "Ctrl+-");
         row("fitSystemItem", "&Fit System", "The largest scale that shows the whole system",
             "Ctrl+0");
+        row("playerViewItem", "&Player View",
+            "Open the window that shows the players what they have found", "Ctrl+Shift+P");
+        row("revealAllItem", "Reveal &All", "Show the players every node and connector", "");
+        row("hideAllItem", "&Hide All", "Hide every cell from the players", "");
         row("Escala1", "&Scale", "Scale", "");
         row("N11", "&1", "Scale 1:1", "Ctrl+1");
         row("N21", "&2", "Scale 1:2", "Ctrl+2");
@@ -130,7 +134,8 @@ private slots:
         QStringList menus;
         for (QAction* action : program.window.menuBar()->actions())
             menus << action->text();
-        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Matrix", "&Scale", "&View", "&Options", "Help"}));
+        QCOMPARE(menus,
+                 (QStringList{"&File", "&Edit", "&Matrix", "&Scale", "&View", "&Options", "Help"}));
         QStringList matrix;
         for (QAction* action : program.window.findChild<QMenu*>("Sistema1")->actions())
             matrix << (action->isSeparator() ? "-" : action->objectName());
@@ -139,8 +144,8 @@ private slots:
         QStringList view;
         for (QAction* action : program.window.findChild<QMenu*>("viewMenu")->actions())
             view << (action->isSeparator() ? "-" : action->objectName());
-        QCOMPARE(view,
-                 (QStringList{"legendItem", "-", "zoomInItem", "zoomOutItem", "fitSystemItem"}));
+        QCOMPARE(view, (QStringList{"legendItem", "-", "zoomInItem", "zoomOutItem", "fitSystemItem",
+                                    "-", "playerViewItem", "revealAllItem", "hideAllItem"}));
         QStringList file;
         for (QAction* action : program.window.findChild<QMenu*>("Archivo1")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());

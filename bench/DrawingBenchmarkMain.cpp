@@ -1,0 +1,17 @@
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+// Fonts and painting on images need a QGuiApplication; the offscreen platform
+// lets the benchmarks run without a display.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

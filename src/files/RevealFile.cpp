@@ -1,0 +1,140 @@
+#include "RevealFile.h"
+
+#include "FailureReason.h"
+#include "OrderedJsonWriter.h"
+#include "SaveFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cerrno>
+
+namespace zelvorn {
+
+namespace {
+
+const QString MatrixEnding = QStringLiteral(".mat");
+const QString RevealEnding = QStringLiteral(".reveal.json");
+
+// A whole number held by `value`, without the rounding toDouble() would hide.
+bool wholeNumber(const QJsonValue& value, int& number) {
+    if (!value.isDouble())
+        return false;
+    const double held = value.toDouble();
+    if (held < -1e6 || held > 1e6 || held != double(int(held)))
+        return false;
+    number = int(held);
+    return true;
+}
+
+} // namespace
+
+QString revealFilePath(const QString& matrixPath) {
+    QString base = matrixPath;
+    if (base.endsWith(MatrixEnding, Qt::CaseInsensitive))
+        base.chop(MatrixEnding.size());
+    return base + RevealEnding;
+}
+
+QByteArray revealJson(const TRevealSet& revealed, const TSettings& settings) {
+    TOrderedJsonWriter json;
+    json.BeginObject();
+    json.Key("format");
+    json.BeginObject();
+    json.Key("name");
+    json.Value(QString::fromLatin1(RevealJsonFormatName));
+    json.Key("version");
+    json.Value(RevealJsonFormatVersion);
+    json.EndObject();
+    json.Key("width");
+    json.Value(settings.GridWidth);
+    json.Key("height");
+    json.Value(settings.GridHeight);
+    json.Key("revealed");
+    json.BeginArray();
+    for (const int index : revealed.revealedCells()) {
+        const int32_t row = index / settings.GridWidth, col = index % settings.GridWidth;
+        if (row >= settings.GridHeight)
+            break;
+        json.BeginArray(true);
+        json.Value(row);
+        json.Value(col);
+        json.EndArray();
+    }
+    json.EndArray();
+    json.EndObject();
+    return json.Text();
+}
+
+bool TRevealFileReader::read(QIODevice& device, const TSettings& settings, TRevealSet& revealed) {
+    const auto refuse = [this](const QString& reason) {
+        m_error = reason;
+        return false;
+    };
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(device.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return refuse(QStringLiteral("not JSON (%1 at byte %2)")
+                          .arg(parseError.errorString())
+                          .arg(parseError.offset));
+    const QJsonObject root = document.object();
+    const QJsonObject format = root.value(QLatin1String("format")).toObject();
+    if (format.value(QLatin1String("name")).toString() != QLatin1String(RevealJsonFormatName))
+        return refuse(QStringLiteral("not a reveal file"));
+    int version = 0;
+    if (!wholeNumber(format.value(QLatin1String("version")), version) ||
+        version != RevealJsonFormatVersion)
+        return refuse(QStringLiteral("a reveal file version this program does not know"));
+    int width = 0, height = 0;
+    if (!wholeNumber(root.value(QLatin1String("width")), width) ||
+        !wholeNumber(root.value(QLatin1String("height")), height))
+        return refuse(QStringLiteral("no grid size"));
+    if (width != settings.GridWidth || height != settings.GridHeight)
+        return refuse(QStringLiteral("made for a %1 x %2 grid, the system is %3 x %4")
+                          .arg(width)
+                          .arg(height)
+                          .arg(settings.GridWidth)
+                          .arg(settings.GridHeight));
+    const QJsonValue list = root.value(QLatin1String("revealed"));
+    if (!list.isArray())
+        return refuse(QStringLiteral("no list of revealed cells"));
+    TRevealSet read;
+    for (const QJsonValue& entry : list.toArray()) {
+        const QJsonArray pair = entry.toArray();
+        int row = 0, col = 0;
+        if (pair.size() != 2 || !wholeNumber(pair[0], row) || !wholeNumber(pair[1], col) ||
+            row < 0 || row >= height || col < 0 || col >= width)
+            return refuse(QStringLiteral("a revealed cell outside the grid"));
+        read.setRevealed(row * width + col, true);
+    }
+    revealed = std::move(read);
+    m_error.clear();
+    return true;
+}
+
+bool TRevealFileReader::read(const QString& path, const TSettings& settings, TRevealSet& revealed) {
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("Cannot read %1: %2")
+                      .arg(QDir::toNativeSeparators(path), FailureReason(file, errno));
+        return false;
+    }
+    if (read(file, settings, revealed))
+        return true;
+    m_error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
+    return false;
+}
+
+bool TRevealFileWriter::write(const TRevealSet& revealed, const TSettings& settings,
+                              const QString& path) {
+    TSaveFile file(path);
+    const bool saved = file.save(revealJson(revealed, settings));
+    m_error = file.errorString();
+    return saved;
+}
+
+} // namespace zelvorn

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+class QAction;
+class QScrollArea;
+class QSettings;
+
+namespace zelvorn {
+
+class MatrixDocument;
+class PlayerMapView;
+
+// The window for the players' screen: the revealed part of the system at its
+// own zoom, which fits the whole grid until the user zooms, full screen on F11.
+// Where it stood, its size and whether it shows the security codes are
+// remembered between runs.
+class PlayerWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Cell sizes the zoom can reach, in pixels.
+    static constexpr int SmallestCell = 5;
+    static constexpr int LargestCell = 200;
+
+    PlayerWindow(const MatrixDocument& document, QSettings& memory, QWidget* parent = nullptr);
+
+    PlayerMapView* mapView() const { return m_map; }
+    QScrollArea* scrollArea() const { return m_scrollArea; }
+    // True while the cell size follows the window so that the whole grid shows.
+    bool fitsGrid() const { return m_fitting; }
+
+    void zoomIn();
+    void zoomOut();
+    // `steps` zoom steps in (out when negative), the surface point under the
+    // pointer kept under it.
+    void zoomAt(int steps, QPoint surfacePoint);
+    // The largest cell size that shows the whole grid, kept as the window's size changes.
+    void fitGrid();
+    void toggleFullScreen();
+    void setShowsCodes(bool shown);
+
+    // The next cell size a zoom step in (`steps` 1) or out (-1) gives.
+    static int steppedCellSize(int cellSize, int steps);
+
+signals:
+    void shownChanged(bool shown);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QAction* addCommand(const char* name, const QString& text, const QList<QKeySequence>& keys);
+    void zoomAtCentre(int steps);
+    void zoomTo(int cellSize, QPoint surfacePoint, QPoint viewportPoint);
+    void refit();
+    void remember();
+
+    const MatrixDocument& m_document;
+    QSettings& m_memory;
+    QScrollArea* m_scrollArea;
+    PlayerMapView* m_map;
+    bool m_fitting = true;
+    QAction* m_showCodesItem = nullptr;
+    QAction* m_fullScreenItem = nullptr;
+    QList<QAction*> m_menuItems;
+};
+
+} // namespace zelvorn

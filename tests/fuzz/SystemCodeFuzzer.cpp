@@ -1,0 +1,62 @@
+// Reads any text as a system code. A code it accepts holds only settings the
+// Preferences allow and is written back as a code that reads as the same
+// system; the letter case never changes the reading, and a refusal says why.
+
+#include "FuzzProperty.h"
+#include "model/Limits.h"
+#include "model/SystemCode.h"
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+using namespace zelvorn;
+using fuzz::Fail;
+
+namespace {
+
+bool WithinLimits(const TSettings& s) {
+    return GridSizeLimits.Allows(s.GridWidth) && GridSizeLimits.Allows(s.GridHeight) &&
+           MinStepsLimits(s.GridWidth, s.GridHeight).Allows(s.MinStepsToCPU) &&
+           SecurityCodeLimits.Allows(s.SystemCode) && SecurityRatingLimits.Allows(s.SystemRating);
+}
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper;
+}
+
+bool SameReading(const TSystemCodeReading& a, const TSystemCodeReading& b) {
+    return a.Code.has_value() == b.Code.has_value() && (!a.Code || *a.Code == *b.Code);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const TSystemCodeReading reading = ReadSystemCode(text);
+    if (!SameReading(reading, ReadSystemCode(Upper(text))))
+        Fail("the letter case changes the reading");
+    if (!reading.Code) {
+        if (reading.Error.empty())
+            Fail("a refused code gives no reason");
+        return 0;
+    }
+    if (!reading.Error.empty())
+        Fail("an accepted code carries an error");
+    const TSystemCode& code = *reading.Code;
+    if (!WithinLimits(code.Settings))
+        Fail("an accepted code holds a setting the Preferences do not allow");
+
+    const std::optional<std::string> written = FormatSystemCode(code.Settings, code.Seed);
+    if (!written)
+        Fail("an accepted code cannot be written back");
+    const TSystemCodeReading again = ReadSystemCode(*written);
+    if (!again.Code || !(*again.Code == code))
+        Fail("a written code reads as another system");
+    if (FormatSystemCode(again.Code->Settings, again.Code->Seed) != written)
+        Fail("writing a code twice gives two texts");
+    return 0;
+}

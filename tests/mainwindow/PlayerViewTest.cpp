@@ -1,0 +1,259 @@
+#include "DesktopProgram.h"
+#include "mainwindow/MapView.h"
+#include "mainwindow/PlayerMapView.h"
+#include "mainwindow/PlayerWindow.h"
+#include "model/RevealPath.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace zelvorn;
+using test::DesktopProgram;
+
+namespace {
+const QString Sample = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-30x30-seed3.mat");
+
+struct Program : DesktopProgram {
+    explicit Program(const QString& folder = QString()) : DesktopProgram(77, folder) {
+        window.openMatrixFile(Sample);
+    }
+    PlayerWindow& player() { return *window.playerWindow(); }
+    PlayerMapView& playerMap() { return *player().mapView(); }
+    const TMatrix& matrix() { return document().matrix(); }
+
+    // The deepest node of the sample, with the path from the SAN to it.
+    int farthestNode(TRevealPath* path = nullptr) {
+        int farthest = -1;
+        size_t longest = 0;
+        for (int index = 0; index < matrix().GridWidth() * matrix().GridHeight(); ++index) {
+            const TRevealPath found =
+                pathFromSan(matrix(), index / matrix().GridWidth(), index % matrix().GridWidth());
+            if (found.ReachesSan && found.Cells.size() > longest) {
+                longest = found.Cells.size();
+                farthest = index;
+                if (path)
+                    *path = found;
+            }
+        }
+        return farthest;
+    }
+    void pointAt(int index) {
+        window.markCell(index % matrix().GridWidth(), index / matrix().GridWidth());
+    }
+    void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+};
+
+// The rectangles each paint of a view covered, as the views report them.
+struct PaintLog {
+    QList<QRect> rects;
+    int paints = 0;
+    std::function<void(const QRegion&)> observer() {
+        return [this](const QRegion& region) {
+            ++paints;
+            for (const QRect& rect : region)
+                rects << rect;
+        };
+    }
+};
+
+bool hasHatch(const QImage& image, const QRect& cell) {
+    // The hatch's grey lines: a colour no glyph of the map uses.
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() == colour.green() && colour.green() == colour.blue() &&
+                colour.red() > 0 && colour.red() < 255)
+                return true;
+        }
+    return false;
+}
+} // namespace
+
+class PlayerViewTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        MessageBoxes::recordInsteadOfShowing(true);
+        MessageBoxes::clearRecorded();
+    }
+
+    void opensFittingTheGridAndHatchesHiddenCellsMeanwhile() {
+        Program program;
+        PlayerWindow& player = program.player();
+        QVERIFY(!player.isVisible());
+        const QImage plain = program.window.mapView()->grab().toImage();
+        program.item("playerViewItem")->trigger();
+        QVERIFY(player.isVisible());
+        QCOMPARE(player.windowTitle(), QString::fromUtf8("Zelvorn \u2014 Player View"));
+        QVERIFY(player.fitsGrid());
+        const QSize room = player.scrollArea()->maximumViewportSize();
+        QCOMPARE(program.playerMap().cellSize(), std::min(room.width(), room.height()) / 30);
+
+        // The game master's map marks what the players do not see.
+        MapView& map = *program.window.mapView();
+        QVERIFY(map.marksHidden());
+        const int node = program.farthestNode();
+        const int s = map.cellSize();
+        const QRect box(node % 30 * s, node / 30 * s, s, s);
+        QVERIFY(hasHatch(map.grab().toImage(), box));
+        program.document().setRevealed(node, true);
+        program.settle();
+        QVERIFY(!hasHatch(map.grab().toImage(), box));
+
+        // Closed, the map is drawn as it always was.
+        player.close();
+        QVERIFY(!map.marksHidden());
+        QCOMPARE(map.grab().toImage(), plain);
+    }
+
+    void spaceRevealsTheCellUnderThePointerAndShiftSpaceItsPath() {
+        Program program;
+        TRevealPath path;
+        const int node = program.farthestNode(&path);
+        QAction* space = program.item("revealCellItem");
+        QAction* shiftSpace = program.item("revealPathItem");
+        QCOMPARE(space->shortcut(), QKeySequence(Qt::Key_Space));
+        QCOMPARE(shiftSpace->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Space));
+
+        program.pointAt(node);
+        space->trigger();
+        QCOMPARE(program.document().revealed().revealedCells(), std::vector<int>{node});
+        space->trigger();
+        QVERIFY(program.document().revealed().isEmpty());
+        shiftSpace->trigger();
+        std::vector<int> expected = path.Cells;
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(program.document().revealed().revealedCells(), expected);
+        QCOMPARE(program.item("undoItem")->text(), QString("&Undo Reveal Path"));
+
+        // Away from the map, the keys do nothing.
+        emit program.window.mapView()->markCleared();
+        program.item("hideAllItem")->trigger();
+        space->trigger();
+        shiftSpace->trigger();
+        QVERIFY(program.document().revealed().isEmpty());
+        program.item("revealAllItem")->trigger();
+        QVERIFY(program.document().isRevealed(node));
+        program.item("undoItem")->trigger();
+        QVERIFY(program.document().revealed().isEmpty());
+    }
+
+    void aRevealRepaintsOnlyTheCellInBothWindows() {
+        Program program;
+        program.item("playerViewItem")->trigger();
+        program.player().resize(640, 640);
+        program.settle();
+        PaintLog mainPaints, playerPaints;
+        program.window.mapView()->setPaintObserver(mainPaints.observer());
+        program.playerMap().setPaintObserver(playerPaints.observer());
+        const int node = program.farthestNode();
+        const int col = node % 30, row = node / 30;
+
+        program.pointAt(node);
+        program.item("revealCellItem")->trigger();
+        program.settle();
+        const int s = program.window.mapView()->cellSize();
+        QCOMPARE(mainPaints.rects, QList<QRect>{QRect(col * s, row * s, s, s)});
+        const QRect reach = TMapRenderer(TMapStyle::Player(program.playerMap().cellSize(), false))
+                                .CellReach(col, row)
+                                .translated(program.playerMap().origin());
+        QCOMPARE(playerPaints.rects, QList<QRect>{reach & program.playerMap().rect()});
+        QCOMPARE(mainPaints.paints, 1);
+        QCOMPARE(playerPaints.paints, 1);
+        QVERIFY(reach.width() * reach.height() * 20 <
+                program.playerMap().width() * program.playerMap().height());
+    }
+
+    void thePlayersSeeOnlyWhatIsRevealedAndFollowTheDocument() {
+        Program program;
+        program.item("playerViewItem")->trigger();
+        PlayerMapView& map = program.playerMap();
+        const auto colours = [&map] {
+            QSet<QRgb> found;
+            const QImage image = map.grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    found << image.pixel(x, y);
+            return found;
+        };
+        QCOMPARE(colours(), QSet<QRgb>{qRgb(255, 255, 255)});
+        program.item("revealAllItem")->trigger();
+        QVERIFY(colours().contains(qRgb(192, 192, 192)));
+        QVERIFY(!colours().contains(qRgb(0, 0, 255)));
+
+        // "Show security codes" from the window's own menu.
+        QAction* codes = program.player().findChild<QAction*>("showCodesItem");
+        QCOMPARE(codes->text(), QString("Show security codes"));
+        codes->trigger();
+        QVERIFY(map.showsCodes());
+        QVERIFY(!colours().contains(qRgb(192, 192, 192)));
+
+        // Undo, a new system and a new grid reach it at once.
+        program.item("undoItem")->trigger();
+        QCOMPARE(colours(), QSet<QRgb>{qRgb(255, 255, 255)});
+        program.item("redoItem")->trigger();
+        program.item("Sistema2")->trigger();
+        QCOMPARE(colours(), QSet<QRgb>{qRgb(255, 255, 255)});
+        program.item("undoItem")->trigger();
+        QVERIFY(colours().contains(qRgb(0, 0, 255)));
+    }
+
+    void zoomStepsBetweenFiveAndTwoHundredPixels() {
+        QCOMPARE(PlayerWindow::steppedCellSize(10, 1), 13);
+        QCOMPARE(PlayerWindow::steppedCellSize(5, 1), 6);
+        QCOMPARE(PlayerWindow::steppedCellSize(6, -1), 5);
+        QCOMPARE(PlayerWindow::steppedCellSize(5, -3), 5);
+        QCOMPARE(PlayerWindow::steppedCellSize(190, 1), 200);
+        QCOMPARE(PlayerWindow::steppedCellSize(13, -1), 10);
+
+        Program program;
+        program.item("playerViewItem")->trigger();
+        PlayerWindow& player = program.player();
+        const int fitted = program.playerMap().cellSize();
+        player.findChild<QAction*>("playerZoomInItem")->trigger();
+        QVERIFY(!player.fitsGrid());
+        QCOMPARE(program.playerMap().cellSize(), PlayerWindow::steppedCellSize(fitted, 1));
+        for (int i = 0; i < 30; ++i)
+            player.zoomIn();
+        QCOMPARE(program.playerMap().cellSize(), 200);
+        player.zoomAt(-40, QPoint(10, 10));
+        QCOMPARE(program.playerMap().cellSize(), 5);
+        player.findChild<QAction*>("playerFitItem")->trigger();
+        QVERIFY(player.fitsGrid());
+        QCOMPARE(program.playerMap().cellSize(), fitted);
+
+        QCOMPARE(player.findChild<QAction*>("fullScreenItem")->shortcut(),
+                 QKeySequence(Qt::Key_F11));
+        player.findChild<QAction*>("fullScreenItem")->trigger();
+        QVERIFY(player.isFullScreen());
+        player.findChild<QAction*>("fullScreenItem")->trigger();
+        QVERIFY(!player.isFullScreen());
+    }
+
+    void placeSizeAndCodesAreRememberedBetweenRuns() {
+        QTemporaryDir folder;
+        {
+            Program first(folder.path());
+            first.item("playerViewItem")->trigger();
+            first.player().setGeometry(140, 120, 512, 384);
+            first.player().setShowsCodes(true);
+            first.item("Salir1")->trigger();
+            QVERIFY(!first.player().isVisible());
+        }
+        Program second(folder.path());
+        second.item("playerViewItem")->trigger();
+        QCOMPARE(second.player().geometry(), QRect(140, 120, 512, 384));
+        QVERIFY(second.playerMap().showsCodes());
+    }
+};
+
+QTEST_MAIN(PlayerViewTest)
+#include "PlayerViewTest.moc"

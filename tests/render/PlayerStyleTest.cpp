@@ -1,0 +1,146 @@
+#include "MapFixtures.h"
+
+#include "render/MapImage.h"
+#include "render/MapStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace zelvorn {
+namespace {
+
+using namespace testing_support;
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Grey = qRgb(192, 192, 192);
+const QRgb Orange = qRgb(255, 128, 0);
+
+// Row 0 of a 10 x 10 grid: an Orange DS numbered 7 with ICE at column 0, and
+// the same DS numbered 8 at column 3; only the first is revealed unless told.
+struct PlayerMap {
+    TMatrix matrix = EmptyMatrix();
+    TRevealSet revealed;
+    PlayerMap(int32_t ice = 5, int32_t number = 7) {
+        matrix.Cell(0, 0) = Node(ntDS, scOrange, number, ice);
+        matrix.Cell(0, 3) = Node(ntDS, scOrange, 8, ice);
+        revealed.setRevealed(matrix.IndexOf(0, 0), true);
+    }
+    QImage draw(const TMapStyle& style) const {
+        QImage image = UntouchedImage(10 * style.CellSize, 10 * style.CellSize);
+        QPainter painter(&image);
+        TMapRenderer renderer(style);
+        renderer.ClearMap(painter, image.rect());
+        renderer.DrawMatrix(painter, matrix, image.rect(), &revealed);
+        return image;
+    }
+};
+
+std::set<QRgb> Colours(const QImage& image, const QRect& area) {
+    std::set<QRgb> colours;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            colours.insert(image.pixel(x, y) | 0xff000000u);
+    return colours;
+}
+
+class PlayerStyle : public ::testing::TestWithParam<int> {};
+
+TEST_P(PlayerStyle, ARevealedDsShowsItsShapeAndNumberOnly) {
+    const int s = GetParam();
+    const QImage image = PlayerMap().draw(TMapStyle::Player(s, false));
+    // The square: outline on its edge, grey inside, above the label.
+    EXPECT_EQ(Rgb(image.pixel(0, 0)), Rgb(qRgb(0, 0, 0)));
+    EXPECT_EQ(Rgb(image.pixel(s - 1, s - 1)), Rgb(qRgb(0, 0, 0)));
+    EXPECT_EQ(Rgb(image.pixel(s / 4, s / 4)), Rgb(Grey));
+    EXPECT_FALSE(Colours(image, image.rect()).count(Orange)) << "no code colour without the option";
+
+    // The number shows: another number draws other pixels.
+    EXPECT_NE(PlayerMap(5, 17).draw(TMapStyle::Player(s, false)), image);
+    // ICE never shows, where the game master's map marks it.
+    EXPECT_EQ(PlayerMap(0).draw(TMapStyle::Player(s, false)), image);
+    EXPECT_NE(PlayerMap(0).draw(TMapStyle::Screen(s)), PlayerMap(5).draw(TMapStyle::Screen(s)));
+}
+
+TEST_P(PlayerStyle, AHiddenDsIsBackground) {
+    const int s = GetParam();
+    PlayerMap map;
+    const QImage image = map.draw(TMapStyle::Player(s, true));
+    // Columns 2 to 9 hold only the hidden DS (and the first label's spill into
+    // column 2 at the small scales): all of its own box and beyond is white.
+    EXPECT_EQ(Colours(image, QRect(3 * s, 0, 7 * s, 10 * s)), std::set<QRgb>{White});
+    map.revealed.setRevealed(map.matrix.IndexOf(0, 3), true);
+    EXPECT_TRUE(Colours(map.draw(TMapStyle::Player(s, true)), QRect(3 * s, 0, s, s)).count(Orange));
+}
+
+TEST_P(PlayerStyle, CodeColoursShowWithTheOption) {
+    const int s = GetParam();
+    const QImage image = PlayerMap().draw(TMapStyle::Player(s, true));
+    EXPECT_EQ(Rgb(image.pixel(s / 4, s / 4)), Rgb(Orange));
+    EXPECT_FALSE(Colours(image, image.rect()).count(Grey));
+}
+
+INSTANTIATE_TEST_SUITE_P(CellSizes, PlayerStyle, ::testing::Values(5, 10, 30, 57, 200));
+
+// What a reveal repaints: every pixel a cell draws lies in its reach, for the
+// widest labels too.
+TEST(PlayerStyleExposed, ACellDrawsNothingBeyondItsReach) {
+    for (const TMapStyle& style : {TMapStyle::Screen(10), TMapStyle::Player(7, true),
+                                   TMapStyle::Player(50, false), TMapStyle::Screen(50)}) {
+        const int s = style.CellSize;
+        for (const int32_t type : {ntSAN, ntSPU, ntCPU, ntDS, ntSM, ntIOP, ntHorzConnector}) {
+            TMatrix matrix = EmptyMatrix();
+            matrix.Cell(4, 4) = Node(type, scRed, -2147483647 - 1, 18);
+            QImage image = DrawOnUntouched(matrix, style, 10);
+            TMapRenderer renderer(style);
+            const QRect reach = renderer.CellReach(4, 4);
+            EXPECT_TRUE(reach.contains(QRect(4 * s, 4 * s, s, s)));
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixel(x, y) != Untouched) {
+                        ASSERT_TRUE(reach.contains(x, y))
+                            << "type " << type << ", cell size " << s << ": (" << x << ", " << y
+                            << ") outside the reach";
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The player's map painted in parts gives the pixels of a paint of the whole.
+TEST(PlayerStyleExposed, PartsMatchTheWhole) {
+    const TMatrix matrix = GeneratedMatrix(40, 77u);
+    TRevealSet revealed;
+    for (int index = 0; index < CellCount; index += 3)
+        revealed.setRevealed(index, true);
+    for (const int s : {7, 30}) {
+        const TMapStyle style = TMapStyle::Player(s, false);
+        const QRect surface(0, 0, 40 * s, 40 * s);
+        QImage whole = UntouchedImage(surface.width(), surface.height());
+        {
+            QPainter painter(&whole);
+            TMapRenderer renderer(style);
+            renderer.ClearMap(painter, surface);
+            renderer.DrawMatrix(painter, matrix, surface, &revealed);
+        }
+        TMapRenderer renderer(style);
+        for (int row = 0; row < 40; row += 3) {
+            for (int col = 0; col < 40; col += 5) {
+                const QRect exposed = renderer.CellReach(col, row) & surface;
+                QImage part = UntouchedImage(exposed.width(), exposed.height());
+                QPainter painter(&part);
+                painter.translate(-exposed.topLeft());
+                painter.setClipRect(exposed);
+                renderer.ClearMap(painter, exposed);
+                renderer.DrawMatrix(painter, matrix, exposed, &revealed);
+                painter.end();
+                ASSERT_EQ(part, whole.copy(exposed))
+                    << "cell size " << s << ", row " << row << ", column " << col;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zelvorn
