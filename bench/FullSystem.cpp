@@ -11,7 +11,7 @@ const TMatrix& fullSystem() {
         generated.Settings.GridWidth = FullSystemSize;
         generated.Settings.GridHeight = FullSystemSize;
         TMersenneRandom random(20240611u);
-        TMatrixGenerator().Run(generated, random);
+        TMatrixGenerator().run(generated, random);
         return generated;
     }();
     return matrix;

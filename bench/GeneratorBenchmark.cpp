@@ -48,7 +48,7 @@ template <typename Generator> void runSeeds(benchmark::State& state, const TCase
         attempts = 0;
         for (uint32_t seed = c.firstSeed; seed < c.firstSeed + c.seeds; ++seed) {
             TMersenneRandom random(seed);
-            attempts += generator.Run(matrix, random).Attempts;
+            attempts += generator.run(matrix, random).Attempts;
         }
         // Read through a const list: a non-const access counts as an edit, after
         // which the next run must clear every record instead of its own.

@@ -52,7 +52,7 @@ void WholeImagePng(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = folder.filePath("map.png");
     for (auto _ : state) {
-        const QImage image = RenderMapImage(matrix, CellSize);
+        const QImage image = renderMapImage(matrix, CellSize);
         if (!image.save(path, "PNG"))
             state.SkipWithError("cannot save");
     }

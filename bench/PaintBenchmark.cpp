@@ -34,7 +34,7 @@ QPoint DensestScrollPosition(const TMatrix& matrix) {
             int nodes = 0;
             for (int row = y / CellSize; row * CellSize < y + ViewportSize.height(); ++row)
                 for (int col = x / CellSize; col * CellSize < x + ViewportSize.width(); ++col)
-                    nodes += matrix.Cell(row, col).NodeType != ntEmpty;
+                    nodes += matrix.cell(row, col).NodeType != ntEmpty;
             if (nodes > most) {
                 most = nodes;
                 best = QPoint(x, y);
@@ -51,7 +51,7 @@ void PaintWholeSurface(benchmark::State& state) {
     std::optional<TMapRenderer> renderer;
     for (auto _ : state) {
         if (firstTime || !renderer)
-            renderer.emplace(TMapStyle::Screen(CellSize));
+            renderer.emplace(TMapStyle::screen(CellSize));
         QPainter painter(&surface);
         renderer->ClearMap(painter, surface.rect());
         renderer->DrawMatrix(painter, matrix, surface.rect());
@@ -85,7 +85,7 @@ void PaintViewport(benchmark::State& state) {
     std::optional<TMapRenderer> renderer;
     for (auto _ : state) {
         if (firstTime || !renderer)
-            renderer.emplace(TMapStyle::Screen(CellSize));
+            renderer.emplace(TMapStyle::screen(CellSize));
         QPainter painter(&viewport);
         painter.translate(-scroll);
         painter.setClipRect(exposed);

@@ -42,7 +42,7 @@ void measureSteps(benchmark::State& state, const TSettings& settings, Edit edit)
         state.PauseTiming();
         const int kept = document.undoStack()->count();
         perStep = double(heapInUse() - before) / kept;
-        nodes = document.matrix().HighestNodeNumber();
+        nodes = document.matrix().highestNodeNumber();
         state.ResumeTiming();
     }
     state.counters["steps kept"] = std::min(steps, MatrixDocument::UndoLimit);
@@ -62,7 +62,7 @@ void storeCellStep(MatrixDocument& document, int step) {
         ++index;
     document.setCursorCell(index % matrix.GridWidth(), index / matrix.GridWidth());
     document.updateCurIndex();
-    TCellEntry entry = CellEntryFromCell(document.currentCell());
+    TCellEntry entry = cellEntryFromCell(document.currentCell());
     entry.Message = "step " + std::to_string(step);
     document.storeCellEntry(entry);
 }

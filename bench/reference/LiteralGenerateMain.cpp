@@ -24,8 +24,8 @@ int main(int argc, char* argv[]) {
     reference::TLiteralGenerator generator;
     for (long i = 0; i < count; ++i) {
         TMersenneRandom random(firstSeed + uint32_t(i));
-        const TGenerationResult result = generator.Run(*matrix, random);
-        std::printf("%s\n", CompletionMessage(result).c_str());
+        const TGenerationResult result = generator.run(*matrix, random);
+        std::printf("%s\n", completionMessage(result).c_str());
     }
     return 0;
 }

@@ -2,7 +2,7 @@
 
 namespace zelvorn::reference {
 
-TGenerationResult TLiteralGenerator::Run(TMatrix& matrix, TRandomSource& random,
+TGenerationResult TLiteralGenerator::run(TMatrix& matrix, TRandomSource& random,
                                          const std::function<void()>& progress) {
     m = &matrix;
     rnd = &random;
@@ -92,38 +92,38 @@ bool TLiteralGenerator::CanGrowUp() {
     const TCellCursor& cur = m->Cursor;
     if (cur.CurRow <= 1)
         return false;
-    return m->CellList.at(m->IndexOf(cur.CurRow - 1, cur.CurCol)).NodeType == 0 &&
-           m->CellList.at(m->IndexOf(cur.CurRow - 2, cur.CurCol)).NodeType == 0;
+    return m->CellList.at(m->indexOf(cur.CurRow - 1, cur.CurCol)).NodeType == 0 &&
+           m->CellList.at(m->indexOf(cur.CurRow - 2, cur.CurCol)).NodeType == 0;
 }
 
 bool TLiteralGenerator::CanGrowRight() {
     const TCellCursor& cur = m->Cursor;
     if (cur.CurCol >= m->Settings.GridWidth - 2)
         return false;
-    return m->CellList.at(m->IndexOf(cur.CurRow, cur.CurCol + 1)).NodeType == 0 &&
-           m->CellList.at(m->IndexOf(cur.CurRow, cur.CurCol + 2)).NodeType == 0;
+    return m->CellList.at(m->indexOf(cur.CurRow, cur.CurCol + 1)).NodeType == 0 &&
+           m->CellList.at(m->indexOf(cur.CurRow, cur.CurCol + 2)).NodeType == 0;
 }
 
 bool TLiteralGenerator::CanGrowDown() {
     const TCellCursor& cur = m->Cursor;
     if (cur.CurRow >= m->Settings.GridHeight - 2)
         return false;
-    return m->CellList.at(m->IndexOf(cur.CurRow + 1, cur.CurCol)).NodeType == 0 &&
-           m->CellList.at(m->IndexOf(cur.CurRow + 2, cur.CurCol)).NodeType == 0;
+    return m->CellList.at(m->indexOf(cur.CurRow + 1, cur.CurCol)).NodeType == 0 &&
+           m->CellList.at(m->indexOf(cur.CurRow + 2, cur.CurCol)).NodeType == 0;
 }
 
 bool TLiteralGenerator::CanGrowLeft() {
     const TCellCursor& cur = m->Cursor;
     if (cur.CurCol <= 1)
         return false;
-    return m->CellList.at(m->IndexOf(cur.CurRow, cur.CurCol - 1)).NodeType == 0 &&
-           m->CellList.at(m->IndexOf(cur.CurRow, cur.CurCol - 2)).NodeType == 0;
+    return m->CellList.at(m->indexOf(cur.CurRow, cur.CurCol - 1)).NodeType == 0 &&
+           m->CellList.at(m->indexOf(cur.CurRow, cur.CurCol - 2)).NodeType == 0;
 }
 
 bool TLiteralGenerator::FindPendingCell() {
     for (int32_t row = 0; row < m->Settings.GridHeight; ++row)
         for (int32_t col = 0; col < m->Settings.GridWidth; ++col)
-            if (m->CellList.at(m->IndexOf(row, col)).NodeType == ntPending) {
+            if (m->CellList.at(m->indexOf(row, col)).NodeType == ntPending) {
                 m->Cursor.CurRow = row;
                 m->Cursor.CurCol = col;
                 return true;

@@ -18,9 +18,9 @@ class TLiteralGenerator {
 public:
     // Runs until the CPU stands; it has no attempt bound, so callers give it
     // settings that can succeed. `progress` is the progress point.
-    TGenerationResult Run(TMatrix& matrix, TRandomSource& random,
+    TGenerationResult run(TMatrix& matrix, TRandomSource& random,
                           const std::function<void()>& progress = {});
-    const TGenerationState& State() const { return m_state; }
+    const TGenerationState& state() const { return m_state; }
 
 private:
     TMatrixCell& CurrentCell();

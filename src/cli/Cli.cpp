@@ -26,7 +26,7 @@ const char* const Usage =
     "'zelvorn-cli --version' for the version of the tool.\n";
 } // namespace
 
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err,
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err,
            const TDrawingCommands& drawing) {
     if (arguments.size() < 2) {
         err << Usage;
@@ -41,19 +41,19 @@ int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err,
         return ExitOk;
     }
     if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
-        out << VersionText();
+        out << versionText();
         return ExitOk;
     }
     if (command == QLatin1String("generate"))
-        return RunGenerate(rest, out, err);
+        return runGenerate(rest, out, err);
     if (command == QLatin1String("ltg"))
-        return RunLtg(rest, out, err);
+        return runLtg(rest, out, err);
     if (command == QLatin1String("describe"))
-        return RunDescribe(rest, out, err);
+        return runDescribe(rest, out, err);
     if (command == QLatin1String("info"))
-        return RunInfo(rest, out, err);
+        return runInfo(rest, out, err);
     if (command == QLatin1String("json"))
-        return RunJson(rest, out, err);
+        return runJson(rest, out, err);
 #ifdef ZELVORN_CLI_HAS_MAP
     if (command == QLatin1String("map") || command == QLatin1String("handout")) {
         const TCommand run = command == QLatin1String("map") ? drawing.Map : drawing.Handout;

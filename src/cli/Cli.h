@@ -26,7 +26,7 @@ struct TDrawingCommands {
 
 // Runs one command line (arguments[0] is the program name); text for the user
 // goes to `out`, errors and warnings to `err`. Returns the exit status.
-int RunCli(const QStringList& arguments, QTextStream& out, QTextStream& err,
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err,
            const TDrawingCommands& drawing = {});
 
 } // namespace zelvorn::cli

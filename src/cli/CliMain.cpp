@@ -20,7 +20,7 @@ namespace {
 // The tool speaks through its own messages. Qt's notes on the platform it runs
 // on (no XDG_RUNTIME_DIR, the offscreen platform's habits) tell its user nothing;
 // only what stops Qt itself is let through.
-void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void keepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
     // why it failed and the previous file stays, instead of the shell's "File size
     // limit exceeded".
     std::signal(SIGXFSZ, SIG_IGN);
-    qInstallMessageHandler(KeepQtQuiet);
+    qInstallMessageHandler(keepQtQuiet);
 #ifdef ZELVORN_CLI_HAS_MAP
     if (argc > 1 && draws(argv[1]))
         return runDrawingCommand(argc, argv);
@@ -77,7 +77,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("zelvorn-cli");
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status = zelvorn::cli::RunCli(QCoreApplication::arguments(), out, err);
+    const int status = zelvorn::cli::runCli(QCoreApplication::arguments(), out, err);
     out.flush();
     err.flush();
     return status;

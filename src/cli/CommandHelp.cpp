@@ -2,7 +2,7 @@
 
 namespace zelvorn::cli {
 
-QString CommandHelp(const QCommandLineParser& parser, const QString& command) {
+QString commandHelp(const QCommandLineParser& parser, const QString& command) {
     QString help = parser.helpText();
     const QString usage = QStringLiteral("Usage: ");
     const qsizetype lineEnd = help.indexOf(QLatin1Char('\n'));
@@ -12,7 +12,7 @@ QString CommandHelp(const QCommandLineParser& parser, const QString& command) {
     return help;
 }
 
-QString VersionText() {
+QString versionText() {
     return QStringLiteral("zelvorn-cli " ZELVORN_VERSION "\n");
 }
 

@@ -7,9 +7,9 @@ namespace zelvorn::cli {
 
 // The parser's help with the command as the user types it in the usage line
 // ("Usage: zelvorn-cli generate [options]"), not the path of the binary.
-QString CommandHelp(const QCommandLineParser& parser, const QString& command);
+QString commandHelp(const QCommandLineParser& parser, const QString& command);
 
 // The version line that `zelvorn-cli --version` prints.
-QString VersionText();
+QString versionText();
 
 } // namespace zelvorn::cli

@@ -14,7 +14,7 @@ std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringLis
         return ExitUsage;
     }
     if (parser.isSet("help")) {
-        out << CommandHelp(parser, arguments.first());
+        out << commandHelp(parser, arguments.first());
         return ExitOk;
     }
     const qsizetype count = parser.positionalArguments().size();

@@ -6,8 +6,8 @@ namespace zelvorn::cli {
 
 TDrawingCommands drawingCommands() {
     TDrawingCommands commands;
-    commands.Map = &RunMap;
-    commands.Handout = &RunHandout;
+    commands.Map = &runMap;
+    commands.Handout = &runHandout;
     return commands;
 }
 

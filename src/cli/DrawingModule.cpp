@@ -13,7 +13,7 @@ extern "C" Q_DECL_EXPORT int zelvornCliDraw(int* argc, char** argv) {
     QCoreApplication::setApplicationName("zelvorn-cli");
     QTextStream out(stdout);
     QTextStream err(stderr);
-    const int status = zelvorn::cli::RunCli(QCoreApplication::arguments(), out, err,
+    const int status = zelvorn::cli::runCli(QCoreApplication::arguments(), out, err,
                                             zelvorn::cli::drawingCommands());
     out.flush();
     err.flush();

@@ -18,7 +18,7 @@ namespace {
 
 // Parses a command that takes exactly the named files; returns them, or stops
 // with an exit status in `status`.
-QStringList ParseFiles(const QStringList& arguments, const QString& description,
+QStringList parseFiles(const QStringList& arguments, const QString& description,
                        const QStringList& fileNames, QTextStream& out, QTextStream& err,
                        int& status) {
     QCommandLineParser parser;
@@ -32,10 +32,10 @@ QStringList ParseFiles(const QStringList& arguments, const QString& description,
 }
 
 // A command that reads one matrix file and prints lines made from it.
-int PrintLinesOfFile(const QStringList& arguments, const QString& description, QTextStream& out,
+int printLinesOfFile(const QStringList& arguments, const QString& description, QTextStream& out,
                      QTextStream& err, const std::function<QStringList(const TMatrix&)>& lines) {
     int status = 0;
-    const QStringList files = ParseFiles(arguments, description, {"IN.mat"}, out, err, status);
+    const QStringList files = parseFiles(arguments, description, {"IN.mat"}, out, err, status);
     if (status >= 0)
         return status;
     const std::unique_ptr<TMatrix> matrix = readMatrixFile(arguments.first(), files[0], err);
@@ -48,51 +48,51 @@ int PrintLinesOfFile(const QStringList& arguments, const QString& description, Q
 
 } // namespace
 
-bool ExportLtgReporting(const TMatrix& matrix, const QString& path, const QString& command,
+bool exportLtgReporting(const TMatrix& matrix, const QString& path, const QString& command,
                         QTextStream& err) {
     const auto warn = [&](TLtgWarning warning, int32_t nodeNumber) {
-        err << command << ": warning: " << LtgWarningText(warning) << " (node " << nodeNumber
+        err << command << ": warning: " << ltgWarningText(warning) << " (node " << nodeNumber
             << ")\n";
     };
     TLtgWriter writer;
     if (writer.write(matrix, path, warn)) {
         if (!writer.blankedNodes().empty())
-            err << command << ": warning: " << BlankedNodesText(writer.blankedNodes()) << "\n";
+            err << command << ": warning: " << blankedNodesText(writer.blankedNodes()) << "\n";
         return true;
     }
     err << command << ": " << writer.errorString() << "\n";
     return false;
 }
 
-int RunLtg(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int runLtg(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     int status = 0;
-    const QStringList files = ParseFiles(arguments, "Exports a matrix file as an LTG file.",
+    const QStringList files = parseFiles(arguments, "Exports a matrix file as an LTG file.",
                                          {"IN.mat", "OUT.ltg"}, out, err, status);
     if (status >= 0)
         return status;
     const std::unique_ptr<TMatrix> matrix = readMatrixFile(arguments.first(), files[0], err);
     if (!matrix)
         return ExitFileError;
-    return ExportLtgReporting(*matrix, files[1], arguments.first(), err) ? ExitOk : ExitFileError;
+    return exportLtgReporting(*matrix, files[1], arguments.first(), err) ? ExitOk : ExitFileError;
 }
 
-int RunDescribe(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    return PrintLinesOfFile(arguments,
+int runDescribe(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    return printLinesOfFile(arguments,
                             "Prints the Spanish description of a matrix file, one line per line.",
                             out, err, [](const TMatrix& matrix) {
                                 QStringList lines;
-                                for (const std::string& line : DescriptionLines(matrix))
-                                    lines << FromWindows1252(line);
+                                for (const std::string& line : descriptionLines(matrix))
+                                    lines << fromWindows1252(line);
                                 return lines;
                             });
 }
 
-int RunInfo(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    return PrintLinesOfFile(
+int runInfo(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    return printLinesOfFile(
         arguments, "Sums up a matrix file: grid, nodes, CPU depth, ICE and data value.", out, err,
         [](const TMatrix& matrix) {
             QStringList lines;
-            for (const std::string& line : SummaryLines(SummarizeSystem(matrix)))
+            for (const std::string& line : summaryLines(summarizeSystem(matrix)))
                 lines << QString::fromStdString(line);
             return lines;
         });

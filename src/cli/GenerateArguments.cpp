@@ -15,7 +15,7 @@ namespace zelvorn::cli {
 
 namespace {
 
-void AddOptions(QCommandLineParser& parser) {
+void addOptions(QCommandLineParser& parser) {
     const TSettings defaults;
     parser.setApplicationDescription(
         "Builds random matrix systems from the given settings (the program's defaults\n"
@@ -42,7 +42,7 @@ void AddOptions(QCommandLineParser& parser) {
         {"min-steps",
          QStringLiteral("Minimal steps from the SAN to the CPU, %1 to (W + H) div 4 "
                         "(default %2, or the largest allowed when that is smaller).")
-             .arg(MinStepsLimits(defaults.GridWidth, defaults.GridHeight).Min)
+             .arg(minStepsLimits(defaults.GridWidth, defaults.GridHeight).Min)
              .arg(defaults.MinStepsToCPU),
          "M"},
         {"code", "Security code of the system: blue, green, orange or red (default blue).", "CODE"},
@@ -75,7 +75,7 @@ void AddOptions(QCommandLineParser& parser) {
                         "(default: one per core, here %3). The files are the same whatever J.")
              .arg(JobsLimits.Min)
              .arg(JobsLimits.Max)
-             .arg(DefaultJobs()),
+             .arg(defaultJobs()),
          "J"},
     });
 }
@@ -95,7 +95,7 @@ public:
             return true;
         bool ok = false;
         const int read = m_parser.value(name).toInt(&ok);
-        if (ok && limits.Allows(read)) {
+        if (ok && limits.allows(read)) {
             value = read;
             return true;
         }
@@ -147,7 +147,7 @@ public:
             return false;
         }
         const TSystemCodeReading reading =
-            ReadSystemCode(m_parser.value("system-code").toStdString());
+            readSystemCode(m_parser.value("system-code").toStdString());
         if (!reading.Code) {
             refuse(ExitUsage) << "--system-code: " << QString::fromStdString(reading.Error)
                               << "\n";
@@ -194,25 +194,25 @@ private:
 
 } // namespace
 
-int DefaultJobs() {
-    return JobsLimits.Clamp(std::thread::hardware_concurrency());
+int defaultJobs() {
+    return JobsLimits.clamp(std::thread::hardware_concurrency());
 }
 
-TGenerateRequest ParseGenerateArguments(const QStringList& arguments, QTextStream& out,
+TGenerateRequest parseGenerateArguments(const QStringList& arguments, QTextStream& out,
                                         QTextStream& err) {
     QCommandLineParser parser;
-    AddOptions(parser);
+    addOptions(parser);
     if (!parser.parse(arguments)) {
         err << "zelvorn-cli generate: " << parser.errorText() << "\n";
         return {std::nullopt, ExitUsage};
     }
     if (parser.isSet("help")) {
-        out << CommandHelp(parser, arguments.first());
+        out << commandHelp(parser, arguments.first());
         return {std::nullopt, ExitOk};
     }
 
     TGenerateOptions options;
-    options.Jobs = DefaultJobs();
+    options.Jobs = defaultJobs();
     TSettings& s = options.Settings;
     TOptionReader read(parser, err);
     const TGenerateRequest refused{std::nullopt, ExitUsage};
@@ -227,7 +227,7 @@ TGenerateRequest ParseGenerateArguments(const QStringList& arguments, QTextStrea
         !read.ranged("count", {1, 1000000}, options.Count) ||
         !read.ranged("jobs", JobsLimits, options.Jobs))
         return {std::nullopt, read.status()};
-    const TLimits steps = MinStepsLimits(s.GridWidth, s.GridHeight);
+    const TLimits steps = minStepsLimits(s.GridWidth, s.GridHeight);
     // Without --like the default minimum shrinks with a small grid, as the
     // Preferences do; a file's own minimum is kept as it stands.
     if (!parser.isSet("like"))

@@ -16,7 +16,7 @@ namespace {
 const QString Command = QStringLiteral("zelvorn-cli generate");
 
 // FILE.mat gives FILE.ltg; any other name gets ".ltg" added.
-QString LtgPathBeside(const QString& matPath) {
+QString ltgPathBeside(const QString& matPath) {
     QString base = matPath;
     if (base.endsWith(QLatin1String(".mat"), Qt::CaseInsensitive))
         base.chop(4);
@@ -25,23 +25,23 @@ QString LtgPathBeside(const QString& matPath) {
 
 } // namespace
 
-TSystemFiles FilesOfSystem(const TGenerateOptions& options, uint32_t seed) {
+TSystemFiles filesOfSystem(const TGenerateOptions& options, uint32_t seed) {
     TSystemFiles files;
     files.Mat = !options.OutDir.isEmpty()
                     ? QDir(options.OutDir).filePath(QStringLiteral("system-%1.mat").arg(seed))
                     : options.OutFile;
     if (options.Ltg && !files.Mat.isEmpty())
-        files.Ltg = LtgPathBeside(files.Mat);
+        files.Ltg = ltgPathBeside(files.Mat);
     return files;
 }
 
-int SaveSystem(const TGenerateOptions& options, const TPreparedSystem& system, QTextStream& out,
+int saveSystem(const TGenerateOptions& options, const TPreparedSystem& system, QTextStream& out,
                QTextStream& err) {
     if (system.Result.Status != TGenerationStatus::Done) {
-        err << Command << ": " << FailureMessage(system.Result, options.Settings).c_str() << "\n";
+        err << Command << ": " << failureMessage(system.Result, options.Settings).c_str() << "\n";
         return ExitCannotGenerate;
     }
-    const TSystemFiles files = FilesOfSystem(options, system.Seed);
+    const TSystemFiles files = filesOfSystem(options, system.Seed);
     if (!files.Mat.isEmpty()) {
         if (!system.MatRefusal.isEmpty()) {
             err << Command << ": Cannot write " << QDir::toNativeSeparators(files.Mat) << ": "
@@ -56,7 +56,7 @@ int SaveSystem(const TGenerateOptions& options, const TPreparedSystem& system, Q
     }
     if (!files.Ltg.isEmpty() && system.Ltg) {
         for (const auto& [warning, nodeNumber] : system.LtgWarnings)
-            err << Command << ": warning: " << LtgWarningText(warning) << " (node " << nodeNumber
+            err << Command << ": warning: " << ltgWarningText(warning) << " (node " << nodeNumber
                 << ")\n";
         TSaveFile file(files.Ltg);
         if (!file.save(system.Ltg->Bytes)) {
@@ -67,22 +67,22 @@ int SaveSystem(const TGenerateOptions& options, const TPreparedSystem& system, Q
             return ExitFileError;
         }
         if (!system.Ltg->BlankedNodes.empty())
-            err << Command << ": warning: " << BlankedNodesText(system.Ltg->BlankedNodes) << "\n";
+            err << Command << ": warning: " << blankedNodesText(system.Ltg->BlankedNodes) << "\n";
     }
-    out << CompletionMessage(system.Result).c_str() << "\n";
+    out << completionMessage(system.Result).c_str() << "\n";
     // Settings from a file may lie outside what a code can carry.
-    if (const std::optional<std::string> code = FormatSystemCode(options.Settings, system.Seed))
+    if (const std::optional<std::string> code = formatSystemCode(options.Settings, system.Seed))
         out << "System code: " << code->c_str() << "\n";
     return ExitOk;
 }
 
-int RunGenerateBatch(const TGenerateOptions& options, QTextStream& out, QTextStream& err) {
-    const uint32_t firstSeed = options.Seed ? *options.Seed : SeedFromClock();
+int runGenerateBatch(const TGenerateOptions& options, QTextStream& out, QTextStream& err) {
+    const uint32_t firstSeed = options.Seed ? *options.Seed : seedFromClock();
     if (!options.Seed)
         out << "Seed: " << firstSeed << "\n";
     TSystemPipeline pipeline(options, firstSeed, options.Jobs);
     for (int i = 0; i < options.Count; ++i) {
-        const int status = SaveSystem(options, pipeline.take(), out, err);
+        const int status = saveSystem(options, pipeline.take(), out, err);
         if (status != ExitOk)
             return status;
     }

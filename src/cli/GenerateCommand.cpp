@@ -5,11 +5,11 @@
 
 namespace zelvorn::cli {
 
-int RunGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    const TGenerateRequest request = ParseGenerateArguments(arguments, out, err);
+int runGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const TGenerateRequest request = parseGenerateArguments(arguments, out, err);
     if (!request.Options)
         return request.Status;
-    return RunGenerateBatch(*request.Options, out, err);
+    return runGenerateBatch(*request.Options, out, err);
 }
 
 } // namespace zelvorn::cli

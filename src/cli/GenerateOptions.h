@@ -27,7 +27,7 @@ struct TGenerateOptions {
 inline constexpr TLimits JobsLimits{1, 256};
 
 // One thread per core, as far as JobsLimits allows.
-int DefaultJobs();
+int defaultJobs();
 
 // The command line read: options to run with, or the exit status of a command
 // line that asked for help or was refused (its message already written).
@@ -37,7 +37,7 @@ struct TGenerateRequest {
 };
 
 // Reads the arguments after the command word (arguments[0] names the command).
-TGenerateRequest ParseGenerateArguments(const QStringList& arguments, QTextStream& out,
+TGenerateRequest parseGenerateArguments(const QStringList& arguments, QTextStream& out,
                                         QTextStream& err);
 
 } // namespace zelvorn::cli

@@ -12,7 +12,7 @@
 
 namespace zelvorn::cli {
 
-int RunHandout(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int runHandout(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Writes the pages the Print dialog prints with all its choices, the map page with\n"
@@ -33,10 +33,10 @@ int RunHandout(const QStringList& arguments, QTextStream& out, QTextStream& err)
     if (!matrix)
         return ExitFileError;
     QStringList description;
-    for (const std::string& line : DescriptionLines(*matrix))
-        description << FromWindows1252(line);
+    for (const std::string& line : descriptionLines(*matrix))
+        description << fromWindows1252(line);
     THandoutWriter writer;
-    if (!writer.write(*matrix, description, THandoutContents{}, THandoutPaper::FallbackPaper(),
+    if (!writer.write(*matrix, description, THandoutContents{}, THandoutPaper::fallbackPaper(),
                       files[1])) {
         err << arguments.first() << ": " << writer.errorString() << "\n";
         return ExitFileError;

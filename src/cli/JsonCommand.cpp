@@ -9,7 +9,7 @@
 
 namespace zelvorn::cli {
 
-int RunJson(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int runJson(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Exports a matrix file as JSON (UTF-8, keys in a fixed order, described by\n"
@@ -25,7 +25,7 @@ int RunJson(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (!matrix)
         return ExitFileError;
     if (files.size() == 1) {
-        out << QString::fromUtf8(SystemJson(*matrix));
+        out << QString::fromUtf8(systemJson(*matrix));
         return ExitOk;
     }
     TSystemJsonWriter writer;

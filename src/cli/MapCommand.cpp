@@ -14,11 +14,11 @@ namespace {
 constexpr TLimits ScaleLimits{1, 5};
 
 // A whole number within `limits` in option `name`, or a usage message in `problem`.
-int WholeNumberOption(const QCommandLineParser& parser, const QString& name, TLimits limits,
+int wholeNumberOption(const QCommandLineParser& parser, const QString& name, TLimits limits,
                       QString& problem) {
     bool ok = false;
     const int value = parser.value(name).toInt(&ok);
-    if (!ok || !limits.Allows(value))
+    if (!ok || !limits.allows(value))
         problem = QStringLiteral("--%1 must be a whole number from %2 to %3 (got '%4')")
                       .arg(name)
                       .arg(limits.Min)
@@ -28,7 +28,7 @@ int WholeNumberOption(const QCommandLineParser& parser, const QString& name, TLi
 }
 
 // The export the options ask for, or a usage message in `problem`.
-TMapExportOptions ExportOptionsFrom(const QCommandLineParser& parser, TImageFormat format,
+TMapExportOptions exportOptionsFrom(const QCommandLineParser& parser, TImageFormat format,
                                     QString& problem) {
     TMapExportOptions options;
     if (parser.isSet("scale") && parser.isSet("cell-size")) {
@@ -38,12 +38,12 @@ TMapExportOptions ExportOptionsFrom(const QCommandLineParser& parser, TImageForm
     if (parser.isSet("cell-size")) {
         if (format != TImageFormat::Png) {
             problem = QStringLiteral("--cell-size is for PNG images; an %1 takes --scale")
-                          .arg(ImageFormatName(format));
+                          .arg(imageFormatName(format));
             return options;
         }
-        options.CellSize = WholeNumberOption(parser, "cell-size", PngCellSizeLimits, problem);
+        options.CellSize = wholeNumberOption(parser, "cell-size", PngCellSizeLimits, problem);
     } else {
-        options.CellSize = 10 * WholeNumberOption(parser, "scale", ScaleLimits, problem);
+        options.CellSize = 10 * wholeNumberOption(parser, "scale", ScaleLimits, problem);
     }
     const QString extent = parser.value("extent");
     if (extent == QLatin1String("system")) {
@@ -58,7 +58,7 @@ TMapExportOptions ExportOptionsFrom(const QCommandLineParser& parser, TImageForm
 }
 } // namespace
 
-int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+int runMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Draws the map of a matrix file as the window shows it: a PNG image, or an SVG or a\n"
@@ -81,14 +81,14 @@ int RunMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             parser, arguments, {2, 2, "IN.mat OUT.png, OUT.svg or OUT.pdf"}, out, err))
         return *status;
     const QStringList files = parser.positionalArguments();
-    const std::optional<TImageFormat> format = ImageFormatOf(files[1]);
+    const std::optional<TImageFormat> format = imageFormatOf(files[1]);
     if (!format) {
         err << arguments.first() << ": cannot tell the format of '" << files[1]
             << "': name it .png, .svg or .pdf\n";
         return ExitUsage;
     }
     QString problem;
-    const TMapExportOptions options = ExportOptionsFrom(parser, *format, problem);
+    const TMapExportOptions options = exportOptionsFrom(parser, *format, problem);
     if (!problem.isEmpty()) {
         err << arguments.first() << ": " << problem << "\n";
         return ExitUsage;

@@ -27,17 +27,17 @@ TPreparedSystem prepareSystem(const TGenerateOptions& options, uint32_t seed,
     system.Seed = seed;
     matrix.Settings = options.Settings;
     TMersenneRandom random(seed);
-    system.Result = generator.Run(matrix, random);
+    system.Result = generator.run(matrix, random);
     if (system.Result.Status != TGenerationStatus::Done)
         return system;
-    const TSystemFiles files = FilesOfSystem(options, seed);
+    const TSystemFiles files = filesOfSystem(options, seed);
     if (!files.Mat.isEmpty()) {
         TMatrixFileWriter writer;
         system.Mat = writer.encode(matrix);
         system.MatRefusal = writer.errorString();
     }
     if (!files.Ltg.isEmpty()) {
-        system.Ltg = LtgText(matrix, [&](TLtgWarning warning, int32_t nodeNumber) {
+        system.Ltg = ltgText(matrix, [&](TLtgWarning warning, int32_t nodeNumber) {
             system.LtgWarnings.emplace_back(warning, nodeNumber);
         });
     }

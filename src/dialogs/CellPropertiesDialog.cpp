@@ -129,7 +129,7 @@ CellPropertiesDialog::CellPropertiesDialog(MatrixDocument& document, QWidget* pa
     m_columnHeads = {
         addLabel(m_filesGroup, "Label15", QStringLiteral("Filename (16 characters max.)"), 16, 24),
         addLabel(m_filesGroup, "Label14", QStringLiteral("Size (Mp)"), 184, 24),
-        addLabel(m_filesGroup, "Label13", QStringLiteral("Value (NY)"), 280, 24)};
+        addLabel(m_filesGroup, "Label13", QStringLiteral("value(NY)"), 280, 24)};
     // Keep a gap before the size column's head.
     fitCaption(*m_columnHeads[0], 184 - 16 - 6);
     for (int i = 0; i < FilesPerCell; ++i) {
@@ -203,7 +203,7 @@ bool CellPropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void CellPropertiesDialog::loadCell() {
     const TMatrixCell& cell = m_document.currentCell();
-    const TCellEntry entry = CellEntryFromCell(cell);
+    const TCellEntry entry = cellEntryFromCell(cell);
     m_nodeLabel->setText(QStringLiteral("Node: ") + QString::number(cell.NodeNumber));
     m_nodeLabel->adjustSize();
     m_typeList->setCurrentIndex(entry.NodeTypeIndex);
@@ -213,9 +213,9 @@ void CellPropertiesDialog::loadCell() {
     for (int i = 0; i < FilesPerCell; ++i) {
         m_fileValueBoxes[i]->setText(entry.FileValue[i]);
         m_fileSizeBoxes[i]->setText(entry.FileSize[i]);
-        m_fileNameBoxes[i]->setText(FromWindows1252(entry.FileName[i]));
+        m_fileNameBoxes[i]->setText(fromWindows1252(entry.FileName[i]));
     }
-    m_messageBox->setText(FromWindows1252(entry.Message));
+    m_messageBox->setText(fromWindows1252(entry.Message));
     enableForType();
 }
 
@@ -237,7 +237,7 @@ void CellPropertiesDialog::enableForType() {
 void CellPropertiesDialog::checkFileBox(TFileBox kind, int file) {
     QLineEdit* box = (kind == TFileBox::Value ? m_fileValueBoxes : m_fileSizeBoxes)[file];
     const BoxMessages& messages = messagesFor(kind);
-    switch (CheckFileBox(kind, box->text())) {
+    switch (zelvorn::checkFileBox(kind, box->text())) {
     case TBoxCheck::NotANumber:
         box->setText(QStringLiteral("0"));
         MessageBoxes::show(this, MessageBoxes::Icon::Error, QStringLiteral("Error"),
@@ -267,11 +267,11 @@ TCellEntry CellPropertiesDialog::entryFromControls() const {
     entry.SecurityCodeIndex = m_codeList->currentIndex();
     entry.SecurityRatingIndex = m_ratingList->currentIndex();
     entry.IceTypeIndex = m_iceList->currentIndex();
-    entry.Message = ToWindows1252(m_messageBox->text());
+    entry.Message = toWindows1252(m_messageBox->text());
     for (int i = 0; i < FilesPerCell; ++i) {
         entry.FileValue[i] = m_fileValueBoxes[i]->text();
         entry.FileSize[i] = m_fileSizeBoxes[i]->text();
-        entry.FileName[i] = ToWindows1252(m_fileNameBoxes[i]->text());
+        entry.FileName[i] = toWindows1252(m_fileNameBoxes[i]->text());
     }
     return entry;
 }

@@ -87,7 +87,7 @@ ExportImageDialog::ExportImageDialog(MapSize mapSize, QWidget* parent)
 
 void ExportImageDialog::prepare(TImageFormat format, int windowCellSize) {
     m_format = format;
-    setWindowTitle(tr("Export Image: %1").arg(ImageFormatName(format)));
+    setWindowTitle(tr("Export Image: %1").arg(imageFormatName(format)));
     if (!m_cellSizeChosen) {
         const int index = m_scaleBox->findData(windowCellSize);
         if (index >= 0)

@@ -46,7 +46,7 @@ PreferencesDialog::PreferencesDialog(MatrixDocument& document, QWidget* parent)
     addLabel(this, "Label3", QStringLiteral("Minimal steps to CPU:"), 16, 112);
     // Until the first showing: the limits of the default grid, at their maximum.
     const TSettings defaults;
-    const TLimits steps = MinStepsLimits(defaults.GridWidth, defaults.GridHeight);
+    const TLimits steps = minStepsLimits(defaults.GridWidth, defaults.GridHeight);
     m_minStepsBox = addSpinEdit(this, "SpinEdit3", 184, 104, steps, steps.Max, false);
 
     addLabel(this, "Label4", QStringLiteral("Security Code:"), 16, 152);
@@ -97,7 +97,7 @@ void PreferencesDialog::loadSettings() {
     // the steps' maximum; it is set here all the same.
     m_widthBox->setSpinValue(settings.GridWidth);
     m_heightBox->setSpinValue(settings.GridHeight);
-    const TLimits steps = MinStepsLimits(settings.GridWidth, settings.GridHeight);
+    const TLimits steps = minStepsLimits(settings.GridWidth, settings.GridHeight);
     m_minStepsBox->setLimits(steps.Min, steps.Max);
     m_minStepsBox->setSpinValue(settings.MinStepsToCPU);
     m_codeList->setCurrentIndex(settings.SystemCode);
@@ -119,10 +119,10 @@ void PreferencesDialog::gridSizeChanged(SpinEdit* field) {
 
 void PreferencesDialog::storeSettings() {
     TSettings settings = m_document.settings();
-    settings.GridWidth = GridSizeLimits.Clamp(m_widthBox->spinValue());
-    settings.GridHeight = GridSizeLimits.Clamp(m_heightBox->spinValue());
+    settings.GridWidth = GridSizeLimits.clamp(m_widthBox->spinValue());
+    settings.GridHeight = GridSizeLimits.clamp(m_heightBox->spinValue());
     settings.MinStepsToCPU =
-        MinStepsLimits(settings.GridWidth, settings.GridHeight).Clamp(m_minStepsBox->spinValue());
+        minStepsLimits(settings.GridWidth, settings.GridHeight).clamp(m_minStepsBox->spinValue());
     settings.SystemCode = m_codeList->currentIndex();
     settings.SystemRating = m_ratingBox->spinValue();
     // Each box locks the attribute its caption names.

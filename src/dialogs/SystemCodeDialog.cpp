@@ -60,7 +60,7 @@ QString SystemCodeDialog::errorText() const {
 }
 
 void SystemCodeDialog::tryAccept() {
-    const TSystemCodeReading reading = ReadSystemCode(m_edit->text().toStdString());
+    const TSystemCodeReading reading = readSystemCode(m_edit->text().toStdString());
     if (!reading.Code) {
         m_error->setText(QString::fromStdString(reading.Error));
         m_error->show();

@@ -81,8 +81,8 @@ TGenerationResult MatrixDocument::generate(const QString& text, const TSettings&
     SystemEdit edit(*this, text);
     const bool sameSettings = settings == m_matrix.Settings;
     m_matrix.Settings = settings;
-    m_random->Seed(seed);
-    const TGenerationResult result = m_generator.Run(m_matrix, *m_random, progress);
+    m_random->reseed(seed);
+    const TGenerationResult result = m_generator.run(m_matrix, *m_random, progress);
     if (result.Status == TGenerationStatus::Done) {
         m_seed = seed;
         m_revealed.hideAll();
@@ -95,13 +95,13 @@ TGenerationResult MatrixDocument::generate(const QString& text, const TSettings&
 QString MatrixDocument::systemCode() const {
     if (!m_seed)
         return QString();
-    return QString::fromStdString(FormatSystemCode(m_matrix.Settings, *m_seed).value_or(""));
+    return QString::fromStdString(formatSystemCode(m_matrix.Settings, *m_seed).value_or(""));
 }
 
 std::optional<TEntryRefusal> MatrixDocument::storeCellEntry(const TCellEntry& entry) {
     const int index = m_matrix.Cursor.CurIndex;
     const TMatrixCell before = m_matrix.CellList.at(index);
-    if (auto refusal = StoreCellEntry(entry, m_matrix, index, *m_random))
+    if (auto refusal = zelvorn::storeCellEntry(entry, m_matrix, index, *m_random))
         return refusal;
     const TMatrixCell& after = m_matrix.CellList[index];
     // Inside a whole-system edit the cell belongs to that step.
@@ -170,7 +170,7 @@ void MatrixDocument::readRevealFile(const QString& matrixPath) {
 bool MatrixDocument::save(const QString& path) {
     TMatrixFileWriter writer;
     const bool written = writer.write(m_matrix, path);
-    LeaveCursorAfterScan(m_matrix);
+    leaveCursorAfterScan(m_matrix);
     if (!written) {
         m_error = writer.errorString();
         return false;
@@ -265,7 +265,7 @@ void MatrixDocument::revealAll() {
     std::vector<int> hidden;
     for (int32_t row = 0; row < m_matrix.GridHeight(); ++row)
         for (int32_t col = 0; col < m_matrix.GridWidth(); ++col) {
-            const int index = m_matrix.IndexOf(row, col);
+            const int index = m_matrix.indexOf(row, col);
             if (isRevealable(m_matrix.CellList[index].NodeType) && !m_revealed.isRevealed(index))
                 hidden.push_back(index);
         }

@@ -6,7 +6,7 @@
 
 namespace zelvorn {
 
-QString FailureReason(const QIODevice& device, int savedErrno) {
+QString failureReason(const QIODevice& device, int savedErrno) {
     static const QString unknown = QFile().errorString();
     const QString own = device.errorString();
     if (savedErrno != 0 && (own.isEmpty() || own == unknown))

@@ -2,16 +2,16 @@
 
 namespace zelvorn {
 
-TIniDocument::TSection& TIniDocument::SectionNamed(std::string_view name) {
+TIniDocument::TSection& TIniDocument::sectionNamed(std::string_view name) {
     const auto [it, added] = m_sectionIndex.try_emplace(std::string(name), m_sections.size());
     if (added)
         m_sections.push_back(TSection{std::string(name), {}});
     return m_sections[it->second];
 }
 
-void TIniDocument::WriteString(std::string_view section, std::string_view key,
+void TIniDocument::writeString(std::string_view section, std::string_view key,
                                std::string_view value) {
-    TSection& target = SectionNamed(section);
+    TSection& target = sectionNamed(section);
     for (auto& [existingKey, existingValue] : target.Keys) {
         if (existingKey == key) {
             existingValue = value;
@@ -21,7 +21,7 @@ void TIniDocument::WriteString(std::string_view section, std::string_view key,
     target.Keys.emplace_back(std::string(key), std::string(value));
 }
 
-std::string TIniDocument::ToBytes() const {
+std::string TIniDocument::toBytes() const {
     std::string bytes;
     for (const TSection& section : m_sections) {
         bytes += '[';

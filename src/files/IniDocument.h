@@ -14,10 +14,10 @@ namespace zelvorn {
 // are bytes and pass through untouched.
 class TIniDocument {
 public:
-    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
 
     // "[section]" and "key=value" lines ending in CR LF, no blank lines between sections.
-    std::string ToBytes() const;
+    std::string toBytes() const;
 
 private:
     struct TSection {
@@ -25,7 +25,7 @@ private:
         std::vector<std::pair<std::string, std::string>> Keys;
     };
 
-    TSection& SectionNamed(std::string_view name);
+    TSection& sectionNamed(std::string_view name);
 
     std::vector<TSection> m_sections;
     // A large export writes thousands of sections; finding one must not scan them all.

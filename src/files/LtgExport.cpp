@@ -19,7 +19,7 @@ constexpr std::array<const char*, 4> CodeWords = {" Blue", " Green", " Orange", 
 
 // A value copied from a cell's text: CR, LF and NUL become blanks, so it stays
 // on its own line. `blanked` is set when anything was changed.
-std::string OneLine(std::string_view text, bool& blanked) {
+std::string oneLine(std::string_view text, bool& blanked) {
     std::string line(text);
     for (char& c : line) {
         if (c == '\r' || c == '\n' || c == '\0') {
@@ -30,24 +30,24 @@ std::string OneLine(std::string_view text, bool& blanked) {
     return line;
 }
 
-void Tell(const TLtgWarningSink& warn, TLtgWarning warning, int32_t nodeNumber) {
+void tell(const TLtgWarningSink& warn, TLtgWarning warning, int32_t nodeNumber) {
     if (warn)
         warn(warning, nodeNumber);
 }
 
 // Type word, code word, "-" rating and the node position in node units. A damaged
 // cell loses only the word that cannot be named, so the rest still places it.
-std::string TypeValue(const TMatrixCell& cell, const TNumberedCell& at,
+std::string typeValue(const TMatrixCell& cell, const TNumberedCell& at,
                       const TLtgWarningSink& warn) {
     std::string value;
-    if (IsNode(cell.NodeType))
-        value = NodeTypeWord(cell.NodeType);
+    if (isNode(cell.NodeType))
+        value = nodeTypeWord(cell.NodeType);
     else
-        Tell(warn, TLtgWarning::InvalidExportCode1, at.Number);
+        tell(warn, TLtgWarning::InvalidExportCode1, at.Number);
     if (cell.SecurityCode >= scBlue && cell.SecurityCode <= scRed)
         value += CodeWords[static_cast<size_t>(cell.SecurityCode)];
     else
-        Tell(warn, TLtgWarning::InvalidExportCode2, at.Number);
+        tell(warn, TLtgWarning::InvalidExportCode2, at.Number);
     value += '-' + std::to_string(cell.SecurityRating);
     value += ' ' + std::to_string(at.Col / 2);
     value += ' ' + std::to_string(at.Row / 2);
@@ -55,21 +55,21 @@ std::string TypeValue(const TMatrixCell& cell, const TNumberedCell& at,
 }
 
 // "name/size/value00 " for every file with a value; empty when none has one.
-std::string FilesValue(const TMatrixCell& cell, bool& blanked) {
+std::string filesValue(const TMatrixCell& cell, bool& blanked) {
     std::string value;
     for (int i = 0; i < FilesPerCell; ++i) {
         if (cell.FileValue[i] <= 0)
             continue;
-        value += OneLine(cell.FileName[i].view(), blanked);
+        value += oneLine(cell.FileName[i].view(), blanked);
         value += '/' + std::to_string(cell.FileSize[i]);
         value += '/' + std::to_string(cell.FileValue[i]) + "00 ";
     }
     return value;
 }
 
-std::string LinksValue(const TMatrix& matrix, int32_t row, int32_t col) {
+std::string linksValue(const TMatrix& matrix, int32_t row, int32_t col) {
     std::string links;
-    for (const int32_t number : LinkedNodeNumbers(matrix, row, col)) {
+    for (const int32_t number : linkedNodeNumbers(matrix, row, col)) {
         if (!links.empty())
             links += '/';
         links += std::to_string(number);
@@ -77,7 +77,7 @@ std::string LinksValue(const TMatrix& matrix, int32_t row, int32_t col) {
     return links;
 }
 
-std::string IceTypeValue(const TMatrixCell& cell) {
+std::string iceTypeValue(const TMatrixCell& cell) {
     // IceName leaves codes it does not know alone, so this stays for a damaged one.
     std::string name = "Unknown ICE " + std::to_string(cell.IceType);
     IceName(cell.IceType, name);
@@ -85,28 +85,28 @@ std::string IceTypeValue(const TMatrixCell& cell) {
 }
 
 // Writes the node's section; returns whether a text of it had to be blanked.
-bool WriteNode(TIniDocument& ini, const TMatrix& matrix, const TNumberedCell& at,
+bool writeNode(TIniDocument& ini, const TMatrix& matrix, const TNumberedCell& at,
                const TLtgWarningSink& warn) {
-    const TMatrixCell& cell = matrix.Cell(at.Row, at.Col);
+    const TMatrixCell& cell = matrix.cell(at.Row, at.Col);
     const std::string section = "Node" + std::to_string(at.Number);
     bool blanked = false;
-    ini.WriteString(section, "Type", TypeValue(cell, at, warn));
+    ini.writeString(section, "Type", typeValue(cell, at, warn));
     if (cell.NodeType == ntDS) {
-        const std::string files = FilesValue(cell, blanked);
+        const std::string files = filesValue(cell, blanked);
         if (!files.empty())
-            ini.WriteString(section, "Files", files);
+            ini.writeString(section, "Files", files);
     }
-    ini.WriteString(section, "Links", LinksValue(matrix, at.Row, at.Col));
+    ini.writeString(section, "Links", linksValue(matrix, at.Row, at.Col));
     if (!cell.Message.empty())
-        ini.WriteString(section, "Mesg", OneLine(cell.Message.view(), blanked));
+        ini.writeString(section, "Mesg", oneLine(cell.Message.view(), blanked));
     if (cell.IceType != 0)
-        ini.WriteString(section, "ICEType", IceTypeValue(cell));
+        ini.writeString(section, "ICEType", iceTypeValue(cell));
     return blanked;
 }
 
 } // namespace
 
-const char* LtgWarningText(TLtgWarning warning) {
+const char* ltgWarningText(TLtgWarning warning) {
     switch (warning) {
     case TLtgWarning::InvalidExportCode1:
         return "Invalid Export Code 1";
@@ -116,24 +116,24 @@ const char* LtgWarningText(TLtgWarning warning) {
     return "";
 }
 
-TLtgText LtgText(const TMatrix& matrix, const TLtgWarningSink& warn) {
+TLtgText ltgText(const TMatrix& matrix, const TLtgWarningSink& warn) {
     TIniDocument ini;
-    ini.WriteString("Matrix", "Description", "Zelvorn beta2");
-    ini.WriteString("Matrix", "Nodes", std::to_string(matrix.HighestNodeNumber()));
-    ini.WriteString("Matrix", "Entry", "1");
+    ini.writeString("Matrix", "Description", "Zelvorn beta2");
+    ini.writeString("Matrix", "Nodes", std::to_string(matrix.highestNodeNumber()));
+    ini.writeString("Matrix", "Entry", "1");
     TLtgText text;
     // A number borne by two cells writes its section twice; the document merges them.
-    for (const TNumberedCell& at : CellsByNumber(matrix)) {
-        const bool blanked = WriteNode(ini, matrix, at, warn);
+    for (const TNumberedCell& at : cellsByNumber(matrix)) {
+        const bool blanked = writeNode(ini, matrix, at, warn);
         // In ascending number, so a number borne twice can only repeat the last one.
         if (blanked && (text.BlankedNodes.empty() || text.BlankedNodes.back() != at.Number))
             text.BlankedNodes.push_back(at.Number);
     }
-    text.Bytes = ini.ToBytes();
+    text.Bytes = ini.toBytes();
     return text;
 }
 
-QString BlankedNodesText(const std::vector<int32_t>& nodes) {
+QString blankedNodesText(const std::vector<int32_t>& nodes) {
     QStringList numbers;
     for (int32_t node : nodes)
         numbers << QString::number(node);
@@ -144,7 +144,7 @@ QString BlankedNodesText(const std::vector<int32_t>& nodes) {
 }
 
 bool TLtgWriter::write(const TMatrix& matrix, const QString& path, const TLtgWarningSink& warn) {
-    TLtgText text = LtgText(matrix, warn);
+    TLtgText text = ltgText(matrix, warn);
     m_blankedNodes = std::move(text.BlankedNodes);
     TSaveFile file(path);
     const bool saved = file.save(text.Bytes);

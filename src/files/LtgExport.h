@@ -20,7 +20,7 @@ enum class TLtgWarning {
 };
 
 // "Invalid Export Code 1" / "Invalid Export Code 2".
-const char* LtgWarningText(TLtgWarning warning);
+const char* ltgWarningText(TLtgWarning warning);
 
 // Told of each damaged cell met on the way; the export goes on after it.
 using TLtgWarningSink = std::function<void(TLtgWarning warning, int32_t nodeNumber)>;
@@ -33,11 +33,11 @@ struct TLtgText {
     std::vector<int32_t> BlankedNodes;
 };
 
-TLtgText LtgText(const TMatrix& matrix, const TLtgWarningSink& warn = {});
+TLtgText ltgText(const TMatrix& matrix, const TLtgWarningSink& warn = {});
 
 // Tells the user which nodes were changed: "Line breaks and NUL characters were
 // written as blanks in the texts of nodes 3, 7."
-QString BlankedNodesText(const std::vector<int32_t>& nodes);
+QString blankedNodesText(const std::vector<int32_t>& nodes);
 
 // Writes the .ltg file of a system.
 class TLtgWriter {

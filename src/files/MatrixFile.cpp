@@ -67,7 +67,7 @@ private:
 
 constexpr int HeaderUsedBytes = 11;
 
-TRecord EncodeHeader(const TSettings& settings) {
+TRecord encodeHeader(const TSettings& settings) {
     TRecordEncoder encoder;
     encoder.number(settings.GridWidth);
     encoder.number(settings.GridHeight);
@@ -79,7 +79,7 @@ TRecord EncodeHeader(const TSettings& settings) {
     return encoder.record();
 }
 
-TRecord EncodeCell(const TMatrixCell& cell) {
+TRecord encodeCell(const TMatrixCell& cell) {
     TRecordEncoder encoder;
     encoder.number(cell.NodeType);
     encoder.number(cell.NodeNumber);
@@ -103,7 +103,7 @@ TRecord EncodeCell(const TMatrixCell& cell) {
     return encoder.record();
 }
 
-void DecodeCell(const char* record, TMatrixCell& cell) {
+void decodeCell(const char* record, TMatrixCell& cell) {
     TRecordDecoder decoder(record);
     cell.NodeType = decoder.number();
     cell.NodeNumber = decoder.number();
@@ -127,14 +127,14 @@ void DecodeCell(const char* record, TMatrixCell& cell) {
 
 // Reads until `wanted` bytes arrived or the device has no more; false on a read
 // error, with the system's reason in `reason`.
-bool ReadUpTo(QIODevice& device, qint64 wanted, QByteArray& out, QString& reason) {
+bool readUpTo(QIODevice& device, qint64 wanted, QByteArray& out, QString& reason) {
     out.resize(wanted);
     qint64 got = 0;
     while (got < wanted) {
         errno = 0;
         const qint64 n = device.read(out.data() + got, wanted - got);
         if (n < 0) {
-            reason = FailureReason(device, errno);
+            reason = failureReason(device, errno);
             out.resize(got);
             return false;
         }
@@ -147,8 +147,8 @@ bool ReadUpTo(QIODevice& device, qint64 wanted, QByteArray& out, QString& reason
 }
 
 // Why a grid has no records to write, or nothing when it has.
-std::optional<QString> GridRefusal(const TSettings& settings) {
-    if (GridSizeLimits.Allows(settings.GridWidth) && GridSizeLimits.Allows(settings.GridHeight))
+std::optional<QString> gridRefusal(const TSettings& settings) {
+    if (GridSizeLimits.allows(settings.GridWidth) && GridSizeLimits.allows(settings.GridHeight))
         return std::nullopt;
     return QStringLiteral("the grid size %1 x %2 is outside %3 to %4")
         .arg(settings.GridWidth)
@@ -159,7 +159,7 @@ std::optional<QString> GridRefusal(const TSettings& settings) {
 
 } // namespace
 
-void LeaveCursorAfterScan(TMatrix& matrix) {
+void leaveCursorAfterScan(TMatrix& matrix) {
     matrix.Cursor.CurRow = matrix.GridHeight();
     matrix.Cursor.CurCol = matrix.GridWidth();
     matrix.Cursor.CurIndex = matrix.GridWidth() * matrix.GridHeight() - 1;
@@ -173,7 +173,7 @@ bool TMatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
     }
     QByteArray header;
     QString reason;
-    if (!ReadUpTo(device, MatrixRecordSize, header, reason)) {
+    if (!readUpTo(device, MatrixRecordSize, header, reason)) {
         m_error = QStringLiteral("read error: %1").arg(reason);
         return false;
     }
@@ -192,14 +192,14 @@ bool TMatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
     settings.SystemCode = decoder.number();
     settings.SystemRating = decoder.number();
     settings.LockCode = decoder.flag();
-    if (!GridSizeLimits.Allows(settings.GridWidth)) {
+    if (!GridSizeLimits.allows(settings.GridWidth)) {
         m_error = QStringLiteral("the width %1 is outside %2 to %3")
                       .arg(settings.GridWidth)
                       .arg(GridSizeLimits.Min)
                       .arg(GridSizeLimits.Max);
         return false;
     }
-    if (!GridSizeLimits.Allows(settings.GridHeight)) {
+    if (!GridSizeLimits.allows(settings.GridHeight)) {
         m_error = QStringLiteral("the height %1 is outside %2 to %3")
                       .arg(settings.GridHeight)
                       .arg(GridSizeLimits.Min)
@@ -211,7 +211,7 @@ bool TMatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
     // leaves the caller's system as it was.
     const qint64 cells = qint64(settings.GridWidth) * settings.GridHeight;
     QByteArray body;
-    if (!ReadUpTo(device, cells * MatrixRecordSize, body, reason)) {
+    if (!readUpTo(device, cells * MatrixRecordSize, body, reason)) {
         m_error = QStringLiteral("read error after %1 complete cells: %2")
                       .arg(body.size() / MatrixRecordSize)
                       .arg(reason);
@@ -231,11 +231,11 @@ bool TMatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
     const char* record = body.constData();
     for (int32_t row = 0; row < settings.GridHeight; ++row) {
         for (int32_t col = 0; col < settings.GridWidth; ++col) {
-            DecodeCell(record, matrix.Cell(row, col));
+            decodeCell(record, matrix.cell(row, col));
             record += MatrixRecordSize;
         }
     }
-    LeaveCursorAfterScan(matrix);
+    leaveCursorAfterScan(matrix);
     return true;
 }
 
@@ -244,7 +244,7 @@ bool TMatrixFileReader::read(const QString& path, TMatrix& matrix) {
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("Cannot open %1: %2")
-                      .arg(QDir::toNativeSeparators(path), FailureReason(file, errno));
+                      .arg(QDir::toNativeSeparators(path), failureReason(file, errno));
         return false;
     }
     if (read(file, matrix))
@@ -265,27 +265,27 @@ std::unique_ptr<TMatrix> TMatrixFileReader::read(const QString& path) {
 
 QByteArray TMatrixFileWriter::encode(const TMatrix& matrix) {
     m_error.clear();
-    if (const auto refusal = GridRefusal(matrix.Settings)) {
+    if (const auto refusal = gridRefusal(matrix.Settings)) {
         m_error = *refusal;
         return {};
     }
     const TSettings& settings = matrix.Settings;
-    QByteArray bytes(MatrixFileSize(settings.GridWidth, settings.GridHeight), Qt::Uninitialized);
+    QByteArray bytes(matrixFileSize(settings.GridWidth, settings.GridHeight), Qt::Uninitialized);
     char* at = bytes.data();
     const auto put = [&at](const TRecord& record) {
         std::memcpy(at, record.data(), MatrixRecordSize);
         at += MatrixRecordSize;
     };
-    put(EncodeHeader(settings));
+    put(encodeHeader(settings));
     for (int32_t row = 0; row < settings.GridHeight; ++row) {
         for (int32_t col = 0; col < settings.GridWidth; ++col) {
             // Most cells of a system are empty, and an empty record is all zeros.
-            const TMatrixCell& cell = matrix.Cell(row, col);
+            const TMatrixCell& cell = matrix.cell(row, col);
             if (cell.isEmpty()) {
                 std::memset(at, 0, MatrixRecordSize);
                 at += MatrixRecordSize;
             } else {
-                put(EncodeCell(cell));
+                put(encodeCell(cell));
             }
         }
     }
@@ -294,7 +294,7 @@ QByteArray TMatrixFileWriter::encode(const TMatrix& matrix) {
 
 bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
     m_error.clear();
-    if (const auto refusal = GridRefusal(matrix.Settings)) {
+    if (const auto refusal = gridRefusal(matrix.Settings)) {
         m_error = *refusal;
         return false;
     }
@@ -316,11 +316,11 @@ bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
                       .arg(device.errorString());
         return false;
     };
-    if (!put(EncodeHeader(settings)))
+    if (!put(encodeHeader(settings)))
         return false;
     for (int32_t row = 0; row < settings.GridHeight; ++row) {
         for (int32_t col = 0; col < settings.GridWidth; ++col) {
-            if (!put(EncodeCell(matrix.Cell(row, col))))
+            if (!put(encodeCell(matrix.cell(row, col))))
                 return false;
         }
     }
@@ -329,7 +329,7 @@ bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
 
 bool TMatrixFileWriter::write(const TMatrix& matrix, const QString& path) {
     m_error.clear();
-    if (const auto refusal = GridRefusal(matrix.Settings)) {
+    if (const auto refusal = gridRefusal(matrix.Settings)) {
         m_error =
             QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), *refusal);
         return false;

@@ -14,13 +14,13 @@ namespace zelvorn {
 inline constexpr int MatrixRecordSize = 206;
 
 // The file length for a grid: the header and one record per cell.
-constexpr qint64 MatrixFileSize(int32_t gridWidth, int32_t gridHeight) {
+constexpr qint64 matrixFileSize(int32_t gridWidth, int32_t gridHeight) {
     return qint64(MatrixRecordSize) * (1 + qint64(gridWidth) * gridHeight);
 }
 
 // Puts the cursor where a row-by-row scan of the whole grid leaves it: row
 // GridHeight, column GridWidth, index of the grid's last cell.
-void LeaveCursorAfterScan(TMatrix& matrix);
+void leaveCursorAfterScan(TMatrix& matrix);
 
 class TMatrixFileReader {
 public:

@@ -4,7 +4,7 @@
 
 namespace zelvorn {
 
-std::vector<int32_t> LinkedNodeNumbers(const TMatrix& matrix, int32_t row, int32_t col) {
+std::vector<int32_t> linkedNodeNumbers(const TMatrix& matrix, int32_t row, int32_t col) {
     const int32_t width = matrix.GridWidth();
     const int32_t height = matrix.GridHeight();
     std::vector<int32_t> links;
@@ -14,10 +14,10 @@ std::vector<int32_t> LinkedNodeNumbers(const TMatrix& matrix, int32_t row, int32
                             int32_t connectorType) {
         if (!roomInThatDirection)
             return;
-        if (matrix.Cell(row + rowStep, col + colStep).NodeType != connectorType)
+        if (matrix.cell(row + rowStep, col + colStep).NodeType != connectorType)
             return;
-        const TMatrixCell& linked = matrix.Cell(row + 2 * rowStep, col + 2 * colStep);
-        if (IsNode(linked.NodeType) && linked.NodeNumber != 0)
+        const TMatrixCell& linked = matrix.cell(row + 2 * rowStep, col + 2 * colStep);
+        if (isNode(linked.NodeType) && linked.NodeNumber != 0)
             links.push_back(linked.NodeNumber);
     };
     follow(row <= height - 3, 1, 0, ntVertConnector);

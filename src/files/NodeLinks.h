@@ -11,6 +11,6 @@ namespace zelvorn {
 // connector, in the order down, left, up, right: the links every export lists.
 // A linked cell must be a node with a number other than 0; the cell itself may
 // be anything. Only cells inside the grid are looked at.
-std::vector<int32_t> LinkedNodeNumbers(const TMatrix& matrix, int32_t row, int32_t col);
+std::vector<int32_t> linkedNodeNumbers(const TMatrix& matrix, int32_t row, int32_t col);
 
 } // namespace zelvorn

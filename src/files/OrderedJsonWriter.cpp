@@ -7,18 +7,18 @@ namespace zelvorn {
 
 namespace {
 // A scalar as Qt writes it: an array of one, compact, without its brackets.
-QByteArray ScalarText(const QJsonValue& value) {
+QByteArray scalarText(const QJsonValue& value) {
     const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
 }
 } // namespace
 
-void TOrderedJsonWriter::NewLine() {
+void TOrderedJsonWriter::newLine() {
     m_text += '\n';
     m_text += QByteArray(2 * qsizetype(m_levels.size()), ' ');
 }
 
-void TOrderedJsonWriter::BeforeValue() {
+void TOrderedJsonWriter::beforeValue() {
     if (m_afterKey) {
         m_afterKey = false;
         return;
@@ -29,59 +29,59 @@ void TOrderedJsonWriter::BeforeValue() {
     if (!level.Empty)
         m_text += level.Inline ? ", " : ",";
     if (!level.Inline)
-        NewLine();
+        newLine();
     level.Empty = false;
 }
 
-void TOrderedJsonWriter::Open(char bracket, bool inline_) {
-    BeforeValue();
+void TOrderedJsonWriter::open(char bracket, bool inline_) {
+    beforeValue();
     m_text += bracket;
     // Inside an inline array everything stays on its line.
     const bool inlineParent = !m_levels.empty() && m_levels.back().Inline;
     m_levels.push_back({inline_ || inlineParent, true});
 }
 
-void TOrderedJsonWriter::Close(char bracket) {
+void TOrderedJsonWriter::close(char bracket) {
     const TLevel level = m_levels.back();
     m_levels.pop_back();
     if (!level.Empty && !level.Inline)
-        NewLine();
+        newLine();
     m_text += bracket;
     if (m_levels.empty())
         m_text += '\n';
 }
 
-void TOrderedJsonWriter::BeginObject() {
-    Open('{', false);
+void TOrderedJsonWriter::beginObject() {
+    open('{', false);
 }
 
-void TOrderedJsonWriter::EndObject() {
-    Close('}');
+void TOrderedJsonWriter::endObject() {
+    close('}');
 }
 
-void TOrderedJsonWriter::BeginArray(bool inline_) {
-    Open('[', inline_);
+void TOrderedJsonWriter::beginArray(bool inline_) {
+    open('[', inline_);
 }
 
-void TOrderedJsonWriter::EndArray() {
-    Close(']');
+void TOrderedJsonWriter::endArray() {
+    close(']');
 }
 
-void TOrderedJsonWriter::Key(const char* key) {
-    BeforeValue();
-    m_text += ScalarText(QString::fromLatin1(key));
+void TOrderedJsonWriter::key(const char* key) {
+    beforeValue();
+    m_text += scalarText(QString::fromLatin1(key));
     m_text += ": ";
     m_afterKey = true;
 }
 
-void TOrderedJsonWriter::Value(const QJsonValue& value) {
-    BeforeValue();
-    m_text += ScalarText(value);
+void TOrderedJsonWriter::value(const QJsonValue& value) {
+    beforeValue();
+    m_text += scalarText(value);
 }
 
 void TOrderedJsonWriter::field(const char* key, const QJsonValue& value) {
-    Key(key);
-    Value(value);
+    this->key(key);
+    this->value(value);
 }
 
 } // namespace zelvorn

@@ -12,30 +12,30 @@ namespace zelvorn {
 // string comes out escaped, whatever characters it holds.
 class TOrderedJsonWriter {
 public:
-    void BeginObject();
-    void EndObject();
+    void beginObject();
+    void endObject();
     // An inline array stays on one line: [1, 2].
-    void BeginArray(bool inline_ = false);
-    void EndArray();
+    void beginArray(bool inline_ = false);
+    void endArray();
     // Names the next value inside an object.
-    void Key(const char* key);
+    void key(const char* key);
     // A null, boolean, number or string.
-    void Value(const QJsonValue& value);
+    void value(const QJsonValue& value);
     // A key and its scalar value.
     void field(const char* key, const QJsonValue& value);
 
     // The text so far, ending in a line break once the outermost value is closed.
-    const QByteArray& Text() const { return m_text; }
+    const QByteArray& text() const { return m_text; }
 
 private:
     struct TLevel {
         bool Inline = false;
         bool Empty = true;
     };
-    void BeforeValue();
-    void Open(char bracket, bool inline_);
-    void Close(char bracket);
-    void NewLine();
+    void beforeValue();
+    void open(char bracket, bool inline_);
+    void close(char bracket);
+    void newLine();
 
     QByteArray m_text;
     std::vector<TLevel> m_levels;

@@ -41,32 +41,32 @@ QString revealFilePath(const QString& matrixPath) {
 
 QByteArray revealJson(const TRevealSet& revealed, const TSettings& settings) {
     TOrderedJsonWriter json;
-    json.BeginObject();
-    json.Key("format");
-    json.BeginObject();
-    json.Key("name");
-    json.Value(QString::fromLatin1(RevealJsonFormatName));
-    json.Key("version");
-    json.Value(RevealJsonFormatVersion);
-    json.EndObject();
-    json.Key("width");
-    json.Value(settings.GridWidth);
-    json.Key("height");
-    json.Value(settings.GridHeight);
-    json.Key("revealed");
-    json.BeginArray();
+    json.beginObject();
+    json.key("format");
+    json.beginObject();
+    json.key("name");
+    json.value(QString::fromLatin1(RevealJsonFormatName));
+    json.key("version");
+    json.value(RevealJsonFormatVersion);
+    json.endObject();
+    json.key("width");
+    json.value(settings.GridWidth);
+    json.key("height");
+    json.value(settings.GridHeight);
+    json.key("revealed");
+    json.beginArray();
     for (const int index : revealed.revealedCells()) {
         const int32_t row = index / settings.GridWidth, col = index % settings.GridWidth;
         if (row >= settings.GridHeight)
             break;
-        json.BeginArray(true);
-        json.Value(row);
-        json.Value(col);
-        json.EndArray();
+        json.beginArray(true);
+        json.value(row);
+        json.value(col);
+        json.endArray();
     }
-    json.EndArray();
-    json.EndObject();
-    return json.Text();
+    json.endArray();
+    json.endObject();
+    return json.text();
 }
 
 bool TRevealFileReader::read(QIODevice& device, const TSettings& settings, TRevealSet& revealed) {
@@ -120,7 +120,7 @@ bool TRevealFileReader::read(const QString& path, const TSettings& settings, TRe
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("Cannot read %1: %2")
-                      .arg(QDir::toNativeSeparators(path), FailureReason(file, errno));
+                      .arg(QDir::toNativeSeparators(path), failureReason(file, errno));
         return false;
     }
     if (read(file, settings, revealed))

@@ -65,7 +65,7 @@ bool TSaveFile::save(const std::function<bool(QIODevice&, QString& reason)>& wri
         m_error =
             QStringLiteral("Cannot write %1: %2")
                 .arg(QDir::toNativeSeparators(m_path), deviceFailed || writersReason.isEmpty()
-                                                           ? FailureReason(file, file.savedErrno())
+                                                           ? failureReason(file, file.savedErrno())
                                                            : writersReason);
         return false;
     };
@@ -73,7 +73,7 @@ bool TSaveFile::save(const std::function<bool(QIODevice&, QString& reason)>& wri
     if (!file.open(QIODevice::WriteOnly)) {
         const int openErrno = errno;
         m_error = QStringLiteral("Cannot write %1: %2")
-                      .arg(QDir::toNativeSeparators(m_path), FailureReason(file, openErrno));
+                      .arg(QDir::toNativeSeparators(m_path), failureReason(file, openErrno));
         return false;
     }
     // commit() flushes through close(), which drops a failed flush and could put a

@@ -18,124 +18,124 @@ namespace zelvorn {
 namespace {
 
 // A code's name; null for a number only a damaged file brings.
-QJsonValue CodeName(int32_t code) {
+QJsonValue codeName(int32_t code) {
     static const char* const Names[] = {"Blue", "Green", "Orange", "Red"};
-    if (!SecurityCodeLimits.Allows(code))
+    if (!SecurityCodeLimits.allows(code))
         return QJsonValue::Null;
     return QString::fromLatin1(Names[code]);
 }
 
-QJsonValue TypeName(int32_t nodeType) {
-    if (!IsNode(nodeType))
+QJsonValue typeName(int32_t nodeType) {
+    if (!isNode(nodeType))
         return QJsonValue::Null;
-    return QString::fromLatin1(NodeTypeWord(nodeType));
+    return QString::fromLatin1(nodeTypeWord(nodeType));
 }
 
-QJsonValue Text(std::string_view windows1252) {
-    return FromWindows1252(windows1252);
+QJsonValue text(std::string_view windows1252) {
+    return fromWindows1252(windows1252);
 }
 
-void WriteSystem(TOrderedJsonWriter& json, const TSettings& settings,
+void writeSystem(TOrderedJsonWriter& json, const TSettings& settings,
                  const std::optional<QString>& systemCode) {
-    json.BeginObject();
+    json.beginObject();
     json.field("width", settings.GridWidth);
     json.field("height", settings.GridHeight);
     json.field("minStepsToCpu", settings.MinStepsToCPU);
-    json.field("securityCode", CodeName(settings.SystemCode));
+    json.field("securityCode", codeName(settings.SystemCode));
     json.field("rating", settings.SystemRating);
     json.field("lockCode", settings.LockCode);
     json.field("lockRating", settings.LockRating);
     json.field("systemCode", systemCode ? QJsonValue(*systemCode) : QJsonValue(QJsonValue::Null));
-    json.EndObject();
+    json.endObject();
 }
 
-void WriteIce(TOrderedJsonWriter& json, const TMatrixCell& cell) {
+void writeIce(TOrderedJsonWriter& json, const TMatrixCell& cell) {
     if (cell.IceType == 0) {
-        json.Value(QJsonValue::Null);
+        json.value(QJsonValue::Null);
         return;
     }
     // Named as the .ltg export names it, also for a code no ICE has.
     std::string name = "Unknown ICE " + std::to_string(cell.IceType);
     IceName(cell.IceType, name);
-    json.BeginObject();
+    json.beginObject();
     json.field("name", QString::fromStdString(name));
     json.field("rating", cell.IceRating);
-    json.EndObject();
+    json.endObject();
 }
 
 // The files with a value, as the other exports list them: a datastore's only.
-void WriteFiles(TOrderedJsonWriter& json, const TMatrixCell& cell) {
-    json.BeginArray();
+void writeFiles(TOrderedJsonWriter& json, const TMatrixCell& cell) {
+    json.beginArray();
     for (int i = 0; cell.NodeType == ntDS && i < FilesPerCell; ++i) {
         if (cell.FileValue[i] <= 0)
             continue;
-        json.BeginObject();
-        json.field("name", Text(cell.FileName[i].view()));
+        json.beginObject();
+        json.field("name", text(cell.FileName[i].view()));
         json.field("sizeMp", cell.FileSize[i]);
         json.field("valueNY", qint64(cell.FileValue[i]) * 100); // stored in hundreds
-        json.EndObject();
+        json.endObject();
     }
-    json.EndArray();
+    json.endArray();
 }
 
-void WriteNode(TOrderedJsonWriter& json, const TMatrixCell& cell, const TNumberedCell& at) {
-    json.BeginObject();
+void writeNode(TOrderedJsonWriter& json, const TMatrixCell& cell, const TNumberedCell& at) {
+    json.beginObject();
     json.field("number", at.Number);
-    json.field("type", TypeName(cell.NodeType));
+    json.field("type", typeName(cell.NodeType));
     json.field("row", at.Row);
     json.field("column", at.Col);
-    json.field("securityCode", CodeName(cell.SecurityCode));
+    json.field("securityCode", codeName(cell.SecurityCode));
     json.field("rating", cell.SecurityRating);
-    json.Key("ice");
-    WriteIce(json, cell);
-    json.field("message", Text(cell.Message.view()));
-    json.Key("files");
-    WriteFiles(json, cell);
-    json.EndObject();
+    json.key("ice");
+    writeIce(json, cell);
+    json.field("message", text(cell.Message.view()));
+    json.key("files");
+    writeFiles(json, cell);
+    json.endObject();
 }
 
 } // namespace
 
-QByteArray SystemJson(const TMatrix& matrix, const std::optional<QString>& systemCode) {
+QByteArray systemJson(const TMatrix& matrix, const std::optional<QString>& systemCode) {
     TOrderedJsonWriter json;
-    json.BeginObject();
-    json.Key("format");
-    json.BeginObject();
+    json.beginObject();
+    json.key("format");
+    json.beginObject();
     json.field("name", QString::fromLatin1(SystemJsonFormatName));
     json.field("version", SystemJsonFormatVersion);
-    json.EndObject();
+    json.endObject();
 
-    json.Key("system");
-    WriteSystem(json, matrix.Settings, systemCode);
+    json.key("system");
+    writeSystem(json, matrix.Settings, systemCode);
 
-    const std::vector<TNumberedCell> cells = CellsByNumber(matrix);
+    const std::vector<TNumberedCell> cells = cellsByNumber(matrix);
     std::set<std::pair<int32_t, int32_t>> links;
-    json.Key("nodes");
-    json.BeginArray();
+    json.key("nodes");
+    json.beginArray();
     for (const TNumberedCell& at : cells) {
-        WriteNode(json, matrix.Cell(at.Row, at.Col), at);
-        for (const int32_t other : LinkedNodeNumbers(matrix, at.Row, at.Col))
+        writeNode(json, matrix.cell(at.Row, at.Col), at);
+        for (const int32_t other : linkedNodeNumbers(matrix, at.Row, at.Col))
             links.insert(std::minmax(at.Number, other));
     }
-    json.EndArray();
+    json.endArray();
 
-    json.Key("links");
-    json.BeginArray();
+    json.key("links");
+    json.beginArray();
     for (const auto& [from, to] : links) {
-        json.BeginArray(true);
-        json.Value(from);
-        json.Value(to);
-        json.EndArray();
+        json.beginArray(true);
+        json.value(from);
+        json.value(to);
+        json.endArray();
     }
-    json.EndArray();
-    json.EndObject();
-    return json.Text();
+    json.endArray();
+    json.endObject();
+    return json.text();
 }
 
 bool TSystemJsonWriter::write(const TMatrix& matrix, const QString& path,
                               const std::optional<QString>& systemCode) {
     TSaveFile file(path);
-    const bool saved = file.save(SystemJson(matrix, systemCode));
+    const bool saved = file.save(systemJson(matrix, systemCode));
     m_error = file.errorString();
     return saved;
 }

@@ -14,7 +14,7 @@ namespace zelvorn {
 // those the .ltg export lists, the links the same adjacency as its Links keys,
 // as pairs of node numbers, the smaller first. `systemCode` is the code that
 // makes the system again, which only whoever generated it knows; null without.
-QByteArray SystemJson(const TMatrix& matrix, const std::optional<QString>& systemCode = {});
+QByteArray systemJson(const TMatrix& matrix, const std::optional<QString>& systemCode = {});
 
 inline constexpr const char* SystemJsonFormatName = "zelvorn-system";
 inline constexpr int SystemJsonFormatVersion = 1;

@@ -28,7 +28,7 @@ TMatrixCell Sample(int32_t type, int32_t code = scBlue, int32_t number = 0, int3
 
 // The map's look at the legend's scale; shapes alone, or with the map's labels.
 TMapStyle LegendStyle(const QColor& windowText, bool labelled) {
-    TMapStyle style = TMapStyle::Screen(LegendView::CellSize, windowText);
+    TMapStyle style = TMapStyle::screen(LegendView::CellSize, windowText);
     style.LabelNumbers = labelled;
     style.LabelIce = labelled;
     return style;
@@ -128,8 +128,8 @@ void LegendView::paintEvent(QPaintEvent*) {
     for (const Entry& entry : m_entries) {
         TMapRenderer& renderer = entry.Labelled ? labelRenderer : shapeRenderer;
         painter.save();
-        renderer.PreparePainter(painter);
-        renderer.DrawCell(painter, entry.Sample, entry.TopLeft);
+        renderer.preparePainter(painter);
+        renderer.drawCell(painter, entry.Sample, entry.TopLeft);
         painter.restore();
     }
 

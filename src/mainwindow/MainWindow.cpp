@@ -287,10 +287,10 @@ void MainWindow::createMatrix() {
 void MainWindow::reportGeneration(const TGenerationResult& result) {
     if (result.Status == TGenerationStatus::Done)
         MessageBoxes::show(this, MessageBoxes::Icon::Information, Caption,
-                           QString::fromStdString(CompletionMessage(result)));
+                           QString::fromStdString(completionMessage(result)));
     else
         MessageBoxes::show(this, MessageBoxes::Icon::Warning, Caption,
-                           QString::fromStdString(FailureMessage(result, m_document->settings())));
+                           QString::fromStdString(failureMessage(result, m_document->settings())));
 }
 
 void MainWindow::editPreferences() {
@@ -431,7 +431,7 @@ void MainWindow::exportLtg() {
         return;
     const auto warn = [this](TLtgWarning warning, int32_t) {
         MessageBoxes::show(this, MessageBoxes::Icon::None, QStringLiteral("Error"),
-                           QString::fromLatin1(LtgWarningText(warning)));
+                           QString::fromLatin1(ltgWarningText(warning)));
     };
     if (!m_document->exportLtg(m_saveDialog.FileName, warn)) {
         MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_document->errorString());
@@ -442,7 +442,7 @@ void MainWindow::exportLtg() {
     // nodes lost them.
     if (!m_document->ltgBlankedNodes().empty())
         MessageBoxes::show(this, MessageBoxes::Icon::Warning, Caption,
-                           BlankedNodesText(m_document->ltgBlankedNodes()));
+                           blankedNodesText(m_document->ltgBlankedNodes()));
 }
 
 void MainWindow::print() {
@@ -451,13 +451,13 @@ void MainWindow::print() {
 
 bool MainWindow::printChosenJobs(const PrintChoice& choice) {
     // Asked first, so that without a printer not even the description gets built.
-    QString error = DefaultPrinterProblem();
+    QString error = defaultPrinterProblem();
     if (error.isEmpty() && choice.MatrixMap)
-        error = PrintMatrixMap(m_document->matrix(), choice.NodeNumber, choice.IceInformation);
+        error = printMatrixMap(m_document->matrix(), choice.NodeNumber, choice.IceInformation);
     if (error.isEmpty() && choice.Description) {
         if (m_descriptionViewer->holdsNoLine())
             createDescription();
-        error = PrintDescription(m_descriptionViewer->lines());
+        error = printDescription(m_descriptionViewer->lines());
     }
     if (error.isEmpty())
         return true;
@@ -471,8 +471,8 @@ void MainWindow::exitProgram() {
 
 void MainWindow::createDescription() {
     QStringList lines;
-    for (const std::string& line : DescriptionLines(m_document->matrix()))
-        lines << FromWindows1252(line);
+    for (const std::string& line : descriptionLines(m_document->matrix()))
+        lines << fromWindows1252(line);
     m_descriptionViewer->setLines(lines);
 }
 
@@ -509,7 +509,7 @@ void MainWindow::openMarkedCell() {
 
 void MainWindow::editCurrentCell() {
     const TCellCursor& cursor = m_document->cursor();
-    if (!m_document->matrix().InsideGrid(cursor.CurRow, cursor.CurCol))
+    if (!m_document->matrix().insideGrid(cursor.CurRow, cursor.CurCol))
         return;
     m_document->updateCurIndex();
     if (m_document->currentCell().NodeNumber != 0)

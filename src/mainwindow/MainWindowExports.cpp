@@ -39,7 +39,7 @@ void MainWindow::addExportItems(QMenu* file) {
 void MainWindow::createExportDialogs() {
     m_exportImageDialog = new ExportImageDialog(
         [this](const TMapExportOptions& options) {
-            return ExportArea(m_document->matrix(), options).size();
+            return exportArea(m_document->matrix(), options).size();
         },
         this);
     // The Print dialog's choices, for pages that go to a file.
@@ -79,7 +79,7 @@ void MainWindow::exportImage() {
     if (!chooseExportFile(ImageFilter, QStringLiteral("png")))
         return;
     const QString path = m_exportPath;
-    const std::optional<TImageFormat> format = ImageFormatOf(path);
+    const std::optional<TImageFormat> format = imageFormatOf(path);
     if (!format) {
         MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption,
                            tr("Cannot tell the format of %1: name it .png, .svg or .pdf.")
@@ -111,7 +111,7 @@ bool MainWindow::writeHandout(const PrintChoice& choice) {
     if (writer.write(
             m_document->matrix(), description,
             {choice.MatrixMap, choice.NodeNumber, choice.IceInformation, choice.Description},
-            DefaultPrinterPaper(), m_exportPath))
+            defaultPrinterPaper(), m_exportPath))
         return true;
     MessageBoxes::show(m_handoutDialog, MessageBoxes::Icon::Error, Caption, writer.errorString());
     return false;

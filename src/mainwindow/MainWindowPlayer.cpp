@@ -59,17 +59,17 @@ void MainWindow::hideAll() {
 }
 
 void MainWindow::toggleRevealUnderPointer() {
-    if (!m_hoveredCell || !m_document->matrix().InsideGrid(m_hoveredCell->y(), m_hoveredCell->x()))
+    if (!m_hoveredCell || !m_document->matrix().insideGrid(m_hoveredCell->y(), m_hoveredCell->x()))
         return;
-    const int index = m_document->matrix().IndexOf(m_hoveredCell->y(), m_hoveredCell->x());
+    const int index = m_document->matrix().indexOf(m_hoveredCell->y(), m_hoveredCell->x());
     m_document->setRevealed(index, !m_document->isRevealed(index));
 }
 
 void MainWindow::revealPathUnderPointer() {
-    if (!m_hoveredCell || !m_document->matrix().InsideGrid(m_hoveredCell->y(), m_hoveredCell->x()))
+    if (!m_hoveredCell || !m_document->matrix().insideGrid(m_hoveredCell->y(), m_hoveredCell->x()))
         return;
     const TRevealPath path = m_document->revealPath(
-        m_document->matrix().IndexOf(m_hoveredCell->y(), m_hoveredCell->x()));
+        m_document->matrix().indexOf(m_hoveredCell->y(), m_hoveredCell->x()));
     // A damaged file can break the links: what could be followed is shown.
     if (!path.Cells.empty() && !path.ReachesSan)
         showHint(tr("The links from this cell break off before the SAN"));

@@ -105,7 +105,7 @@ void MainWindow::buildViewMenu() {
 void MainWindow::showCellDetails() {
     auto* panel = static_cast<ElidingLabel*>(m_panels[1]);
     panel->setText(m_hoveredCell
-                       ? CellDetails(m_document->matrix(), m_hoveredCell->x(), m_hoveredCell->y())
+                       ? cellDetails(m_document->matrix(), m_hoveredCell->x(), m_hoveredCell->y())
                        : QString());
     // Where the window is too narrow for them, the details also show beside the pointer.
     m_mapView->setToolTip(panel->cutsText() ? panel->text() : QString());
@@ -160,7 +160,7 @@ void MainWindow::fitSystem() {
     const int bar = m_scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
                                                        m_scrollArea);
     const int fitting = ScaleFitting(used, grid, m_scrollArea->maximumViewportSize(), bar);
-    const QRect cells = used.IsEmpty() ? QRect(QPoint(0, 0), grid)
+    const QRect cells = used.isEmpty() ? QRect(QPoint(0, 0), grid)
                                        : QRect(used.FirstCol, used.FirstRow,
                                                used.LastCol - used.FirstCol + 1,
                                                used.LastRow - used.FirstRow + 1);

@@ -25,7 +25,7 @@ MapView::MapView(const MatrixDocument& document, QWidget* parent)
 }
 
 TMapStyle MapView::screenStyle(int cellSize) const {
-    return TMapStyle::Screen(cellSize, palette().color(QPalette::WindowText));
+    return TMapStyle::screen(cellSize, palette().color(QPalette::WindowText));
 }
 
 void MapView::documentChanged(DocumentChange what, int cellIndex) {
@@ -113,7 +113,7 @@ void MapView::hatchHiddenCells(QPainter& painter, const QRect& exposed) const {
     const QBrush hatch(QColor(96, 96, 96, 110), Qt::BDiagPattern);
     for (int row = cells.top() / s; row <= cells.bottom() / s; ++row) {
         for (int col = cells.left() / s; col <= cells.right() / s; ++col) {
-            const int index = matrix.IndexOf(row, col);
+            const int index = matrix.indexOf(row, col);
             if (isRevealable(matrix.CellList[index].NodeType) && !m_document.isRevealed(index))
                 painter.fillRect(QRect(col * s, row * s, s, s), hatch);
         }
@@ -202,7 +202,7 @@ void MapView::wheelEvent(QWheelEvent* event) {
 
 void MapView::changeEvent(QEvent* event) {
     const QColor text = palette().color(QPalette::WindowText);
-    if (event->type() == QEvent::PaletteChange && text != m_renderer.Style().LabelTextColour) {
+    if (event->type() == QEvent::PaletteChange && text != m_renderer.style().LabelTextColour) {
         m_renderer = TMapRenderer(screenStyle(cellSize()));
         update();
     }

@@ -8,7 +8,7 @@ TCellRange UsedCells(const TMatrix& matrix) {
     TCellRange used{matrix.GridHeight(), -1, matrix.GridWidth(), -1};
     for (int32_t row = 0; row < matrix.GridHeight(); ++row) {
         for (int32_t col = 0; col < matrix.GridWidth(); ++col) {
-            if (matrix.Cell(row, col).NodeType == ntEmpty)
+            if (matrix.cell(row, col).NodeType == ntEmpty)
                 continue;
             used.FirstRow = std::min(used.FirstRow, int(row));
             used.LastRow = std::max(used.LastRow, int(row));
@@ -43,7 +43,7 @@ QSize ViewportShowing(QSize surface, QSize withoutBars, int barExtent) {
 }
 
 int ScaleFitting(const TCellRange& cells, QSize grid, QSize withoutBars, int barExtent) {
-    const QSize used = cells.IsEmpty() ? grid
+    const QSize used = cells.isEmpty() ? grid
                                        : QSize(cells.LastCol - cells.FirstCol + 1,
                                                cells.LastRow - cells.FirstRow + 1);
     for (int scale = LargestScale; scale > SmallestScale; --scale) {

@@ -106,7 +106,7 @@ void PlayerMapView::wheelEvent(QWheelEvent* event) {
 
 void PlayerMapView::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange &&
-        palette().color(QPalette::WindowText) != m_renderer.Style().LabelTextColour) {
+        palette().color(QPalette::WindowText) != m_renderer.style().LabelTextColour) {
         m_renderer = TMapRenderer(playerStyle(cellSize()));
         update();
     }

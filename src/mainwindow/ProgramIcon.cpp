@@ -12,7 +12,7 @@ namespace {
 TMapStyle iconStyle(int size) {
     // The hexagon's right and bottom corners lie on the pixel after its
     // cell, so the cell is one pixel smaller than the icon.
-    TMapStyle style = TMapStyle::Screen(size - 1);
+    TMapStyle style = TMapStyle::screen(size - 1);
     style.LabelNumbers = false;
     style.LabelIce = false;
     return style;
@@ -20,11 +20,11 @@ TMapStyle iconStyle(int size) {
 
 void paintIcon(QPainter& painter, const TMapStyle& style) {
     TMapRenderer renderer(style);
-    renderer.PreparePainter(painter);
+    renderer.preparePainter(painter);
     TMatrixCell cpu;
     cpu.NodeType = ntCPU;
     cpu.SecurityCode = scBlue;
-    renderer.DrawCell(painter, cpu, QPoint(0, 0));
+    renderer.drawCell(painter, cpu, QPoint(0, 0));
 }
 } // namespace
 

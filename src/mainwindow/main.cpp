@@ -9,7 +9,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     zelvorn::setUpApplication();
     const auto window =
-        zelvorn::startProgram(zelvorn::SeedFromClock(), zelvorn::programDataFolder(),
+        zelvorn::startProgram(zelvorn::seedFromClock(), zelvorn::programDataFolder(),
                               zelvorn::filesFromCommandLine(app.arguments()));
     return app.exec();
 }

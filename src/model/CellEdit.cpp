@@ -5,7 +5,7 @@
 
 namespace zelvorn {
 
-TCellEntry CellEntryFromCell(const TMatrixCell& cell) {
+TCellEntry cellEntryFromCell(const TMatrixCell& cell) {
     TCellEntry entry;
     entry.NodeTypeIndex = cell.NodeType;
     entry.SecurityCodeIndex = cell.SecurityCode;
@@ -26,22 +26,22 @@ TCellEntry CellEntryFromCell(const TMatrixCell& cell) {
     return entry;
 }
 
-TBoxCheck CheckFileBox(TFileBox box, const QString& text, const QLocale& locale) {
-    const std::optional<double> number = ReadDecimal(text, locale);
+TBoxCheck checkFileBox(TFileBox box, const QString& text, const QLocale& locale) {
+    const std::optional<double> number = readDecimal(text, locale);
     if (!number)
         return TBoxCheck::NotANumber;
     const TLimits& limits = box == TFileBox::Value ? TypedFileValueLimits : TypedFileSizeLimits;
-    if (!limits.Allows(*number))
+    if (!limits.allows(*number))
         return TBoxCheck::OutOfRange;
     return TBoxCheck::Accepted;
 }
 
-int32_t NodeNumberAfterStore(int32_t oldNumber, int32_t newType, int32_t highestInGrid) {
+int32_t nodeNumberAfterStore(int32_t oldNumber, int32_t newType, int32_t highestInGrid) {
     const bool numberless =
         newType == ntEmpty || newType == ntVertConnector || newType == ntHorzConnector;
     if (oldNumber != 0 && numberless)
         return 0;
-    if (oldNumber <= 0 && IsNode(newType))
+    if (oldNumber <= 0 && isNode(newType))
         return highestInGrid + 1;
     return oldNumber;
 }
@@ -52,19 +52,19 @@ struct TStoredFiles {
     std::array<int32_t, FilesPerCell> size{};
 };
 
-std::optional<TEntryRefusal> ConvertFiles(const TCellEntry& entry, const QLocale& locale,
+std::optional<TEntryRefusal> convertFiles(const TCellEntry& entry, const QLocale& locale,
                                           TStoredFiles& files) {
     using Reason = TEntryRefusal::Reason;
     for (int i = 0; i < FilesPerCell; ++i) {
         for (TFileBox box : {TFileBox::Value, TFileBox::Size}) {
             const bool isValue = box == TFileBox::Value;
             const QString& text = isValue ? entry.FileValue[i] : entry.FileSize[i];
-            const std::optional<double> number = ReadDecimal(text, locale);
+            const std::optional<double> number = readDecimal(text, locale);
             if (!number)
                 return TEntryRefusal{Reason::NotANumber, box, i, text};
             // Values are kept in hundreds.
             const std::optional<int32_t> stored =
-                RoundHalfEvenWithin(isValue ? *number / 100 : *number,
+                roundHalfEvenWithin(isValue ? *number / 100 : *number,
                                     StoredNumberLimits.Min, StoredNumberLimits.Max);
             if (!stored)
                 return TEntryRefusal{Reason::NotStorable, box, i, text};
@@ -75,10 +75,10 @@ std::optional<TEntryRefusal> ConvertFiles(const TCellEntry& entry, const QLocale
 }
 } // namespace
 
-std::optional<TEntryRefusal> StoreCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
+std::optional<TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
                                             TRandomSource& random, const QLocale& locale) {
     TStoredFiles files;
-    if (auto refusal = ConvertFiles(entry, locale, files))
+    if (auto refusal = convertFiles(entry, locale, files))
         return refusal;
 
     TMatrixCell& cell = matrix.CellList.at(index);
@@ -95,7 +95,7 @@ std::optional<TEntryRefusal> StoreCellEntry(const TCellEntry& entry, TMatrix& ma
         cell.FileName[i].assign(entry.FileName[i]);
     }
     cell.NodeNumber =
-        NodeNumberAfterStore(cell.NodeNumber, cell.NodeType, matrix.HighestNodeNumber());
+        nodeNumberAfterStore(cell.NodeNumber, cell.NodeType, matrix.highestNodeNumber());
     return std::nullopt;
 }
 

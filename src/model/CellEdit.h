@@ -30,13 +30,13 @@ struct TCellEntry {
 
 // What the dialog shows for `cell`. A file whose value is 0 or less shows as
 // absent ("0", "0", no name) whatever its size and name hold.
-TCellEntry CellEntryFromCell(const TMatrixCell& cell);
+TCellEntry cellEntryFromCell(const TMatrixCell& cell);
 
 enum class TFileBox { Value, Size };
 enum class TBoxCheck { Accepted, NotANumber, OutOfRange };
 
 // The check a value or size box gets when the user leaves it.
-TBoxCheck CheckFileBox(TFileBox box, const QString& text, const QLocale& locale = QLocale());
+TBoxCheck checkFileBox(TFileBox box, const QString& text, const QLocale& locale = QLocale());
 
 // Why an entry was not stored: the first box, in storing order, whose text is no
 // number or whose number the matrix file cannot keep (StoredNumberLimits).
@@ -51,11 +51,11 @@ struct TEntryRefusal {
 // The number a cell carries after the dialog stored `newType` into it: none for
 // an empty cell or a connector, the next free number for a cell that becomes a
 // node, its own number for a node that stays a node.
-int32_t NodeNumberAfterStore(int32_t oldNumber, int32_t newType, int32_t highestInGrid);
+int32_t nodeNumberAfterStore(int32_t oldNumber, int32_t newType, int32_t highestInGrid);
 
 // Stores `entry` into record `index`, rolling a new IceRating. Every value and
 // size box is checked first; on a refusal nothing at all is stored.
-std::optional<TEntryRefusal> StoreCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
+std::optional<TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
                                             TRandomSource& random,
                                             const QLocale& locale = QLocale());
 

@@ -4,11 +4,11 @@
 
 namespace zelvorn {
 
-std::vector<TNumberedCell> CellsByNumber(const TMatrix& matrix) {
+std::vector<TNumberedCell> cellsByNumber(const TMatrix& matrix) {
     std::vector<TNumberedCell> cells;
     for (int32_t row = 0; row < matrix.GridHeight(); ++row) {
         for (int32_t col = 0; col < matrix.GridWidth(); ++col) {
-            const int32_t number = matrix.Cell(row, col).NodeNumber;
+            const int32_t number = matrix.cell(row, col).NodeNumber;
             if (number > 0)
                 cells.push_back({number, row, col});
         }

@@ -16,6 +16,6 @@ struct TNumberedCell {
 // The grid's cells with a positive NodeNumber in ascending number; cells sharing a
 // number (only a damaged file makes them) keep grid order. Found in one pass, so a
 // listing by number costs no more than one scan of the grid however many nodes there are.
-std::vector<TNumberedCell> CellsByNumber(const TMatrix& matrix);
+std::vector<TNumberedCell> cellsByNumber(const TMatrix& matrix);
 
 } // namespace zelvorn

@@ -4,12 +4,12 @@
 
 namespace zelvorn {
 
-std::string CompletionMessage(const TGenerationResult& result) {
+std::string completionMessage(const TGenerationResult& result) {
     return "Hecho en: " + std::to_string(result.Attempts) +
            " cantidad de nodos: " + std::to_string(result.Nodes);
 }
 
-std::string FailureMessage(const TGenerationResult& result, const TSettings& settings) {
+std::string failureMessage(const TGenerationResult& result, const TSettings& settings) {
     const std::string grid =
         std::to_string(settings.GridWidth) + " x " + std::to_string(settings.GridHeight);
     const std::string advice =
@@ -17,7 +17,7 @@ std::string FailureMessage(const TGenerationResult& result, const TSettings& set
     switch (result.Status) {
     case TGenerationStatus::Impossible:
         return "A " + grid + " grid has room for chains of at most " +
-               std::to_string(LongestPossibleChain(settings)) +
+               std::to_string(longestPossibleChain(settings)) +
                " steps, so no CPU can stand " + std::to_string(settings.MinStepsToCPU) +
                " steps from the SAN." + advice;
     case TGenerationStatus::GaveUp:

@@ -20,9 +20,9 @@ struct TGenerationResult {
 };
 
 // "Hecho en: <attempts> cantidad de nodos: <nodes>", shown after a successful run.
-std::string CompletionMessage(const TGenerationResult& result);
+std::string completionMessage(const TGenerationResult& result);
 
 // Why a run ended without a system and what to change, for a message box or stderr.
-std::string FailureMessage(const TGenerationResult& result, const TSettings& settings);
+std::string failureMessage(const TGenerationResult& result, const TSettings& settings);
 
 } // namespace zelvorn

@@ -11,11 +11,11 @@ struct TLimits {
     int32_t Max;
 
     // Any signed number: a typed one may be far outside 32 bits, or not whole.
-    template <typename Number> constexpr bool Allows(Number value) const {
+    template <typename Number> constexpr bool allows(Number value) const {
         return value >= Min && value <= Max;
     }
     // The nearest value inside the range.
-    constexpr int32_t Clamp(int64_t value) const {
+    constexpr int32_t clamp(int64_t value) const {
         return value < Min ? Min : value > Max ? Max : static_cast<int32_t>(value);
     }
     constexpr bool operator==(const TLimits&) const = default;
@@ -26,7 +26,7 @@ inline constexpr TLimits GridSizeLimits{10, 99};
 
 // MinStepsToCPU for a grid: the SAN and the CPU stand at least 4 steps apart,
 // and at most a quarter of the grid's width plus height.
-constexpr TLimits MinStepsLimits(int32_t gridWidth, int32_t gridHeight) {
+constexpr TLimits minStepsLimits(int32_t gridWidth, int32_t gridHeight) {
     return {4, (gridWidth + gridHeight) / 4};
 }
 

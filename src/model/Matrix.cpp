@@ -4,7 +4,7 @@
 
 namespace zelvorn {
 
-int32_t TMatrix::HighestNodeNumber() const {
+int32_t TMatrix::highestNodeNumber() const {
     int32_t highest = 0;
     const int cells = Settings.GridWidth * Settings.GridHeight;
     for (int i = 0; i < cells; ++i)

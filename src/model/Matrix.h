@@ -26,17 +26,17 @@ struct TMatrix {
 
     int32_t GridWidth() const { return Settings.GridWidth; }
     int32_t GridHeight() const { return Settings.GridHeight; }
-    bool InsideGrid(int32_t row, int32_t col) const {
+    bool insideGrid(int32_t row, int32_t col) const {
         return row >= 0 && row < Settings.GridHeight && col >= 0 && col < Settings.GridWidth;
     }
-    int IndexOf(int32_t row, int32_t col) const { return row * Settings.GridWidth + col; }
-    TMatrixCell& Cell(int32_t row, int32_t col) { return CellList[IndexOf(row, col)]; }
-    const TMatrixCell& Cell(int32_t row, int32_t col) const { return CellList[IndexOf(row, col)]; }
+    int indexOf(int32_t row, int32_t col) const { return row * Settings.GridWidth + col; }
+    TMatrixCell& cell(int32_t row, int32_t col) { return CellList[indexOf(row, col)]; }
+    const TMatrixCell& cell(int32_t row, int32_t col) const { return CellList[indexOf(row, col)]; }
 
     void UpdateCurIndex() { Cursor.UpdateCurIndex(Settings.GridWidth); }
 
     // The highest NodeNumber over the grid's cells, 0 when none is positive.
-    int32_t HighestNodeNumber() const;
+    int32_t highestNodeNumber() const;
 };
 
 } // namespace zelvorn

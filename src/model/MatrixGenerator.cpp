@@ -267,7 +267,7 @@ private:
         TNodeEntry& node = newNode(ntDS);
         rollCodeAndRating(node);
         rollIceAndRating(node);
-        node.Files = RollDataFiles(m_random, node.SecurityCode);
+        node.Files = rollDataFiles(m_random, node.SecurityCode);
         takeNumber(node);
     }
 
@@ -317,13 +317,13 @@ TMatrixGenerator::TMatrixGenerator() : m_work(std::make_unique<TWorkspace>()) {
 
 TMatrixGenerator::~TMatrixGenerator() = default;
 
-TGenerationResult TMatrixGenerator::Run(TMatrix& matrix, TRandomSource& random,
+TGenerationResult TMatrixGenerator::run(TMatrix& matrix, TRandomSource& random,
                                         const ProgressPoint& progress) {
     const TSettings& settings = matrix.Settings;
-    if (!GridSizeLimits.Allows(settings.GridWidth) || !GridSizeLimits.Allows(settings.GridHeight))
+    if (!GridSizeLimits.allows(settings.GridWidth) || !GridSizeLimits.allows(settings.GridHeight))
         throw std::out_of_range("a grid of " + std::to_string(settings.GridWidth) + " x " +
                                 std::to_string(settings.GridHeight) + " cells has no records");
-    if (!CpuDistancePossible(settings)) {
+    if (!cpuDistancePossible(settings)) {
         TGenerationResult result;
         result.Status = TGenerationStatus::Impossible;
         return result;

@@ -33,11 +33,11 @@ public:
     TMatrixGenerator(const TMatrixGenerator&) = delete;
     TMatrixGenerator& operator=(const TMatrixGenerator&) = delete;
 
-    TGenerationResult Run(TMatrix& matrix, TRandomSource& random,
+    TGenerationResult run(TMatrix& matrix, TRandomSource& random,
                           const ProgressPoint& progress = {});
 
     // The state the last attempt left.
-    const TGenerationState& State() const { return m_state; }
+    const TGenerationState& state() const { return m_state; }
 
 private:
     struct TWorkspace;

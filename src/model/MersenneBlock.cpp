@@ -27,23 +27,23 @@ template <> struct TWordVector<8> {
 };
 template <int N> using TWords = typename TWordVector<N>::Type;
 
-template <int N> [[gnu::always_inline]] inline TWords<N> Load(const uint32_t* words) {
+template <int N> [[gnu::always_inline]] inline TWords<N> load(const uint32_t* words) {
     TWords<N> v;
     std::memcpy(&v, words, sizeof v);
     return v;
 }
 
-template <int N> [[gnu::always_inline]] inline void Store(uint32_t* words, TWords<N> v) {
+template <int N> [[gnu::always_inline]] inline void store(uint32_t* words, TWords<N> v) {
     std::memcpy(words, &v, sizeof v);
 }
 
 // One step of the recurrence, for one word or several side by side.
-template <class T> [[gnu::always_inline]] inline T Twist(T current, T next, T far) {
+template <class T> [[gnu::always_inline]] inline T twist(T current, T next, T far) {
     const T y = (current & UpperMask) | (next & LowerMask);
     return far ^ (y >> 1) ^ (-(y & 1u) & TwistMatrix);
 }
 
-template <class T> [[gnu::always_inline]] inline T Temper(T y) {
+template <class T> [[gnu::always_inline]] inline T temper(T y) {
     y ^= y >> 11;
     y ^= (y << 7) & 0x9d2c5680u;
     y ^= (y << 15) & 0xefc60000u;
@@ -61,18 +61,18 @@ template <int N>
     constexpr int Words = BlockWords;
     int i = 0;
     for (; i + N <= Words - Shift; i += N)
-        Store<N>(mt + i, Twist(Load<N>(mt + i), Load<N>(mt + i + 1), Load<N>(mt + i + Shift)));
+        store<N>(mt + i, twist(load<N>(mt + i), load<N>(mt + i + 1), load<N>(mt + i + Shift)));
     for (; i < Words - Shift; ++i)
-        mt[i] = Twist(mt[i], mt[i + 1], mt[i + Shift]);
+        mt[i] = twist(mt[i], mt[i + 1], mt[i + Shift]);
     for (; i + N <= Words - 1; i += N)
-        Store<N>(mt + i,
-                 Twist(Load<N>(mt + i), Load<N>(mt + i + 1), Load<N>(mt + i + Shift - Words)));
+        store<N>(mt + i,
+                 twist(load<N>(mt + i), load<N>(mt + i + 1), load<N>(mt + i + Shift - Words)));
     for (; i < Words - 1; ++i)
-        mt[i] = Twist(mt[i], mt[i + 1], mt[i + Shift - Words]);
-    mt[Words - 1] = Twist(mt[Words - 1], mt[0], mt[Shift - 1]);
+        mt[i] = twist(mt[i], mt[i + 1], mt[i + Shift - Words]);
+    mt[Words - 1] = twist(mt[Words - 1], mt[0], mt[Shift - 1]);
 
     for (int j = 0; j < Words; j += N)
-        Store<N>(block + j, Temper(Load<N>(mt + j)));
+        store<N>(block + j, temper(load<N>(mt + j)));
 }
 
 } // namespace

@@ -86,7 +86,7 @@ template <class Source> int32_t RollIce(Source& random, int32_t code, int32_t no
 }
 
 // Data files of a datastore of `code`; a Blue one gets none and draws nothing.
-template <class Source> TDataFiles RollDataFiles(Source& random, int32_t code) {
+template <class Source> TDataFiles rollDataFiles(Source& random, int32_t code) {
     TDataFiles files;
     if (code == scBlue)
         return files;
@@ -98,8 +98,8 @@ template <class Source> TDataFiles RollDataFiles(Source& random, int32_t code) {
 }
 
 // Rolls the data files of a datastore cell from its SecurityCode into the cell.
-template <class Source> void RollDataFiles(Source& random, TMatrixCell& cell) {
-    storeDataFiles(RollDataFiles(random, cell.SecurityCode), cell);
+template <class Source> void rollDataFiles(Source& random, TMatrixCell& cell) {
+    storeDataFiles(rollDataFiles(random, cell.SecurityCode), cell);
 }
 
 } // namespace zelvorn

@@ -5,7 +5,7 @@
 namespace zelvorn {
 
 namespace {
-std::optional<double> ReadIn(const QString& text, QLocale locale) {
+std::optional<double> readIn(const QString& text, QLocale locale) {
     locale.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
@@ -15,13 +15,13 @@ std::optional<double> ReadIn(const QString& text, QLocale locale) {
 }
 } // namespace
 
-std::optional<double> ReadDecimal(const QString& text, const QLocale& locale) {
-    if (auto value = ReadIn(text, locale))
+std::optional<double> readDecimal(const QString& text, const QLocale& locale) {
+    if (auto value = readIn(text, locale))
         return value;
-    return ReadIn(text, QLocale::c());
+    return readIn(text, QLocale::c());
 }
 
-double RoundHalfEven(double value) {
+double roundHalfEven(double value) {
     const double below = std::floor(value);
     const double fraction = value - below;
     if (fraction < 0.5)
@@ -31,10 +31,10 @@ double RoundHalfEven(double value) {
     return std::fmod(below, 2.0) == 0 ? below : below + 1;
 }
 
-std::optional<int32_t> RoundHalfEvenWithin(double value, int32_t min, int32_t max) {
+std::optional<int32_t> roundHalfEvenWithin(double value, int32_t min, int32_t max) {
     if (!std::isfinite(value))
         return std::nullopt;
-    const double rounded = RoundHalfEven(value);
+    const double rounded = roundHalfEven(value);
     if (rounded < min || rounded > max)
         return std::nullopt;
     return static_cast<int32_t>(rounded);

@@ -7,10 +7,10 @@
 namespace zelvorn {
 
 TMersenneRandom::TMersenneRandom(uint32_t seed) {
-    Seed(seed);
+    reseed(seed);
 }
 
-void TMersenneRandom::Seed(uint32_t seed) {
+void TMersenneRandom::reseed(uint32_t seed) {
     static_assert(BlockSize == mersenne::BlockWords);
     // The seeding of std::mt19937.
     m_state[0] = seed;
@@ -27,7 +27,7 @@ void TMersenneRandom::refill() {
     m_next = 0;
 }
 
-uint32_t SeedFromClock() {
+uint32_t seedFromClock() {
     return static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
 }
 

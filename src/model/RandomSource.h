@@ -15,7 +15,7 @@ public:
     // A whole number drawn uniformly from 0..n-1 (0 when n < 1).
     virtual int32_t Random(int32_t n) = 0;
     // Starts the stream afresh: the draws that follow depend on `seed` alone.
-    virtual void Seed(uint32_t seed) = 0;
+    virtual void reseed(uint32_t seed) = 0;
 
     int32_t RollDie() { return Random(6) + 1; }
     // The first die is drawn first.
@@ -51,7 +51,7 @@ class TMersenneRandom final : public TRandomSource {
 public:
     explicit TMersenneRandom(uint32_t seed);
 
-    void Seed(uint32_t seed) override;
+    void reseed(uint32_t seed) override;
 
     [[gnu::always_inline]] int32_t Random(int32_t n) override {
         if (n < 1)
@@ -97,6 +97,6 @@ private:
 }
 
 // A seed from the time of day in milliseconds, as the desktop program uses at start.
-uint32_t SeedFromClock();
+uint32_t seedFromClock();
 
 } // namespace zelvorn

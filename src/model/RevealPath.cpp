@@ -36,7 +36,7 @@ bool isConnector(int32_t nodeType) {
 // The node on the SAN side of the connector at (row, col): the one across from
 // the node whose BackDir points through it.
 bool nodeBehindConnector(const TMatrix& matrix, int32_t& row, int32_t& col) {
-    const bool vertical = matrix.Cell(row, col).NodeType == ntVertConnector;
+    const bool vertical = matrix.cell(row, col).NodeType == ntVertConnector;
     const TDirection towardConnector[2] = {vertical ? dirUp : dirLeft,
                                            vertical ? dirDown : dirRight};
     for (const TDirection back : towardConnector) {
@@ -44,11 +44,11 @@ bool nodeBehindConnector(const TMatrix& matrix, int32_t& row, int32_t& col) {
         offsetToward(back, offset);
         const int32_t childRow = row - offset.Rows, childCol = col - offset.Columns;
         const int32_t parentRow = row + offset.Rows, parentCol = col + offset.Columns;
-        if (!matrix.InsideGrid(childRow, childCol) || !matrix.InsideGrid(parentRow, parentCol))
+        if (!matrix.insideGrid(childRow, childCol) || !matrix.insideGrid(parentRow, parentCol))
             continue;
-        const TMatrixCell& child = matrix.Cell(childRow, childCol);
-        if (IsNode(child.NodeType) && child.BackDir == back &&
-            IsNode(matrix.Cell(parentRow, parentCol).NodeType)) {
+        const TMatrixCell& child = matrix.cell(childRow, childCol);
+        if (isNode(child.NodeType) && child.BackDir == back &&
+            isNode(matrix.cell(parentRow, parentCol).NodeType)) {
             row = parentRow;
             col = parentCol;
             return true;
@@ -61,24 +61,24 @@ bool nodeBehindConnector(const TMatrix& matrix, int32_t& row, int32_t& col) {
 
 TRevealPath pathFromSan(const TMatrix& matrix, int32_t row, int32_t col) {
     TRevealPath path;
-    if (!matrix.InsideGrid(row, col))
+    if (!matrix.insideGrid(row, col))
         return path;
-    const int32_t startType = matrix.Cell(row, col).NodeType;
+    const int32_t startType = matrix.cell(row, col).NodeType;
     if (isConnector(startType)) {
-        path.Cells.push_back(matrix.IndexOf(row, col));
+        path.Cells.push_back(matrix.indexOf(row, col));
         if (!nodeBehindConnector(matrix, row, col))
             return path;
-    } else if (!IsNode(startType)) {
+    } else if (!isNode(startType)) {
         return path;
     }
     // A damaged file can make the links go round: no node is walked twice.
     std::vector<bool> walked(size_t(matrix.GridWidth() * matrix.GridHeight()), false);
     for (;;) {
-        const int index = matrix.IndexOf(row, col);
+        const int index = matrix.indexOf(row, col);
         if (walked[size_t(index)])
             return path;
         walked[size_t(index)] = true;
-        const TMatrixCell& node = matrix.Cell(row, col);
+        const TMatrixCell& node = matrix.cell(row, col);
         path.Cells.push_back(index);
         if (node.BackDir == dirNone) {
             path.ReachesSan = node.NodeType == ntSAN;
@@ -88,12 +88,12 @@ TRevealPath pathFromSan(const TMatrix& matrix, int32_t row, int32_t col) {
         if (!offsetToward(node.BackDir, offset))
             return path;
         const int32_t parentRow = row + 2 * offset.Rows, parentCol = col + 2 * offset.Columns;
-        if (!matrix.InsideGrid(parentRow, parentCol))
+        if (!matrix.insideGrid(parentRow, parentCol))
             return path;
-        const int32_t between = matrix.IndexOf(row + offset.Rows, col + offset.Columns);
+        const int32_t between = matrix.indexOf(row + offset.Rows, col + offset.Columns);
         if (isConnector(matrix.CellList[between].NodeType))
             path.Cells.push_back(between);
-        if (!IsNode(matrix.Cell(parentRow, parentCol).NodeType))
+        if (!isNode(matrix.cell(parentRow, parentCol).NodeType))
             return path;
         row = parentRow;
         col = parentCol;

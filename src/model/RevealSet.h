@@ -9,7 +9,7 @@ namespace zelvorn {
 
 // True for the cells the players can be shown: nodes and connectors.
 constexpr bool isRevealable(int32_t nodeType) {
-    return IsNode(nodeType) || nodeType == ntVertConnector || nodeType == ntHorzConnector;
+    return isNode(nodeType) || nodeType == ntVertConnector || nodeType == ntHorzConnector;
 }
 
 // Which cells the players have been shown, indexed as the cell list. A new

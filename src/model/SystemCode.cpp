@@ -17,22 +17,22 @@ constexpr uint64_t MaxSeed = std::numeric_limits<uint32_t>::max();
 const std::string Shape =
     "a system code reads <W>x<H>-<M>-<C><R>[c][r]-<SEED>, for example 99x99-49-R9cr-1234567";
 
-bool AllowedBySettingsLimits(const TSettings& s) {
-    return GridSizeLimits.Allows(s.GridWidth) && GridSizeLimits.Allows(s.GridHeight) &&
-           MinStepsLimits(s.GridWidth, s.GridHeight).Allows(s.MinStepsToCPU) &&
-           SecurityCodeLimits.Allows(s.SystemCode) && SecurityRatingLimits.Allows(s.SystemRating);
+bool allowedBySettingsLimits(const TSettings& s) {
+    return GridSizeLimits.allows(s.GridWidth) && GridSizeLimits.allows(s.GridHeight) &&
+           minStepsLimits(s.GridWidth, s.GridHeight).allows(s.MinStepsToCPU) &&
+           SecurityCodeLimits.allows(s.SystemCode) && SecurityRatingLimits.allows(s.SystemRating);
 }
 
-char Lower(char c) {
+char lower(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
 // The parts between separators, which match in either letter case.
-std::vector<std::string_view> Split(std::string_view text, char separator) {
+std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     size_t start = 0;
     for (size_t at = 0; at < text.size(); ++at) {
-        if (Lower(text[at]) == separator) {
+        if (lower(text[at]) == separator) {
             parts.push_back(text.substr(start, at - start));
             start = at + 1;
         }
@@ -43,7 +43,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 // A run of decimal digits as a number; nothing for any other text, and for a
 // number too long to be any field's.
-std::optional<uint64_t> Digits(std::string_view text) {
+std::optional<uint64_t> decimalNumber(std::string_view text) {
     if (text.empty() || text.size() > 12)
         return std::nullopt;
     uint64_t value = 0;
@@ -55,35 +55,35 @@ std::optional<uint64_t> Digits(std::string_view text) {
     return value;
 }
 
-std::string Quoted(std::string_view text) {
+std::string quoted(std::string_view text) {
     return " (got '" + std::string(text) + "')";
 }
 
-std::string RangeError(const char* field, uint64_t min, uint64_t max, std::string_view got,
+std::string rangeError(const char* field, uint64_t min, uint64_t max, std::string_view got,
                        const std::string& detail = {}) {
     return std::string(field) + " must be a whole number from " + std::to_string(min) + " to " +
-           std::to_string(max) + detail + Quoted(got);
+           std::to_string(max) + detail + quoted(got);
 }
 
 // A field read as a whole number within `limits`; Error is set otherwise.
-std::optional<int32_t> Ranged(std::string_view text, const char* field, TLimits limits,
+std::optional<int32_t> ranged(std::string_view text, const char* field, TLimits limits,
                               std::string& error, const std::string& detail = {}) {
-    const std::optional<uint64_t> value = Digits(text);
-    if (!value || !limits.Allows(int64_t(*value))) {
-        error = RangeError(field, uint64_t(limits.Min), uint64_t(limits.Max), text, detail);
+    const std::optional<uint64_t> value = decimalNumber(text);
+    if (!value || !limits.allows(int64_t(*value))) {
+        error = rangeError(field, uint64_t(limits.Min), uint64_t(limits.Max), text, detail);
         return std::nullopt;
     }
     return static_cast<int32_t>(*value);
 }
 
-bool IsBlank(char c) {
+bool isBlank(char c) {
     return std::isspace(static_cast<unsigned char>(c)) != 0;
 }
 
 } // namespace
 
-std::optional<std::string> FormatSystemCode(const TSettings& s, uint32_t seed) {
-    if (!AllowedBySettingsLimits(s))
+std::optional<std::string> formatSystemCode(const TSettings& s, uint32_t seed) {
+    if (!allowedBySettingsLimits(s))
         return std::nullopt;
     std::string code = std::to_string(s.GridWidth) + "x" + std::to_string(s.GridHeight) + "-" +
                        std::to_string(s.MinStepsToCPU) + "-" +
@@ -96,37 +96,37 @@ std::optional<std::string> FormatSystemCode(const TSettings& s, uint32_t seed) {
     return code + "-" + std::to_string(seed);
 }
 
-TSystemCodeReading ReadSystemCode(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
+TSystemCodeReading readSystemCode(std::string_view text) {
+    while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
+    while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
 
     TSystemCodeReading reading;
     std::string& error = reading.Error;
-    const std::vector<std::string_view> fields = Split(text, '-');
+    const std::vector<std::string_view> fields = split(text, '-');
     if (fields.size() != 4) {
         error = "'" + std::string(text) + "' is no system code: " + Shape;
         return reading;
     }
-    const std::vector<std::string_view> size = Split(fields[0], 'x');
+    const std::vector<std::string_view> size = split(fields[0], 'x');
     if (size.size() != 2) {
-        error = "Grid size must read <W>x<H>, for example 30x30" + Quoted(fields[0]);
+        error = "Grid size must read <W>x<H>, for example 30x30" + quoted(fields[0]);
         return reading;
     }
 
     TSystemCode code;
     TSettings& s = code.Settings;
-    const auto width = Ranged(size[0], "Grid width", GridSizeLimits, error);
+    const auto width = ranged(size[0], "Grid width", GridSizeLimits, error);
     if (!width)
         return reading;
-    const auto height = Ranged(size[1], "Grid height", GridSizeLimits, error);
+    const auto height = ranged(size[1], "Grid height", GridSizeLimits, error);
     if (!height)
         return reading;
     s.GridWidth = *width;
     s.GridHeight = *height;
     const auto steps =
-        Ranged(fields[1], "Minimal steps to CPU", MinStepsLimits(s.GridWidth, s.GridHeight), error,
+        ranged(fields[1], "Minimal steps to CPU", minStepsLimits(s.GridWidth, s.GridHeight), error,
                " for a " + std::to_string(s.GridWidth) + "x" + std::to_string(s.GridHeight) +
                    " grid");
     if (!steps)
@@ -138,9 +138,9 @@ TSystemCodeReading ReadSystemCode(std::string_view text) {
     int32_t codeIndex = 0;
     while (codeIndex < int32_t(CodeLetters.size()) && CodeLetters[size_t(codeIndex)] != letter)
         ++codeIndex;
-    if (!SecurityCodeLimits.Allows(codeIndex)) {
+    if (!SecurityCodeLimits.allows(codeIndex)) {
         error = "Security code must be B, G, O or R (Blue, Green, Orange or Red)" +
-                Quoted(fields[2]);
+                quoted(fields[2]);
         return reading;
     }
     s.SystemCode = codeIndex;
@@ -149,27 +149,27 @@ TSystemCodeReading ReadSystemCode(std::string_view text) {
     while (digits < security.size() && security[digits] >= '0' && security[digits] <= '9')
         ++digits;
     const auto rating =
-        Ranged(security.substr(0, digits), "Security rating", SecurityRatingLimits, error);
+        ranged(security.substr(0, digits), "Security rating", SecurityRatingLimits, error);
     if (!rating)
         return reading;
     s.SystemRating = *rating;
     std::string_view flags = security.substr(digits);
-    s.LockCode = !(!flags.empty() && Lower(flags.front()) == 'c');
+    s.LockCode = !(!flags.empty() && lower(flags.front()) == 'c');
     if (!s.LockCode)
         flags.remove_prefix(1);
-    s.LockRating = !(!flags.empty() && Lower(flags.front()) == 'r');
+    s.LockRating = !(!flags.empty() && lower(flags.front()) == 'r');
     if (!s.LockRating)
         flags.remove_prefix(1);
     if (!flags.empty()) {
         error = "After the security rating come only 'c' (node codes drift) and then 'r' "
                 "(node ratings drift)" +
-                Quoted(fields[2]);
+                quoted(fields[2]);
         return reading;
     }
 
-    const std::optional<uint64_t> seed = Digits(fields[3]);
+    const std::optional<uint64_t> seed = decimalNumber(fields[3]);
     if (!seed || *seed > MaxSeed) {
-        error = RangeError("Seed", 0, MaxSeed, fields[3]);
+        error = rangeError("Seed", 0, MaxSeed, fields[3]);
         return reading;
     }
     code.Seed = static_cast<uint32_t>(*seed);

@@ -23,7 +23,7 @@ struct TSystemCode {
 
 // The code of the system that `settings` and `seed` give; nothing when a
 // setting lies outside what the Preferences allow, which only a file brings.
-std::optional<std::string> FormatSystemCode(const TSettings& settings, uint32_t seed);
+std::optional<std::string> formatSystemCode(const TSettings& settings, uint32_t seed);
 
 struct TSystemCodeReading {
     std::optional<TSystemCode> Code;
@@ -33,6 +33,6 @@ struct TSystemCodeReading {
 
 // Reads a code in any letter case, with blanks around it; every field is held
 // to the limits of the Preferences.
-TSystemCodeReading ReadSystemCode(std::string_view text);
+TSystemCodeReading readSystemCode(std::string_view text);
 
 } // namespace zelvorn

@@ -37,11 +37,11 @@ void IceName(int32_t code, std::string& text) {
         text = IceNames[static_cast<size_t>(code)];
 }
 
-const char* NodeTypeWord(int32_t nodeType) {
-    return IsNode(nodeType) ? NodeTypeWords[static_cast<size_t>(nodeType)] : "";
+const char* nodeTypeWord(int32_t nodeType) {
+    return isNode(nodeType) ? NodeTypeWords[static_cast<size_t>(nodeType)] : "";
 }
 
-const char* SecurityCodeWord(int32_t code) {
+const char* securityCodeWord(int32_t code) {
     return code >= scBlue && code <= scRed ? SecurityCodeWords[static_cast<size_t>(code)] : "";
 }
 

@@ -28,17 +28,17 @@ enum TDirection : int32_t { dirNone = 0, dirUp = 1, dirRight = 2, dirDown = 3, d
 inline constexpr int32_t MaxIceCode = 18;
 
 // True for the six node types (SAN to IOP); connectors and pending cells are not nodes.
-constexpr bool IsNode(int32_t nodeType) { return nodeType >= ntSAN && nodeType <= ntIOP; }
+constexpr bool isNode(int32_t nodeType) { return nodeType >= ntSAN && nodeType <= ntIOP; }
 
 // Sets `text` to the ICE name of `code` (0 gives "No"); leaves it as it was for
 // any code outside 0..18.
 void IceName(int32_t code, std::string& text);
 
 // The short type word of a node type ("SAN" … "IOP"), empty for anything else.
-const char* NodeTypeWord(int32_t nodeType);
+const char* nodeTypeWord(int32_t nodeType);
 
 // The colour a security code is known by ("Blue", "Green", "Orange", "Red"),
 // empty for anything else.
-const char* SecurityCodeWord(int32_t code);
+const char* securityCodeWord(int32_t code);
 
 } // namespace zelvorn

@@ -48,7 +48,7 @@ private:
 };
 
 // Length of the UTF-8 sequence led by `lead`; QString::toUtf8 gives only valid ones.
-size_t Utf8SequenceLength(unsigned char lead) {
+size_t utf8SequenceLength(unsigned char lead) {
     if (lead >= 0xF0)
         return 4;
     if (lead >= 0xE0)
@@ -60,7 +60,7 @@ size_t Utf8SequenceLength(unsigned char lead) {
 
 } // namespace
 
-QString FromWindows1252(std::string_view bytes) {
+QString fromWindows1252(std::string_view bytes) {
     thread_local TIconv decoder("UTF-8", "WINDOWS-1252");
     std::string utf8;
     utf8.reserve(bytes.size() * 2);
@@ -72,7 +72,7 @@ QString FromWindows1252(std::string_view bytes) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-std::string ToWindows1252(const QString& text) {
+std::string toWindows1252(const QString& text) {
     thread_local TIconv encoder("WINDOWS-1252", "UTF-8");
     const QByteArray utf8 = text.toUtf8();
     std::string bytes;
@@ -81,7 +81,7 @@ std::string ToWindows1252(const QString& text) {
                     [](std::string_view rest, std::string& out) {
                         out += '?';
                         const size_t length =
-                            Utf8SequenceLength(static_cast<unsigned char>(rest[0]));
+                            utf8SequenceLength(static_cast<unsigned char>(rest[0]));
                         return length < rest.size() ? length : rest.size();
                     });
     return bytes;

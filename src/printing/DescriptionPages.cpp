@@ -8,15 +8,15 @@ namespace zelvorn {
 TDescriptionPages::TDescriptionPages(int pageHeight, int lineHeight)
     : m_lineHeight(lineHeight), m_linesPerPage(lineHeight > 0 ? pageHeight / lineHeight : 0) {}
 
-int TDescriptionPages::PageCount(int lineCount) const {
-    if (!Fits())
+int TDescriptionPages::pageCount(int lineCount) const {
+    if (!fits())
         return 0;
     if (lineCount <= 0)
         return 1;
     return (lineCount + m_linesPerPage - 1) / m_linesPerPage;
 }
 
-bool TDescriptionPages::Draw(QPainter& painter, QPagedPaintDevice& device,
+bool TDescriptionPages::draw(QPainter& painter, QPagedPaintDevice& device,
                              const QStringList& lines) const {
     const int ascent = painter.fontMetrics().ascent();
     int onPage = 0;

@@ -14,18 +14,18 @@ public:
     // `lineHeight` is the height of "W" in the description font.
     TDescriptionPages(int pageHeight, int lineHeight);
 
-    int LineHeight() const { return m_lineHeight; }
+    int lineHeight() const { return m_lineHeight; }
     int LinesPerPage() const { return m_linesPerPage; }
     // False when not even one line fits on a page.
-    bool Fits() const { return m_linesPerPage >= 1; }
+    bool fits() const { return m_linesPerPage >= 1; }
     // Pages for `lineCount` lines: a full last page is followed by no other.
     // None when not even one line fits.
-    int PageCount(int lineCount) const;
+    int pageCount(int lineCount) const;
 
     // Writes the lines with a painter active on `device`, opening a page after
     // every LinesPerPage lines while lines remain. Returns false, having stopped,
-    // when the device would not open a page. Needs Fits().
-    bool Draw(QPainter& painter, QPagedPaintDevice& device, const QStringList& lines) const;
+    // when the device would not open a page. Needs fits().
+    bool draw(QPainter& painter, QPagedPaintDevice& device, const QStringList& lines) const;
 
 private:
     int m_lineHeight;

@@ -15,7 +15,7 @@
 
 namespace zelvorn {
 
-THandoutPaper THandoutPaper::FallbackPaper() {
+THandoutPaper THandoutPaper::fallbackPaper() {
     const QPageSize size(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                              ? QPageSize::Letter
                              : QPageSize::A4);
@@ -52,7 +52,7 @@ bool THandoutWriter::write(const TMatrix& matrix, const QStringList& description
     // Each job sets its page up as it does on the printer: the map turned to fit
     // and at no more than the map's resolution, the description upright.
     if (contents.MatrixMap) {
-        layout.setOrientation(mapPage.Extent().WantsPortrait() ? QPageLayout::Portrait
+        layout.setOrientation(mapPage.extent().wantsPortrait() ? QPageLayout::Portrait
                                                                : QPageLayout::Landscape);
         pdf.setResolution(std::min(paper.Resolution, MapResolution));
     } else {
@@ -67,7 +67,7 @@ bool THandoutWriter::write(const TMatrix& matrix, const QStringList& description
         return false;
     }
     if (contents.MatrixMap)
-        mapPage.Draw(painter, QSize(pdf.width(), pdf.height()));
+        mapPage.draw(painter, QSize(pdf.width(), pdf.height()));
     if (contents.Description) {
         if (contents.MatrixMap) {
             // A page's resolution and orientation hold from the page begun after them.
@@ -75,15 +75,15 @@ bool THandoutWriter::write(const TMatrix& matrix, const QStringList& description
             pdf.setPageOrientation(QPageLayout::Portrait);
             pdf.newPage();
         }
-        const QFont font = PrintFont(DescriptionPointSize);
+        const QFont font = printFont(DescriptionPointSize);
         const TDescriptionPages pages(pdf.height(), QFontMetrics(font, &pdf).height());
-        if (!pages.Fits()) {
+        if (!pages.fits()) {
             painter.end();
             m_error = QStringLiteral("the page is too short for one line of the description");
             return false;
         }
         painter.setFont(font);
-        if (!pages.Draw(painter, pdf, descriptionLines)) {
+        if (!pages.draw(painter, pdf, descriptionLines)) {
             painter.end();
             m_error = QStringLiteral("cannot begin a new page");
             return false;

@@ -26,8 +26,8 @@ struct THandoutPaper {
 
     // A4 (Letter where the locale measures in inches) with the margins and
     // resolution Qt gives a printer of its own: the paper without a printer.
-    // DefaultPrinterPaper (PrinterPaper.h) asks the printer.
-    static THandoutPaper FallbackPaper();
+    // defaultPrinterPaper(PrinterPaper.h) asks the printer.
+    static THandoutPaper fallbackPaper();
 };
 
 // For a game master without a printer: the pages the two print jobs would print,

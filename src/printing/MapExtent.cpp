@@ -4,11 +4,11 @@
 
 namespace zelvorn {
 
-TMapExtent TMapExtent::Of(const TMatrix& matrix) {
+TMapExtent TMapExtent::of(const TMatrix& matrix) {
     TMapExtent extent;
     for (int32_t row = 0; row < matrix.GridHeight(); ++row) {
         for (int32_t col = 0; col < matrix.GridWidth(); ++col) {
-            if (matrix.Cell(row, col).NodeType == ntEmpty)
+            if (matrix.cell(row, col).NodeType == ntEmpty)
                 continue;
             extent.MinCol = std::min(extent.MinCol, col);
             extent.MaxCol = std::max(extent.MaxCol, col);

@@ -15,14 +15,14 @@ struct TMapExtent {
     int32_t MaxCol = 0;
     int32_t MaxRow = 0;
 
-    static TMapExtent Of(const TMatrix& matrix);
+    static TMapExtent of(const TMatrix& matrix);
 
-    bool IsEmpty() const { return MinCol > MaxCol; }
+    bool isEmpty() const { return MinCol > MaxCol; }
     // Columns MinCol to MaxCol; none for an empty grid.
-    int32_t PrintedColumns() const { return IsEmpty() ? 0 : MaxCol - MinCol + 1; }
+    int32_t printedColumns() const { return isEmpty() ? 0 : MaxCol - MinCol + 1; }
     // Portrait when the rows below row 0 outnumber the columns right of MinCol
     // (an empty grid too); a tie gives landscape.
-    bool WantsPortrait() const { return MaxRow > MaxCol - MinCol; }
+    bool wantsPortrait() const { return MaxRow > MaxCol - MinCol; }
 };
 
 } // namespace zelvorn

@@ -14,11 +14,11 @@ namespace zelvorn {
 
 namespace {
 // The band above the map: the header line, the legend line and half a line of air.
-int BandHeight(int h) {
+int bandHeight(int h) {
     return 2 * h + h / 2;
 }
 
-void WriteAt(QPainter& painter, int x, int y, const QString& text) {
+void writeAt(QPainter& painter, int x, int y, const QString& text) {
     painter.drawText(QPoint(x, y + painter.fontMetrics().ascent()), text);
 }
 } // namespace
@@ -27,33 +27,33 @@ const QString TMapPage::LegendLabels[4] = {QStringLiteral("Azul"), QStringLitera
                                            QStringLiteral("Naranja"), QStringLiteral("Rojo")};
 
 TMapPage::TMapPage(const TMatrix& matrix, bool nodeNumbers, bool iceInformation)
-    : m_matrix(matrix), m_extent(TMapExtent::Of(matrix)), m_nodeNumbers(nodeNumbers),
+    : m_matrix(matrix), m_extent(TMapExtent::of(matrix)), m_nodeNumbers(nodeNumbers),
       m_iceInformation(iceInformation) {}
 
-QString TMapPage::HeaderText(const TSettings& settings) {
+QString TMapPage::headerText(const TSettings& settings) {
     return QStringLiteral("Sistema de Matriz. Nivel del Sistema:") +
            QString::number(settings.SystemRating) + QStringLiteral(".  Código del Sistema:") +
            QString::number(settings.SystemCode) + QStringLiteral(".");
 }
 
-int TMapPage::HeaderLineHeight(const QPaintDevice& device) {
+int TMapPage::headerLineHeight(const QPaintDevice& device) {
     // QFontMetrics takes a non-const device but only reads its resolution.
-    return QFontMetrics(PrintFont(HeaderPointSize), const_cast<QPaintDevice*>(&device)).height();
+    return QFontMetrics(printFont(HeaderPointSize), const_cast<QPaintDevice*>(&device)).height();
 }
 
-TMapPageLayout TMapPage::Layout(const QPaintDevice& device, QSize pageSize) const {
-    return TMapPageLayout::For(m_extent, pageSize, BandHeight(HeaderLineHeight(device)));
+TMapPageLayout TMapPage::layout(const QPaintDevice& device, QSize pageSize) const {
+    return TMapPageLayout::forPage(m_extent, pageSize, bandHeight(headerLineHeight(device)));
 }
 
-QFont TMapPage::LabelFont(const QPaintDevice& device, int cellSide) const {
-    QFont font = PrintFont(LabelPointSize);
-    const TMapRenderer words(TMapStyle::Print(cellSide, font, m_nodeNumbers, m_iceInformation));
+QFont TMapPage::labelFont(const QPaintDevice& device, int cellSide) const {
+    QFont font = printFont(LabelPointSize);
+    const TMapRenderer words(TMapStyle::print(cellSide, font, m_nodeNumbers, m_iceInformation));
     QStringList labels;
     for (int row = 0; row <= m_extent.MaxRow; ++row) {
         for (int col = m_extent.MinCol; col <= m_extent.MaxCol; ++col) {
-            const TMatrixCell& cell = m_matrix.Cell(row, col);
-            if (IsNode(cell.NodeType) || cell.NodeType == ntPending)
-                labels << words.LabelText(cell.NodeNumber, cell.IceType);
+            const TMatrixCell& cell = m_matrix.cell(row, col);
+            if (isNode(cell.NodeType) || cell.NodeType == ntPending)
+                labels << words.labelText(cell.NodeNumber, cell.IceType);
         }
     }
     // Nodes stand two cells apart: a label may span that less a quarter cell of
@@ -75,27 +75,27 @@ QFont TMapPage::LabelFont(const QPaintDevice& device, int cellSide) const {
     return font;
 }
 
-void TMapPage::Draw(QPainter& painter, QSize pageSize) const {
-    const TMapPageLayout layout = Layout(*painter.device(), pageSize);
-    TMapRenderer renderer(TMapStyle::Print(layout.CellSide,
-                                           LabelFont(*painter.device(), layout.CellSide),
+void TMapPage::draw(QPainter& painter, QSize pageSize) const {
+    const TMapPageLayout layout = this->layout(*painter.device(), pageSize);
+    TMapRenderer renderer(TMapStyle::print(layout.CellSide,
+                                           labelFont(*painter.device(), layout.CellSide),
                                            m_nodeNumbers, m_iceInformation));
     painter.save();
-    painter.setPen(renderer.Style().Pen);
-    painter.setFont(PrintFont(HeaderPointSize));
+    painter.setPen(renderer.style().Pen);
+    painter.setFont(printFont(HeaderPointSize));
     const int h = painter.fontMetrics().height();
-    WriteAt(painter, 0, 0, HeaderText(m_matrix.Settings));
-    DrawLegend(painter, h);
+    writeAt(painter, 0, 0, headerText(m_matrix.Settings));
+    drawLegend(painter, h);
 
-    renderer.PreparePainter(painter);
+    renderer.preparePainter(painter);
     for (int row = 0; row <= m_extent.MaxRow; ++row) {
         for (int col = m_extent.MinCol; col <= m_extent.MaxCol; ++col)
-            renderer.DrawCell(painter, m_matrix.Cell(row, col), layout.CellTopLeft(row, col));
+            renderer.drawCell(painter, m_matrix.cell(row, col), layout.cellTopLeft(row, col));
     }
     painter.restore();
 }
 
-void TMapPage::DrawLegend(QPainter& painter, int h) const {
+void TMapPage::drawLegend(QPainter& painter, int h) const {
     static constexpr Qt::BrushStyle Hatches[4] = {Qt::BDiagPattern, Qt::FDiagPattern,
                                                   Qt::CrossPattern, Qt::DiagCrossPattern};
     for (int code = 0; code < 4; ++code) {
@@ -103,7 +103,7 @@ void TMapPage::DrawLegend(QPainter& painter, int h) const {
         painter.setBrush(QBrush(Qt::black, Hatches[code]));
         // The square covers left..left+h-1 and h..2h-1, outline included.
         painter.drawRect(QRect(left, h, h - 1, h - 1));
-        WriteAt(painter, left + 2 * h, h, LegendLabels[code]);
+        writeAt(painter, left + 2 * h, h, LegendLabels[code]);
     }
 }
 

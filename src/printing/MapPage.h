@@ -20,29 +20,29 @@ class TMapPage {
 public:
     TMapPage(const TMatrix& matrix, bool nodeNumbers, bool iceInformation);
 
-    const TMapExtent& Extent() const { return m_extent; }
+    const TMapExtent& extent() const { return m_extent; }
 
     // The layout on a page of `pageSize` units of `device`, whose resolution sizes the text.
-    TMapPageLayout Layout(const QPaintDevice& device, QSize pageSize) const;
+    TMapPageLayout layout(const QPaintDevice& device, QSize pageSize) const;
 
     // Draws the page with a painter active on the device.
-    void Draw(QPainter& painter, QSize pageSize) const;
+    void draw(QPainter& painter, QSize pageSize) const;
 
     // The label font at cell side `cellSide` on `device`: 8 points, or smaller
     // when the widest label of this map, " PAI" included, would not fit between
     // neighbouring nodes, but never below MinLabelPointSize.
-    QFont LabelFont(const QPaintDevice& device, int cellSide) const;
+    QFont labelFont(const QPaintDevice& device, int cellSide) const;
     static constexpr qreal MinLabelPointSize = 4;
 
-    static QString HeaderText(const TSettings& settings);
+    static QString headerText(const TSettings& settings);
     static const QString LegendLabels[4];
     // h: the height of "W" in the header font on `device`; the legend is built on it.
-    static int HeaderLineHeight(const QPaintDevice& device);
+    static int headerLineHeight(const QPaintDevice& device);
     // Left edge of each legend square, in h; its label starts one h further right of it.
     static constexpr int LegendSquareLeft[4] = {0, 6, 12, 19};
 
 private:
-    void DrawLegend(QPainter& painter, int h) const;
+    void drawLegend(QPainter& painter, int h) const;
 
     const TMatrix& m_matrix;
     TMapExtent m_extent;

@@ -5,11 +5,11 @@
 
 namespace zelvorn {
 
-TMapPageLayout TMapPageLayout::For(const TMapExtent& extent, QSize page, int bandHeight) {
+TMapPageLayout TMapPageLayout::forPage(const TMapExtent& extent, QSize page, int bandHeight) {
     TMapPageLayout layout;
-    layout.FirstCol = extent.IsEmpty() ? 0 : extent.MinCol;
+    layout.FirstCol = extent.isEmpty() ? 0 : extent.MinCol;
     // An empty grid prints no column, so only the height limits S.
-    const int columns = extent.PrintedColumns();
+    const int columns = extent.printedColumns();
     const int across = columns > 0 ? page.width() / columns : std::numeric_limits<int>::max();
     const int rows = extent.MaxRow + 1;
 

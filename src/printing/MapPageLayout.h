@@ -14,7 +14,7 @@ struct TMapPageLayout {
     int MapTop = 0;   // top of grid row 0
     int FirstCol = 0; // the column at the page's left edge
 
-    QPoint CellTopLeft(int row, int col) const {
+    QPoint cellTopLeft(int row, int col) const {
         return {(col - FirstCol) * CellSide, MapTop + row * CellSide};
     }
 
@@ -22,7 +22,7 @@ struct TMapPageLayout {
     // the band of the header and the legend) and the page width over the printed
     // columns. When that first row is lower than `bandHeight`, the map starts at
     // `bandHeight` instead, and S is taken over the height left less half a cell.
-    static TMapPageLayout For(const TMapExtent& extent, QSize page, int bandHeight);
+    static TMapPageLayout forPage(const TMapExtent& extent, QSize page, int bandHeight);
 };
 
 } // namespace zelvorn

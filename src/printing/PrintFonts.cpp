@@ -2,7 +2,7 @@
 
 namespace zelvorn {
 
-QFont PrintFont(int pointSize) {
+QFont printFont(int pointSize) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(pointSize);

@@ -6,7 +6,7 @@ namespace zelvorn {
 
 // The face of every printed text at a size in points. Always the same sans
 // face (setup installs it), so a page never depends on what was printed before.
-QFont PrintFont(int pointSize);
+QFont printFont(int pointSize);
 
 // Sizes in points.
 constexpr int HeaderPointSize = 10;      // header and legend of the map

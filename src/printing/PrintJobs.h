@@ -17,21 +17,21 @@ namespace zelvorn {
 inline const QString MapJobTitle = QStringLiteral("Sistema de Matriz");
 inline const QString DescriptionJobTitle = QStringLiteral("Descripción del Sistema");
 
-bool DefaultPrinterInstalled();
-QString NoPrinterMessage();
+bool defaultPrinterInstalled();
+QString noPrinterMessage();
 // Empty when the default printer is installed and takes jobs now; else what
 // the user should read (no printer, or which printer refuses and why).
-QString DefaultPrinterProblem();
+QString defaultPrinterProblem();
 
 // Qt's hatches are 8 by 8 device dots: on a 1200 dpi printer a tint in which
 // no pattern shows. The map is printed at no more than 300 dpi.
 constexpr int MapResolution = 300;
 // Orientation and resolution of the map job for a map of `extent`.
-void SetUpMapPrinter(QPrinter& printer, const TMapExtent& extent);
+void setUpMapPrinter(QPrinter& printer, const TMapExtent& extent);
 
 // The whole map on one page: header, legend, and labels as the two options ask.
-QString PrintMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation);
+QString printMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation);
 // The lines as they stand, over as many pages as they need.
-QString PrintDescription(const QStringList& lines);
+QString printDescription(const QStringList& lines);
 
 } // namespace zelvorn

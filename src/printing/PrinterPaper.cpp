@@ -7,9 +7,9 @@
 
 namespace zelvorn {
 
-THandoutPaper DefaultPrinterPaper() {
-    if (!DefaultPrinterInstalled())
-        return THandoutPaper::FallbackPaper();
+THandoutPaper defaultPrinterPaper() {
+    if (!defaultPrinterInstalled())
+        return THandoutPaper::fallbackPaper();
     const QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     THandoutPaper paper{printer.pageLayout(), printer.resolution()};
     paper.Layout.setOrientation(QPageLayout::Portrait);

@@ -5,7 +5,7 @@
 namespace zelvorn {
 
 // The default printer's paper, so that a handout holds the very pages its two
-// jobs would print; without a printer, THandoutPaper::FallbackPaper().
-THandoutPaper DefaultPrinterPaper();
+// jobs would print; without a printer, THandoutPaper::fallbackPaper().
+THandoutPaper defaultPrinterPaper();
 
 } // namespace zelvorn

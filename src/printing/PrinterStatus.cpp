@@ -16,7 +16,7 @@ struct TIppFree {
     void operator()(ipp_t* ipp) const { ippDelete(ipp); }
 };
 
-QString Text(ipp_t* response, const char* name) {
+QString text(ipp_t* response, const char* name) {
     ipp_attribute_t* attribute = ippFindAttribute(response, name, IPP_TAG_ZERO);
     if (!attribute)
         return QString();
@@ -27,7 +27,7 @@ QString Text(ipp_t* response, const char* name) {
 }
 } // namespace
 
-QString TPrinterStatus::Refusal() const {
+QString TPrinterStatus::refusal() const {
     QString state;
     if (Stopped && !Accepting)
         state = QStringLiteral("is stopped and does not accept jobs");
@@ -42,7 +42,7 @@ QString TPrinterStatus::Refusal() const {
         .arg(Name, state, reason);
 }
 
-std::optional<TPrinterStatus> DefaultPrinterStatus() {
+std::optional<TPrinterStatus> defaultPrinterStatus() {
     const std::unique_ptr<cups_dest_t, TDestFree> dest(
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
     if (!dest)
@@ -70,9 +70,9 @@ std::optional<TPrinterStatus> DefaultPrinterStatus() {
     if (ipp_attribute_t* accepting =
             ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN))
         status.Accepting = ippGetBoolean(accepting, 0);
-    status.Reason = Text(response.get(), "printer-state-message");
+    status.Reason = text(response.get(), "printer-state-message");
     if (status.Reason.isEmpty()) {
-        const QString reasons = Text(response.get(), "printer-state-reasons");
+        const QString reasons = text(response.get(), "printer-state-reasons");
         if (reasons != QLatin1String("none"))
             status.Reason = reasons;
     }

@@ -18,11 +18,11 @@ struct TPrinterStatus {
 
     // Empty when the printer takes and prints jobs; else a message that names
     // the printer and the reason.
-    QString Refusal() const;
+    QString refusal() const;
 };
 
 // The default destination's status through libcups; nothing when there is no
 // default destination or the print system cannot say.
-std::optional<TPrinterStatus> DefaultPrinterStatus();
+std::optional<TPrinterStatus> defaultPrinterStatus();
 
 } // namespace zelvorn

@@ -9,11 +9,11 @@ struct TCellRange {
     int FirstCol = 0;
     int LastCol = -1;
 
-    bool IsEmpty() const { return FirstRow > LastRow || FirstCol > LastCol; }
-    int Count() const {
-        return IsEmpty() ? 0 : (LastRow - FirstRow + 1) * (LastCol - FirstCol + 1);
+    bool isEmpty() const { return FirstRow > LastRow || FirstCol > LastCol; }
+    int count() const {
+        return isEmpty() ? 0 : (LastRow - FirstRow + 1) * (LastCol - FirstCol + 1);
     }
-    bool Contains(int row, int col) const {
+    bool contains(int row, int col) const {
         return row >= FirstRow && row <= LastRow && col >= FirstCol && col <= LastCol;
     }
 };

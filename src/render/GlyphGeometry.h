@@ -16,7 +16,7 @@ struct TGlyphGeometry {
     int f = 0; // inner hexagon: left vertex x
     int g = 0; // inner hexagon: top edge y
 
-    static constexpr TGlyphGeometry ForCellSize(int s) {
+    static constexpr TGlyphGeometry forCellSize(int s) {
         TGlyphGeometry geometry;
         geometry.s = s;
         geometry.h = s / 2;
@@ -33,7 +33,7 @@ struct TGlyphGeometry {
 };
 
 // Pixel height asked of the label font at cell side s (4, 8, 12, 16, 20 at the five scales).
-constexpr int LabelFontPixelHeight(int cellSize) {
+constexpr int labelFontPixelHeight(int cellSize) {
     return (10 * cellSize) / 25;
 }
 

@@ -4,8 +4,8 @@
 
 namespace zelvorn {
 
-TMapStyle ExportStyle(const TMapExportOptions& options, bool raster) {
-    TMapStyle style = TMapStyle::Screen(options.CellSize, Qt::black);
+TMapStyle exportStyle(const TMapExportOptions& options, bool raster) {
+    TMapStyle style = TMapStyle::screen(options.CellSize, Qt::black);
     style.RasterGlyphs = raster;
     style.DotPolygonCorners = raster;
     style.LabelNumbers = options.Labels;
@@ -15,8 +15,8 @@ TMapStyle ExportStyle(const TMapExportOptions& options, bool raster) {
 
 bool TMapImageWriter::write(const TMatrix& matrix, const QString& path, TImageFormat format,
                             const TMapExportOptions& options) {
-    const QRect area = ExportArea(matrix, options);
-    const TMapStyle style = ExportStyle(options, format == TImageFormat::Png);
+    const QRect area = exportArea(matrix, options);
+    const TMapStyle style = exportStyle(options, format == TImageFormat::Png);
     TSaveFile file(path);
     const bool saved = file.save([&](QIODevice& device, QString& reason) {
         bool written = false;

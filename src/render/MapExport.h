@@ -15,11 +15,11 @@ namespace zelvorn {
 
 // The window's look at the options' cell size, black labels when they are wanted.
 // Raster glyphs for images; vector shapes otherwise.
-TMapStyle ExportStyle(const TMapExportOptions& options, bool raster);
+TMapStyle exportStyle(const TMapExportOptions& options, bool raster);
 
 // The colours a style can put on a raster map, the background first; none when
 // smoothing mixes them.
-QList<QRgb> StylePalette(const TMapStyle& style);
+QList<QRgb> stylePalette(const TMapStyle& style);
 
 // Map files for other programs, drawn by the same renderer as the window: a PNG
 // that looks exactly like the window's map, an SVG of vector shapes and real

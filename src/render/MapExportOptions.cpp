@@ -6,7 +6,7 @@
 
 namespace zelvorn {
 
-std::optional<TImageFormat> ImageFormatOf(const QString& path) {
+std::optional<TImageFormat> imageFormatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
         return TImageFormat::Png;
@@ -17,7 +17,7 @@ std::optional<TImageFormat> ImageFormatOf(const QString& path) {
     return std::nullopt;
 }
 
-QString ImageFormatName(TImageFormat format) {
+QString imageFormatName(TImageFormat format) {
     switch (format) {
     case TImageFormat::Png:
         return QStringLiteral("PNG");
@@ -29,14 +29,14 @@ QString ImageFormatName(TImageFormat format) {
     return QString();
 }
 
-TCellRange ExportCells(const TMatrix& matrix, TExportExtent extent) {
+TCellRange exportCells(const TMatrix& matrix, TExportExtent extent) {
     const TCellRange grid{0, matrix.GridHeight() - 1, 0, matrix.GridWidth() - 1};
     if (extent == TExportExtent::Grid)
         return grid;
     TCellRange used{matrix.GridHeight(), -1, matrix.GridWidth(), -1};
     for (int row = 0; row < matrix.GridHeight(); ++row) {
         for (int col = 0; col < matrix.GridWidth(); ++col) {
-            if (matrix.Cell(row, col).NodeType == ntEmpty)
+            if (matrix.cell(row, col).NodeType == ntEmpty)
                 continue;
             used.FirstRow = std::min(used.FirstRow, row);
             used.LastRow = std::max(used.LastRow, row);
@@ -44,13 +44,13 @@ TCellRange ExportCells(const TMatrix& matrix, TExportExtent extent) {
             used.LastCol = std::max(used.LastCol, col);
         }
     }
-    if (used.IsEmpty())
+    if (used.isEmpty())
         return grid;
     return {used.FirstRow - 1, used.LastRow + 1, used.FirstCol - 1, used.LastCol + 1};
 }
 
-QRect ExportArea(const TMatrix& matrix, const TMapExportOptions& options) {
-    const TCellRange cells = ExportCells(matrix, options.Extent);
+QRect exportArea(const TMatrix& matrix, const TMapExportOptions& options) {
+    const TCellRange cells = exportCells(matrix, options.Extent);
     const int s = options.CellSize;
     return QRect(cells.FirstCol * s, cells.FirstRow * s, (cells.LastCol - cells.FirstCol + 1) * s,
                  (cells.LastRow - cells.FirstRow + 1) * s);

@@ -27,16 +27,16 @@ struct TMapExportOptions {
 inline constexpr TLimits PngCellSizeLimits{5, 200};
 
 // The format a file name asks for by its extension, whatever its case.
-std::optional<TImageFormat> ImageFormatOf(const QString& path);
+std::optional<TImageFormat> imageFormatOf(const QString& path);
 // "PNG", "SVG", "PDF".
-QString ImageFormatName(TImageFormat format);
+QString imageFormatName(TImageFormat format);
 
 // The cells an export covers. With the system's extent that is every cell that is
 // not empty plus a margin of one cell, which may lie beyond the grid; an empty grid
 // gives the whole grid.
-TCellRange ExportCells(const TMatrix& matrix, TExportExtent extent);
+TCellRange exportCells(const TMatrix& matrix, TExportExtent extent);
 
 // The same in map pixels (origin at the top-left corner of cell (0, 0)).
-QRect ExportArea(const TMatrix& matrix, const TMapExportOptions& options);
+QRect exportArea(const TMatrix& matrix, const TMapExportOptions& options);
 
 } // namespace zelvorn

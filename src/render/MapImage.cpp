@@ -6,13 +6,13 @@
 
 namespace zelvorn {
 
-QImage RenderMapImage(const TMatrix& matrix, int cellSize, const QColor& labelText) {
-    return RenderMapArea(
-        matrix, TMapStyle::Screen(cellSize, labelText),
+QImage renderMapImage(const TMatrix& matrix, int cellSize, const QColor& labelText) {
+    return renderMapArea(
+        matrix, TMapStyle::screen(cellSize, labelText),
         QRect(0, 0, cellSize * matrix.GridWidth(), cellSize * matrix.GridHeight()));
 }
 
-QImage RenderMapArea(const TMatrix& matrix, const TMapStyle& style, const QRect& area) {
+QImage renderMapArea(const TMatrix& matrix, const TMapStyle& style, const QRect& area) {
     QImage image(area.size(), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.translate(-area.topLeft());

@@ -11,10 +11,10 @@ namespace zelvorn {
 
 // The whole grid as the window shows it, one cellSize square per cell. Like all
 // drawing with fonts it needs a QGuiApplication (the offscreen platform will do).
-QImage RenderMapImage(const TMatrix& matrix, int cellSize, const QColor& labelText = Qt::black);
+QImage renderMapImage(const TMatrix& matrix, int cellSize, const QColor& labelText = Qt::black);
 
 // One image of `area` of the map surface (map pixels, which may reach beyond the
 // grid), cleared and drawn whole in `style`.
-QImage RenderMapArea(const TMatrix& matrix, const TMapStyle& style, const QRect& area);
+QImage renderMapArea(const TMatrix& matrix, const TMapStyle& style, const QRect& area);
 
 } // namespace zelvorn

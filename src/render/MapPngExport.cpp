@@ -13,14 +13,14 @@ namespace {
 // About a megapixel per strip, in whole cells: a few megabytes of buffer at any
 // size, and few enough strips that redrawing the labels hanging across their
 // edges costs little.
-int DefaultStripHeight(int width, int cellSize) {
+int defaultStripHeight(int width, int cellSize) {
     constexpr int StripPixels = 1 << 20;
     const int cells = std::max(1, StripPixels / std::max(1, width) / cellSize);
     return cells * cellSize;
 }
 } // namespace
 
-QList<QRgb> StylePalette(const TMapStyle& style) {
+QList<QRgb> stylePalette(const TMapStyle& style) {
     if (style.Antialiased)
         return {};
     QList<QRgb> colours;
@@ -49,7 +49,7 @@ bool TMapImageWriter::writePng(const TMatrix& matrix, const TMapStyle& style, co
         return false;
     }
     if (stripHeight <= 0)
-        stripHeight = DefaultStripHeight(area.width(), style.CellSize);
+        stripHeight = defaultStripHeight(area.width(), style.CellSize);
     QImage strip(area.width(), std::min(stripHeight, area.height()), QImage::Format_RGB32);
     if (strip.isNull()) {
         m_error = QStringLiteral("not enough memory for a strip of %1 x %2 pixels")
@@ -57,7 +57,7 @@ bool TMapImageWriter::writePng(const TMatrix& matrix, const TMapStyle& style, co
                       .arg(stripHeight);
         return false;
     }
-    TPngStripEncoder encoder(device, area.size(), StylePalette(style));
+    TPngStripEncoder encoder(device, area.size(), stylePalette(style));
     // One renderer for every strip, so each glyph and label is drawn only once.
     TMapRenderer renderer(style);
     for (int top = area.top(); top < area.top() + area.height(); top += strip.height()) {
@@ -68,13 +68,13 @@ bool TMapImageWriter::writePng(const TMatrix& matrix, const TMapStyle& style, co
         renderer.ClearMap(painter, band);
         renderer.DrawMatrix(painter, matrix, band);
         painter.end();
-        if (!encoder.WriteStrip(strip, band.height())) {
-            m_error = encoder.ErrorString();
+        if (!encoder.writeStrip(strip, band.height())) {
+            m_error = encoder.errorString();
             return false;
         }
     }
-    if (!encoder.Finish()) {
-        m_error = encoder.ErrorString();
+    if (!encoder.finish()) {
+        m_error = encoder.errorString();
         return false;
     }
     return true;

@@ -9,23 +9,23 @@ namespace zelvorn {
 
 namespace {
 // Rounds toward minus infinity; exposed areas can start left of or above the map.
-int FloorDiv(int numerator, int denominator) {
+int floorDiv(int numerator, int denominator) {
     const int quotient = numerator / denominator;
     return (numerator % denominator != 0 && numerator < 0) ? quotient - 1 : quotient;
 }
 
-bool InCodeRange(int32_t code) {
+bool inCodeRange(int32_t code) {
     return code >= 0 && code <= 3;
 }
 } // namespace
 
 TMapRenderer::TMapRenderer(TMapStyle style)
-    : m_style(std::move(style)), m_geometry(TGlyphGeometry::ForCellSize(m_style.CellSize)),
+    : m_style(std::move(style)), m_geometry(TGlyphGeometry::forCellSize(m_style.CellSize)),
       m_metrics(m_style.LabelFont), m_lastPattern(m_style.FirstPattern) {
-    TakeMetrics(m_metrics);
+    takeMetrics(m_metrics);
 }
 
-void TMapRenderer::TakeMetrics(const QFontMetrics& metrics) {
+void TMapRenderer::takeMetrics(const QFontMetrics& metrics) {
     if (!m_labelAlphabet.isEmpty() && metrics.fontDpi() == m_metrics.fontDpi() &&
         metrics.height() == m_metrics.height())
         return;
@@ -69,12 +69,12 @@ void TMapRenderer::TakeMetrics(const QFontMetrics& metrics) {
     m_composeLabels &= m_metrics.horizontalAdvance(m_labelAlphabet) == advances;
 }
 
-void TMapRenderer::PreparePainter(QPainter& painter) {
+void TMapRenderer::preparePainter(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, m_style.Antialiased);
     painter.setRenderHint(QPainter::TextAntialiasing, m_style.Antialiased);
     painter.setPen(m_style.Pen);
     painter.setFont(m_style.LabelFont);
-    TakeMetrics(painter.fontMetrics());
+    takeMetrics(painter.fontMetrics());
 }
 
 void TMapRenderer::ClearMap(QPainter& painter, const QRect& area) const {
@@ -97,11 +97,11 @@ TMapRenderer::TReach TMapRenderer::Reach() const {
 
 QRect TMapRenderer::CellReach(int col, int row) const {
     const TReach reach = Reach();
-    const QPoint corner = CellTopLeft(col, row);
+    const QPoint corner = cellTopLeft(col, row);
     return QRect(corner.x() - reach.Left, corner.y(), reach.Left + reach.Right, reach.Down);
 }
 
-TCellRange TMapRenderer::CellsReaching(const TMatrix& matrix, const QRect& exposed) const {
+TCellRange TMapRenderer::cellsReaching(const TMatrix& matrix, const QRect& exposed) const {
     TCellRange range;
     if (exposed.isEmpty())
         return range;
@@ -115,10 +115,10 @@ TCellRange TMapRenderer::CellsReaching(const TMatrix& matrix, const QRect& expos
     const int rightEnd = exposed.left() + exposed.width();
     const int bottomEnd = exposed.top() + exposed.height();
 
-    range.FirstCol = std::max(0, FloorDiv(left - reachRight, s) + 1);
-    range.LastCol = std::min(matrix.GridWidth() - 1, FloorDiv(rightEnd + reachLeft - 1, s));
-    range.FirstRow = std::max(0, FloorDiv(top - reachDown, s) + 1);
-    range.LastRow = std::min(matrix.GridHeight() - 1, FloorDiv(bottomEnd - 1, s));
+    range.FirstCol = std::max(0, floorDiv(left - reachRight, s) + 1);
+    range.LastCol = std::min(matrix.GridWidth() - 1, floorDiv(rightEnd + reachLeft - 1, s));
+    range.FirstRow = std::max(0, floorDiv(top - reachDown, s) + 1);
+    range.LastRow = std::min(matrix.GridHeight() - 1, floorDiv(bottomEnd - 1, s));
     return range;
 }
 
@@ -127,35 +127,35 @@ void TMapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QR
     if (exposed.isEmpty())
         return;
     painter.save();
-    PreparePainter(painter);
-    const TCellRange range = CellsReaching(matrix, exposed);
+    preparePainter(painter);
+    const TCellRange range = cellsReaching(matrix, exposed);
     // Row-major like a full paint, so that later cells cover earlier labels the same way.
     for (int row = range.FirstRow; row <= range.LastRow; ++row) {
         for (int col = range.FirstCol; col <= range.LastCol; ++col) {
-            if (revealed && !revealed->isRevealed(matrix.IndexOf(row, col)))
+            if (revealed && !revealed->isRevealed(matrix.indexOf(row, col)))
                 continue;
-            const TMatrixCell& cell = matrix.Cell(row, col);
-            NoteCode(cell.SecurityCode);
-            DrawNode(painter, cell.NodeType, CellTopLeft(col, row), cell.SecurityCode,
+            const TMatrixCell& cell = matrix.cell(row, col);
+            noteCode(cell.SecurityCode);
+            drawNode(painter, cell.NodeType, cellTopLeft(col, row), cell.SecurityCode,
                      cell.NodeNumber, cell.IceType, &exposed);
         }
     }
     painter.restore();
 }
 
-void TMapRenderer::DrawCell(QPainter& painter, const TMatrixCell& cell, QPoint topLeft) {
-    NoteCode(cell.SecurityCode);
-    DrawNode(painter, cell.NodeType, topLeft, cell.SecurityCode, cell.NodeNumber, cell.IceType,
+void TMapRenderer::drawCell(QPainter& painter, const TMatrixCell& cell, QPoint topLeft) {
+    noteCode(cell.SecurityCode);
+    drawNode(painter, cell.NodeType, topLeft, cell.SecurityCode, cell.NodeNumber, cell.IceType,
              nullptr);
 }
 
-void TMapRenderer::NoteCode(int32_t code) {
-    if (InCodeRange(code))
+void TMapRenderer::noteCode(int32_t code) {
+    if (inCodeRange(code))
         m_lastPattern = m_style.CodeBrushes[static_cast<size_t>(code)].style();
 }
 
-QBrush TMapRenderer::CodeBrush(int32_t code) const {
-    if (InCodeRange(code))
+QBrush TMapRenderer::codeBrush(int32_t code) const {
+    if (inCodeRange(code))
         return m_style.CodeBrushes[static_cast<size_t>(code)];
     if (m_style.UnknownCodeKeepsPattern)
         return QBrush(m_style.UnknownCodeBrush.color(), m_lastPattern);
@@ -163,15 +163,15 @@ QBrush TMapRenderer::CodeBrush(int32_t code) const {
 }
 
 void TMapRenderer::SetCodeBrush(QPainter& painter, int32_t code) {
-    NoteCode(code);
-    painter.setBrush(CodeBrush(code));
+    noteCode(code);
+    painter.setBrush(codeBrush(code));
 }
 
-bool TMapRenderer::HasLabel(int32_t nodeType) const {
-    return IsNode(nodeType) || (nodeType == ntPending && m_style.LabelPendingCells);
+bool TMapRenderer::hasLabel(int32_t nodeType) const {
+    return isNode(nodeType) || (nodeType == ntPending && m_style.LabelPendingCells);
 }
 
-void TMapRenderer::DrawNode(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code,
+void TMapRenderer::drawNode(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code,
                             int32_t number, int32_t ice, const QRect* area) {
     const TGlyphGeometry& g = m_geometry;
     // Corners of polygons fall on the next column and row.
@@ -179,23 +179,23 @@ void TMapRenderer::DrawNode(QPainter& painter, int32_t nodeType, QPoint topLeft,
         !area || QRect(topLeft.x(), topLeft.y(), g.s + 1, g.s + 1).intersects(*area);
     if (glyphReaches) {
         if (m_style.RasterGlyphs) {
-            if (const QImage* glyph = GlyphImage(nodeType, code))
+            if (const QImage* glyph = glyphImage(nodeType, code))
                 painter.drawImage(topLeft, *glyph);
         } else {
-            DrawShape(painter, nodeType, topLeft, code);
+            drawShape(painter, nodeType, topLeft, code);
         }
     }
-    if (HasLabel(nodeType))
-        DrawLabel(painter, QPoint(topLeft.x() + g.h, topLeft.y() + g.h), number, ice,
-                  CodeBrush(code).color(), area);
+    if (hasLabel(nodeType))
+        drawLabel(painter, QPoint(topLeft.x() + g.h, topLeft.y() + g.h), number, ice,
+                  codeBrush(code).color(), area);
 }
 
-const QImage* TMapRenderer::GlyphImage(int32_t nodeType, int32_t code) {
-    const bool coloured = IsNode(nodeType);
+const QImage* TMapRenderer::glyphImage(int32_t nodeType, int32_t code) {
+    const bool coloured = isNode(nodeType);
     if (!coloured && nodeType != ntVertConnector && nodeType != ntHorzConnector &&
         nodeType != ntPending)
         return nullptr;
-    const QBrush brush = coloured ? CodeBrush(code) : QBrush();
+    const QBrush brush = coloured ? codeBrush(code) : QBrush();
     const quint64 key = (quint64(uint8_t(nodeType)) << 40) | (quint64(brush.style()) << 32) |
                         quint64(brush.color().rgba());
     auto found = m_glyphImages.find(key);
@@ -207,35 +207,35 @@ const QImage* TMapRenderer::GlyphImage(int32_t nodeType, int32_t code) {
         QPainter painter(&glyph);
         painter.setRenderHint(QPainter::Antialiasing, m_style.Antialiased);
         painter.setPen(m_style.Pen);
-        DrawShape(painter, nodeType, QPoint(0, 0), code);
+        drawShape(painter, nodeType, QPoint(0, 0), code);
         painter.end();
         found = m_glyphImages.insert(key, glyph);
     }
     return &found.value();
 }
 
-void TMapRenderer::DrawShape(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code) {
+void TMapRenderer::drawShape(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code) {
     const TGlyphGeometry& g = m_geometry;
     const int x0 = topLeft.x();
     const int y0 = topLeft.y();
     switch (nodeType) {
     case ntSAN:
         SetCodeBrush(painter, code);
-        FrameRect(painter, x0, y0 + g.t, x0 + g.s, y0 + g.s - g.t);
+        frameRect(painter, x0, y0 + g.t, x0 + g.s, y0 + g.s - g.t);
         break;
     case ntSPU:
         SetCodeBrush(painter, code);
-        OuterHexagon(painter, topLeft);
+        outerHexagon(painter, topLeft);
         break;
     case ntCPU:
-        painter.setBrush(QBrush(m_style.CpuOuterColour, CodeBrush(code).style()));
-        OuterHexagon(painter, topLeft);
+        painter.setBrush(QBrush(m_style.CpuOuterColour, codeBrush(code).style()));
+        outerHexagon(painter, topLeft);
         SetCodeBrush(painter, code);
-        InnerHexagon(painter, topLeft);
+        innerHexagon(painter, topLeft);
         break;
     case ntDS:
         SetCodeBrush(painter, code);
-        FrameRect(painter, x0, y0, x0 + g.s, y0 + g.s);
+        frameRect(painter, x0, y0, x0 + g.s, y0 + g.s);
         break;
     case ntSM:
         SetCodeBrush(painter, code);
@@ -244,7 +244,7 @@ void TMapRenderer::DrawShape(QPainter& painter, int32_t nodeType, QPoint topLeft
     case ntIOP: {
         SetCodeBrush(painter, code);
         const QPoint triangle[3] = {{x0 + g.h, y0}, {x0 + g.s, y0 + g.s}, {x0, y0 + g.s}};
-        DrawPolygon(painter, triangle, 3);
+        drawPolygon(painter, triangle, 3);
         break;
     }
     case ntVertConnector:
@@ -257,7 +257,7 @@ void TMapRenderer::DrawShape(QPainter& painter, int32_t nodeType, QPoint topLeft
         if (m_style.PendingBrush) {
             const QBrush kept = painter.brush();
             painter.setBrush(*m_style.PendingBrush);
-            FrameRect(painter, x0, y0, x0 + g.s, y0 + g.s);
+            frameRect(painter, x0, y0, x0 + g.s, y0 + g.s);
             painter.setBrush(kept);
         }
         break;
@@ -266,7 +266,7 @@ void TMapRenderer::DrawShape(QPainter& painter, int32_t nodeType, QPoint topLeft
     }
 }
 
-QString TMapRenderer::LabelText(int32_t number, int32_t ice) const {
+QString TMapRenderer::labelText(int32_t number, int32_t ice) const {
     QString text;
     if (m_style.LabelNumbers)
         text = QLatin1Char('(') + QString::number(number) + QLatin1Char(')');
@@ -275,16 +275,16 @@ QString TMapRenderer::LabelText(int32_t number, int32_t ice) const {
     return text;
 }
 
-QRect TMapRenderer::LabelBox(const QString& text, QPoint anchor) const {
+QRect TMapRenderer::labelBox(const QString& text, QPoint anchor) const {
     const int width = m_metrics.horizontalAdvance(text);
     return QRect(anchor.x() - width / 2, anchor.y(), width, m_labelHeight);
 }
 
 void TMapRenderer::DrawNodeLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice) {
-    DrawLabel(painter, anchor, number, ice, painter.brush().color(), nullptr);
+    drawLabel(painter, anchor, number, ice, painter.brush().color(), nullptr);
 }
 
-void TMapRenderer::DrawLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice,
+void TMapRenderer::drawLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice,
                              const QColor& boxColour, const QRect* area) {
     // Stray ink included; without an area everything is drawn.
     const auto reaches = [this, area](const QRect& box) {
@@ -295,22 +295,22 @@ void TMapRenderer::DrawLabel(QPainter& painter, QPoint anchor, int32_t number, i
     if (!reaches(
             QRect(anchor.x() - m_maxLabelWidth / 2, anchor.y(), m_maxLabelWidth, m_labelHeight)))
         return;
-    const QString text = LabelText(number, ice);
+    const QString text = labelText(number, ice);
     if (text.isEmpty())
         return;
     if (m_style.RasterGlyphs) {
-        const TLabelImage& label = LabelImage(text, boxColour);
+        const TLabelImage& label = labelImage(text, boxColour);
         const QRect box(anchor.x() - label.Width / 2, anchor.y(), label.Width, m_labelHeight);
         if (reaches(box))
             painter.drawImage(box.topLeft() + label.Offset, label.Image);
     } else {
-        const QRect box = LabelBox(text, anchor);
+        const QRect box = labelBox(text, anchor);
         if (reaches(box))
-            WriteLabel(painter, text, box, boxColour);
+            writeLabel(painter, text, box, boxColour);
     }
 }
 
-void TMapRenderer::WriteLabel(QPainter& painter, const QString& text, const QRect& box,
+void TMapRenderer::writeLabel(QPainter& painter, const QString& text, const QRect& box,
                               const QColor& boxColour) const {
     if (m_style.LabelOpaque)
         painter.fillRect(box, boxColour);
@@ -320,7 +320,7 @@ void TMapRenderer::WriteLabel(QPainter& painter, const QString& text, const QRec
     painter.setPen(pen);
 }
 
-const TMapRenderer::TLabelImage& TMapRenderer::LabelImage(const QString& text,
+const TMapRenderer::TLabelImage& TMapRenderer::labelImage(const QString& text,
                                                           const QColor& boxColour) {
     const QRgb colour = m_style.LabelOpaque ? boxColour.rgba() : 0;
     const auto key = qMakePair(text, colour);
@@ -334,7 +334,7 @@ const TMapRenderer::TLabelImage& TMapRenderer::LabelImage(const QString& text,
     int width = 0;
     if (compose) {
         for (const QChar character : text)
-            width += CharacterImage(character).Width;
+            width += characterImage(character).Width;
     } else {
         width = m_metrics.horizontalAdvance(text);
     }
@@ -353,14 +353,14 @@ const TMapRenderer::TLabelImage& TMapRenderer::LabelImage(const QString& text,
             painter.fillRect(box, boxColour);
         int x = 0;
         for (const QChar character : text) {
-            const TLabelImage& ink = CharacterImage(character);
+            const TLabelImage& ink = characterImage(character);
             painter.drawImage(QPoint(x, 0) + ink.Offset, ink.Image);
             x += ink.Width;
         }
     } else {
         painter.setRenderHint(QPainter::TextAntialiasing, m_style.Antialiased);
         painter.setFont(m_style.LabelFont);
-        WriteLabel(painter, text, box, boxColour);
+        writeLabel(painter, text, box, boxColour);
     }
     painter.end();
 
@@ -374,7 +374,7 @@ const TMapRenderer::TLabelImage& TMapRenderer::LabelImage(const QString& text,
     return m_labelImages.insert(key, std::move(label)).value();
 }
 
-const TMapRenderer::TLabelImage& TMapRenderer::CharacterImage(QChar character) {
+const TMapRenderer::TLabelImage& TMapRenderer::characterImage(QChar character) {
     auto found = m_characterImages.find(character);
     if (found == m_characterImages.end()) {
         const QRect cell(0, 0, m_metrics.horizontalAdvance(character), m_labelHeight);
@@ -394,12 +394,12 @@ const TMapRenderer::TLabelImage& TMapRenderer::CharacterImage(QChar character) {
     return found.value();
 }
 
-void TMapRenderer::FrameRect(QPainter& painter, int x1, int y1, int x2, int y2) const {
+void TMapRenderer::frameRect(QPainter& painter, int x1, int y1, int x2, int y2) const {
     // A one-pixel pen outlines a QRect one pixel beyond its width and height.
     painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
-void TMapRenderer::DrawPolygon(QPainter& painter, const QPoint* points, int count) const {
+void TMapRenderer::drawPolygon(QPainter& painter, const QPoint* points, int count) const {
     painter.drawPolygon(points, count);
     // Qt leaves out the end point of an edge drawn leftward or upward; every
     // corner of the outline belongs to it.
@@ -407,22 +407,22 @@ void TMapRenderer::DrawPolygon(QPainter& painter, const QPoint* points, int coun
         painter.drawPoints(points, count);
 }
 
-void TMapRenderer::OuterHexagon(QPainter& painter, QPoint topLeft) const {
+void TMapRenderer::outerHexagon(QPainter& painter, QPoint topLeft) const {
     const TGlyphGeometry& g = m_geometry;
     const int x0 = topLeft.x();
     const int y0 = topLeft.y();
     const QPoint points[6] = {{x0 + g.a, y0},       {x0 + g.b, y0},       {x0 + g.s, y0 + g.h},
                               {x0 + g.b, y0 + g.s}, {x0 + g.a, y0 + g.s}, {x0, y0 + g.h}};
-    DrawPolygon(painter, points, 6);
+    drawPolygon(painter, points, 6);
 }
 
-void TMapRenderer::InnerHexagon(QPainter& painter, QPoint topLeft) const {
+void TMapRenderer::innerHexagon(QPainter& painter, QPoint topLeft) const {
     const TGlyphGeometry& g = m_geometry;
     const int x0 = topLeft.x();
     const int y0 = topLeft.y();
     const QPoint points[6] = {{x0 + g.c, y0 + g.g}, {x0 + g.d, y0 + g.g}, {x0 + g.e, y0 + g.h},
                               {x0 + g.d, y0 + g.e}, {x0 + g.c, y0 + g.e}, {x0 + g.f, y0 + g.h}};
-    DrawPolygon(painter, points, 6);
+    drawPolygon(painter, points, 6);
 }
 
 } // namespace zelvorn

@@ -33,13 +33,13 @@ class TMapRenderer {
 public:
     explicit TMapRenderer(TMapStyle style);
 
-    const TMapStyle& Style() const { return m_style; }
-    const TGlyphGeometry& Geometry() const { return m_geometry; }
+    const TMapStyle& style() const { return m_style; }
+    const TGlyphGeometry& geometry() const { return m_geometry; }
     int CellSize() const { return m_geometry.s; }
-    QPoint CellTopLeft(int col, int row) const { return {col * m_geometry.s, row * m_geometry.s}; }
+    QPoint cellTopLeft(int col, int row) const { return {col * m_geometry.s, row * m_geometry.s}; }
 
     // Render hints, pen and label font of the style; label metrics from the painter's device.
-    void PreparePainter(QPainter& painter);
+    void preparePainter(QPainter& painter);
 
     // Fills `area` with the background.
     void ClearMap(QPainter& painter, const QRect& area) const;
@@ -52,13 +52,13 @@ public:
                     const TRevealSet* revealed = nullptr);
 
     // The cells whose glyph or label can reach `exposed`, within the grid.
-    TCellRange CellsReaching(const TMatrix& matrix, const QRect& exposed) const;
+    TCellRange cellsReaching(const TMatrix& matrix, const QRect& exposed) const;
     // Every pixel the drawing of the cell at (col, row) can reach, label included:
     // what to repaint when that cell alone changed.
     QRect CellReach(int col, int row) const;
 
     // Draws one cell by its node type with its box's top-left corner at `topLeft`.
-    void DrawCell(QPainter& painter, const TMatrixCell& cell, QPoint topLeft);
+    void drawCell(QPainter& painter, const TMatrixCell& cell, QPoint topLeft);
 
     void SetCodeBrush(QPainter& painter, int32_t code);
     // Writes the label centred on anchor.x() with its top at anchor.y(), on the
@@ -66,12 +66,12 @@ public:
     void DrawNodeLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice);
 
     // The label of a node as the style words it; empty when it shows nothing.
-    QString LabelText(int32_t number, int32_t ice) const;
+    QString labelText(int32_t number, int32_t ice) const;
     // Where a label's box lies for an anchor (X, Y): top-left (X - w div 2, Y).
-    QRect LabelBox(const QString& text, QPoint anchor) const;
+    QRect labelBox(const QString& text, QPoint anchor) const;
 
     // The fill for a security code; unknown codes as the style says.
-    QBrush CodeBrush(int32_t code) const;
+    QBrush codeBrush(int32_t code) const;
 
 private:
     // How far the drawing of a cell reaches from its box's top-left corner.
@@ -89,25 +89,25 @@ private:
         QPoint Offset;
         int Width = 0;
     };
-    const TLabelImage& LabelImage(const QString& text, const QColor& boxColour);
-    const TLabelImage& CharacterImage(QChar character);
-    void WriteLabel(QPainter& painter, const QString& text, const QRect& box,
+    const TLabelImage& labelImage(const QString& text, const QColor& boxColour);
+    const TLabelImage& characterImage(QChar character);
+    void writeLabel(QPainter& painter, const QString& text, const QRect& box,
                     const QColor& boxColour) const;
 
-    void TakeMetrics(const QFontMetrics& metrics);
-    void NoteCode(int32_t code);
-    bool HasLabel(int32_t nodeType) const;
-    void DrawNode(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code, int32_t number,
+    void takeMetrics(const QFontMetrics& metrics);
+    void noteCode(int32_t code);
+    bool hasLabel(int32_t nodeType) const;
+    void drawNode(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code, int32_t number,
                   int32_t ice, const QRect* area);
-    void DrawLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice,
+    void drawLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice,
                    const QColor& boxColour, const QRect* area);
 
-    void DrawShape(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code);
-    const QImage* GlyphImage(int32_t nodeType, int32_t code);
-    void FrameRect(QPainter& painter, int x1, int y1, int x2, int y2) const;
-    void DrawPolygon(QPainter& painter, const QPoint* points, int count) const;
-    void OuterHexagon(QPainter& painter, QPoint topLeft) const;
-    void InnerHexagon(QPainter& painter, QPoint topLeft) const;
+    void drawShape(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code);
+    const QImage* glyphImage(int32_t nodeType, int32_t code);
+    void frameRect(QPainter& painter, int x1, int y1, int x2, int y2) const;
+    void drawPolygon(QPainter& painter, const QPoint* points, int count) const;
+    void outerHexagon(QPainter& painter, QPoint topLeft) const;
+    void innerHexagon(QPainter& painter, QPoint topLeft) const;
 
     TMapStyle m_style;
     TGlyphGeometry m_geometry;

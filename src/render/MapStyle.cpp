@@ -7,7 +7,7 @@
 namespace zelvorn {
 
 namespace {
-QPen OutlinePen() {
+QPen outlinePen() {
     // One device pixel; flat caps so that a line leaves out its end point.
     QPen pen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setCosmetic(true);
@@ -15,7 +15,7 @@ QPen OutlinePen() {
 }
 } // namespace
 
-QFont TMapStyle::ScreenLabelFont(int cellSize) {
+QFont TMapStyle::screenLabelFont(int cellSize) {
     // Liberation Mono fills the small cells best and stays legible at 8 pixels.
     QFont font(QStringLiteral("Liberation Mono"));
     font.setStyleHint(QFont::TypeWriter);
@@ -27,7 +27,7 @@ QFont TMapStyle::ScreenLabelFont(int cellSize) {
     // The height asked for is the whole character cell, ascent and descent
     // together, where a pixel size is only the em: hinting rounds ascent and
     // descent up on their own, so walk down until the line fits.
-    const int cell = LabelFontPixelHeight(cellSize);
+    const int cell = labelFontPixelHeight(cellSize);
     for (int pixels = cell; pixels > 1; --pixels) {
         font.setPixelSize(pixels);
         if (QFontMetrics(font).height() <= cell)
@@ -37,23 +37,23 @@ QFont TMapStyle::ScreenLabelFont(int cellSize) {
     return font;
 }
 
-TMapStyle TMapStyle::Screen(int cellSize, const QColor& windowText) {
+TMapStyle TMapStyle::screen(int cellSize, const QColor& windowText) {
     TMapStyle style;
     style.CellSize = cellSize;
-    style.Pen = OutlinePen();
+    style.Pen = outlinePen();
     style.RasterGlyphs = true;
     style.CodeBrushes = {QBrush(QColor(0, 0, 255)), QBrush(QColor(0, 128, 0)),
                          QBrush(QColor(255, 128, 0)), QBrush(QColor(255, 0, 0))};
     style.UnknownCodeBrush = QBrush(QColor(128, 128, 128));
     style.PendingBrush = QBrush(QColor(255, 0, 0));
-    style.LabelFont = ScreenLabelFont(cellSize);
-    style.LabelHeight = LabelFontPixelHeight(cellSize);
+    style.LabelFont = screenLabelFont(cellSize);
+    style.LabelHeight = labelFontPixelHeight(cellSize);
     style.LabelTextColour = windowText;
     return style;
 }
 
 TMapStyle TMapStyle::Player(int cellSize, bool codeColours, const QColor& windowText) {
-    TMapStyle style = Screen(cellSize, windowText);
+    TMapStyle style = screen(cellSize, windowText);
     if (!codeColours) {
         const QBrush grey(QColor(192, 192, 192));
         style.CodeBrushes = {grey, grey, grey, grey};
@@ -64,12 +64,12 @@ TMapStyle TMapStyle::Player(int cellSize, bool codeColours, const QColor& window
     return style;
 }
 
-TMapStyle TMapStyle::Print(int cellSize, const QFont& labelFont, bool nodeNumbers,
+TMapStyle TMapStyle::print(int cellSize, const QFont& labelFont, bool nodeNumbers,
                            bool iceInformation) {
     const QColor yellow(255, 255, 0);
     TMapStyle style;
     style.CellSize = cellSize;
-    style.Pen = OutlinePen();
+    style.Pen = outlinePen();
     style.CodeBrushes = {QBrush(yellow, Qt::BDiagPattern), QBrush(yellow, Qt::FDiagPattern),
                          QBrush(yellow, Qt::CrossPattern), QBrush(yellow, Qt::DiagCrossPattern)};
     style.UnknownCodeBrush = QBrush(yellow);

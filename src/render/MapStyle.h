@@ -54,7 +54,7 @@ struct TMapStyle {
     QString IceMark = " ICE";
 
     // The map in the main window: solid code colours, opaque labels.
-    static TMapStyle Screen(int cellSize, const QColor& windowText = Qt::black);
+    static TMapStyle screen(int cellSize, const QColor& windowText = Qt::black);
 
     // The map the players see: shapes and node numbers, never an ICE mark; the
     // code colours only with `codeColours`, else one grey for every node.
@@ -62,12 +62,12 @@ struct TMapStyle {
 
     // The printed map: yellow hatches by code, transparent labels chosen by the
     // print options, no pending square.
-    static TMapStyle Print(int cellSize, const QFont& labelFont, bool nodeNumbers,
+    static TMapStyle print(int cellSize, const QFont& labelFont, bool nodeNumbers,
                            bool iceInformation);
 
     // The screen label font at a cell size: a fixed-pitch face with whole-pixel
-    // advances, the largest whose line fits LabelFontPixelHeight(cellSize).
-    static QFont ScreenLabelFont(int cellSize);
+    // advances, the largest whose line fits labelFontPixelHeight(cellSize).
+    static QFont screenLabelFont(int cellSize);
 };
 
 } // namespace zelvorn

@@ -12,17 +12,17 @@ namespace zelvorn {
 // call into it happens in a frame that set the jump point and holds nothing that
 // needs destroying.
 struct TPngCallbacks {
-    static TPngStripEncoder& Encoder(png_structp png) {
+    static TPngStripEncoder& encoderOf(png_structp png) {
         return *static_cast<TPngStripEncoder*>(png_get_error_ptr(png));
     }
-    static void Error(png_structp png, png_const_charp message) {
-        TPngStripEncoder& encoder = Encoder(png);
+    static void error(png_structp png, png_const_charp message) {
+        TPngStripEncoder& encoder = encoderOf(png);
         if (encoder.m_error.isEmpty())
             encoder.m_error = QString::fromUtf8(message);
         png_longjmp(png, 1);
     }
-    static void Warning(png_structp, png_const_charp) {}
-    static void Write(png_structp png, png_bytep data, size_t length) {
+    static void warning(png_structp, png_const_charp) {}
+    static void write(png_structp png, png_bytep data, size_t length) {
         auto& encoder = *static_cast<TPngStripEncoder*>(png_get_io_ptr(png));
         const auto size = static_cast<qint64>(length);
         if (encoder.m_device.write(reinterpret_cast<const char*>(data), size) != size) {
@@ -32,11 +32,11 @@ struct TPngCallbacks {
             png_error(png, "write failed");
         }
     }
-    static void Flush(png_structp) {}
+    static void flush(png_structp) {}
 };
 
 namespace {
-int BitDepthFor(qsizetype colours) {
+int bitDepthFor(qsizetype colours) {
     if (colours <= 2)
         return 1;
     if (colours <= 4)
@@ -50,15 +50,15 @@ int BitDepthFor(qsizetype colours) {
 TPngStripEncoder::TPngStripEncoder(QIODevice& device, QSize size, QList<QRgb> palette)
     : m_device(device), m_size(size), m_palette(std::move(palette)) {
     if (m_palette.size() > 256) {
-        Fail(QStringLiteral("a PNG palette holds at most 256 colours"));
+        fail(QStringLiteral("a PNG palette holds at most 256 colours"));
         return;
     }
-    m_png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, TPngCallbacks::Error,
-                                    TPngCallbacks::Warning);
+    m_png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, TPngCallbacks::error,
+                                    TPngCallbacks::warning);
     if (m_png)
         m_info = png_create_info_struct(m_png);
     if (!m_png || !m_info)
-        Fail(QStringLiteral("out of memory"));
+        fail(QStringLiteral("out of memory"));
     m_row.resize(static_cast<size_t>(m_size.width()) * (m_palette.isEmpty() ? 3 : 1));
 }
 
@@ -67,18 +67,18 @@ TPngStripEncoder::~TPngStripEncoder() {
         png_destroy_write_struct(&m_png, m_info ? &m_info : nullptr);
 }
 
-void TPngStripEncoder::Fail(const QString& reason) {
+void TPngStripEncoder::fail(const QString& reason) {
     m_failed = true;
     if (m_error.isEmpty())
         m_error = reason;
 }
 
-bool TPngStripEncoder::Start() {
+bool TPngStripEncoder::start() {
     if (setjmp(png_jmpbuf(m_png))) {
         m_failed = true;
         return false;
     }
-    png_set_write_fn(m_png, this, TPngCallbacks::Write, TPngCallbacks::Flush);
+    png_set_write_fn(m_png, this, TPngCallbacks::write, TPngCallbacks::flush);
     png_set_compression_level(m_png, CompressionLevel);
     // Filters buy little on flat colours and cost time on every row.
     png_set_filter(m_png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -88,7 +88,7 @@ bool TPngStripEncoder::Start() {
                      PNG_FILTER_TYPE_BASE);
     } else {
         png_set_IHDR(m_png, m_info, png_uint_32(m_size.width()), png_uint_32(m_size.height()),
-                     BitDepthFor(m_palette.size()), PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                     bitDepthFor(m_palette.size()), PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
                      PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
         png_color colours[256];
         for (qsizetype i = 0; i < m_palette.size(); ++i)
@@ -104,7 +104,7 @@ bool TPngStripEncoder::Start() {
     return true;
 }
 
-bool TPngStripEncoder::IndexRow(const QRgb* pixels) {
+bool TPngStripEncoder::indexRow(const QRgb* pixels) {
     // Maps are long runs of one colour: remember the last one looked up.
     QRgb last = ~pixels[0];
     uint8_t lastIndex = 0;
@@ -113,7 +113,7 @@ bool TPngStripEncoder::IndexRow(const QRgb* pixels) {
         if (pixel != last) {
             const qsizetype index = m_palette.indexOf(pixel);
             if (index < 0) {
-                Fail(QStringLiteral("the colour #%1 is not in the image's palette")
+                fail(QStringLiteral("the colour #%1 is not in the image's palette")
                          .arg(pixel & 0xffffffu, 6, 16, QLatin1Char('0')));
                 return false;
             }
@@ -125,12 +125,12 @@ bool TPngStripEncoder::IndexRow(const QRgb* pixels) {
     return true;
 }
 
-bool TPngStripEncoder::WriteStrip(const QImage& strip, int rows) {
-    if (m_failed || (!m_started && !Start()))
+bool TPngStripEncoder::writeStrip(const QImage& strip, int rows) {
+    if (m_failed || (!m_started && !start()))
         return false;
     if (strip.width() != m_size.width() || rows > strip.height() ||
         m_rowsWritten + rows > m_size.height()) {
-        Fail(QStringLiteral("a strip does not fit the image"));
+        fail(QStringLiteral("a strip does not fit the image"));
         return false;
     }
     for (int y = 0; y < rows; ++y) {
@@ -142,16 +142,16 @@ bool TPngStripEncoder::WriteStrip(const QImage& strip, int rows) {
                 *out++ = uint8_t(qGreen(pixels[x]));
                 *out++ = uint8_t(qBlue(pixels[x]));
             }
-        } else if (!IndexRow(pixels)) {
+        } else if (!indexRow(pixels)) {
             return false;
         }
-        if (!WriteRow())
+        if (!writeRow())
             return false;
     }
     return true;
 }
 
-bool TPngStripEncoder::WriteRow() {
+bool TPngStripEncoder::writeRow() {
     if (setjmp(png_jmpbuf(m_png))) {
         m_failed = true;
         return false;
@@ -161,11 +161,11 @@ bool TPngStripEncoder::WriteRow() {
     return true;
 }
 
-bool TPngStripEncoder::Finish() {
-    if (m_failed || (!m_started && !Start()))
+bool TPngStripEncoder::finish() {
+    if (m_failed || (!m_started && !start()))
         return false;
     if (m_rowsWritten != m_size.height()) {
-        Fail(QStringLiteral("the image ended after %1 of its %2 rows")
+        fail(QStringLiteral("the image ended after %1 of its %2 rows")
                  .arg(m_rowsWritten)
                  .arg(m_size.height()));
         return false;

@@ -27,23 +27,23 @@ public:
     TPngStripEncoder& operator=(const TPngStripEncoder&) = delete;
 
     // Writes the first `rows` rows of `strip` (RGB32, as wide as the image).
-    bool WriteStrip(const QImage& strip, int rows);
+    bool writeStrip(const QImage& strip, int rows);
     // Ends the image once every row was written.
-    bool Finish();
+    bool finish();
 
     // Why the last call failed.
-    const QString& ErrorString() const { return m_error; }
-    int RowsWritten() const { return m_rowsWritten; }
+    const QString& errorString() const { return m_error; }
+    int rowsWritten() const { return m_rowsWritten; }
 
     // How fast zlib packs the rows: maps are large flat areas, which even the
     // fastest level packs to within a few per cent of the best.
     static constexpr int CompressionLevel = 1;
 
 private:
-    bool Start();
-    bool IndexRow(const QRgb* pixels);
-    bool WriteRow();
-    void Fail(const QString& reason);
+    bool start();
+    bool indexRow(const QRgb* pixels);
+    bool writeRow();
+    void fail(const QString& reason);
 
     friend struct TPngCallbacks;
 

@@ -11,18 +11,18 @@ namespace zelvorn {
 
 namespace {
 
-QString Grouped(int64_t value) {
+QString grouped(int64_t value) {
     static const QLocale English(QLocale::English, QLocale::UnitedStates);
     return English.toString(qlonglong(value));
 }
 
-QString CodePart(const TMatrixCell& cell) {
-    const QString word = QString::fromLatin1(SecurityCodeWord(cell.SecurityCode));
+QString codePart(const TMatrixCell& cell) {
+    const QString word = QString::fromLatin1(securityCodeWord(cell.SecurityCode));
     return (word.isEmpty() ? QStringLiteral("Code %1").arg(cell.SecurityCode) : word) +
            QStringLiteral(" %1").arg(cell.SecurityRating);
 }
 
-QString IcePart(const TMatrixCell& cell) {
+QString icePart(const TMatrixCell& cell) {
     if (cell.IceType == 0)
         return QStringLiteral("No ICE");
     std::string name;
@@ -33,7 +33,7 @@ QString IcePart(const TMatrixCell& cell) {
 }
 
 // The files the Cell Properties dialog would show: those with a value.
-QString FilesPart(const TMatrixCell& cell) {
+QString filesPart(const TMatrixCell& cell) {
     int files = 0;
     int64_t value = 0;
     for (const int32_t hundreds : cell.FileValue) {
@@ -47,29 +47,29 @@ QString FilesPart(const TMatrixCell& cell) {
     return QStringLiteral("%1 %2, %3 NY")
         .arg(files)
         .arg(files == 1 ? QStringLiteral("file") : QStringLiteral("files"))
-        .arg(Grouped(value));
+        .arg(grouped(value));
 }
 
 } // namespace
 
-QString CellDetails(const TMatrix& matrix, int32_t col, int32_t row) {
-    if (!matrix.InsideGrid(row, col))
+QString cellDetails(const TMatrix& matrix, int32_t col, int32_t row) {
+    if (!matrix.insideGrid(row, col))
         return QString();
-    const TMatrixCell& cell = matrix.Cell(row, col);
+    const TMatrixCell& cell = matrix.cell(row, col);
     switch (cell.NodeType) {
     case ntVertConnector: return QStringLiteral("Vertical connector");
     case ntHorzConnector: return QStringLiteral("Horizontal connector");
     case ntPending: return QStringLiteral("Pending cell");
     default: break;
     }
-    if (!IsNode(cell.NodeType))
+    if (!isNode(cell.NodeType))
         return QString();
     QStringList parts{QStringLiteral("%1 %2")
-                          .arg(QString::fromLatin1(NodeTypeWord(cell.NodeType)))
+                          .arg(QString::fromLatin1(nodeTypeWord(cell.NodeType)))
                           .arg(cell.NodeNumber),
-                      CodePart(cell), IcePart(cell)};
+                      codePart(cell), icePart(cell)};
     if (cell.NodeType == ntDS)
-        parts << FilesPart(cell);
+        parts << filesPart(cell);
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 

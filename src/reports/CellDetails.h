@@ -12,6 +12,6 @@ namespace zelvorn {
 // node: "DS 12 · Orange 7 · Gray Killer 9 · 3 files, 4,500 NY" for a node,
 // "Vertical connector" for a connector, nothing for an empty cell or a place
 // outside the grid.
-QString CellDetails(const TMatrix& matrix, int32_t col, int32_t row);
+QString cellDetails(const TMatrix& matrix, int32_t col, int32_t row);
 
 } // namespace zelvorn

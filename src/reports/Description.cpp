@@ -10,11 +10,11 @@ namespace {
 // SAN, SPU, SM and IOP are listed only when they carry ICE; CPU and DS always.
 // Any other numbered cell only comes from a damaged file and is listed when it
 // carries ICE, under a sentence that says its type is unknown.
-bool GivesEntry(const TMatrixCell& cell) {
+bool givesEntry(const TMatrixCell& cell) {
     return cell.NodeType == ntCPU || cell.NodeType == ntDS || cell.IceType != 0;
 }
 
-std::string TypeSentence(int32_t nodeType) {
+std::string typeSentence(int32_t nodeType) {
     switch (nodeType) {
     case ntSAN:
         return ". Nodo de acceso al Sistema.";
@@ -35,7 +35,7 @@ std::string TypeSentence(int32_t nodeType) {
 
 // A text from the file as the description shows it: control characters and DEL
 // become '?', so a message cannot break a line, clear a terminal or move the cursor.
-std::string Shown(std::string_view text) {
+std::string shown(std::string_view text) {
     std::string shown(text);
     for (char& c : shown) {
         const auto byte = static_cast<unsigned char>(c);
@@ -45,22 +45,22 @@ std::string Shown(std::string_view text) {
     return shown;
 }
 
-std::string IceLine(int32_t iceType) {
+std::string iceLine(int32_t iceType) {
     std::string name = "desconocido (" + std::to_string(iceType) + ")";
     IceName(iceType, name); // leaves the fallback for a code it does not know
     return "PAI: " + name;
 }
 
-void AppendEntry(std::vector<std::string>& lines, const TMatrixCell& cell, int32_t number) {
+void appendEntry(std::vector<std::string>& lines, const TMatrixCell& cell, int32_t number) {
     lines.emplace_back(31, '-');
-    lines.push_back("Nodo " + std::to_string(number) + TypeSentence(cell.NodeType));
+    lines.push_back("Nodo " + std::to_string(number) + typeSentence(cell.NodeType));
     lines.push_back("Codigo de Seguridad:" + std::to_string(cell.SecurityCode));
     if (!cell.Message.empty()) {
-        lines.push_back("Comentario: " + Shown(cell.Message.view()));
+        lines.push_back("Comentario: " + shown(cell.Message.view()));
         lines.emplace_back();
     }
     if (cell.IceType != 0)
-        lines.push_back(IceLine(cell.IceType));
+        lines.push_back(iceLine(cell.IceType));
     if (cell.NodeType == ntDS) {
         if (cell.FileCount != 0)
             lines.push_back("Cantidad de Valores:" + std::to_string(cell.FileCount));
@@ -77,7 +77,7 @@ void AppendEntry(std::vector<std::string>& lines, const TMatrixCell& cell, int32
 
 } // namespace
 
-std::vector<std::string> DescriptionLines(const TMatrix& matrix) {
+std::vector<std::string> descriptionLines(const TMatrix& matrix) {
     std::vector<std::string> lines = {
         "DESCRIPCION DEL SISTEMA DE MATRIZ",
         std::string(70, '-'),
@@ -91,10 +91,10 @@ std::vector<std::string> DescriptionLines(const TMatrix& matrix) {
         "",
         "",
     };
-    for (const TNumberedCell& at : CellsByNumber(matrix)) {
-        const TMatrixCell& cell = matrix.Cell(at.Row, at.Col);
-        if (GivesEntry(cell))
-            AppendEntry(lines, cell, at.Number);
+    for (const TNumberedCell& at : cellsByNumber(matrix)) {
+        const TMatrixCell& cell = matrix.cell(at.Row, at.Col);
+        if (givesEntry(cell))
+            appendEntry(lines, cell, at.Number);
     }
     return lines;
 }

@@ -8,10 +8,10 @@ namespace {
 
 // Follows BackDir from (row, col) two cells at a time to the cell numbered 1;
 // -1 when a link leaves the grid, points nowhere or the walk goes round.
-int StepsToSan(const TMatrix& matrix, int32_t row, int32_t col) {
+int stepsToSan(const TMatrix& matrix, int32_t row, int32_t col) {
     const int most = matrix.GridWidth() * matrix.GridHeight();
     for (int steps = 0; steps <= most; ++steps) {
-        const TMatrixCell& cell = matrix.Cell(row, col);
+        const TMatrixCell& cell = matrix.cell(row, col);
         if (cell.NodeNumber == 1)
             return steps;
         switch (cell.BackDir) {
@@ -21,13 +21,13 @@ int StepsToSan(const TMatrix& matrix, int32_t row, int32_t col) {
         case dirLeft: col -= 2; break;
         default: return -1;
         }
-        if (!matrix.InsideGrid(row, col))
+        if (!matrix.insideGrid(row, col))
             return -1;
     }
     return -1;
 }
 
-std::string Grouped(int64_t value) {
+std::string grouped(int64_t value) {
     std::string digits = std::to_string(value);
     for (int at = int(digits.size()) - 3; at > (value < 0 ? 1 : 0); at -= 3)
         digits.insert(size_t(at), ",");
@@ -36,17 +36,17 @@ std::string Grouped(int64_t value) {
 
 } // namespace
 
-TSystemSummary SummarizeSystem(const TMatrix& matrix) {
+TSystemSummary summarizeSystem(const TMatrix& matrix) {
     TSystemSummary summary;
     summary.Settings = matrix.Settings;
     for (int32_t row = 0; row < matrix.GridHeight(); ++row) {
         for (int32_t col = 0; col < matrix.GridWidth(); ++col) {
-            const TMatrixCell& cell = matrix.Cell(row, col);
+            const TMatrixCell& cell = matrix.cell(row, col);
             if (cell.NodeType == ntVertConnector || cell.NodeType == ntHorzConnector) {
                 ++summary.Connectors;
                 continue;
             }
-            if (!IsNode(cell.NodeType))
+            if (!isNode(cell.NodeType))
                 continue;
             ++summary.Nodes;
             ++summary.NodesByType[size_t(cell.NodeType)];
@@ -68,13 +68,13 @@ TSystemSummary SummarizeSystem(const TMatrix& matrix) {
                 }
             }
             if (cell.NodeType == ntCPU && summary.CpuSteps < 0)
-                summary.CpuSteps = StepsToSan(matrix, row, col);
+                summary.CpuSteps = stepsToSan(matrix, row, col);
         }
     }
     return summary;
 }
 
-std::vector<std::string> SummaryLines(const TSystemSummary& s) {
+std::vector<std::string> summaryLines(const TSystemSummary& s) {
     static const char* const Codes[] = {"Blue", "Green", "Orange", "Red"};
     const TSettings& set = s.Settings;
     const std::string code = set.SystemCode >= 0 && set.SystemCode <= 3
@@ -92,7 +92,7 @@ std::vector<std::string> SummaryLines(const TSystemSummary& s) {
         if (s.NodesByType[size_t(type)] == 0)
             continue;
         nodes += separator + std::to_string(s.NodesByType[size_t(type)]) + " " +
-                 NodeTypeWord(type);
+                 nodeTypeWord(type);
         separator = ", ";
     }
     if (s.Nodes > 0)
@@ -106,7 +106,7 @@ std::vector<std::string> SummaryLines(const TSystemSummary& s) {
                     std::to_string(s.IceByClass[1]) + " Gray, " +
                     std::to_string(s.IceByClass[2]) + " Black)");
     lines.push_back("Data: " + std::to_string(s.ValuedFiles) + " valued files worth " +
-                    Grouped(s.TotalValue) + " NY");
+                    grouped(s.TotalValue) + " NY");
     return lines;
 }
 

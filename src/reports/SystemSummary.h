@@ -25,9 +25,9 @@ struct TSystemSummary {
     int CpuSteps = -1;
 };
 
-TSystemSummary SummarizeSystem(const TMatrix& matrix);
+TSystemSummary summarizeSystem(const TMatrix& matrix);
 
 // The summary as a few lines of English text.
-std::vector<std::string> SummaryLines(const TSystemSummary& summary);
+std::vector<std::string> summaryLines(const TSystemSummary& summary);
 
 } // namespace zelvorn

@@ -125,10 +125,10 @@ TEST(Cli, GenerateMakesTheSameSystemFromTheSameSeed) {
     expected.Settings = TSettings{40, 20, 12, 3, 4, false, true};
     TMersenneRandom random(99);
     TMatrixGenerator generator;
-    const TGenerationResult result = generator.Run(expected, random);
+    const TGenerationResult result = generator.run(expected, random);
     // Each completion line is followed by the code that makes the system again.
     EXPECT_EQ(first.out.toStdString(),
-              CompletionMessage(result) + "\nSystem code: 40x20-12-R4c-99\n");
+              completionMessage(result) + "\nSystem code: 40x20-12-R4c-99\n");
     TMatrixFileReader reader;
     const std::unique_ptr<TMatrix> saved = reader.read(a);
     ASSERT_TRUE(saved);
@@ -275,12 +275,12 @@ TEST(Cli, InfoSumsUpWhatGenerateMade) {
 TEST(Cli, DamagedCellsAreWarnedOfAndTheirTextsCannotForgeLines) {
     QTemporaryDir dir;
     TMatrix damaged;
-    damaged.Cell(2, 2).NodeType = ntVertConnector;
-    damaged.Cell(2, 2).NodeNumber = 4; // a numbered connector
-    damaged.Cell(4, 4).NodeType = ntDS;
-    damaged.Cell(4, 4).NodeNumber = 5;
-    damaged.Cell(4, 4).SecurityCode = 9;
-    damaged.Cell(4, 4).Message.assign("\x1B[2J\r\n[Matrix]");
+    damaged.cell(2, 2).NodeType = ntVertConnector;
+    damaged.cell(2, 2).NodeNumber = 4; // a numbered connector
+    damaged.cell(4, 4).NodeType = ntDS;
+    damaged.cell(4, 4).NodeNumber = 5;
+    damaged.cell(4, 4).SecurityCode = 9;
+    damaged.cell(4, 4).Message.assign("\x1B[2J\r\n[Matrix]");
     TMatrixFileWriter writer;
     ASSERT_TRUE(writer.write(damaged, dir.filePath("d.mat")));
     const Outcome outcome = RunTool({"ltg", dir.filePath("d.mat"), dir.filePath("d.ltg")});

@@ -25,7 +25,7 @@ TEST(JsonCommand, WritesTheSameJsonToAFileAndToStandardOutput) {
     TMatrixFileReader reader;
     const std::unique_ptr<TMatrix> matrix = reader.read(Sample);
     ASSERT_TRUE(matrix);
-    EXPECT_EQ(written, SystemJson(*matrix));
+    EXPECT_EQ(written, systemJson(*matrix));
 }
 
 TEST(JsonCommand, RefusesWrongArgumentsAndNamesUnreadableFiles) {

@@ -21,7 +21,7 @@ int RunTool(QStringList arguments, QString* err = nullptr) {
     QString errors;
     QTextStream outStream(&out);
     QTextStream errStream(&errors);
-    const int status = RunCli(arguments, outStream, errStream, drawingCommands());
+    const int status = runCli(arguments, outStream, errStream, drawingCommands());
     errStream.flush();
     if (err)
         *err = errors;
@@ -33,9 +33,9 @@ TEST(MapCommand, DrawsTheGridAsTheWindowDoesAtTheChosenScale) {
     TMatrix matrix;
     matrix.Settings.GridWidth = 12;
     matrix.Settings.GridHeight = 10;
-    matrix.Cell(1, 2).NodeType = ntDS;
-    matrix.Cell(1, 2).NodeNumber = 1;
-    matrix.Cell(1, 2).SecurityCode = scOrange;
+    matrix.cell(1, 2).NodeType = ntDS;
+    matrix.cell(1, 2).NodeNumber = 1;
+    matrix.cell(1, 2).SecurityCode = scOrange;
     TMatrixFileWriter writer;
     ASSERT_TRUE(writer.write(matrix, dir.filePath("m.mat")));
 
@@ -53,11 +53,11 @@ QString SavedSystem(const QTemporaryDir& dir) {
     TMatrix matrix;
     matrix.Settings.GridWidth = 12;
     matrix.Settings.GridHeight = 10;
-    matrix.Cell(4, 6).NodeType = ntSPU;
-    matrix.Cell(4, 6).NodeNumber = 1;
-    matrix.Cell(5, 6).NodeType = ntVertConnector;
-    matrix.Cell(6, 6).NodeType = ntCPU;
-    matrix.Cell(6, 6).NodeNumber = 2;
+    matrix.cell(4, 6).NodeType = ntSPU;
+    matrix.cell(4, 6).NodeNumber = 1;
+    matrix.cell(5, 6).NodeType = ntVertConnector;
+    matrix.cell(6, 6).NodeType = ntCPU;
+    matrix.cell(6, 6).NodeNumber = 2;
     TMatrixFileWriter writer;
     EXPECT_TRUE(writer.write(matrix, dir.filePath("m.mat")));
     return dir.filePath("m.mat");
@@ -158,21 +158,21 @@ TEST(HandoutCommand, WritesTheMapPageThenTheWholeDescription) {
     ASSERT_TRUE(matrix);
     const int pages = test::pdf::Pages(out);
     ASSERT_GE(pages, 2);
-    const QString map = test::pdf::Text(out, 1).simplified();
-    EXPECT_TRUE(map.startsWith(TMapPage::HeaderText(matrix->Settings).simplified()))
+    const QString map = test::pdf::text(out, 1).simplified();
+    EXPECT_TRUE(map.startsWith(TMapPage::headerText(matrix->Settings).simplified()))
         << map.toStdString();
     EXPECT_TRUE(map.contains(QStringLiteral("(1)")));
     QStringList printed;
     for (int page = 2; page <= pages; ++page) {
-        for (const QString& line : test::pdf::Text(out, page).split(QLatin1Char('\n'))) {
+        for (const QString& line : test::pdf::text(out, page).split(QLatin1Char('\n'))) {
             if (!line.trimmed().isEmpty())
                 printed << line.trimmed();
         }
     }
     QStringList described;
-    for (const std::string& line : DescriptionLines(*matrix)) {
-        if (!FromWindows1252(line).trimmed().isEmpty())
-            described << FromWindows1252(line).trimmed();
+    for (const std::string& line : descriptionLines(*matrix)) {
+        if (!fromWindows1252(line).trimmed().isEmpty())
+            described << fromWindows1252(line).trimmed();
     }
     EXPECT_EQ(printed, described);
 }

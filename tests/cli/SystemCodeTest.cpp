@@ -34,14 +34,14 @@ SystemBytes FromCode(const TSystemCode& code) {
     matrix.Settings = code.Settings;
     TMersenneRandom random(code.Seed);
     TMatrixGenerator generator;
-    EXPECT_EQ(generator.Run(matrix, random).Status, TGenerationStatus::Done);
+    EXPECT_EQ(generator.run(matrix, random).Status, TGenerationStatus::Done);
     SystemBytes bytes;
     QBuffer mat(&bytes.Mat);
     mat.open(QIODevice::WriteOnly);
     EXPECT_TRUE(TMatrixFileWriter().write(matrix, mat));
-    bytes.Ltg = QByteArray::fromStdString(LtgText(matrix).Bytes);
-    for (const std::string& line : DescriptionLines(matrix))
-        bytes.Description += FromWindows1252(line) + "\n";
+    bytes.Ltg = QByteArray::fromStdString(ltgText(matrix).Bytes);
+    for (const std::string& line : descriptionLines(matrix))
+        bytes.Description += fromWindows1252(line) + "\n";
     return bytes;
 }
 
@@ -67,7 +67,7 @@ SystemBytes FromOptions(const TSystemCode& code, const QTemporaryDir& dir) {
     // The tool names the code that makes the system again.
     EXPECT_TRUE(made.out.endsWith(
         QStringLiteral("\nSystem code: %1\n")
-            .arg(QString::fromStdString(*FormatSystemCode(s, code.Seed)))))
+            .arg(QString::fromStdString(*formatSystemCode(s, code.Seed)))))
         << made.out.toStdString();
     const Outcome described = RunTool({"describe", mat});
     EXPECT_EQ(described.status, ExitOk) << described.err.toStdString();
@@ -96,7 +96,7 @@ TEST(SystemCode, GivesTheSystemOfTheToolsOptionsByteForByteInTheToolToo) {
         TSettings s;
         s.GridWidth = within(GridSizeLimits.Min, GridSizeLimits.Max);
         s.GridHeight = within(GridSizeLimits.Min, GridSizeLimits.Max);
-        const TLimits steps = MinStepsLimits(s.GridWidth, s.GridHeight);
+        const TLimits steps = minStepsLimits(s.GridWidth, s.GridHeight);
         s.MinStepsToCPU = within(steps.Min, steps.Max);
         s.SystemCode = within(SecurityCodeLimits.Min, SecurityCodeLimits.Max);
         s.SystemRating = within(SecurityRatingLimits.Min, SecurityRatingLimits.Max);
@@ -104,10 +104,10 @@ TEST(SystemCode, GivesTheSystemOfTheToolsOptionsByteForByteInTheToolToo) {
         s.LockRating = within(0, 1) == 1;
         const uint32_t seed = uint32_t(draw());
 
-        const std::optional<std::string> text = FormatSystemCode(s, seed);
+        const std::optional<std::string> text = formatSystemCode(s, seed);
         ASSERT_TRUE(text);
         SCOPED_TRACE(*text);
-        const TSystemCodeReading reading = ReadSystemCode(*text);
+        const TSystemCodeReading reading = readSystemCode(*text);
         ASSERT_TRUE(reading.Code) << reading.Error;
         const SystemBytes fromCode = FromCode(*reading.Code);
         const SystemBytes fromOptions = FromOptions(TSystemCode{s, seed}, dir);

@@ -24,7 +24,7 @@ inline Outcome RunTool(QStringList arguments) {
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    const int status = RunCli(arguments, outStream, errStream);
+    const int status = runCli(arguments, outStream, errStream);
     outStream.flush();
     errStream.flush();
     return {status, out, err};

@@ -66,7 +66,7 @@ private:
     }
     // The cell as the document holds it after the dialog was left.
     const TMatrixCell& stored(int row, int col) const {
-        return m_document->matrix().Cell(row, col);
+        return m_document->matrix().cell(row, col);
     }
     QStringList recordedTexts() const {
         QStringList texts;
@@ -110,7 +110,7 @@ void CellPropertiesDialogTest::open(int row, int col) {
 }
 
 void CellPropertiesDialogTest::fillsFromTheCurrentCell() {
-    TMatrixCell& cell = m_matrix.Cell(4, 6);
+    TMatrixCell& cell = m_matrix.cell(4, 6);
     cell.NodeType = ntDS;
     cell.NodeNumber = 17;
     cell.SecurityCode = scOrange;
@@ -141,7 +141,7 @@ void CellPropertiesDialogTest::fillsFromTheCurrentCell() {
 }
 
 void CellPropertiesDialogTest::showsAConnectorWithNoRating() {
-    TMatrixCell& cell = m_matrix.Cell(1, 1);
+    TMatrixCell& cell = m_matrix.cell(1, 1);
     cell.NodeType = ntVertConnector;
     cell.NodeNumber = -1;
     open(1, 1);
@@ -151,7 +151,7 @@ void CellPropertiesDialogTest::showsAConnectorWithNoRating() {
 }
 
 void CellPropertiesDialogTest::tabOrderRunsRowByRowThroughTheFiles() {
-    m_matrix.Cell(0, 0).NodeType = ntDS;
+    m_matrix.cell(0, 0).NodeType = ntDS;
     open(0, 0);
     QStringList expected{"Edit7", "ComboBox1", "ComboBox2", "ComboBox4", "ComboBox3"};
     for (int i = 0; i < 6; ++i)
@@ -184,8 +184,8 @@ void CellPropertiesDialogTest::enablesByType() {
     QFETCH(int, type);
     QFETCH(bool, codeAndIce);
     QFETCH(bool, files);
-    m_matrix.Cell(0, 0).NodeType = ntDS;
-    m_matrix.Cell(0, 0).NodeNumber = 1;
+    m_matrix.cell(0, 0).NodeType = ntDS;
+    m_matrix.cell(0, 0).NodeNumber = 1;
     open(0, 0);
     list("ComboBox1")->setCurrentIndex(type);
     QCOMPARE(list("ComboBox2")->isEnabled(), codeAndIce);
@@ -200,7 +200,7 @@ void CellPropertiesDialogTest::enablesByType() {
 }
 
 void CellPropertiesDialogTest::exitStoresEveryControl() {
-    TMatrixCell& cell = m_matrix.Cell(2, 3);
+    TMatrixCell& cell = m_matrix.cell(2, 3);
     cell.NodeType = ntDS;
     cell.NodeNumber = 4;
     cell.SecurityRating = 3;
@@ -222,7 +222,7 @@ void CellPropertiesDialogTest::exitStoresEveryControl() {
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(changes.count(), 1);
     QCOMPARE(changes.at(0).at(0).value<DocumentChange>(), DocumentChange::Cell);
-    QCOMPARE(changes.at(0).at(1).toInt(), m_matrix.IndexOf(2, 3));
+    QCOMPARE(changes.at(0).at(1).toInt(), m_matrix.indexOf(2, 3));
     const TMatrixCell& after = stored(2, 3);
     QCOMPARE(after.NodeType, int(ntDS));
     QCOMPARE(after.NodeNumber, 4);
@@ -242,7 +242,7 @@ void CellPropertiesDialogTest::exitStoresEveryControl() {
 }
 
 void CellPropertiesDialogTest::escapeStoresWithoutCheckingTheFocusedBox() {
-    TMatrixCell& cell = m_matrix.Cell(0, 0);
+    TMatrixCell& cell = m_matrix.cell(0, 0);
     cell.NodeType = ntDS;
     cell.NodeNumber = 1;
     open(0, 0);
@@ -291,7 +291,7 @@ void CellPropertiesDialogTest::leavingABoxChecksIt() {
     QFETCH(QString, textAfter);
     QFETCH(int, icon);
     QFETCH(QString, message);
-    m_matrix.Cell(0, 0).NodeType = ntDS;
+    m_matrix.cell(0, 0).NodeType = ntDS;
     open(0, 0);
     typeInto(edit(box), typed);
     QTest::keyClick(edit(box), Qt::Key_Tab);
@@ -309,7 +309,7 @@ void CellPropertiesDialogTest::leavingABoxChecksIt() {
 }
 
 void CellPropertiesDialogTest::leavingTheSecondNameChecksTheFirstValue() {
-    m_matrix.Cell(0, 0).NodeType = ntDS;
+    m_matrix.cell(0, 0).NodeType = ntDS;
     open(0, 0);
     // As left behind by an earlier warning.
     edit(1)->setText(QStringLiteral("5000000"));
@@ -322,7 +322,7 @@ void CellPropertiesDialogTest::leavingTheSecondNameChecksTheFirstValue() {
 }
 
 void CellPropertiesDialogTest::storesNothingWhileABoxHoldsNoNumber() {
-    TMatrixCell& cell = m_matrix.Cell(0, 0);
+    TMatrixCell& cell = m_matrix.cell(0, 0);
     cell.NodeType = ntDS;
     cell.NodeNumber = 2;
     cell.FileValue[0] = 7;
@@ -344,7 +344,7 @@ void CellPropertiesDialogTest::storesNothingWhileABoxHoldsNoNumber() {
 }
 
 void CellPropertiesDialogTest::storesNothingThatTheCellCannotKeep() {
-    TMatrixCell& cell = m_matrix.Cell(0, 0);
+    TMatrixCell& cell = m_matrix.cell(0, 0);
     cell.NodeType = ntDS;
     cell.NodeNumber = 2;
     const TCellList before = m_matrix.CellList;
@@ -390,8 +390,8 @@ void CellPropertiesDialogTest::numbersTheCellByItsNewType() {
     QFETCH(int, oldNumber);
     QFETCH(int, newType);
     QFETCH(int, expected);
-    m_matrix.Cell(10, 10).NodeNumber = 17;
-    TMatrixCell& cell = m_matrix.Cell(5, 5);
+    m_matrix.cell(10, 10).NodeNumber = 17;
+    TMatrixCell& cell = m_matrix.cell(5, 5);
     cell.NodeType = oldType;
     cell.NodeNumber = oldNumber;
     open(5, 5);
@@ -404,7 +404,7 @@ void CellPropertiesDialogTest::numbersTheCellByItsNewType() {
 }
 
 void CellPropertiesDialogTest::namesKeepFifteenCharacters() {
-    TMatrixCell& cell = m_matrix.Cell(0, 0);
+    TMatrixCell& cell = m_matrix.cell(0, 0);
     cell.NodeType = ntDS;
     open(0, 0);
     typeInto(edit(8), QStringLiteral("ABCDEFGHIJKLMNOPQ"));
@@ -418,7 +418,7 @@ void CellPropertiesDialogTest::namesKeepFifteenCharacters() {
 
 void CellPropertiesDialogTest::readsNumbersInTheUsersLocale() {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    TMatrixCell& cell = m_matrix.Cell(0, 0);
+    TMatrixCell& cell = m_matrix.cell(0, 0);
     cell.NodeType = ntDS;
     open(0, 0);
     typeInto(edit(14), QStringLiteral("3,5"));

@@ -18,7 +18,7 @@ private slots:
 
 namespace {
 // Shows the dialog with `shown` in its line, ready for keys.
-QLineEdit* Open(SystemCodeDialog& dialog, const QString& shown) {
+QLineEdit* open(SystemCodeDialog& dialog, const QString& shown) {
     dialog.setCode(shown);
     dialog.show();
     if (!QTest::qWaitForWindowActive(&dialog))
@@ -29,7 +29,7 @@ QLineEdit* Open(SystemCodeDialog& dialog, const QString& shown) {
 
 void SystemCodeDialogTest::enterCreatesFromWhatWasTyped() {
     SystemCodeDialog dialog;
-    QLineEdit* line = Open(dialog, QStringLiteral("30x30-15-B4-99"));
+    QLineEdit* line = open(dialog, QStringLiteral("30x30-15-B4-99"));
     QVERIFY(line);
     QVERIFY(line->hasFocus());
     // The shown code is selected: typing replaces it.
@@ -42,7 +42,7 @@ void SystemCodeDialogTest::enterCreatesFromWhatWasTyped() {
 
 void SystemCodeDialogTest::aBadCodeKeepsTheDialogOpenAndSaysWhy() {
     SystemCodeDialog dialog;
-    QLineEdit* line = Open(dialog, QString());
+    QLineEdit* line = open(dialog, QString());
     QVERIFY(line);
     QTest::keyClicks(line, QStringLiteral("30x30-16-B4-1"));
     QTest::keyClick(line, Qt::Key_Return);
@@ -69,7 +69,7 @@ void SystemCodeDialogTest::aBadCodeKeepsTheDialogOpenAndSaysWhy() {
 
 void SystemCodeDialogTest::escapeCancels() {
     SystemCodeDialog dialog;
-    QLineEdit* line = Open(dialog, QStringLiteral("30x30-15-B4-99"));
+    QLineEdit* line = open(dialog, QStringLiteral("30x30-15-B4-99"));
     QVERIFY(line);
     QTest::keyClick(line, Qt::Key_Escape);
     QVERIFY(!dialog.isVisible());

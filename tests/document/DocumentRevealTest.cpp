@@ -19,13 +19,13 @@ std::vector<int> cellsWhere(const MatrixDocument& document, bool (*kind)(int32_t
     const TMatrix& matrix = document.matrix();
     for (int32_t row = 0; row < matrix.GridHeight(); ++row)
         for (int32_t col = 0; col < matrix.GridWidth(); ++col)
-            if (kind(matrix.Cell(row, col).NodeType))
-                cells.push_back(matrix.IndexOf(row, col));
+            if (kind(matrix.cell(row, col).NodeType))
+                cells.push_back(matrix.indexOf(row, col));
     return cells;
 }
 
 bool isNodeType(int32_t type) {
-    return IsNode(type);
+    return isNode(type);
 }
 bool isConnectorType(int32_t type) {
     return type == ntVertConnector || type == ntHorzConnector;

@@ -17,7 +17,7 @@ TMatrix Generated(const TSettings& settings, uint32_t seed) {
     matrix.Settings = settings;
     TMersenneRandom random(seed);
     TMatrixGenerator generator;
-    generator.Run(matrix, random);
+    generator.run(matrix, random);
     return matrix;
 }
 
@@ -27,10 +27,10 @@ void LookAtANode(MatrixDocument& document) {
     const TMatrix& matrix = document.matrix();
     for (int row = 0; row < matrix.GridHeight(); ++row)
         for (int col = 0; col < matrix.GridWidth(); ++col)
-            if (matrix.Cell(row, col).NodeNumber > 0) {
+            if (matrix.cell(row, col).NodeNumber > 0) {
                 document.setCursorCell(col, row);
                 document.updateCurIndex();
-                QVERIFY(!document.storeCellEntry(CellEntryFromCell(document.currentCell())));
+                QVERIFY(!document.storeCellEntry(cellEntryFromCell(document.currentCell())));
                 return;
             }
     QFAIL("no node in the system");
@@ -55,7 +55,7 @@ void DocumentSeedTest::eachCreationTakesAFreshSeedThatLookingDoesNotMove() {
     const uint32_t first = *quiet.seed();
     QCOMPARE(looking.seed(), quiet.seed());
     QVERIFY(quiet.matrix().CellList == Generated(quiet.settings(), first).CellList);
-    QCOMPARE(quiet.systemCode(), QString::fromStdString(*FormatSystemCode(TSettings{}, first)));
+    QCOMPARE(quiet.systemCode(), QString::fromStdString(*formatSystemCode(TSettings{}, first)));
 
     for (int look = 0; look < 5; ++look)
         LookAtANode(looking);
@@ -74,7 +74,7 @@ void DocumentSeedTest::aCodeGivesItsSettingsAndSystemAsOneStep() {
     const QString codeBefore = document.systemCode();
     QSignalSpy changed(&document, &MatrixDocument::changed);
 
-    const TSystemCodeReading reading = ReadSystemCode("12x40-13-o1r-5");
+    const TSystemCodeReading reading = readSystemCode("12x40-13-o1r-5");
     QVERIFY(reading.Code);
     QCOMPARE(document.createFromCode(*reading.Code).Status, TGenerationStatus::Done);
     const TSettings expected{12, 40, 13, 2, 1, true, false};

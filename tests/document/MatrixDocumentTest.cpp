@@ -21,7 +21,7 @@ const QString SampleFile = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x1
 
 // What the current cell's dialog would store if the user only left it.
 TCellEntry entryOfCurrentCell(const MatrixDocument& document) {
-    return CellEntryFromCell(document.currentCell());
+    return cellEntryFromCell(document.currentCell());
 }
 
 void pointAt(MatrixDocument& document, int row, int col) {
@@ -34,7 +34,7 @@ void pointAtANode(MatrixDocument& document) {
     const TMatrix& matrix = document.matrix();
     for (int row = 0; row < matrix.GridHeight(); ++row)
         for (int col = 0; col < matrix.GridWidth(); ++col)
-            if (matrix.Cell(row, col).NodeNumber > 0)
+            if (matrix.cell(row, col).NodeNumber > 0)
                 return pointAt(document, row, col);
     QFAIL("no node in the system");
 }
@@ -127,7 +127,7 @@ void MatrixDocumentTest::undoBringsBackCellsOutsideTheGrid() {
     matrix.Settings.GridWidth = 10;
     matrix.Settings.GridHeight = 10;
     matrix.CellList[CellCount - 1].NodeType = ntDS;
-    matrix.Cell(0, 0).NodeType = ntSAN;
+    matrix.cell(0, 0).NodeType = ntSAN;
     MatrixDocument document(3);
     document.reset(matrix);
     document.clearCells();
@@ -233,7 +233,7 @@ void MatrixDocumentTest::aFailedOpenOrSaveChangesNothing() {
 
 // A system read from a file keeps no seed, so its code is unknown: null.
 void MatrixDocumentTest::jsonCarriesTheSystemCodeWhenTheDocumentKnowsIt() {
-    const TSystemCode code = *ReadSystemCode("30x30-15-B4-3349721418").Code;
+    const TSystemCode code = *readSystemCode("30x30-15-B4-3349721418").Code;
     const struct {
         const char* Name;
         std::function<void(MatrixDocument&)> Make;
@@ -262,7 +262,7 @@ void MatrixDocumentTest::jsonCarriesTheSystemCodeWhenTheDocumentKnowsIt() {
         if (c.Expected.isUndefined()) {
             QVERIFY2(!document.systemCode().isEmpty(), c.Name);
             QCOMPARE(written, QJsonValue(document.systemCode()));
-            const TSystemCodeReading reading = ReadSystemCode(written.toString().toStdString());
+            const TSystemCodeReading reading = readSystemCode(written.toString().toStdString());
             QVERIFY2(reading.Code, reading.Error.c_str());
             QVERIFY2(reading.Code->Settings == document.settings(), c.Name);
             QCOMPARE(reading.Code->Seed, *document.seed());

@@ -59,7 +59,7 @@ std::vector<std::string> SectionLines(const std::string& text, const std::string
 using Warnings = std::vector<std::pair<TLtgWarning, int32_t>>;
 
 std::string ExportCollecting(const TMatrix& matrix, Warnings& warnings) {
-    return LtgText(matrix, [&](TLtgWarning w, int32_t n) { warnings.emplace_back(w, n); }).Bytes;
+    return ltgText(matrix, [&](TLtgWarning w, int32_t n) { warnings.emplace_back(w, n); }).Bytes;
 }
 
 TEST(LtgText, WritesTheThreeNodeSystemByteForByte) {
@@ -84,7 +84,7 @@ TEST(LtgText, WritesTheThreeNodeSystemByteForByte) {
 TEST(LtgText, EmptyGridGivesOnlyTheMatrixSection) {
     HandMadeMatrix m;
     m.vertical(3, 3); // connectors are numbered -1 and count for nothing
-    EXPECT_EQ(LtgText(m).Bytes, "[Matrix]\r\nDescription=Zelvorn beta2\r\nNodes=0\r\nEntry=1\r\n");
+    EXPECT_EQ(ltgText(m).Bytes, "[Matrix]\r\nDescription=Zelvorn beta2\r\nNodes=0\r\nEntry=1\r\n");
 }
 
 TEST(LtgText, NumberingGapsGetNoSectionAndNoLink) {
@@ -92,7 +92,7 @@ TEST(LtgText, NumberingGapsGetNoSectionAndNoLink) {
     m.node(0, 0, ntSAN, 1);
     m.horizontal(0, 1); // node 2 stood at (0, 2) and was emptied
     m.node(6, 6, ntCPU, 4);
-    const std::string text = LtgText(m).Bytes;
+    const std::string text = ltgText(m).Bytes;
     EXPECT_NE(text.find("Nodes=4\r\n"), std::string::npos);
     EXPECT_NE(text.find("[Node1]\r\nType=SAN Green-5 0 0\r\nLinks=\r\n[Node4]\r\n"),
               std::string::npos)
@@ -115,7 +115,7 @@ TEST(LtgText, FilesListOnlyValuedFilesOfADataStore) {
     TMatrixCell& spu = m.node(0, 8, ntSPU, 3); // only a DS shows files
     HandMadeMatrix::file(spu, 1, "Stray", 10, 9);
 
-    const std::string text = LtgText(m).Bytes;
+    const std::string text = ltgText(m).Bytes;
     EXPECT_EQ(SectionLines(text, "Node1"),
               (std::vector<std::string>{"Type=DS Green-5 0 0", "Files=First/10/500 Third/30/700 ",
                                         "Links="}));
@@ -136,12 +136,12 @@ TEST(LtgText, LinksGoDownLeftUpRightThroughMatchingConnectors) {
     m.node(2, 4, ntSAN, 4); // up
     m.horizontal(4, 5);
     m.node(4, 6, ntIOP, 2); // right
-    EXPECT_EQ(SectionLines(LtgText(m).Bytes, "Node5")[1], "Links=3/1/4/2");
+    EXPECT_EQ(SectionLines(ltgText(m).Bytes, "Node5")[1], "Links=3/1/4/2");
 
-    m.matrix().Cell(6, 4).NodeNumber = 0;        // an unnumbered node is left out
+    m.matrix().cell(6, 4).NodeNumber = 0;        // an unnumbered node is left out
     m.vertical(3, 4).NodeType = ntHorzConnector; // a connector across the way joins nothing
-    m.matrix().Cell(4, 6).NodeType = ntPending;  // a pending cell is no node
-    EXPECT_EQ(SectionLines(LtgText(m).Bytes, "Node5")[1], "Links=1");
+    m.matrix().cell(4, 6).NodeType = ntPending;  // a pending cell is no node
+    EXPECT_EQ(SectionLines(ltgText(m).Bytes, "Node5")[1], "Links=1");
 }
 
 TEST(LtgText, NodesOnTheBorderLinkNothingOutward) {
@@ -156,12 +156,12 @@ TEST(LtgText, NodesOnTheBorderLinkNothingOutward) {
     m.node(5, 1, ntSM, 4); // "right" of (4, 9) if rows wrapped
     m.node(9, 6, ntSPU, 5);
     TCellList& list = m.matrix().CellList;
-    list[m.matrix().IndexOf(10, 6)].NodeType = ntVertConnector; // "below" the last row
-    list[m.matrix().IndexOf(11, 6)].NodeType = ntSM;
-    list[m.matrix().IndexOf(11, 6)].NodeNumber = 9;
+    list[m.matrix().indexOf(10, 6)].NodeType = ntVertConnector; // "below" the last row
+    list[m.matrix().indexOf(11, 6)].NodeType = ntSM;
+    list[m.matrix().indexOf(11, 6)].NodeNumber = 9;
     m.node(0, 2, ntSAN, 7);
 
-    const std::string text = LtgText(m).Bytes;
+    const std::string text = ltgText(m).Bytes;
     for (const char* section : {"Node1", "Node3", "Node5", "Node7"})
         EXPECT_EQ(SectionLines(text, section).at(1), "Links=") << section;
     EXPECT_NE(text.find("Nodes=7\r\n"), std::string::npos) << "records past the grid do not count";
@@ -227,8 +227,8 @@ TEST(LtgText, DamagedCellsWarnAndTheExportGoesOn) {
         EXPECT_EQ(SectionLines(text, "Node2"), expected);
         EXPECT_EQ(SectionLines(text, "Node3").size(), 2u) << "the export went on";
     }
-    EXPECT_STREQ(LtgWarningText(code1), "Invalid Export Code 1");
-    EXPECT_STREQ(LtgWarningText(code2), "Invalid Export Code 2");
+    EXPECT_STREQ(ltgWarningText(code1), "Invalid Export Code 1");
+    EXPECT_STREQ(ltgWarningText(code2), "Invalid Export Code 2");
 }
 
 TEST(LtgText, ANumberBorneTwiceMergesIntoOneSection) {
@@ -245,10 +245,10 @@ TEST(LtgText, ANumberBorneTwiceMergesIntoOneSection) {
 
     // The second cell's keys replace the first's where they stand; its ICEType is new
     // and goes last; the first cell's Files and Mesg stay.
-    EXPECT_EQ(SectionLines(LtgText(m).Bytes, "Node2"),
+    EXPECT_EQ(SectionLines(ltgText(m).Bytes, "Node2"),
               (std::vector<std::string>{"Type=SPU Red-5 3 3", "Files=Old/10/400 ",
                                         "Links=", "Mesg=N\xF3mina", "ICEType=Black Killer-11"}));
-    const std::string text = LtgText(m).Bytes;
+    const std::string text = ltgText(m).Bytes;
     EXPECT_LT(text.find("[Node1]"), text.find("[Node2]"));
     EXPECT_LT(text.find("[Node2]"), text.find("[Node3]"));
     EXPECT_EQ(text.find("[Node2]"), text.rfind("[Node2]"));
@@ -259,16 +259,16 @@ TEST(LtgText, ANumberBorneTwiceMergesIntoOneSection) {
 TEST(LtgText, LineBreaksAndNulInTextsBecomeBlanksAndTheNodesAreNamed) {
     using namespace std::string_literals;
     HandMadeMatrix m = ThreeNodeSystem();
-    TMatrixCell& san = m.matrix().Cell(2, 14);
+    TMatrixCell& san = m.matrix().cell(2, 14);
     san.Message.assign("a\0b"s);
-    TMatrixCell& spu = m.matrix().Cell(4, 14);
+    TMatrixCell& spu = m.matrix().cell(4, 14);
     HandMadeMatrix::file(spu, 1, "not\nwritten", 10, 4); // an SPU's files are not exported
-    TMatrixCell& ds = m.matrix().Cell(4, 16);
+    TMatrixCell& ds = m.matrix().cell(4, 16);
     ds.Message.assign("Payroll\r\n[Matrix]\r\nEntry=7\n");
     ds.FileName[1].assign("File\rname2");
     HandMadeMatrix::file(ds, 3, "no\nvalue", 10, 0); // a file without value is not either
 
-    const TLtgText text = LtgText(m);
+    const TLtgText text = ltgText(m);
     EXPECT_EQ(text.BlankedNodes, (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(SectionLines(text.Bytes, "Node1").at(2), "Mesg=a b");
     EXPECT_EQ(SectionLines(text.Bytes, "Node3"),
@@ -278,10 +278,10 @@ TEST(LtgText, LineBreaksAndNulInTextsBecomeBlanksAndTheNodesAreNamed) {
     EXPECT_EQ(text.Bytes.find('\0'), std::string::npos);
     EXPECT_EQ(text.Bytes.find("\r\nEntry=7"), std::string::npos);
 
-    EXPECT_TRUE(LtgText(ThreeNodeSystem()).BlankedNodes.empty());
-    EXPECT_EQ(BlankedNodesText({3}),
+    EXPECT_TRUE(ltgText(ThreeNodeSystem()).BlankedNodes.empty());
+    EXPECT_EQ(blankedNodesText({3}),
               "Line breaks and NUL characters were written as blanks in the texts of node 3.");
-    EXPECT_EQ(BlankedNodesText({1, 3, 12}), "Line breaks and NUL characters were written as "
+    EXPECT_EQ(blankedNodesText({1, 3, 12}), "Line breaks and NUL characters were written as "
                                             "blanks in the texts of nodes 1, 3, 12.");
 }
 
@@ -305,10 +305,10 @@ TEST(LtgWriter, ReplacesAnExistingFileEntirely) {
     WriteAll(path, std::string(5000, 'x') + "\r\n[Other]\r\nKey=kept?\r\n");
 
     HandMadeMatrix m = ThreeNodeSystem();
-    m.matrix().Cell(4, 14).Message.assign("two\nlines");
+    m.matrix().cell(4, 14).Message.assign("two\nlines");
     TLtgWriter writer;
     ASSERT_TRUE(writer.write(m, path)) << writer.errorString().toStdString();
-    EXPECT_EQ(ReadAll(path), LtgText(m).Bytes);
+    EXPECT_EQ(ReadAll(path), ltgText(m).Bytes);
     EXPECT_EQ(writer.blankedNodes(), std::vector<int32_t>{2});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"system.ltg"})
         << "no temporary file left behind";

@@ -27,7 +27,7 @@ QByteArray Record(const std::vector<std::pair<int, const char*>>& runs) {
     return record;
 }
 
-QByteArray Write(const TMatrix& matrix) {
+QByteArray write(const TMatrix& matrix) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -47,16 +47,16 @@ std::unique_ptr<TMatrix> Read(const QByteArray& bytes) {
 }
 
 QByteArray RecordOf(const QByteArray& file, const TMatrix& matrix, int row, int col) {
-    return file.mid(MatrixRecordSize * (1 + matrix.IndexOf(row, col)), MatrixRecordSize);
+    return file.mid(MatrixRecordSize * (1 + matrix.indexOf(row, col)), MatrixRecordSize);
 }
 
 TEST(MatrixFileFormat, WritesTheExactRecordBytes) {
     TMatrix matrix; // default settings: 30 x 30
-    TMatrixCell& connector = matrix.Cell(0, 1);
+    TMatrixCell& connector = matrix.cell(0, 1);
     connector.NodeType = ntVertConnector;
     connector.NodeNumber = -1;
 
-    TMatrixCell& ds = matrix.Cell(2, 0);
+    TMatrixCell& ds = matrix.cell(2, 0);
     ds.NodeType = ntDS;
     ds.NodeNumber = 3;
     ds.ParentType = ntSPU;
@@ -75,7 +75,7 @@ TEST(MatrixFileFormat, WritesTheExactRecordBytes) {
     ds.FileName[0].assign("Ab\xF3");
     ds.FileName[5].assign("z");
 
-    const QByteArray file = Write(matrix);
+    const QByteArray file = write(matrix);
     ASSERT_EQ(file.size(), 185606);
     EXPECT_EQ(file.left(MatrixRecordSize), Record({{0, "00 1E 00 1E 00 0F 00 00 00 04 01"}}));
     EXPECT_EQ(RecordOf(file, matrix, 0, 1), Record({{0, "00 07 FF FF"}}));
@@ -98,7 +98,7 @@ TEST(MatrixFileFormat, HeaderHoldsTheSettingsWidthFirst) {
                        .SystemRating = 12,
                        .LockCode = false,
                        .LockRating = true};
-    const QByteArray file = Write(matrix);
+    const QByteArray file = write(matrix);
     EXPECT_EQ(file.left(MatrixRecordSize), Record({{0, "00 14 00 0A 00 07 00 02 00 0C 00"}}));
 }
 
@@ -108,8 +108,8 @@ TEST(MatrixFileFormat, FileLengthIsOneRecordPerCellAfterTheHeader) {
         TMatrix matrix;
         matrix.Settings.GridWidth = width;
         matrix.Settings.GridHeight = height;
-        EXPECT_EQ(Write(matrix).size(), length) << width << " x " << height;
-        EXPECT_EQ(MatrixFileSize(width, height), length);
+        EXPECT_EQ(write(matrix).size(), length) << width << " x " << height;
+        EXPECT_EQ(matrixFileSize(width, height), length);
     }
 }
 
@@ -120,11 +120,11 @@ TEST(MatrixFileFormat, NumbersKeepTheirLow16BitsAsSignedValues) {
     matrix.Settings.GridWidth = 10;
     matrix.Settings.GridHeight = 10;
     for (size_t i = 0; i < written_read.size(); ++i)
-        matrix.Cell(1, 3).FileValue[i] = written_read[i].first;
-    const auto read = Read(Write(matrix));
+        matrix.cell(1, 3).FileValue[i] = written_read[i].first;
+    const auto read = Read(write(matrix));
     ASSERT_NE(read, nullptr);
     for (size_t i = 0; i < written_read.size(); ++i)
-        EXPECT_EQ(read->Cell(1, 3).FileValue[i], written_read[i].second)
+        EXPECT_EQ(read->cell(1, 3).FileValue[i], written_read[i].second)
             << "written " << written_read[i].first;
 }
 
@@ -140,9 +140,9 @@ TMatrix DecoratedSystem() {
                        .LockRating = false};
     TMersenneRandom random(2024);
     TMatrixGenerator generator;
-    EXPECT_EQ(generator.Run(matrix, random).Status, TGenerationStatus::Done);
+    EXPECT_EQ(generator.run(matrix, random).Status, TGenerationStatus::Done);
 
-    TMatrixCell& first = matrix.Cell(0, 0);
+    TMatrixCell& first = matrix.cell(0, 0);
     first.NodeType = ntDS;
     first.NodeNumber = 321;
     first.ParentType = ntCPU;
@@ -162,7 +162,7 @@ TMatrix DecoratedSystem() {
     for (int i = 0; i < FilesPerCell; ++i)
         first.FileName[i].assign(std::string(14, char('a' + i)) + "\xF3");
 
-    TMatrixCell& last = matrix.Cell(13, 23);
+    TMatrixCell& last = matrix.cell(13, 23);
     last.NodeType = ntPending;
     last.SpareFlags = {true, true, true, true};
     last.Message.assign("\xA1"
@@ -172,9 +172,9 @@ TMatrix DecoratedSystem() {
 
 TEST(MatrixFileFormat, RoundTripGivesBackEveryFieldOfEveryCell) {
     const TMatrix original = DecoratedSystem();
-    ASSERT_EQ(original.Cell(0, 0).FileName[0].length(), 15);
+    ASSERT_EQ(original.cell(0, 0).FileName[0].length(), 15);
 
-    const auto read = Read(Write(original));
+    const auto read = Read(write(original));
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->CellList == original.CellList);
     TSettings expected = original.Settings;
@@ -186,8 +186,8 @@ TEST(MatrixFileFormat, RoundTripGivesBackEveryFieldOfEveryCell) {
     bool sawConnector = false;
     for (int row = 0; row < 14; ++row)
         for (int col = 0; col < 24; ++col)
-            if (read->Cell(row, col).NodeType == ntVertConnector) {
-                EXPECT_EQ(read->Cell(row, col).NodeNumber, -1);
+            if (read->cell(row, col).NodeType == ntVertConnector) {
+                EXPECT_EQ(read->cell(row, col).NodeNumber, -1);
                 sawConnector = true;
             }
     EXPECT_TRUE(sawConnector);
@@ -195,10 +195,10 @@ TEST(MatrixFileFormat, RoundTripGivesBackEveryFieldOfEveryCell) {
 
 TEST(MatrixFileFormat, TextPaddingIsZeroAfterAShortText) {
     TMatrix matrix;
-    matrix.Cell(0, 0).Message.assign(std::string(63, 'x'));
-    matrix.Cell(0, 0).Message.assign("ab"); // was longer: no trace of it may remain
-    matrix.Cell(0, 0).FileName[2].assign("n");
-    const QByteArray record = RecordOf(Write(matrix), matrix, 0, 0);
+    matrix.cell(0, 0).Message.assign(std::string(63, 'x'));
+    matrix.cell(0, 0).Message.assign("ab"); // was longer: no trace of it may remain
+    matrix.cell(0, 0).FileName[2].assign("n");
+    const QByteArray record = RecordOf(write(matrix), matrix, 0, 0);
     EXPECT_EQ(record.mid(46, 64), FromHex("02 61 62") + QByteArray(61, '\0'));
     EXPECT_EQ(record.mid(142, 16), FromHex("01 6E") + QByteArray(14, '\0'));
 }
@@ -223,12 +223,12 @@ TEST_P(MatrixFileSamples, ReadAsGeneratedAndWriteBackByteForByte) {
     generated.Settings = sample.settings;
     TMersenneRandom random(sample.seed);
     TMatrixGenerator generator;
-    ASSERT_EQ(generator.Run(generated, random).Status, TGenerationStatus::Done);
+    ASSERT_EQ(generator.run(generated, random).Status, TGenerationStatus::Done);
 
     const auto read = Read(bytes);
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->CellList == generated.CellList);
-    EXPECT_EQ(Write(*read), bytes);
+    EXPECT_EQ(write(*read), bytes);
     TMatrixFileWriter encoder;
     EXPECT_EQ(encoder.encode(*read), bytes) << "the whole file in one buffer, byte for byte";
 }

@@ -21,11 +21,11 @@ TMatrix SmallSystem() {
     TMatrix matrix;
     matrix.Settings.GridWidth = 10;
     matrix.Settings.GridHeight = 10;
-    matrix.Cell(0, 0).NodeType = ntDS;
-    matrix.Cell(0, 0).Message.assign("mensaje");
-    matrix.Cell(9, 9).FileName[5].assign("datos");
-    matrix.Cell(0, 1).NodeType = ntHorzConnector;
-    matrix.Cell(0, 1).NodeNumber = -1;
+    matrix.cell(0, 0).NodeType = ntDS;
+    matrix.cell(0, 0).Message.assign("mensaje");
+    matrix.cell(9, 9).FileName[5].assign("datos");
+    matrix.cell(0, 1).NodeType = ntHorzConnector;
+    matrix.cell(0, 1).NodeNumber = -1;
     return matrix;
 }
 
@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"MessageLength200",
                    [](QByteArray& f) { f[FirstCell + MessageOffset] = char(200); }, "",
                    [](const TMatrix& m) {
-                       const std::string_view message = m.Cell(0, 0).Message.view();
+                       const std::string_view message = m.cell(0, 0).Message.view();
                        EXPECT_EQ(message.size(), 63u);
                        EXPECT_EQ(message.substr(0, 8), std::string_view("mensaje\0", 8));
                    }},
@@ -151,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                    // The field ends the file: reading on would run past the data.
                    [](QByteArray& f) { f[f.size() - 16] = char(200); }, "",
                    [](const TMatrix& m) {
-                       EXPECT_EQ(m.Cell(9, 9).FileName[5].view(),
+                       EXPECT_EQ(m.cell(9, 9).FileName[5].view(),
                                  std::string_view("datos\0\0\0\0\0\0\0\0\0\0", 15));
                    }},
         ReaderCase{"TrailingJunkIgnored", [](QByteArray& f) { f.append(500, '\xAB'); }, "",
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "",
                    [](const TMatrix& m) {
                        EXPECT_FALSE(m.Settings.LockCode);
-                       EXPECT_EQ(m.Cell(0, 0).SpareFlags, (std::array{true, false, false, false}));
+                       EXPECT_EQ(m.cell(0, 0).SpareFlags, (std::array{true, false, false, false}));
                    }},
         ReaderCase{"OutOfRangeValuesKept",
                    [](QByteArray& f) {
@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const TMatrix& m) {
                        EXPECT_EQ(m.Settings.MinStepsToCPU, 500);
                        EXPECT_EQ(m.Settings.SystemCode, -7);
-                       EXPECT_EQ(m.Cell(0, 0).NodeType, 1234);
-                       EXPECT_EQ(m.Cell(0, 0).IceType, 77);
+                       EXPECT_EQ(m.cell(0, 0).NodeType, 1234);
+                       EXPECT_EQ(m.cell(0, 0).IceType, 77);
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 

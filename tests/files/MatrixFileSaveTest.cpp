@@ -21,24 +21,24 @@ TMatrix SmallSystem() {
     TMatrix matrix;
     matrix.Settings.GridWidth = 10;
     matrix.Settings.GridHeight = 10;
-    matrix.Cell(4, 4).NodeType = ntSAN;
-    matrix.Cell(4, 4).NodeNumber = 1;
+    matrix.cell(4, 4).NodeType = ntSAN;
+    matrix.cell(4, 4).NodeNumber = 1;
     return matrix;
 }
 
-bool Contains(const QString& text, const QString& part) {
+bool contains(const QString& text, const QString& part) {
     return text.contains(part);
 }
 
 TEST(MatrixFileSave, WriterReportsADeviceThatFillsUp) {
-    const qint64 full = MatrixFileSize(10, 10);
+    const qint64 full = matrixFileSize(10, 10);
     // Nothing fits; the header fits; a write cut short inside a record; the last byte missing.
     for (qint64 capacity :
          {qint64(0), qint64(MatrixRecordSize), qint64(MatrixRecordSize * 3 + 100), full - 1}) {
         test::FailDevice device(capacity);
         TMatrixFileWriter writer;
         EXPECT_FALSE(writer.write(SmallSystem(), device)) << capacity;
-        EXPECT_TRUE(Contains(writer.errorString(),
+        EXPECT_TRUE(contains(writer.errorString(),
                              QStringLiteral("write error after %1 bytes").arg(capacity)))
             << writer.errorString().toStdString();
     }
@@ -52,13 +52,13 @@ TEST(MatrixFileSave, SaveReplacesAnExistingLongerFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("sistema.mat"));
-    Put(path, QByteArray(MatrixFileSize(30, 30), 'x'));
+    Put(path, QByteArray(matrixFileSize(30, 30), 'x'));
 
     TMatrixFileWriter writer;
     ASSERT_TRUE(writer.write(SmallSystem(), path)) << writer.errorString().toStdString();
     const auto read = TMatrixFileReader().read(path);
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(Contents(path).size(), MatrixFileSize(10, 10));
+    EXPECT_EQ(Contents(path).size(), matrixFileSize(10, 10));
     EXPECT_TRUE(read->CellList == SmallSystem().CellList);
 }
 

@@ -35,8 +35,8 @@ TMatrix LargestSystem() {
     TMatrix matrix;
     matrix.Settings.GridWidth = 99;
     matrix.Settings.GridHeight = 99;
-    matrix.Cell(0, 0).NodeType = ntSAN;
-    matrix.Cell(0, 0).NodeNumber = 1;
+    matrix.cell(0, 0).NodeType = ntSAN;
+    matrix.cell(0, 0).NodeNumber = 1;
     return matrix;
 }
 
@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FailingSave{"LtgAtTheFlush", 40,
                                   [](const QString& path) {
                                       TMatrix matrix;
-                                      matrix.Cell(0, 0).NodeType = ntSAN;
-                                      matrix.Cell(0, 0).NodeNumber = 1;
+                                      matrix.cell(0, 0).NodeType = ntSAN;
+                                      matrix.cell(0, 0).NodeNumber = 1;
                                       TLtgWriter writer;
                                       writer.write(matrix, path);
                                       return writer.errorString();
@@ -218,7 +218,7 @@ TEST(FailureReason, TheSystemSpeaksOnlyWhereQtDoesNot) {
         {full, EIO, "No space left on device"}, // the device's own text wins
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FailureReason(c.device, c.savedErrno), c.reason) << c.savedErrno;
+        EXPECT_EQ(failureReason(c.device, c.savedErrno), c.reason) << c.savedErrno;
 }
 
 } // namespace

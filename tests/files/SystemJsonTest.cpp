@@ -44,7 +44,7 @@ HandMadeMatrix ThreeNodeSystem() {
 }
 
 TEST(SystemJson, WritesTheThreeNodeSystemWithItsKeysInOrder) {
-    EXPECT_EQ(SystemJson(ThreeNodeSystem(), QStringLiteral("30x30-15-B4-3349721418")).toStdString(),
+    EXPECT_EQ(systemJson(ThreeNodeSystem(), QStringLiteral("30x30-15-B4-3349721418")).toStdString(),
               R"({
   "format": {
     "name": "zelvorn-system",
@@ -118,7 +118,7 @@ TEST(SystemJson, WritesTheThreeNodeSystemWithItsKeysInOrder) {
 }
 
 TEST(SystemJson, AnEmptyGridHasNoNodesAndNoLinks) {
-    const QJsonObject json = QJsonDocument::fromJson(SystemJson(HandMadeMatrix(10, 12))).object();
+    const QJsonObject json = QJsonDocument::fromJson(systemJson(HandMadeMatrix(10, 12))).object();
     EXPECT_EQ(json["system"]["width"], 10);
     EXPECT_EQ(json["system"]["height"], 12);
     EXPECT_EQ(json["system"]["systemCode"], QJsonValue::Null) << "no code given";
@@ -136,7 +136,7 @@ std::unique_ptr<TMatrix> Sample(const char* name) {
 
 // Every pair a node's Links key names in the .ltg text, the smaller number first.
 TPairs LtgLinks(const TMatrix& matrix) {
-    const QString ltg = QString::fromLatin1(LtgText(matrix).Bytes);
+    const QString ltg = QString::fromLatin1(ltgText(matrix).Bytes);
     static const QRegularExpression section(QStringLiteral("\\[Node(\\d+)\\]([^\\[]*)"));
     static const QRegularExpression links(QStringLiteral("\r\nLinks=([^\r]*)\r\n"));
     TPairs pairs;
@@ -170,13 +170,13 @@ TEST(SystemJson, LinksAreTheAdjacencyOfTheLtgExport) {
     big->Settings.GridHeight = 99;
     big->Settings.MinStepsToCPU = 40;
     TMersenneRandom random(99u);
-    TMatrixGenerator().Run(*big, random);
+    TMatrixGenerator().run(*big, random);
     systems.emplace_back("generated 99 x 99", std::move(big));
 
     for (const auto& [name, matrix] : systems) {
         ASSERT_TRUE(matrix);
         QJsonParseError error;
-        const QJsonDocument json = QJsonDocument::fromJson(SystemJson(*matrix), &error);
+        const QJsonDocument json = QJsonDocument::fromJson(systemJson(*matrix), &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << name;
         const TPairs links = JsonLinks(json.object());
         EXPECT_FALSE(links.empty()) << name;
@@ -195,14 +195,14 @@ TEST(SystemJson, DamagedTextsAndCodesComeOutAsValidJson) {
     const std::unique_ptr<TMatrix> matrix = Sample("damaged-texts-and-codes.mat");
     ASSERT_TRUE(matrix);
     QJsonParseError error;
-    const QJsonObject json = QJsonDocument::fromJson(SystemJson(*matrix), &error).object();
+    const QJsonObject json = QJsonDocument::fromJson(systemJson(*matrix), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
 
     EXPECT_EQ(json["system"]["securityCode"], QJsonValue::Null);
     EXPECT_EQ(json["system"]["systemCode"], QJsonValue::Null);
     const QJsonArray nodes = json["nodes"].toArray();
     const QJsonObject san = nodes[0].toObject();
-    EXPECT_EQ(san["message"].toString(), FromWindows1252(matrix->Cell(2, 4).Message.view()));
+    EXPECT_EQ(san["message"].toString(), fromWindows1252(matrix->cell(2, 4).Message.view()));
     EXPECT_TRUE(san["message"].toString().contains(QChar(0)));
     EXPECT_EQ(san["securityCode"], QJsonValue::Null);
     EXPECT_EQ(san["ice"]["name"], QStringLiteral("Unknown ICE 77"));
@@ -222,7 +222,7 @@ TEST(SystemJson, DamagedTextsAndCodesComeOutAsValidJson) {
     EXPECT_EQ(noNode["securityCode"], QJsonValue::Null);
     const QJsonArray files = ds["files"].toArray();
     ASSERT_EQ(files.size(), 3) << "the file with a value below 0 is left out";
-    EXPECT_EQ(files[0]["name"].toString(), FromWindows1252(matrix->Cell(4, 6).FileName[0].view()));
+    EXPECT_EQ(files[0]["name"].toString(), fromWindows1252(matrix->cell(4, 6).FileName[0].view()));
     EXPECT_EQ(files[1]["valueNY"], 3276700);
 }
 
@@ -238,7 +238,7 @@ TEST(SystemJson, ExportNamesTheFileItCannotWrite) {
     ASSERT_TRUE(writer.write(ThreeNodeSystem(), written)) << writer.errorString().toStdString();
     QFile file(written);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), SystemJson(ThreeNodeSystem()));
+    EXPECT_EQ(file.readAll(), systemJson(ThreeNodeSystem()));
 }
 
 } // namespace

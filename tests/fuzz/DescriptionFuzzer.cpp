@@ -9,18 +9,18 @@
 #include <algorithm>
 
 using namespace zelvorn;
-using fuzz::Fail;
+using fuzz::fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TMatrix matrix;
     if (!fuzz::ReadSystem(data, size, matrix))
         return 0;
-    for (const std::string& line : DescriptionLines(matrix)) {
+    for (const std::string& line : descriptionLines(matrix)) {
         if (std::any_of(line.begin(), line.end(), [](char c) {
                 const auto byte = static_cast<unsigned char>(c);
                 return byte < 0x20 || byte == 0x7F;
             }))
-            Fail("a line of the description holds a control character or DEL");
+            fail("a line of the description holds a control character or DEL");
     }
     return 0;
 }

@@ -14,7 +14,7 @@
 namespace zelvorn::fuzz {
 
 // Reads `bytes` into `matrix`; false when the reader refuses them.
-inline bool ReadMatrix(const QByteArray& bytes, TMatrix& matrix, TMatrixFileReader& reader) {
+inline bool readMatrix(const QByteArray& bytes, TMatrix& matrix, TMatrixFileReader& reader) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -30,12 +30,12 @@ inline bool ReadSystem(const uint8_t* data, size_t size, TMatrix& matrix) {
         const auto number = [&](int at) {
             return int(uint8_t(bytes[at])) << 8 | int(uint8_t(bytes[at + 1]));
         };
-        const qint64 full = MatrixFileSize(number(0), number(2));
-        if (bytes.size() < full && full <= MatrixFileSize(99, 99))
+        const qint64 full = matrixFileSize(number(0), number(2));
+        if (bytes.size() < full && full <= matrixFileSize(99, 99))
             bytes.append(QByteArray(full - bytes.size(), '\0'));
     }
     TMatrixFileReader reader;
-    return ReadMatrix(bytes, matrix, reader);
+    return readMatrix(bytes, matrix, reader);
 }
 
 } // namespace zelvorn::fuzz

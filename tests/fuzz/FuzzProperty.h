@@ -6,7 +6,7 @@
 namespace zelvorn::fuzz {
 
 // Stops the run loudly on a broken property; the fuzzer keeps the input.
-[[noreturn]] inline void Fail(const char* property) {
+[[noreturn]] inline void fail(const char* property) {
     std::fprintf(stderr, "property broken: %s\n", property);
     std::abort();
 }

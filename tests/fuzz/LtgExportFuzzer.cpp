@@ -13,7 +13,7 @@
 #include <string_view>
 
 using namespace zelvorn;
-using fuzz::Fail;
+using fuzz::fail;
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr std::string_view LineBreakers("\r\n\0", 3);
 // The section names of the text, each once, after checking every line.
 std::set<std::string, std::less<>> CheckIni(std::string_view text) {
     if (text.empty() || !text.ends_with("\r\n"))
-        Fail("the text does not end with a line end");
+        fail("the text does not end with a line end");
     std::set<std::string, std::less<>> sections;
     std::set<std::string, std::less<>> keys;
     bool inSection = false;
@@ -31,26 +31,26 @@ std::set<std::string, std::less<>> CheckIni(std::string_view text) {
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end + 2);
         if (line.find_first_of(LineBreakers) != std::string_view::npos)
-            Fail("a line holds CR, LF or NUL");
+            fail("a line holds CR, LF or NUL");
         if (line.empty())
             continue;
         if (line.front() == '[') {
             if (line.size() < 3 || line.back() != ']' ||
                 line.find_first_of("[]", 1) != line.size() - 1)
-                Fail("a line opens a section header but is none");
+                fail("a line opens a section header but is none");
             if (!sections.emplace(line.substr(1, line.size() - 2)).second)
-                Fail("a section appears twice");
+                fail("a section appears twice");
             keys.clear();
             inSection = true;
             continue;
         }
         const size_t equals = line.find('=');
         if (equals == 0 || equals == std::string_view::npos)
-            Fail("a line is neither a section header, key=value nor empty");
+            fail("a line is neither a section header, key=value nor empty");
         if (!inSection)
-            Fail("a key stands before any section");
+            fail("a key stands before any section");
         if (!keys.emplace(line.substr(0, equals)).second)
-            Fail("a key appears twice in one section");
+            fail("a key appears twice in one section");
     }
     return sections;
 }
@@ -67,19 +67,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     std::vector<int32_t> warned;
     const TLtgText ltg =
-        LtgText(matrix, [&](TLtgWarning, int32_t number) { warned.push_back(number); });
+        ltgText(matrix, [&](TLtgWarning, int32_t number) { warned.push_back(number); });
     const auto sections = CheckIni(ltg.Bytes);
 
     for (const int32_t number : warned) {
         if (!sections.contains(Section(number)))
-            Fail("a warning names a node without a section");
+            fail("a warning names a node without a section");
     }
     const std::vector<int32_t>& blanked = ltg.BlankedNodes;
     if (std::adjacent_find(blanked.begin(), blanked.end(), std::greater_equal<>()) != blanked.end())
-        Fail("the blanked nodes are not named once each, in ascending order");
+        fail("the blanked nodes are not named once each, in ascending order");
     for (const int32_t number : blanked) {
         if (!sections.contains(Section(number)))
-            Fail("a blanked node has no section");
+            fail("a blanked node has no section");
     }
     // A message is written for every numbered node, so one that would break a
     // line is always blanked, and named.
@@ -88,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (cell.NodeNumber > 0 &&
             cell.Message.view().find_first_of(LineBreakers) != std::string_view::npos &&
             !std::binary_search(blanked.begin(), blanked.end(), cell.NodeNumber))
-            Fail("a node whose message was blanked is not named");
+            fail("a node whose message was blanked is not named");
     }
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "FuzzMatrix.h"
 
 using namespace zelvorn;
-using fuzz::Fail;
+using fuzz::fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Made once: a matrix is 10,000 records, and the reader fills one in place.
@@ -16,9 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TMatrixFileReader reader;
     const QByteArray input =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (!fuzz::ReadMatrix(input, read, reader)) {
+    if (!fuzz::readMatrix(input, read, reader)) {
         if (reader.errorString().isEmpty())
-            Fail("refused without a reason");
+            fail("refused without a reason");
         return 0;
     }
 
@@ -27,18 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     buffer.open(QIODevice::WriteOnly);
     TMatrixFileWriter writer;
     if (!writer.write(read, buffer))
-        Fail("a matrix the reader accepted could not be written");
-    if (written.size() != MatrixFileSize(read.GridWidth(), read.GridHeight()))
-        Fail("written length differs from the header's grid");
-    if (!fuzz::ReadMatrix(written, readBack, reader))
-        Fail("the written file was refused");
+        fail("a matrix the reader accepted could not be written");
+    if (written.size() != matrixFileSize(read.GridWidth(), read.GridHeight()))
+        fail("written length differs from the header's grid");
+    if (!fuzz::readMatrix(written, readBack, reader))
+        fail("the written file was refused");
     if (!(readBack.Settings == read.Settings) || !(readBack.Cursor == read.Cursor))
-        Fail("the written file reads back with other settings");
+        fail("the written file reads back with other settings");
     // The grid only: both reads empty the rest the same way (the reader's tests
     // show that), and comparing all 10,000 records would cost more than the rest.
     for (int index = 0; index < read.GridWidth() * read.GridHeight(); ++index) {
         if (!(readBack.CellList[index] == read.CellList[index]))
-            Fail("the written file reads back with other cells");
+            fail("the written file reads back with other cells");
     }
     return 0;
 }

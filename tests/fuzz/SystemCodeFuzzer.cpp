@@ -11,14 +11,14 @@
 #include <string_view>
 
 using namespace zelvorn;
-using fuzz::Fail;
+using fuzz::fail;
 
 namespace {
 
 bool WithinLimits(const TSettings& s) {
-    return GridSizeLimits.Allows(s.GridWidth) && GridSizeLimits.Allows(s.GridHeight) &&
-           MinStepsLimits(s.GridWidth, s.GridHeight).Allows(s.MinStepsToCPU) &&
-           SecurityCodeLimits.Allows(s.SystemCode) && SecurityRatingLimits.Allows(s.SystemRating);
+    return GridSizeLimits.allows(s.GridWidth) && GridSizeLimits.allows(s.GridHeight) &&
+           minStepsLimits(s.GridWidth, s.GridHeight).allows(s.MinStepsToCPU) &&
+           SecurityCodeLimits.allows(s.SystemCode) && SecurityRatingLimits.allows(s.SystemRating);
 }
 
 std::string Upper(std::string_view text) {
@@ -36,27 +36,27 @@ bool SameReading(const TSystemCodeReading& a, const TSystemCodeReading& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const TSystemCodeReading reading = ReadSystemCode(text);
-    if (!SameReading(reading, ReadSystemCode(Upper(text))))
-        Fail("the letter case changes the reading");
+    const TSystemCodeReading reading = readSystemCode(text);
+    if (!SameReading(reading, readSystemCode(Upper(text))))
+        fail("the letter case changes the reading");
     if (!reading.Code) {
         if (reading.Error.empty())
-            Fail("a refused code gives no reason");
+            fail("a refused code gives no reason");
         return 0;
     }
     if (!reading.Error.empty())
-        Fail("an accepted code carries an error");
+        fail("an accepted code carries an error");
     const TSystemCode& code = *reading.Code;
     if (!WithinLimits(code.Settings))
-        Fail("an accepted code holds a setting the Preferences do not allow");
+        fail("an accepted code holds a setting the Preferences do not allow");
 
-    const std::optional<std::string> written = FormatSystemCode(code.Settings, code.Seed);
+    const std::optional<std::string> written = formatSystemCode(code.Settings, code.Seed);
     if (!written)
-        Fail("an accepted code cannot be written back");
-    const TSystemCodeReading again = ReadSystemCode(*written);
+        fail("an accepted code cannot be written back");
+    const TSystemCodeReading again = readSystemCode(*written);
     if (!again.Code || !(*again.Code == code))
-        Fail("a written code reads as another system");
-    if (FormatSystemCode(again.Code->Settings, again.Code->Seed) != written)
-        Fail("writing a code twice gives two texts");
+        fail("a written code reads as another system");
+    if (formatSystemCode(again.Code->Settings, again.Code->Seed) != written)
+        fail("writing a code twice gives two texts");
     return 0;
 }

@@ -37,14 +37,14 @@ TMatrix SmallSystem() {
     TMatrix matrix;
     matrix.Settings.GridWidth = 12;
     matrix.Settings.GridHeight = 10;
-    matrix.Cell(4, 6).NodeType = ntSPU;
-    matrix.Cell(4, 6).NodeNumber = 1;
-    matrix.Cell(4, 6).IceType = 2;
-    matrix.Cell(5, 6).NodeType = ntVertConnector;
-    matrix.Cell(5, 6).NodeNumber = -1;
-    matrix.Cell(6, 6).NodeType = ntCPU;
-    matrix.Cell(6, 6).NodeNumber = 2;
-    matrix.Cell(6, 6).SecurityCode = scRed;
+    matrix.cell(4, 6).NodeType = ntSPU;
+    matrix.cell(4, 6).NodeNumber = 1;
+    matrix.cell(4, 6).IceType = 2;
+    matrix.cell(5, 6).NodeType = ntVertConnector;
+    matrix.cell(5, 6).NodeNumber = -1;
+    matrix.cell(6, 6).NodeType = ntCPU;
+    matrix.cell(6, 6).NodeNumber = 2;
+    matrix.cell(6, 6).SecurityCode = scRed;
     return matrix;
 }
 
@@ -166,7 +166,7 @@ private slots:
             QCOMPARE(image.size(), size);
             const TMatrix matrix = SmallSystem();
             QCOMPARE(image,
-                     RenderMapArea(matrix, ExportStyle(chosen, true), ExportArea(matrix, chosen)));
+                     renderMapArea(matrix, exportStyle(chosen, true), exportArea(matrix, chosen)));
         } else if (name.endsWith(".svg")) {
             QVERIFY(written.contains(QStringLiteral("<svg width=\"%1\" height=\"%2\"")
                                          .arg(size.width())
@@ -176,7 +176,7 @@ private slots:
         } else {
             QCOMPARE(test::pdf::Pages(path), 1);
             QCOMPARE(test::pdf::PageSize(path), size);
-            QVERIFY(test::pdf::Text(path).contains("(1) ICE"));
+            QVERIFY(test::pdf::text(path).contains("(1) ICE"));
         }
     }
 
@@ -308,7 +308,7 @@ private slots:
         QCOMPARE(offeredFilter, QString("PDF document|*.pdf"));
         QCOMPARE(handoutDialog.windowTitle(), QString("Export PDF Handout"));
         QCOMPARE(test::pdf::Pages(path), pages);
-        const QString text = test::pdf::Text(path).simplified();
+        const QString text = test::pdf::text(path).simplified();
         QCOMPARE(text.contains("Sistema de Matriz. Nivel del Sistema:4"), choice.MatrixMap);
         QCOMPARE(text.contains("DESCRIPCION DEL SISTEMA DE MATRIZ"), choice.Description);
         QCOMPARE(!program.viewer().holdsNoLine(), choice.Description);
@@ -326,7 +326,7 @@ private slots:
             Child<QPushButton>(program.handoutDialog(), "Button1")->click();
         });
         program.item("exportHandoutItem")->trigger();
-        QCOMPARE(test::pdf::Text(path).simplified(), QString("Notas del master Linea dos"));
+        QCOMPARE(test::pdf::text(path).simplified(), QString("Notas del master Linea dos"));
     }
 
     // A failed write keeps the dialog open, as a failed print does.
@@ -367,7 +367,7 @@ private slots:
         QVERIFY(MessageBoxes::recorded().isEmpty());
         QCOMPARE(offeredName, QString("vault.json"));
         QCOMPARE(offeredFilter, QString("JSON file|*.json"));
-        QCOMPARE(Contents(dir.filePath("out.json")), SystemJson(program.document().matrix()));
+        QCOMPARE(Contents(dir.filePath("out.json")), systemJson(program.document().matrix()));
         QCOMPARE(program.document().fileName(), mat);
         QVERIFY(!program.document().isModified());
         QCOMPARE(program.window.saveDialog().FileName, QString());

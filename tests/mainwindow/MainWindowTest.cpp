@@ -316,11 +316,11 @@ private slots:
     void pointerMarksTheCellAndOpensNodesOnly() {
         Program program;
         TMatrix system;
-        system.Cell(2, 4).NodeType = ntSAN;
-        system.Cell(2, 4).NodeNumber = 1;
-        system.Cell(3, 4).NodeType = ntVertConnector;
-        system.Cell(3, 4).NodeNumber = -1;
-        system.Cell(5, 5).NodeType = ntPending;
+        system.cell(2, 4).NodeType = ntSAN;
+        system.cell(2, 4).NodeNumber = 1;
+        system.cell(3, 4).NodeType = ntVertConnector;
+        system.cell(3, 4).NodeNumber = -1;
+        system.cell(5, 5).NodeType = ntPending;
         program.document().reset(system);
         const TMatrix& matrix = program.document().matrix();
         MapView* map = program.window.mapView();
@@ -479,8 +479,8 @@ private slots:
         QTemporaryDir dir;
         Program program;
         TMatrix damaged;
-        damaged.Cell(0, 0).NodeType = ntPending;
-        damaged.Cell(0, 0).NodeNumber = 1;
+        damaged.cell(0, 0).NodeType = ntPending;
+        damaged.cell(0, 0).NodeNumber = 1;
         program.document().reset(damaged);
         FileDialog::answerWith([&](const FileDialog&) { return dir.filePath("d.ltg"); });
         program.item("Saveas1")->trigger();
@@ -495,12 +495,12 @@ private slots:
         Program program;
         TMatrix shared;
         for (int node = 1; node <= 3; ++node) {
-            TMatrixCell& cell = shared.Cell(0, 2 * node);
+            TMatrixCell& cell = shared.cell(0, 2 * node);
             cell.NodeType = ntSPU;
             cell.NodeNumber = node;
         }
-        shared.Cell(0, 2).Message.assign("ok\r\n[Matrix]");
-        shared.Cell(0, 6).Message.assign(std::string_view("nul\0here", 8));
+        shared.cell(0, 2).Message.assign("ok\r\n[Matrix]");
+        shared.cell(0, 6).Message.assign(std::string_view("nul\0here", 8));
         program.document().reset(shared);
         const QString target = dir.filePath("s.ltg");
         FileDialog::answerWith([&](const FileDialog&) { return target; });

@@ -163,15 +163,15 @@ void MapReadingTest::legendIsRememberedAndDrawnByTheMapsRenderer() {
     const QImage shown = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor windowText = legend->palette().color(QPalette::WindowText);
     for (const LegendView::Entry& entry : legend->entries()) {
-        TMapStyle style = TMapStyle::Screen(LegendView::CellSize, windowText);
+        TMapStyle style = TMapStyle::screen(LegendView::CellSize, windowText);
         style.LabelNumbers = style.LabelIce = entry.Labelled;
         QImage expected(shown.size(), QImage::Format_RGB32);
         expected.fill(Qt::white);
         {
             QPainter painter(&expected);
             TMapRenderer renderer(style);
-            renderer.PreparePainter(painter);
-            renderer.DrawCell(painter, entry.Sample, entry.TopLeft);
+            renderer.preparePainter(painter);
+            renderer.drawCell(painter, entry.Sample, entry.TopLeft);
         }
         QVERIFY2(QRect(QPoint(0, 0), shown.size()).contains(entry.Drawn), qPrintable(entry.Text));
         int differing = 0;

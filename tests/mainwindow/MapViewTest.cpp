@@ -21,7 +21,7 @@ TMatrix SmallSystem() {
     matrix.Settings.GridWidth = 10;
     matrix.Settings.GridHeight = 10;
     const auto put = [&matrix](int row, int col, int32_t type, int32_t code, int32_t number) {
-        TMatrixCell& cell = matrix.Cell(row, col);
+        TMatrixCell& cell = matrix.cell(row, col);
         cell.NodeType = type;
         cell.SecurityCode = code;
         cell.NodeNumber = number;

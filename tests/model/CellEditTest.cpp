@@ -46,7 +46,7 @@ TEST_P(StoredFileNumbers, ValuesInHundredsAndSizesRoundHalfToEven) {
     entry.FileValue[2] = QString::fromLatin1(c.value);
     entry.FileSize[2] = QString::fromLatin1(c.size);
     ScriptedRandom random = Dice(1, 1);
-    ASSERT_EQ(StoreCellEntry(entry, matrix, 0, random, English), std::nullopt);
+    ASSERT_EQ(storeCellEntry(entry, matrix, 0, random, English), std::nullopt);
     EXPECT_EQ(matrix.CellList[0].FileValue[2], c.storedValue);
     EXPECT_EQ(matrix.CellList[0].FileSize[2], c.storedSize);
 }
@@ -69,7 +69,7 @@ TEST(StoreCellEntry, ReadsDecimalsInTheUsersLocaleAndInTheCForm) {
     entry.FileValue[0] = QStringLiteral("1250,5");
     entry.FileSize[1] = QStringLiteral("3.5");
     ScriptedRandom random = Dice(1, 1);
-    ASSERT_EQ(StoreCellEntry(entry, matrix, 0, random, QLocale(QLocale::German, QLocale::Germany)),
+    ASSERT_EQ(storeCellEntry(entry, matrix, 0, random, QLocale(QLocale::German, QLocale::Germany)),
               std::nullopt);
     EXPECT_EQ(matrix.CellList[0].FileSize[0], 2);
     EXPECT_EQ(matrix.CellList[0].FileValue[0], 13);
@@ -95,7 +95,7 @@ TEST(StoreCellEntry, WritesEveryControlAndRollsTheIceRating) {
     entry.FileName[5] = "sixteen-chars-xx";
     entry.FileValue[5] = QStringLiteral("1200");
     ScriptedRandom random = Dice(4, 6);
-    ASSERT_EQ(StoreCellEntry(entry, matrix, 40, random, English), std::nullopt);
+    ASSERT_EQ(storeCellEntry(entry, matrix, 40, random, English), std::nullopt);
 
     EXPECT_EQ(cell.NodeType, ntSM);
     EXPECT_EQ(cell.SecurityCode, scRed);
@@ -119,7 +119,7 @@ TEST(StoreCellEntry, NoSelectedRatingStoresZero) {
     TCellEntry entry = PlainEntry(ntVertConnector);
     entry.SecurityRatingIndex = -1;
     ScriptedRandom random = Dice(1, 1);
-    ASSERT_EQ(StoreCellEntry(entry, matrix, 0, random, English), std::nullopt);
+    ASSERT_EQ(storeCellEntry(entry, matrix, 0, random, English), std::nullopt);
     EXPECT_EQ(matrix.CellList[0].SecurityRating, 0);
 }
 
@@ -150,7 +150,7 @@ TEST_P(Refusals, StoreNothingAndNameTheBox) {
         QString::fromLatin1(c.text);
     ScriptedRandom random; // no draw may be made
 
-    const std::optional<TEntryRefusal> refusal = StoreCellEntry(entry, matrix, 5, random, English);
+    const std::optional<TEntryRefusal> refusal = storeCellEntry(entry, matrix, 5, random, English);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(refusal->reason, c.reason);
     EXPECT_EQ(refusal->box, c.box);
@@ -185,7 +185,7 @@ TEST(StoreCellEntry, ReportsTheFirstBadBoxInStoringOrder) {
     entry.FileSize[2] = QStringLiteral("40000");
     entry.FileValue[2] = QStringLiteral("y");
     ScriptedRandom random;
-    const auto refusal = StoreCellEntry(entry, matrix, 0, random, English);
+    const auto refusal = storeCellEntry(entry, matrix, 0, random, English);
     ASSERT_TRUE(refusal.has_value());
     EXPECT_EQ(refusal->file, 2);
     EXPECT_EQ(refusal->box, TFileBox::Value);
@@ -202,7 +202,7 @@ class NodeNumbering : public ::testing::TestWithParam<NumberingCase> {};
 
 TEST_P(NodeNumbering, AfterStore) {
     const NumberingCase& c = GetParam();
-    EXPECT_EQ(NodeNumberAfterStore(c.oldNumber, c.newType, c.highest), c.expected);
+    EXPECT_EQ(nodeNumberAfterStore(c.oldNumber, c.newType, c.highest), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,15 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StoreCellEntry, AConnectorTurnedIntoANodeGetsTheNextNumberOfTheGrid) {
     TMatrix matrix;
-    matrix.Cell(3, 4).NodeNumber = 17;
-    matrix.Cell(0, 0).NodeNumber = 4;
+    matrix.cell(3, 4).NodeNumber = 17;
+    matrix.cell(0, 0).NodeNumber = 4;
     // Past the grid: not counted.
     matrix.CellList[matrix.Settings.GridWidth * matrix.Settings.GridHeight].NodeNumber = 50;
-    TMatrixCell& connector = matrix.Cell(2, 2);
+    TMatrixCell& connector = matrix.cell(2, 2);
     connector.NodeType = ntVertConnector;
     connector.NodeNumber = -1;
     ScriptedRandom random = Dice(1, 1);
-    ASSERT_EQ(StoreCellEntry(PlainEntry(ntDS), matrix, matrix.IndexOf(2, 2), random, English),
+    ASSERT_EQ(storeCellEntry(PlainEntry(ntDS), matrix, matrix.indexOf(2, 2), random, English),
               std::nullopt);
     EXPECT_EQ(connector.NodeNumber, 18);
 }
@@ -242,7 +242,7 @@ TEST(CellEntryFromCell, ShowsValuesInUnitsAndHidesFilesWithoutValue) {
     cell.FileName[2].assign("negative");
     cell.FileName[5].assign("z");
 
-    const TCellEntry entry = CellEntryFromCell(cell);
+    const TCellEntry entry = cellEntryFromCell(cell);
     EXPECT_EQ(entry.NodeTypeIndex, ntDS);
     EXPECT_EQ(entry.SecurityCodeIndex, scOrange);
     EXPECT_EQ(entry.SecurityRatingIndex, 11);
@@ -275,7 +275,7 @@ TEST(CheckFileBox, WarnsOutsideTheTypedRangesBoundsIncluded) {
         {TFileBox::Size, "", TBoxCheck::NotANumber},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CheckFileBox(c.box, QString::fromLatin1(c.text), English), c.expected) << c.text;
+        EXPECT_EQ(checkFileBox(c.box, QString::fromLatin1(c.text), English), c.expected) << c.text;
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST(MatrixModel, CursorAndRecordNumbers) {
     EXPECT_EQ(matrix.Cursor.CurIndex, 74);
     matrix.Settings.GridWidth = 99;
     matrix.Settings.GridHeight = 99;
-    EXPECT_EQ(matrix.IndexOf(98, 98), 9800);
+    EXPECT_EQ(matrix.indexOf(98, 98), 9800);
 }
 
 TEST(MatrixModel, CheckedAccessRefusesRecordsOutsideTheList) {
@@ -74,24 +74,24 @@ TEST(MatrixModel, IceNamesAndUnknownCodes) {
 }
 
 TEST(MatrixModel, MinimalStepsReachAQuarterOfTheGridsSides) {
-    EXPECT_EQ(MinStepsLimits(10, 10), (TLimits{4, 5}));
-    EXPECT_EQ(MinStepsLimits(30, 30), (TLimits{4, 15}));
-    EXPECT_EQ(MinStepsLimits(99, 30), (TLimits{4, 32}));
-    EXPECT_EQ(MinStepsLimits(99, 99), (TLimits{4, 49}));
+    EXPECT_EQ(minStepsLimits(10, 10), (TLimits{4, 5}));
+    EXPECT_EQ(minStepsLimits(30, 30), (TLimits{4, 15}));
+    EXPECT_EQ(minStepsLimits(99, 30), (TLimits{4, 32}));
+    EXPECT_EQ(minStepsLimits(99, 99), (TLimits{4, 49}));
 }
 
 // A typed number may be anything: far outside 32 bits, or between two whole numbers.
 TEST(MatrixModel, LimitsHoldForNumbersOfAnyWidth) {
-    EXPECT_EQ(GridSizeLimits.Clamp(int64_t(1) << 40), 99);
-    EXPECT_EQ(GridSizeLimits.Clamp(-(int64_t(1) << 40)), 10);
-    EXPECT_EQ(GridSizeLimits.Clamp(150), 99);
-    EXPECT_EQ(GridSizeLimits.Clamp(42), 42);
-    EXPECT_TRUE(TypedFileValueLimits.Allows(1200000.0));
-    EXPECT_FALSE(TypedFileValueLimits.Allows(1200000.5));
-    EXPECT_FALSE(TypedFileSizeLimits.Allows(-0.5));
-    EXPECT_FALSE(StoredNumberLimits.Allows(int64_t(32768)));
-    EXPECT_TRUE(StoredNumberLimits.Allows(-32768));
-    EXPECT_FALSE(SecurityRatingLimits.Allows(int64_t(1) << 32 | 5)) << "not cut to 32 bits";
+    EXPECT_EQ(GridSizeLimits.clamp(int64_t(1) << 40), 99);
+    EXPECT_EQ(GridSizeLimits.clamp(-(int64_t(1) << 40)), 10);
+    EXPECT_EQ(GridSizeLimits.clamp(150), 99);
+    EXPECT_EQ(GridSizeLimits.clamp(42), 42);
+    EXPECT_TRUE(TypedFileValueLimits.allows(1200000.0));
+    EXPECT_FALSE(TypedFileValueLimits.allows(1200000.5));
+    EXPECT_FALSE(TypedFileSizeLimits.allows(-0.5));
+    EXPECT_FALSE(StoredNumberLimits.allows(int64_t(32768)));
+    EXPECT_TRUE(StoredNumberLimits.allows(-32768));
+    EXPECT_FALSE(SecurityRatingLimits.allows(int64_t(1) << 32 | 5)) << "not cut to 32 bits";
 }
 
 } // namespace

@@ -32,7 +32,7 @@ public:
         ++draws;
         return m_inner.Random(n);
     }
-    void Seed(uint32_t seed) override { m_inner.Seed(seed); }
+    void reseed(uint32_t seed) override { m_inner.reseed(seed); }
     const TMersenneRandom& inner() const { return m_inner; }
     int64_t draws = 0;
 
@@ -72,26 +72,26 @@ TEST_P(GeneratorDifferential, GivesTheSameSystemAsThePlainTranscription) {
     for (uint32_t seed = param.firstSeed; seed < param.firstSeed + uint32_t(param.seeds); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         CountingRandom literalSource(seed);
-        const TRunOutcome expected{literal.Run(literalMatrix, literalSource), literal.State(),
+        const TRunOutcome expected{literal.run(literalMatrix, literalSource), literal.state(),
                                    literalMatrix.Cursor};
 
         CountingRandom counting(seed);
-        const TGenerationResult viaInterface = throughInterface.Run(a, counting);
-        expectSameSystem({viaInterface, throughInterface.State(), a.Cursor}, a, expected,
+        const TGenerationResult viaInterface = throughInterface.run(a, counting);
+        expectSameSystem({viaInterface, throughInterface.state(), a.Cursor}, a, expected,
                          literalMatrix);
         EXPECT_EQ(counting.draws, literalSource.draws);
 
         TMersenneRandom mersenne(seed);
-        const TGenerationResult viaMersenne = throughMersenne.Run(b, mersenne);
-        expectSameSystem({viaMersenne, throughMersenne.State(), b.Cursor}, b, expected,
+        const TGenerationResult viaMersenne = throughMersenne.run(b, mersenne);
+        expectSameSystem({viaMersenne, throughMersenne.state(), b.Cursor}, b, expected,
                          literalMatrix);
         EXPECT_TRUE(mersenne == literalSource.inner()) << "a different number of draws";
 
         TMersenneRandom progressSource(seed);
         int64_t steps = 0;
         const TGenerationResult viaProgress =
-            withProgress.Run(c, progressSource, [&] { ++steps; });
-        expectSameSystem({viaProgress, withProgress.State(), c.Cursor}, c, expected,
+            withProgress.run(c, progressSource, [&] { ++steps; });
+        expectSameSystem({viaProgress, withProgress.state(), c.Cursor}, c, expected,
                          literalMatrix);
         EXPECT_TRUE(progressSource == literalSource.inner()) << "a different number of draws";
         EXPECT_GE(steps, viaProgress.Nodes - 2);
@@ -153,7 +153,7 @@ TEST(GeneratorDifferential, ClearsWhatEarlierRunsAndOthersLeft) {
         case TTouch::Nothing:
             break;
         case TTouch::EditInside: // the Cell Properties dialog on an empty cell
-            fast.CellList[fast.IndexOf(0, 0)].Message.assign("Edited");
+            fast.CellList[fast.indexOf(0, 0)].Message.assign("Edited");
             break;
         case TTouch::EditOutsideGrid: // a record no grid of the next run reaches
             fast.CellList[CellCount - 1].NodeType = ntDS;
@@ -182,8 +182,8 @@ TEST(GeneratorDifferential, ClearsWhatEarlierRunsAndOthersLeft) {
         fast.Settings = plain.Settings = step.settings;
         TMersenneRandom a(seed);
         TMersenneRandom b(seed);
-        const TGenerationResult fr = generator.Run(fast, a);
-        const TGenerationResult lr = literal.Run(plain, b);
+        const TGenerationResult fr = generator.run(fast, a);
+        const TGenerationResult lr = literal.run(plain, b);
         ASSERT_EQ(fr.Attempts, lr.Attempts);
         ASSERT_EQ(fast.Cursor, plain.Cursor);
         ASSERT_TRUE(fast.CellList == plain.CellList);
@@ -211,14 +211,14 @@ TEST(GeneratorDifferential, ProgressPointsShowTheSameCellsStepByStep) {
             TMatrix plain;
             plain.Settings = settings;
             TMersenneRandom b(seed);
-            literal.Run(plain, b, [&] { expected.push_back(gridOf(plain)); });
+            literal.run(plain, b, [&] { expected.push_back(gridOf(plain)); });
 
             TMatrixGenerator generator;
             TMatrix fast;
             fast.Settings = settings;
             TMersenneRandom a(seed);
             size_t step = 0;
-            generator.Run(fast, a, [&] {
+            generator.run(fast, a, [&] {
                 ASSERT_LT(step, expected.size());
                 ASSERT_TRUE(gridOf(fast) == expected[step]) << "step " << step;
                 ++step;

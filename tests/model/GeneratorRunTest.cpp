@@ -23,7 +23,7 @@ TEST(GeneratorRun, LaysTheFixedStartThenGrowsTheSpuByCoins) {
     TMatrixGenerator generator;
     bool reached = false;
     try {
-        generator.Run(matrix, random, [&] {
+        generator.run(matrix, random, [&] {
             reached = true;
             throw StopAtProgress{};
         });
@@ -32,36 +32,36 @@ TEST(GeneratorRun, LaysTheFixedStartThenGrowsTheSpuByCoins) {
     ASSERT_TRUE(reached);
     EXPECT_EQ(random.asked(), (std::vector<int32_t>{6, 6, 6, 6, 6, 2, 2, 2}));
 
-    const TMatrixCell& san = matrix.Cell(2, 4);
+    const TMatrixCell& san = matrix.cell(2, 4);
     EXPECT_EQ(san.NodeType, ntSAN);
     EXPECT_EQ(san.NodeNumber, 1);
     EXPECT_EQ(san.IceType, 0) << "a Blue SAN has no ICE";
     EXPECT_EQ(san.IceRating, 3 + 4 + 1);
-    EXPECT_EQ(matrix.Cell(3, 4).NodeType, ntVertConnector);
-    EXPECT_EQ(matrix.Cell(3, 4).NodeNumber, -1);
-    const TMatrixCell& spu = matrix.Cell(4, 4);
+    EXPECT_EQ(matrix.cell(3, 4).NodeType, ntVertConnector);
+    EXPECT_EQ(matrix.cell(3, 4).NodeNumber, -1);
+    const TMatrixCell& spu = matrix.cell(4, 4);
     EXPECT_EQ(spu.NodeType, ntSPU);
     EXPECT_EQ(spu.NodeNumber, 2);
     EXPECT_EQ(spu.BackDir, dirUp);
     EXPECT_EQ(spu.IceRating, 0);
     EXPECT_EQ(spu.SecurityRating, 4);
-    EXPECT_EQ(matrix.Cell(4, 5).NodeType, ntHorzConnector);
-    EXPECT_EQ(matrix.Cell(4, 6).NodeType, ntPending);
-    EXPECT_EQ(matrix.Cell(4, 6).ParentType, ntSPU);
-    EXPECT_EQ(matrix.Cell(4, 6).BackDir, dirLeft);
-    EXPECT_EQ(matrix.Cell(5, 4).NodeType, ntEmpty) << "the coin for down came up false";
-    EXPECT_EQ(matrix.Cell(4, 3).NodeType, ntHorzConnector);
-    EXPECT_EQ(matrix.Cell(4, 2).ParentType, ntSPU);
-    EXPECT_EQ(matrix.Cell(4, 2).BackDir, dirRight);
-    EXPECT_EQ(matrix.Cell(1, 4).NodeType, ntEmpty);
-    EXPECT_EQ(matrix.Cell(0, 4).NodeType, ntEmpty);
+    EXPECT_EQ(matrix.cell(4, 5).NodeType, ntHorzConnector);
+    EXPECT_EQ(matrix.cell(4, 6).NodeType, ntPending);
+    EXPECT_EQ(matrix.cell(4, 6).ParentType, ntSPU);
+    EXPECT_EQ(matrix.cell(4, 6).BackDir, dirLeft);
+    EXPECT_EQ(matrix.cell(5, 4).NodeType, ntEmpty) << "the coin for down came up false";
+    EXPECT_EQ(matrix.cell(4, 3).NodeType, ntHorzConnector);
+    EXPECT_EQ(matrix.cell(4, 2).ParentType, ntSPU);
+    EXPECT_EQ(matrix.cell(4, 2).BackDir, dirRight);
+    EXPECT_EQ(matrix.cell(1, 4).NodeType, ntEmpty);
+    EXPECT_EQ(matrix.cell(0, 4).NodeType, ntEmpty);
 }
 
 // Steps from the SAN numbered 1, following BackDir two cells at a time.
-int StepsToSan(const TMatrix& m, int row, int col) {
+int stepsToSan(const TMatrix& m, int row, int col) {
     int steps = 0;
-    while (m.Cell(row, col).NodeNumber != 1) {
-        switch (m.Cell(row, col).BackDir) {
+    while (m.cell(row, col).NodeNumber != 1) {
+        switch (m.cell(row, col).BackDir) {
         case dirUp: row -= 2; break;
         case dirRight: col += 2; break;
         case dirDown: row += 2; break;
@@ -92,15 +92,15 @@ TEST_P(GeneratedSystem, HoldsOneCpuFarEnoughAndGaplessNumbers) {
     const TSettings& s = matrix.Settings;
     for (uint32_t seed = 1; seed <= 60; ++seed) {
         TMersenneRandom random(seed);
-        const TGenerationResult result = generator.Run(matrix, random);
+        const TGenerationResult result = generator.run(matrix, random);
         ASSERT_EQ(result.Status, TGenerationStatus::Done);
         int cpus = 0;
         std::set<int> numbers;
         for (int row = 0; row < s.GridHeight; ++row) {
             for (int col = 0; col < s.GridWidth; ++col) {
-                const TMatrixCell& cell = matrix.Cell(row, col);
+                const TMatrixCell& cell = matrix.cell(row, col);
                 ASSERT_NE(cell.NodeType, ntPending) << "seed " << seed;
-                if (IsNode(cell.NodeType)) {
+                if (isNode(cell.NodeType)) {
                     ASSERT_TRUE(row % 2 == 0 && col % 2 == 0) << "nodes stand on even cells";
                     ASSERT_TRUE(numbers.insert(cell.NodeNumber).second) << "numbers are unique";
                     ASSERT_NE(cell.IceType, 5) << "generation never gives Gray Acid";
@@ -110,7 +110,7 @@ TEST_P(GeneratedSystem, HoldsOneCpuFarEnoughAndGaplessNumbers) {
                     ASSERT_LE(ratingDrift, s.LockRating ? 0 : 1);
                     if (cell.NodeType == ntCPU) {
                         ++cpus;
-                        ASSERT_GE(StepsToSan(matrix, row, col), s.MinStepsToCPU) << "seed " << seed;
+                        ASSERT_GE(stepsToSan(matrix, row, col), s.MinStepsToCPU) << "seed " << seed;
                     }
                     if (cell.NodeType == ntDS && cell.SecurityCode != scBlue) {
                         ASSERT_TRUE(cell.FileCount >= 1 && cell.FileCount <= 6);
@@ -155,9 +155,9 @@ TEST(GeneratorRun, ThrowsAwayAttemptsWithoutCpuAndLeavesOnlyTheLastOne) {
     int64_t most = 0;
     for (uint32_t seed = 1; seed <= 50; ++seed) {
         TMersenneRandom random(seed);
-        const TGenerationResult result = generator.Run(matrix, random);
+        const TGenerationResult result = generator.run(matrix, random);
         most = std::max(most, result.Attempts);
-        EXPECT_EQ(generator.State().NextNodeNumber - 1, result.Nodes);
+        EXPECT_EQ(generator.state().NextNodeNumber - 1, result.Nodes);
     }
     EXPECT_GT(most, 1);
     EXPECT_TRUE(matrix.CellList[9999].isEmpty());
@@ -170,8 +170,8 @@ TEST(GeneratorRun, ProgressPointChangesNothingButIsReachedOncePerStep) {
     TMersenneRandom ra(77);
     TMersenneRandom rb(77);
     int steps = 0;
-    const TGenerationResult withProgress = generator.Run(a, ra, [&] { ++steps; });
-    const TGenerationResult without = generator.Run(b, rb);
+    const TGenerationResult withProgress = generator.run(a, ra, [&] { ++steps; });
+    const TGenerationResult without = generator.run(b, rb);
     EXPECT_TRUE(a.CellList == b.CellList);
     EXPECT_EQ(withProgress.Attempts, without.Attempts);
     if (withProgress.Attempts == 1)
@@ -184,13 +184,13 @@ TEST(GeneratorRun, RefusesAtOnceWhenNoChainCanReachTheMinimum) {
     TMatrixGenerator generator;
     TMatrix matrix;
     matrix.Settings = TSettings{10, 10, 25, 0, 4, true, true}; // 25 node positions: 24 steps at most
-    matrix.Cell(0, 0).NodeType = ntDS;
+    matrix.cell(0, 0).NodeType = ntDS;
     TMersenneRandom random(1);
-    const TGenerationResult result = generator.Run(matrix, random);
+    const TGenerationResult result = generator.run(matrix, random);
     EXPECT_EQ(result.Status, TGenerationStatus::Impossible);
     EXPECT_EQ(result.Attempts, 0);
-    EXPECT_EQ(matrix.Cell(0, 0).NodeType, ntDS) << "the current system stays";
-    EXPECT_NE(FailureMessage(result, matrix.Settings).find("Minimal steps to CPU:"),
+    EXPECT_EQ(matrix.cell(0, 0).NodeType, ntDS) << "the current system stays";
+    EXPECT_NE(failureMessage(result, matrix.Settings).find("Minimal steps to CPU:"),
               std::string::npos);
 }
 
@@ -199,25 +199,25 @@ TEST(GeneratorRun, GivesUpAfterTheAttemptBoundWithAnEmptyGrid) {
     TMatrix matrix;
     matrix.Settings = TSettings{10, 10, 24, 0, 4, true, true}; // possible on paper only
     TMersenneRandom random(3);
-    const TGenerationResult result = generator.Run(matrix, random);
+    const TGenerationResult result = generator.run(matrix, random);
     EXPECT_EQ(result.Status, TGenerationStatus::GaveUp);
     EXPECT_EQ(result.Attempts, MaxGenerationAttempts);
     for (int i = 0; i < CellCount; ++i)
         ASSERT_TRUE(matrix.CellList[i].isEmpty());
-    EXPECT_NE(FailureMessage(result, matrix.Settings).find("200000 attempts"), std::string::npos);
+    EXPECT_NE(failureMessage(result, matrix.Settings).find("200000 attempts"), std::string::npos);
 }
 
 TEST(GeneratorRun, CompletionMessageCountsAttemptsAndNodes) {
-    EXPECT_EQ(CompletionMessage({TGenerationStatus::Done, 1, 40}),
+    EXPECT_EQ(completionMessage({TGenerationStatus::Done, 1, 40}),
               "Hecho en: 1 cantidad de nodos: 40");
-    EXPECT_EQ(CompletionMessage({TGenerationStatus::Done, 1234, 7}),
+    EXPECT_EQ(completionMessage({TGenerationStatus::Done, 1234, 7}),
               "Hecho en: 1234 cantidad de nodos: 7");
 }
 
 TEST(GenerationLimits, LongestChainByGridSize) {
-    EXPECT_EQ(LongestPossibleChain(TSettings{10, 10}), 24);
-    EXPECT_EQ(LongestPossibleChain(TSettings{99, 99}), 50 * 50 - 1);
-    EXPECT_EQ(LongestPossibleChain(TSettings{31, 10}), 16 * 5 - 1);
+    EXPECT_EQ(longestPossibleChain(TSettings{10, 10}), 24);
+    EXPECT_EQ(longestPossibleChain(TSettings{99, 99}), 50 * 50 - 1);
+    EXPECT_EQ(longestPossibleChain(TSettings{31, 10}), 16 * 5 - 1);
 }
 
 } // namespace

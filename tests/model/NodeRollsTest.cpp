@@ -138,7 +138,7 @@ TEST(NodeRolls, DataFilesShareOneValueStep) {
     cell.SecurityCode = scRed;
     // s = 5 (value step 50 for Red), n = 2 files, multipliers 3 and 12.
     ScriptedRandom random = Faces({2, 3, 2, 1, 2, 6, 6});
-    RollDataFiles(random, cell);
+    rollDataFiles(random, cell);
     EXPECT_EQ(cell.FileCount, 2);
     EXPECT_EQ(cell.FileName[0].view(), "Filename1");
     EXPECT_EQ(cell.FileName[1].view(), "Filename2");
@@ -162,7 +162,7 @@ TEST(NodeRolls, DataFileValueStepsByRollAndCode) {
         cell.SecurityCode = code;
         const int32_t first = s > 7 ? 6 : s - 1;
         ScriptedRandom random = Faces({first, s - first, 1, 1, 1});
-        RollDataFiles(random, cell);
+        rollDataFiles(random, cell);
         EXPECT_EQ(cell.FileValue[0], 2 * step) << "s " << s << " code " << code;
         EXPECT_EQ(cell.FileSize[0], 20);
     }
@@ -172,7 +172,7 @@ TEST(NodeRolls, BlueDatastoreGetsNoFilesAndDrawsNothing) {
     TMatrixCell cell;
     cell.SecurityCode = scBlue;
     ScriptedRandom random;
-    RollDataFiles(random, cell);
+    rollDataFiles(random, cell);
     EXPECT_EQ(cell.FileCount, 0);
     EXPECT_TRUE(random.asked().empty());
 }

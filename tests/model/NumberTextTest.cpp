@@ -19,7 +19,7 @@ class ReadDecimalTable : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadDecimalTable, ReadsTheLocaleFormThenTheCForm) {
     const ReadCase& c = GetParam();
-    EXPECT_EQ(ReadDecimal(QString::fromUtf8(c.text), QLocale(QString::fromLatin1(c.locale))),
+    EXPECT_EQ(readDecimal(QString::fromUtf8(c.text), QLocale(QString::fromLatin1(c.locale))),
               c.expected)
         << c.locale << " '" << c.text << "'";
 }
@@ -43,18 +43,18 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
     } cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},   {3.5, 4},    {1.49, 1}, {1.51, 2},
                  {-0.5, -0}, {-1.5, -2}, {-2.5, -2}, {-3.49, -3}, {7, 7},    {-7, -7}};
     for (const auto& c : cases)
-        EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
+        EXPECT_EQ(roundHalfEven(c.value), c.expected) << c.value;
 }
 
 TEST(RoundHalfEven, WithinRefusesWhatRoundsOutsideTheRange) {
-    EXPECT_EQ(RoundHalfEvenWithin(32767.4, -32768, 32767), 32767);
-    EXPECT_EQ(RoundHalfEvenWithin(32767.5, -32768, 32767), std::nullopt);
-    EXPECT_EQ(RoundHalfEvenWithin(-32768.5, -32768, 32767), -32768);
-    EXPECT_EQ(RoundHalfEvenWithin(-32769, -32768, 32767), std::nullopt);
-    EXPECT_EQ(RoundHalfEvenWithin(1e300, -32768, 32767), std::nullopt);
-    EXPECT_EQ(RoundHalfEvenWithin(std::numeric_limits<double>::infinity(), -32768, 32767),
+    EXPECT_EQ(roundHalfEvenWithin(32767.4, -32768, 32767), 32767);
+    EXPECT_EQ(roundHalfEvenWithin(32767.5, -32768, 32767), std::nullopt);
+    EXPECT_EQ(roundHalfEvenWithin(-32768.5, -32768, 32767), -32768);
+    EXPECT_EQ(roundHalfEvenWithin(-32769, -32768, 32767), std::nullopt);
+    EXPECT_EQ(roundHalfEvenWithin(1e300, -32768, 32767), std::nullopt);
+    EXPECT_EQ(roundHalfEvenWithin(std::numeric_limits<double>::infinity(), -32768, 32767),
               std::nullopt);
-    EXPECT_EQ(RoundHalfEvenWithin(std::nan(""), -32768, 32767), std::nullopt);
+    EXPECT_EQ(roundHalfEvenWithin(std::nan(""), -32768, 32767), std::nullopt);
 }
 
 } // namespace

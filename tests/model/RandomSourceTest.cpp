@@ -74,7 +74,7 @@ TEST(MersenneRandom, SeedingAnewStartsTheSequenceOfThatSeed) {
         for (int i = 0; i < drawn; ++i)
             random.next();
         for (uint32_t seed : Seeds) {
-            random.Seed(seed);
+            random.reseed(seed);
             std::mt19937 expected(seed);
             for (int i = 0; i < 2 * 624 + 3; ++i)
                 ASSERT_EQ(random.next(), expected())

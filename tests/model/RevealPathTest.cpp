@@ -22,17 +22,17 @@ TEST(RevealPath, EveryNodeOfAGeneratedSystemReachesTheStartingSan) {
     int nodes = 0;
     for (int32_t row = 0; row < matrix->GridHeight(); ++row) {
         for (int32_t col = 0; col < matrix->GridWidth(); ++col) {
-            if (!IsNode(matrix->Cell(row, col).NodeType))
+            if (!isNode(matrix->cell(row, col).NodeType))
                 continue;
             ++nodes;
             const TRevealPath path = pathFromSan(*matrix, row, col);
             ASSERT_TRUE(path.ReachesSan) << "row " << row << ", column " << col;
             ASSERT_EQ(path.Cells.size() % 2, 1u);
-            EXPECT_EQ(path.Cells.front(), matrix->IndexOf(row, col));
+            EXPECT_EQ(path.Cells.front(), matrix->indexOf(row, col));
             EXPECT_EQ(matrix->CellList[path.Cells.back()].NodeNumber, 1);
             for (size_t i = 0; i < path.Cells.size(); ++i) {
                 const int32_t type = matrix->CellList[path.Cells[i]].NodeType;
-                EXPECT_EQ(IsNode(type), i % 2 == 0) << "cell " << i << " of the path";
+                EXPECT_EQ(isNode(type), i % 2 == 0) << "cell " << i << " of the path";
             }
         }
     }
@@ -87,45 +87,45 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"RootIsNoSan",
                  4,
                  6,
-                 [](TMatrix& m) { m.Cell(2, 4).NodeType = ntSPU; },
+                 [](TMatrix& m) { m.cell(2, 4).NodeType = ntSPU; },
                  {{4, 6}, {4, 5}, {4, 4}, {3, 4}, {2, 4}},
                  false},
         PathCase{"LinkToAnEmptyCell",
                  4,
                  6,
-                 [](TMatrix& m) { m.Cell(2, 4) = TMatrixCell{}; },
+                 [](TMatrix& m) { m.cell(2, 4) = TMatrixCell{}; },
                  {{4, 6}, {4, 5}, {4, 4}, {3, 4}},
                  false},
         PathCase{"LinkOutOfTheGrid",
                  4,
                  6,
-                 [](TMatrix& m) { m.Cell(2, 4).BackDir = dirUp; },
+                 [](TMatrix& m) { m.cell(2, 4).BackDir = dirUp; },
                  {{4, 6}, {4, 5}, {4, 4}, {3, 4}, {2, 4}},
                  false},
         PathCase{"DirectionNoneHas",
                  4,
                  6,
-                 [](TMatrix& m) { m.Cell(4, 4).BackDir = 7; },
+                 [](TMatrix& m) { m.cell(4, 4).BackDir = 7; },
                  {{4, 6}, {4, 5}, {4, 4}},
                  false},
         // The SPU points back at the DS that points at it.
         PathCase{"Circle",
                  4,
                  6,
-                 [](TMatrix& m) { m.Cell(4, 4).BackDir = dirRight; },
+                 [](TMatrix& m) { m.cell(4, 4).BackDir = dirRight; },
                  {{4, 6}, {4, 5}, {4, 4}, {4, 5}},
                  false},
         // The missing connector is skipped; the links still lead home.
         PathCase{"ConnectorEditedAway",
                  4,
                  6,
-                 [](TMatrix& m) { m.Cell(4, 5) = TMatrixCell{}; },
+                 [](TMatrix& m) { m.cell(4, 5) = TMatrixCell{}; },
                  {{4, 6}, {4, 4}, {3, 4}, {2, 4}},
                  true},
         PathCase{"ConnectorLinkingNothing",
                  3,
                  4,
-                 [](TMatrix& m) { m.Cell(4, 4).BackDir = dirRight; },
+                 [](TMatrix& m) { m.cell(4, 4).BackDir = dirRight; },
                  {{3, 4}},
                  false}),
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });

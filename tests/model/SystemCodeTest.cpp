@@ -26,7 +26,7 @@ class Reading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(Reading, GivesTheSettingsOrNamesTheFieldAndItsRange) {
     const ReadCase& c = GetParam();
-    const TSystemCodeReading reading = ReadSystemCode(c.text);
+    const TSystemCodeReading reading = readSystemCode(c.text);
     if (c.code) {
         ASSERT_TRUE(reading.Code) << reading.Error;
         EXPECT_EQ(*reading.Code, *c.code);
@@ -123,9 +123,9 @@ class Formatting : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(Formatting, WritesTheFieldsOrNothingOutsideTheLimits) {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(FormatSystemCode(c.settings, c.seed), c.code);
+    EXPECT_EQ(formatSystemCode(c.settings, c.seed), c.code);
     if (c.code) {
-        const TSystemCodeReading back = ReadSystemCode(*c.code);
+        const TSystemCodeReading back = readSystemCode(*c.code);
         ASSERT_TRUE(back.Code) << back.Error;
         EXPECT_EQ(*back.Code, (TSystemCode{c.settings, c.seed}));
     }

@@ -33,16 +33,16 @@ QStringList Lines(int count) {
 TEST(DescriptionPages, LinesPerPageAndPages) {
     const TDescriptionPages pages(1050, 100);
     EXPECT_EQ(pages.LinesPerPage(), 10);
-    EXPECT_TRUE(pages.Fits());
+    EXPECT_TRUE(pages.fits());
     const struct {
         int lines, pages;
     } cases[] = {{0, 1}, {1, 1}, {10, 1}, {11, 2}, {20, 2}, {21, 3}};
     for (const auto& c : cases)
-        EXPECT_EQ(pages.PageCount(c.lines), c.pages) << c.lines << " lines";
+        EXPECT_EQ(pages.pageCount(c.lines), c.pages) << c.lines << " lines";
 
-    EXPECT_FALSE(TDescriptionPages(99, 100).Fits());
-    EXPECT_TRUE(TDescriptionPages(100, 100).Fits());
-    EXPECT_FALSE(TDescriptionPages(1000, 0).Fits());
+    EXPECT_FALSE(TDescriptionPages(99, 100).fits());
+    EXPECT_TRUE(TDescriptionPages(100, 100).fits());
+    EXPECT_FALSE(TDescriptionPages(1000, 0).fits());
 }
 
 TEST(DescriptionPages, OpensAPageOnlyForLinesLeft) {
@@ -52,9 +52,9 @@ TEST(DescriptionPages, OpensAPageOnlyForLinesLeft) {
         buffer.open(QIODevice::WriteOnly);
         TCountingWriter writer(&buffer, -1);
         QPainter painter(&writer);
-        EXPECT_TRUE(pages.Draw(painter, writer, Lines(count)));
+        EXPECT_TRUE(pages.draw(painter, writer, Lines(count)));
         painter.end();
-        EXPECT_EQ(writer.Asked + 1, pages.PageCount(count)) << count << " lines";
+        EXPECT_EQ(writer.Asked + 1, pages.pageCount(count)) << count << " lines";
     }
 }
 
@@ -64,7 +64,7 @@ TEST(DescriptionPages, StopsWhenThePrinterRefusesAPage) {
     buffer.open(QIODevice::WriteOnly);
     TCountingWriter writer(&buffer, 2);
     QPainter painter(&writer);
-    EXPECT_FALSE(pages.Draw(painter, writer, Lines(45)));
+    EXPECT_FALSE(pages.draw(painter, writer, Lines(45)));
     painter.end();
     EXPECT_EQ(writer.Asked, 2);
 }

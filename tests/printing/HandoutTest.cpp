@@ -29,16 +29,16 @@ int LinesPerPage(const THandoutPaper& paper) {
     QPdfWriter writer(QStringLiteral("/dev/null"));
     writer.setPageLayout(paper.Layout);
     writer.setResolution(paper.Resolution);
-    return writer.height() / QFontMetrics(PrintFont(DescriptionPointSize), &writer).height();
+    return writer.height() / QFontMetrics(printFont(DescriptionPointSize), &writer).height();
 }
 
 // Nodes spread over more columns than rows: a landscape map.
 TMatrix WideSystem() {
     TMatrix matrix;
     for (int col = 0; col <= 20; col += 2) {
-        matrix.Cell(2, col).NodeType = ntSPU;
-        matrix.Cell(2, col).NodeNumber = col / 2 + 1;
-        matrix.Cell(2, col).IceType = col == 4 ? 3 : 0;
+        matrix.cell(2, col).NodeType = ntSPU;
+        matrix.cell(2, col).NodeNumber = col / 2 + 1;
+        matrix.cell(2, col).IceType = col == 4 ? 3 : 0;
     }
     matrix.Settings.SystemRating = 9;
     return matrix;
@@ -86,8 +86,8 @@ TEST_P(HandoutPages, TheMapPageThenTheDescriptionPages) {
     ASSERT_EQ(pdf::Pages(path), c.MapPages + descriptionPages);
     if (c.MapPages) {
         EXPECT_EQ(pdf::PageSize(path, 1), QSize(842, 595)) << "the map page turned to fit";
-        const QString map = pdf::Text(path, 1).simplified();
-        const QString header = TMapPage::HeaderText(matrix.Settings).simplified() +
+        const QString map = pdf::text(path, 1).simplified();
+        const QString header = TMapPage::headerText(matrix.Settings).simplified() +
                                QStringLiteral(" Azul Verde Naranja Rojo");
         EXPECT_TRUE(map.startsWith(header)) << map.toStdString();
         EXPECT_EQ(map.contains(QStringLiteral("(3) PAI")),
@@ -98,7 +98,7 @@ TEST_P(HandoutPages, TheMapPageThenTheDescriptionPages) {
     for (int page = 0; page < descriptionPages; ++page) {
         const int pdfPage = c.MapPages + page + 1;
         EXPECT_EQ(pdf::PageSize(path, pdfPage), QSize(595, 842));
-        EXPECT_EQ(TextLines(pdf::Text(path, pdfPage)), description.mid(page * perPage, perPage))
+        EXPECT_EQ(TextLines(pdf::text(path, pdfPage)), description.mid(page * perPage, perPage))
             << "page " << pdfPage;
     }
 }

@@ -18,7 +18,7 @@ TMatrix MatrixWith(const std::vector<TCellAt>& cells, int width = 30, int height
     matrix.Settings.GridWidth = width;
     matrix.Settings.GridHeight = height;
     for (const TCellAt& at : cells)
-        matrix.Cell(at.row, at.col).NodeType = at.type;
+        matrix.cell(at.row, at.col).NodeType = at.type;
     return matrix;
 }
 
@@ -41,12 +41,12 @@ TEST(MapExtent, SpansTheCellsInUse) {
         {"one cell low down", {{25, 4, ntCPU}}, 4, 4, 25, true},
     };
     for (const auto& c : cases) {
-        const TMapExtent extent = TMapExtent::Of(MatrixWith(c.cells));
+        const TMapExtent extent = TMapExtent::of(MatrixWith(c.cells));
         EXPECT_EQ(extent.MinCol, c.minCol) << c.name;
         EXPECT_EQ(extent.MaxCol, c.maxCol) << c.name;
         EXPECT_EQ(extent.MaxRow, c.maxRow) << c.name;
-        EXPECT_EQ(extent.WantsPortrait(), c.portrait) << c.name;
-        EXPECT_EQ(extent.IsEmpty(), c.cells.empty()) << c.name;
+        EXPECT_EQ(extent.wantsPortrait(), c.portrait) << c.name;
+        EXPECT_EQ(extent.isEmpty(), c.cells.empty()) << c.name;
     }
 }
 
@@ -55,7 +55,7 @@ TEST(MapExtent, ReadsOnlyTheGrid) {
     TMatrix matrix = MatrixWith({}, 10, 10);
     matrix.CellList[10 * 10 + 3].NodeType = ntDS;
     matrix.CellList[9 * 10 + 9].NodeType = ntSM;
-    const TMapExtent extent = TMapExtent::Of(matrix);
+    const TMapExtent extent = TMapExtent::of(matrix);
     EXPECT_EQ(extent.MinCol, 9);
     EXPECT_EQ(extent.MaxCol, 9);
     EXPECT_EQ(extent.MaxRow, 9);
@@ -83,15 +83,15 @@ TEST(MapPageLayout, FitsTheMapOnItsPage) {
         {"page lower than the band", {0, 0, 0}, {100, 50}, 122, 0, 122, 0},
     };
     for (const auto& c : cases) {
-        const TMapPageLayout layout = TMapPageLayout::For(c.extent, c.page, c.band);
+        const TMapPageLayout layout = TMapPageLayout::forPage(c.extent, c.page, c.band);
         EXPECT_EQ(layout.CellSide, c.cellSide) << c.name;
         EXPECT_EQ(layout.MapTop, c.mapTop) << c.name;
         EXPECT_EQ(layout.FirstCol, c.firstCol) << c.name;
-        if (c.extent.IsEmpty() || layout.CellSide == 0)
+        if (c.extent.isEmpty() || layout.CellSide == 0)
             continue;
         // Every box on the page and below the band.
-        const QPoint last = layout.CellTopLeft(c.extent.MaxRow, c.extent.MaxCol);
-        EXPECT_EQ(layout.CellTopLeft(0, c.extent.MinCol), QPoint(0, layout.MapTop)) << c.name;
+        const QPoint last = layout.cellTopLeft(c.extent.MaxRow, c.extent.MaxCol);
+        EXPECT_EQ(layout.cellTopLeft(0, c.extent.MinCol), QPoint(0, layout.MapTop)) << c.name;
         EXPECT_LE(last.x() + layout.CellSide, c.page.width()) << c.name;
         EXPECT_LE(last.y() + layout.CellSide, c.page.height()) << c.name;
         EXPECT_GE(layout.MapTop, c.band) << c.name;

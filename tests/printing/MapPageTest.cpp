@@ -41,12 +41,12 @@ TMatrix Generated(int size, uint32_t seed, int32_t code = scBlue) {
     matrix.Settings.LockCode = code == scBlue;
     TMersenneRandom random(seed);
     TMatrixGenerator generator;
-    generator.Run(matrix, random);
+    generator.run(matrix, random);
     return matrix;
 }
 
 QSize PageFor(const TMapPage& page) {
-    return page.Extent().WantsPortrait() ? A4Portrait : A4Portrait.transposed();
+    return page.extent().wantsPortrait() ? A4Portrait : A4Portrait.transposed();
 }
 
 bool IsBlack(QRgb pixel) {
@@ -58,11 +58,11 @@ bool IsYellow(QRgb pixel) {
 
 TEST(MapPage, HeaderText) {
     TSettings settings;
-    EXPECT_EQ(TMapPage::HeaderText(settings).toStdString(),
+    EXPECT_EQ(TMapPage::headerText(settings).toStdString(),
               "Sistema de Matriz. Nivel del Sistema:4.  Código del Sistema:0.");
     settings.SystemRating = 12;
     settings.SystemCode = 3;
-    EXPECT_EQ(TMapPage::HeaderText(settings).toStdString(),
+    EXPECT_EQ(TMapPage::headerText(settings).toStdString(),
               "Sistema de Matriz. Nivel del Sistema:12.  Código del Sistema:3.");
 }
 
@@ -73,10 +73,10 @@ TEST(MapPage, LegendHatchesByCode) {
     const TMapPage page(matrix, true, true);
     QImage image = Paper(QSize(1600, 400));
     QPainter painter(&image);
-    page.Draw(painter, image.size());
+    page.draw(painter, image.size());
     painter.end();
 
-    const int h = TMapPage::HeaderLineHeight(image);
+    const int h = TMapPage::headerLineHeight(image);
     ASSERT_GT(h, 30);
     enum { Rising, Falling, Across, Down };
     const QPoint steps[4] = {{1, -1}, {1, 1}, {1, 0}, {0, 1}};
@@ -129,10 +129,10 @@ TEST(MapPage, GeneratedSystemsFitTheirPage) {
             image.fill(Untouched);
             QPainter painter(&image);
             painter.translate(margin, margin);
-            page.Draw(painter, paper);
+            page.draw(painter, paper);
             painter.end();
 
-            const TMapPageLayout layout = page.Layout(image, paper);
+            const TMapPageLayout layout = page.layout(image, paper);
             const QRect onPage(margin, margin, paper.width(), paper.height());
             int outside = 0, below = 0, yellowInBand = 0;
             for (int y = 0; y < image.height(); ++y) {
@@ -160,33 +160,33 @@ TEST(MapPage, LabelsShrinkToFitBetweenNodes) {
     {
         const TMatrix matrix = Generated(30, 3);
         const TMapPage page(matrix, true, false);
-        const int side = page.Layout(device, PageFor(page)).CellSide;
-        EXPECT_EQ(page.LabelFont(device, side).pointSizeF(), LabelPointSize);
+        const int side = page.layout(device, PageFor(page)).CellSide;
+        EXPECT_EQ(page.labelFont(device, side).pointSizeF(), LabelPointSize);
     }
     const TMatrix matrix = Generated(99, 99, scGreen);
     const TMapPage page(matrix, true, false);
-    const int side = page.Layout(device, PageFor(page)).CellSide;
-    const QFont font = page.LabelFont(device, side);
+    const int side = page.layout(device, PageFor(page)).CellSide;
+    const QFont font = page.labelFont(device, side);
     EXPECT_LT(font.pointSizeF(), LabelPointSize);
     EXPECT_GE(font.pointSizeF(), TMapPage::MinLabelPointSize);
     const QFontMetrics metrics(font, &device);
     EXPECT_LE(metrics.height(), side);
-    const TMapRenderer words(TMapStyle::Print(side, font, true, false));
-    EXPECT_LE(metrics.horizontalAdvance(words.LabelText(matrix.HighestNodeNumber(), 0)),
+    const TMapRenderer words(TMapStyle::print(side, font, true, false));
+    EXPECT_LE(metrics.horizontalAdvance(words.labelText(matrix.highestNodeNumber(), 0)),
               2 * side - side / 4);
     // With " PAI" after the numbers the labels shrink further, to fit too.
     const TMapPage withIce(matrix, true, true);
-    const QFont iceFont = withIce.LabelFont(device, side);
+    const QFont iceFont = withIce.labelFont(device, side);
     EXPECT_LT(iceFont.pointSizeF(), font.pointSizeF());
-    const TMapRenderer iceWords(TMapStyle::Print(side, iceFont, true, true));
+    const TMapRenderer iceWords(TMapStyle::print(side, iceFont, true, true));
     int32_t iceNode = 0;
     for (int index = 0; index < matrix.GridWidth() * matrix.GridHeight(); ++index) {
         const TMatrixCell& cell = matrix.CellList[index];
-        if (IsNode(cell.NodeType) && cell.IceType != 0)
+        if (isNode(cell.NodeType) && cell.IceType != 0)
             iceNode = std::max(iceNode, cell.NodeNumber);
     }
     ASSERT_GT(iceNode, 99);
-    EXPECT_LE(QFontMetrics(iceFont, &device).horizontalAdvance(iceWords.LabelText(iceNode, 1)),
+    EXPECT_LE(QFontMetrics(iceFont, &device).horizontalAdvance(iceWords.labelText(iceNode, 1)),
               2 * side - side / 4);
 }
 

@@ -46,8 +46,8 @@ private slots:
 
     void jobsRefuseWithoutAPrinter() {
         const TMatrix matrix;
-        QCOMPARE(PrintMatrixMap(matrix, true, true), NoPrinterMessage());
-        QCOMPARE(PrintDescription({QStringLiteral("x")}), NoPrinterMessage());
+        QCOMPARE(printMatrixMap(matrix, true, true), noPrinterMessage());
+        QCOMPARE(printDescription({QStringLiteral("x")}), noPrinterMessage());
     }
 };
 

@@ -25,7 +25,7 @@ namespace {
 
 void Place(TMatrix& matrix, int row, int col, int32_t type, int32_t number = -1,
            int32_t code = scBlue, int32_t ice = 0) {
-    TMatrixCell& cell = matrix.Cell(row, col);
+    TMatrixCell& cell = matrix.cell(row, col);
     cell.NodeType = type;
     cell.NodeNumber = number;
     cell.SecurityCode = code;
@@ -33,7 +33,7 @@ void Place(TMatrix& matrix, int row, int col, int32_t type, int32_t number = -1,
 }
 
 QString HeaderAndLegend(const TSettings& settings) {
-    return TMapPage::HeaderText(settings).simplified() + QStringLiteral(" Azul Verde Naranja Rojo");
+    return TMapPage::headerText(settings).simplified() + QStringLiteral(" Azul Verde Naranja Rojo");
 }
 
 // The non-empty lines of a text, without the spaces pdftotext lays around them.
@@ -101,19 +101,19 @@ private slots:
 
         QCOMPARE(pdf::Title(jobs[0]), QStringLiteral("Sistema de Matriz"));
         QCOMPARE(pdf::Pages(jobs[0]), 1);
-        const QString map = pdf::Text(jobs[0]).simplified();
+        const QString map = pdf::text(jobs[0]).simplified();
         QVERIFY2(map.startsWith(QStringLiteral("Sistema de Matriz. Nivel del Sistema:7. Código "
                                                "del Sistema:2. Azul Verde Naranja Rojo")),
                  qPrintable(map));
 
         // The memo was empty, so the description was built first, and printed.
         QStringList built;
-        for (const std::string& line : DescriptionLines(matrix))
-            built << FromWindows1252(line);
+        for (const std::string& line : descriptionLines(matrix))
+            built << fromWindows1252(line);
         QCOMPARE(program.viewer().lines(), built);
         QCOMPARE(pdf::Title(jobs[1]), QStringLiteral("Descripción del Sistema"));
         QCOMPARE(pdf::Pages(jobs[1]), 1);
-        QCOMPARE(TextLines(pdf::Text(jobs[1])), TextLines(built.join(QLatin1Char('\n'))));
+        QCOMPARE(TextLines(pdf::text(jobs[1])), TextLines(built.join(QLatin1Char('\n'))));
 
         // The window's own scale is not the paper's.
         QCOMPARE(program.window.cellSize(), 30);
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(pdf::PageSize(jobs[0]), QSize(595, 842));
         QCOMPARE(pdf::TurnedOnSheet(jobs[0]), !portrait);
         if (cells.isEmpty())
-            QCOMPARE(pdf::Text(jobs[0]).simplified(), HeaderAndLegend(matrix.Settings));
+            QCOMPARE(pdf::text(jobs[0]).simplified(), HeaderAndLegend(matrix.Settings));
     }
 
     void labels_data() {
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(!program.printThroughDialog({true, numbers, ice, false}));
         const QStringList jobs = TPrintOutput::NewJobs(before);
         QCOMPARE(jobs.size(), 1);
-        const QString text = pdf::Text(jobs[0]).simplified();
+        const QString text = pdf::text(jobs[0]).simplified();
         const QString header = HeaderAndLegend(matrix.Settings);
         QVERIFY2(text.startsWith(header), qPrintable(text));
         QCOMPARE(text.mid(header.size()).trimmed(), labels);
@@ -196,16 +196,16 @@ private slots:
 
         QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         const TMapPage page(matrix, false, false);
-        SetUpMapPrinter(printer, page.Extent());
+        setUpMapPrinter(printer, page.extent());
         const TMapPageLayout layout =
-            page.Layout(printer, QSize(printer.width(), printer.height()));
+            page.layout(printer, QSize(printer.width(), printer.height()));
         QCOMPARE(layout.FirstCol, 2);
         // The map's own resolution: one pixel for each hatch line and outline.
         const int dpi = MapResolution;
         const QPointF origin = printer.pageRect(QPrinter::Point).topLeft();
         const double scale = double(dpi) / printer.resolution();
         const auto box = [&](int row, int col) {
-            const QPoint topLeft = layout.CellTopLeft(row, col);
+            const QPoint topLeft = layout.cellTopLeft(row, col);
             return QRectF(origin * dpi / 72 + QPointF(topLeft) * scale,
                           QSizeF(layout.CellSide, layout.CellSide) * scale)
                 .toRect();
@@ -253,7 +253,7 @@ private slots:
         }
         QVERIFY(!CountPixels(image, QRect(0, 0, image.width(), box(0, 2).top() - 1), IsYellow));
         // The legend's first square: black hatch, no yellow.
-        const int h = TMapPage::HeaderLineHeight(printer);
+        const int h = TMapPage::headerLineHeight(printer);
         const QRect legend = QRectF(origin * dpi / 72 + QPointF(0, h) * scale, QSizeF(h, h) * scale)
                                  .toRect()
                                  .adjusted(1, 1, -1, -1);
@@ -292,15 +292,15 @@ private slots:
         const QString handout = folder.filePath(QStringLiteral("handout.pdf"));
         THandoutWriter writer;
         QVERIFY2(writer.write(matrix, memo, {true, true, iceInformation, true},
-                              DefaultPrinterPaper(), handout),
+                              defaultPrinterPaper(), handout),
                  qPrintable(writer.errorString()));
 
         const int descriptionPages = pdf::Pages(jobs[1]);
         QVERIFY(descriptionPages > 1);
         QCOMPARE(pdf::Pages(handout), 1 + descriptionPages);
-        QCOMPARE(pdf::Text(handout, 1).simplified(), pdf::Text(jobs[0]).simplified());
+        QCOMPARE(pdf::text(handout, 1).simplified(), pdf::text(jobs[0]).simplified());
         for (int page = 1; page <= descriptionPages; ++page)
-            QCOMPARE(TextLines(pdf::Text(handout, 1 + page)), TextLines(pdf::Text(jobs[1], page)));
+            QCOMPARE(TextLines(pdf::text(handout, 1 + page)), TextLines(pdf::text(jobs[1], page)));
     }
 
     void descriptionPages_data() {
@@ -316,7 +316,7 @@ private slots:
         QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
         printer.setPageOrientation(QPageLayout::Portrait);
         const int linesPerPage =
-            printer.height() / QFontMetrics(PrintFont(DescriptionPointSize), &printer).height();
+            printer.height() / QFontMetrics(printFont(DescriptionPointSize), &printer).height();
         QVERIFY(linesPerPage > 10);
 
         PrintProgram program;
@@ -334,7 +334,7 @@ private slots:
         QVERIFY(!pdf::TurnedOnSheet(jobs[0]));
         QCOMPARE(pdf::Pages(jobs[0]), pages);
         for (int p = 1; p <= pages; ++p)
-            QCOMPARE(TextLines(pdf::Text(jobs[0], p)),
+            QCOMPARE(TextLines(pdf::text(jobs[0], p)),
                      memo.mid((p - 1) * linesPerPage, linesPerPage));
         QCOMPARE(program.viewer().lines(), memo);
     }

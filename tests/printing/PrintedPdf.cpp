@@ -15,7 +15,7 @@ namespace zelvorn::test {
 
 namespace {
 // Runs a tool; its standard output, or a null string when it failed.
-QString Run(const QString& program, const QStringList& arguments) {
+QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
@@ -31,7 +31,7 @@ int JobNumber(const QString& file) {
 }
 
 QString InfoField(const QString& file, const QString& field) {
-    const QString info = Run(QStringLiteral("pdfinfo"), {file});
+    const QString info = run(QStringLiteral("pdfinfo"), {file});
     for (const QString& line : info.split(QLatin1Char('\n'))) {
         if (line.startsWith(field + QLatin1Char(':')))
             return line.mid(field.size() + 1).trimmed();
@@ -40,7 +40,7 @@ QString InfoField(const QString& file, const QString& field) {
 }
 
 bool QueueIdle() {
-    const QString jobs = Run(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+    const QString jobs = run(QStringLiteral("lpstat"), {QStringLiteral("-o")});
     return !jobs.isNull() && jobs.trimmed().isEmpty();
 }
 } // namespace
@@ -94,7 +94,7 @@ int Pages(const QString& file) {
 QSize PageSize(const QString& file, int page) {
     // "Page    2 size: 595 x 842 pts (A4)"
     const QString info =
-        Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(page),
+        run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(page),
                                         QStringLiteral("-l"), QString::number(page), file});
     static const QRegularExpression line(QStringLiteral("Page +\\d+ size: +([^\n]*)"));
     const QStringList parts = line.match(info).captured(1).split(QLatin1Char(' '));
@@ -109,25 +109,25 @@ bool TurnedOnSheet(const QString& file) {
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
                        "xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"));
     const QRegularExpressionMatch box =
-        word.match(Run(QStringLiteral("pdftotext"),
+        word.match(run(QStringLiteral("pdftotext"),
                        {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
                         QStringLiteral("-l"), QStringLiteral("1"), file, QStringLiteral("-")}));
     const auto at = [&box](int n) { return box.captured(n).toDouble(); };
     return box.hasMatch() && at(4) - at(2) > at(3) - at(1);
 }
 
-QString Text(const QString& file, int page) {
+QString text(const QString& file, int page) {
     QStringList arguments{QStringLiteral("-layout")};
     if (page > 0)
         arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
                   << QString::number(page);
-    return Run(QStringLiteral("pdftotext"), arguments << file << QStringLiteral("-"));
+    return run(QStringLiteral("pdftotext"), arguments << file << QStringLiteral("-"));
 }
 
 QImage Raster(const QString& file, int page, int dpi) {
     QTemporaryDir folder;
     const QString prefix = folder.filePath(QStringLiteral("page"));
-    if (Run(QStringLiteral("pdftoppm"),
+    if (run(QStringLiteral("pdftoppm"),
             {QStringLiteral("-aa"), QStringLiteral("no"), QStringLiteral("-aaVector"),
              QStringLiteral("no"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
              QString::number(page), QStringLiteral("-l"), QString::number(page),

@@ -33,7 +33,7 @@ QSize PageSize(const QString& file, int page = 1);
 // landscape page turned onto it.
 bool TurnedOnSheet(const QString& file);
 // The text of one page (0: all pages) as pdftotext lays it out.
-QString Text(const QString& file, int page = 0);
+QString text(const QString& file, int page = 0);
 // One page rasterised at `dpi` without anti-aliasing, so every hatch line and
 // outline keeps its own colour; a page turned on its sheet is turned back.
 QImage Raster(const QString& file, int page, int dpi);

@@ -21,7 +21,7 @@ int JobsOnServer() {
     return count;
 }
 
-bool Run(const QString& program, const QStringList& arguments) {
+bool run(const QString& program, const QStringList& arguments) {
     return QProcess::execute(program, arguments) == 0;
 }
 
@@ -36,8 +36,8 @@ class PrinterRefusalTest : public QObject {
     QString m_queue;
 
     void RestoreQueue() {
-        QVERIFY(Run(QStringLiteral("cupsenable"), {m_queue}));
-        QVERIFY(Run(QStringLiteral("cupsaccept"), {m_queue}));
+        QVERIFY(run(QStringLiteral("cupsenable"), {m_queue}));
+        QVERIFY(run(QStringLiteral("cupsaccept"), {m_queue}));
     }
 
 private slots:
@@ -81,7 +81,7 @@ private slots:
         QFETCH(QList<QStringList>, commands);
         QFETCH(QString, message);
         for (const QStringList& command : commands)
-            QVERIFY(Run(command.first(), command.mid(1) << m_queue));
+            QVERIFY(run(command.first(), command.mid(1) << m_queue));
         const int jobsBefore = JobsOnServer();
 
         PrintProgram program;
@@ -93,15 +93,15 @@ private slots:
         QVERIFY(program.viewer().holdsNoLine());
 
         // The jobs ask too, whoever calls them.
-        QCOMPARE(PrintMatrixMap(program.document().matrix(), true, false), message);
-        QCOMPARE(PrintDescription({QStringLiteral("Linea")}), message);
+        QCOMPARE(printMatrixMap(program.document().matrix(), true, false), message);
+        QCOMPARE(printDescription({QStringLiteral("Linea")}), message);
         QCOMPARE(JobsOnServer(), jobsBefore);
     }
 
     // The check reads the queue as it is now, not as it was at the first print.
     void aRestoredQueuePrintsAgain() {
         PrintProgram program;
-        QVERIFY(Run(QStringLiteral("cupsdisable"), {m_queue}));
+        QVERIFY(run(QStringLiteral("cupsdisable"), {m_queue}));
         QVERIFY(program.printThroughDialog({true, true, false, false}));
         RestoreQueue();
         MessageBoxes::clearRecorded();

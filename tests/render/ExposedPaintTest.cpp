@@ -20,7 +20,7 @@ QImage PaintExposed(const TMatrix& matrix, int cellSize, const QRect& exposed) {
     QPainter painter(&image);
     painter.translate(-exposed.topLeft());
     painter.setClipRect(exposed);
-    TMapRenderer renderer(TMapStyle::Screen(cellSize));
+    TMapRenderer renderer(TMapStyle::screen(cellSize));
     renderer.ClearMap(painter, exposed);
     renderer.DrawMatrix(painter, matrix, exposed);
     return image;
@@ -53,7 +53,7 @@ std::vector<QRect> ExposedAreas(const QSize& surface, int cellSize, uint32_t see
 }
 
 void ExpectPartsMatchTheWhole(const TMatrix& matrix, int cellSize) {
-    const QImage whole = RenderMapImage(matrix, cellSize);
+    const QImage whole = renderMapImage(matrix, cellSize);
     for (const QRect& exposed : ExposedAreas(whole.size(), cellSize, 1234u + cellSize)) {
         const QImage part = PaintExposed(matrix, cellSize, exposed);
         const QImage expected = whole.copy(exposed);
@@ -87,7 +87,7 @@ TMatrix CrowdedMatrix() {
     for (int row = 0; row < 20; ++row) {
         for (int col = 0; col < 20; ++col) {
             const int i = row * 20 + col;
-            matrix.Cell(row, col) = Node(types[(i * 7 + row) % 8], (i % 6) - 1,
+            matrix.cell(row, col) = Node(types[(i * 7 + row) % 8], (i % 6) - 1,
                                          i % 3 == 0 ? -2147483647 - 1 : 100000 + i, i % 2);
         }
     }
@@ -102,9 +102,9 @@ TEST_P(ExposedPaint, CrowdedLabelsMatchTheWholeSurface) {
 // straight onto the surface, for every kind, code and label.
 TEST_P(ExposedPaint, CopiedGlyphsAreTheDrawnOnes) {
     const TMatrix matrix = CrowdedMatrix();
-    const QImage copied = RenderMapImage(matrix, GetParam());
+    const QImage copied = renderMapImage(matrix, GetParam());
 
-    TMapStyle direct = TMapStyle::Screen(GetParam());
+    TMapStyle direct = TMapStyle::screen(GetParam());
     direct.RasterGlyphs = false;
     QImage drawn(copied.size(), QImage::Format_RGB32);
     QPainter painter(&drawn);
@@ -119,22 +119,22 @@ INSTANTIATE_TEST_SUITE_P(AllScales, ExposedPaint, ::testing::ValuesIn(Scales));
 
 TEST(CellsReaching, FollowsTheExposedArea) {
     const TMatrix matrix = EmptyMatrix(99, 99);
-    TMapRenderer renderer(TMapStyle::Screen(50));
+    TMapRenderer renderer(TMapStyle::screen(50));
 
-    EXPECT_TRUE(renderer.CellsReaching(matrix, QRect()).IsEmpty());
+    EXPECT_TRUE(renderer.cellsReaching(matrix, QRect()).isEmpty());
     // Beyond the reach of the last column's labels and the last row's.
-    EXPECT_TRUE(renderer.CellsReaching(matrix, QRect(5600, 0, 300, 300)).IsEmpty());
-    EXPECT_TRUE(renderer.CellsReaching(matrix, QRect(0, 5100, 300, 300)).IsEmpty());
+    EXPECT_TRUE(renderer.cellsReaching(matrix, QRect(5600, 0, 300, 300)).isEmpty());
+    EXPECT_TRUE(renderer.cellsReaching(matrix, QRect(0, 5100, 300, 300)).isEmpty());
 
     // A 1024 x 768 viewport in the middle of the map.
     const QRect viewport(2010, 2000, 1024, 768);
-    const TCellRange range = renderer.CellsReaching(matrix, viewport);
+    const TCellRange range = renderer.cellsReaching(matrix, viewport);
     for (int row = viewport.top() / 50; row <= viewport.bottom() / 50; ++row)
         for (int col = viewport.left() / 50; col <= viewport.right() / 50; ++col)
-            EXPECT_TRUE(range.Contains(row, col)) << row << ", " << col;
+            EXPECT_TRUE(range.contains(row, col)) << row << ", " << col;
     // A cell's glyph reaches one pixel into the next row: the row above comes along.
-    EXPECT_TRUE(range.Contains(viewport.top() / 50 - 1, viewport.left() / 50));
-    EXPECT_LT(range.Count(), 99 * 99 / 10);
+    EXPECT_TRUE(range.contains(viewport.top() / 50 - 1, viewport.left() / 50));
+    EXPECT_LT(range.count(), 99 * 99 / 10);
 }
 
 } // namespace

@@ -130,7 +130,7 @@ std::vector<Probe> ProbesFor(int32_t type, const Lengths& l) {
 
 // Shapes alone: the labels have their own tests.
 TMapStyle UnlabelledScreenStyle(int cellSize) {
-    TMapStyle style = TMapStyle::Screen(cellSize);
+    TMapStyle style = TMapStyle::screen(cellSize);
     style.LabelNumbers = false;
     style.LabelIce = false;
     return style;
@@ -145,7 +145,7 @@ TEST_P(GlyphPixels, ShapeLiesOnItsCoordinates) {
 
     // In row 1, column 1, so that a stray pixel to the left or above shows.
     TMatrix matrix = EmptyMatrix();
-    matrix.Cell(1, 1) = Node(type, scGreen, 4, 0);
+    matrix.cell(1, 1) = Node(type, scGreen, 4, 0);
     const QImage image = DrawOnUntouched(matrix, UnlabelledScreenStyle(s));
 
     for (const Probe& probe : ProbesFor(type, lengths)) {
@@ -229,7 +229,7 @@ TEST(GlyphExamples, LiteralPixels) {
     };
     for (const Example& example : examples) {
         TMatrix matrix = EmptyMatrix();
-        matrix.Cell(example.row, example.col) = Node(example.type, scOrange, 3, 0);
+        matrix.cell(example.row, example.col) = Node(example.type, scOrange, 3, 0);
         const QImage image = DrawOnUntouched(matrix, UnlabelledScreenStyle(example.cellSize));
         for (const QPoint& point : example.outline)
             EXPECT_EQ(Rgb(image.pixel(point)), Rgb(qRgb(0, 0, 0)))
@@ -251,7 +251,7 @@ TEST(GlyphColours, FillFollowsTheSecurityCode) {
     for (const int32_t type : {ntSAN, ntSPU, ntCPU, ntDS, ntSM, ntIOP}) {
         for (const auto& c : cases) {
             TMatrix matrix = EmptyMatrix();
-            matrix.Cell(0, 0) = Node(type, c.code, 1, 0);
+            matrix.cell(0, 0) = Node(type, c.code, 1, 0);
             const QImage image = DrawOnUntouched(matrix, UnlabelledScreenStyle(40));
             EXPECT_EQ(Rgb(image.pixel(20, 22)), Rgb(c.colour))
                 << "type " << type << " code " << c.code;
@@ -261,9 +261,9 @@ TEST(GlyphColours, FillFollowsTheSecurityCode) {
 
 TEST(GlyphColours, UnknownNodeTypeDrawsNothing) {
     TMatrix matrix = EmptyMatrix();
-    matrix.Cell(0, 0) = Node(9, scRed, 5, 1);
-    matrix.Cell(0, 1) = Node(-3, scRed, 6, 1);
-    const QImage image = DrawOnUntouched(matrix, TMapStyle::Screen(30));
+    matrix.cell(0, 0) = Node(9, scRed, 5, 1);
+    matrix.cell(0, 1) = Node(-3, scRed, 6, 1);
+    const QImage image = DrawOnUntouched(matrix, TMapStyle::screen(30));
     EXPECT_EQ(image, UntouchedImage(image.width(), image.height()));
 }
 

@@ -73,7 +73,7 @@ QRect PaintedExtent(const QImage& image) {
 // whose line fits it, and the next pixel size up would not fit.
 TEST(LabelFont, LargestFixedPitchFaceWhoseLineFitsTheCell) {
     for (const int s : Scales) {
-        const TMapStyle style = TMapStyle::Screen(s);
+        const TMapStyle style = TMapStyle::screen(s);
         EXPECT_EQ(style.LabelHeight, LabelHeight(s));
         const QFontMetrics metrics(style.LabelFont);
         EXPECT_LE(metrics.ascent() + metrics.descent(), LabelHeight(s)) << "cell size " << s;
@@ -93,14 +93,14 @@ TEST(NodeLabel, OpaqueBoxExtentAndColour) {
         int characters;
     } labels[] = {{7, 0, 3}, {12, 1, 8}};
     for (const int s : Scales) {
-        const TMapStyle style = TMapStyle::Screen(s);
+        const TMapStyle style = TMapStyle::screen(s);
         for (const auto& label : labels) {
             QImage image = UntouchedImage(8 * s, 4 * s);
             const QPoint anchor(4 * s + s / 2, s + s / 2);
             {
                 QPainter painter(&image);
                 TMapRenderer renderer(style);
-                renderer.PreparePainter(painter);
+                renderer.preparePainter(painter);
                 renderer.SetCodeBrush(painter, scOrange);
                 renderer.DrawNodeLabel(painter, anchor, label.number, label.ice);
             }
@@ -123,10 +123,10 @@ TEST(NodeLabel, WideLabelHangsFromTheCellCentre) {
                  {ntCPU, scOrange, qRgb(255, 128, 0)},
                  {ntSM, 5, qRgb(128, 128, 128)}};
     for (const int s : Scales) {
-        const TMapStyle style = TMapStyle::Screen(s);
+        const TMapStyle style = TMapStyle::screen(s);
         for (const auto& node : nodes) {
             TMatrix matrix = EmptyMatrix();
-            matrix.Cell(1, 2) = Node(node.type, node.code, 12, 16);
+            matrix.cell(1, 2) = Node(node.type, node.code, 12, 16);
             const QImage image = DrawOnUntouched(matrix, style, 5);
 
             const int x0 = 2 * s, y0 = s, h = s / 2;
@@ -150,8 +150,8 @@ TEST(NodeLabel, DatastoreLabelHangsFromTheCentreLine) {
     const QRgb orange = qRgb(255, 128, 0);
     for (const int s : Scales) {
         TMatrix matrix = EmptyMatrix();
-        matrix.Cell(0, 0) = Node(ntDS, scOrange, 7, 0);
-        const QImage image = DrawOnUntouched(matrix, TMapStyle::Screen(s));
+        matrix.cell(0, 0) = Node(ntDS, scOrange, 7, 0);
+        const QImage image = DrawOnUntouched(matrix, TMapStyle::screen(s));
         const int h = s / 2;
         EXPECT_EQ(image.pixel(0, 0), Black) << s;
         EXPECT_EQ(image.pixel(s - 1, s - 1), Black) << s;
@@ -173,11 +173,11 @@ TEST(NodeLabel, DatastoreLabelHangsFromTheCentreLine) {
 TEST(NodeLabel, LaterCellsCoverEarlierLabelsAndNotTheOtherWay) {
     // Row 0 at scale 1: a red DS, a SAN with a label wider than its cell, a red DS.
     TMatrix matrix = EmptyMatrix();
-    matrix.Cell(0, 0) = Node(ntDS, scRed, 1, 0);
-    matrix.Cell(0, 1) = Node(ntSAN, scGreen, 12, 3);
-    matrix.Cell(0, 2) = Node(ntDS, scRed, 2, 0);
-    const QImage image = DrawOnUntouched(matrix, TMapStyle::Screen(10));
-    const int width = 8 * CharWidth(TMapStyle::Screen(10));
+    matrix.cell(0, 0) = Node(ntDS, scRed, 1, 0);
+    matrix.cell(0, 1) = Node(ntSAN, scGreen, 12, 3);
+    matrix.cell(0, 2) = Node(ntDS, scRed, 2, 0);
+    const QImage image = DrawOnUntouched(matrix, TMapStyle::screen(10));
+    const int width = 8 * CharWidth(TMapStyle::screen(10));
     const int boxLeft = 15 - width / 2;
     const int boxRight = boxLeft + width - 1;
     ASSERT_LT(boxLeft, 9);
@@ -204,8 +204,8 @@ TEST(NodeLabel, ConnectorsAndPendingCellsHaveNone) {
                      {ntPending, 0, QRect(s, s, s, s)}};
         for (const auto& cell : cells) {
             TMatrix matrix = EmptyMatrix();
-            matrix.Cell(1, 1) = Node(cell.type, scBlue, cell.number, 7);
-            const QImage image = DrawOnUntouched(matrix, TMapStyle::Screen(s));
+            matrix.cell(1, 1) = Node(cell.type, scBlue, cell.number, 7);
+            const QImage image = DrawOnUntouched(matrix, TMapStyle::screen(s));
             EXPECT_EQ(PaintedExtent(image), cell.shape) << "type " << cell.type << ", size " << s;
         }
     }

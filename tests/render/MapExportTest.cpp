@@ -27,13 +27,13 @@ TMatrix EveryKindOfCell() {
     TMatrix matrix = EmptyMatrix(12, 10);
     const int32_t types[] = {ntSAN, ntSPU, ntCPU, ntDS, ntSM, ntIOP};
     for (int n = 0; n < 6; ++n) {
-        matrix.Cell(2, 2 * n) = Node(types[n], n % 4, n + 1, n % 2 ? 4 : 0);
-        matrix.Cell(3, 2 * n) = Node(ntVertConnector, 0);
-        matrix.Cell(4, 2 * n) = Node(types[5 - n], n == 3 ? 9 : 3 - n % 4, 20 + n);
+        matrix.cell(2, 2 * n) = Node(types[n], n % 4, n + 1, n % 2 ? 4 : 0);
+        matrix.cell(3, 2 * n) = Node(ntVertConnector, 0);
+        matrix.cell(4, 2 * n) = Node(types[5 - n], n == 3 ? 9 : 3 - n % 4, 20 + n);
     }
-    matrix.Cell(2, 1) = Node(ntHorzConnector, 0);
-    matrix.Cell(6, 4) = Node(ntPending, 0);
-    matrix.Cell(7, 9) = Node(ntDS, 2, 123456, 7);
+    matrix.cell(2, 1) = Node(ntHorzConnector, 0);
+    matrix.cell(6, 4) = Node(ntPending, 0);
+    matrix.cell(7, 9) = Node(ntDS, 2, 123456, 7);
     return matrix;
 }
 
@@ -87,13 +87,13 @@ TEST_P(PngStrips, DecodeToTheImageOfOneWholeRendering) {
     static const TMatrix everyKind = EveryKindOfCell();
     for (const TMatrix* matrix : {&generated, &everyKind}) {
         const TMapExportOptions options{c.CellSize, c.Extent, true};
-        const TMapStyle style = ExportStyle(options, true);
-        const QRect area = ExportArea(*matrix, options);
+        const TMapStyle style = exportStyle(options, true);
+        const QRect area = exportArea(*matrix, options);
         const QImage png = DecodePng(PngOf(*matrix, style, area, c.StripHeight));
         ASSERT_FALSE(png.isNull());
         // Indexed: the map's few colours need no more.
         EXPECT_EQ(png.format(), QImage::Format_Indexed8);
-        const QImage expected = RenderMapArea(*matrix, style, area);
+        const QImage expected = renderMapArea(*matrix, style, area);
         const QImage decoded = png.convertToFormat(QImage::Format_RGB32);
         EXPECT_TRUE(decoded == expected) << FirstDifference(decoded, expected);
     }
@@ -121,33 +121,33 @@ TEST(PngExport, WholeGridAtEachScaleIsTheWindowsMap) {
     for (const int scale : Scales) {
         const TMapExportOptions options{scale, TExportExtent::Grid, true};
         const QImage png =
-            DecodePng(PngOf(matrix, ExportStyle(options, true), ExportArea(matrix, options)))
+            DecodePng(PngOf(matrix, exportStyle(options, true), exportArea(matrix, options)))
                 .convertToFormat(QImage::Format_RGB32);
-        const QImage window = RenderMapImage(matrix, scale);
+        const QImage window = renderMapImage(matrix, scale);
         EXPECT_TRUE(png == window) << "scale " << scale << ": " << FirstDifference(png, window);
     }
 }
 
 TEST(PngExport, SmoothedStyleGoesOutAsRgbWithTheSamePixels) {
     const TMatrix matrix = EveryKindOfCell();
-    TMapStyle style = TMapStyle::Screen(20);
+    TMapStyle style = TMapStyle::screen(20);
     style.Antialiased = true;
-    ASSERT_TRUE(StylePalette(style).isEmpty());
+    ASSERT_TRUE(stylePalette(style).isEmpty());
     const QRect area(0, 0, 240, 200);
     const QImage png = DecodePng(PngOf(matrix, style, area, 9));
     EXPECT_NE(png.format(), QImage::Format_Indexed8);
-    const QImage expected = RenderMapArea(matrix, style, area);
+    const QImage expected = renderMapArea(matrix, style, area);
     const QImage decoded = png.convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(decoded == expected) << FirstDifference(decoded, expected);
 }
 
 TEST(PngExport, LabelsCanBeLeftOut) {
     TMatrix matrix = EmptyMatrix();
-    matrix.Cell(2, 2) = Node(ntDS, scOrange, 7, 3);
+    matrix.cell(2, 2) = Node(ntDS, scOrange, 7, 3);
     for (const bool labels : {true, false}) {
         const TMapExportOptions options{30, TExportExtent::System, labels};
         const QImage png =
-            DecodePng(PngOf(matrix, ExportStyle(options, true), ExportArea(matrix, options)))
+            DecodePng(PngOf(matrix, exportStyle(options, true), exportArea(matrix, options)))
                 .convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(png.size(), QSize(90, 90));
         // Inside the square's outline: the orange fill, and the label's letters.
@@ -165,7 +165,7 @@ TEST(PngExport, AFullDeviceFailsWithTheSystemsReason) {
         GTEST_SKIP() << "no /dev/full";
     const TMatrix matrix = GeneratedMatrix(20, 5u);
     TMapImageWriter writer;
-    EXPECT_FALSE(writer.writePng(matrix, TMapStyle::Screen(10), QRect(0, 0, 200, 200), full));
+    EXPECT_FALSE(writer.writePng(matrix, TMapStyle::screen(10), QRect(0, 0, 200, 200), full));
     EXPECT_EQ(writer.errorString(), QStringLiteral("No space left on device"));
 }
 
@@ -186,13 +186,13 @@ TEST_P(ExportExtent, CoversTheCellsInUseAndOneMore) {
     const ExtentCase& c = GetParam();
     TMatrix matrix = EmptyMatrix(12, 10);
     for (const QPoint& at : c.Used)
-        matrix.Cell(at.y(), at.x()) = Node(ntVertConnector, 0);
-    const TCellRange cells = ExportCells(matrix, c.Extent);
+        matrix.cell(at.y(), at.x()) = Node(ntVertConnector, 0);
+    const TCellRange cells = exportCells(matrix, c.Extent);
     EXPECT_EQ(cells.FirstRow, c.Expected.FirstRow);
     EXPECT_EQ(cells.LastRow, c.Expected.LastRow);
     EXPECT_EQ(cells.FirstCol, c.Expected.FirstCol);
     EXPECT_EQ(cells.LastCol, c.Expected.LastCol);
-    const QRect area = ExportArea(matrix, {20, c.Extent, true});
+    const QRect area = exportArea(matrix, {20, c.Extent, true});
     EXPECT_EQ(area, QRect(20 * c.Expected.FirstCol, 20 * c.Expected.FirstRow,
                           20 * (c.Expected.LastCol - c.Expected.FirstCol + 1),
                           20 * (c.Expected.LastRow - c.Expected.FirstRow + 1)));
@@ -214,13 +214,13 @@ INSTANTIATE_TEST_SUITE_P(
 // is in the window's map.
 TEST(PngExport, CornerNodeHasAWhiteMarginBeyondTheGrid) {
     TMatrix matrix = EmptyMatrix(10, 10);
-    matrix.Cell(9, 9) = Node(ntDS, scBlue, 1);
+    matrix.cell(9, 9) = Node(ntDS, scBlue, 1);
     const TMapExportOptions options{20, TExportExtent::System, true};
     const QImage png =
-        DecodePng(PngOf(matrix, ExportStyle(options, true), ExportArea(matrix, options)))
+        DecodePng(PngOf(matrix, exportStyle(options, true), exportArea(matrix, options)))
             .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(png.size(), QSize(60, 60));
-    const QImage window = RenderMapImage(matrix, 20);
+    const QImage window = renderMapImage(matrix, 20);
     EXPECT_TRUE(png.copy(0, 0, 40, 40) == window.copy(160, 160, 40, 40));
     for (int n = 0; n < 60; ++n) {
         EXPECT_EQ(png.pixel(n, 59), qRgb(255, 255, 255)) << n;
@@ -233,7 +233,7 @@ QByteArray SvgOf(const TMatrix& matrix, const TMapExportOptions& options) {
     buffer.open(QIODevice::WriteOnly);
     TMapImageWriter writer;
     EXPECT_TRUE(
-        writer.writeSvg(matrix, ExportStyle(options, false), ExportArea(matrix, options), buffer))
+        writer.writeSvg(matrix, exportStyle(options, false), exportArea(matrix, options), buffer))
         << writer.errorString().toStdString();
     return buffer.data();
 }
@@ -342,7 +342,7 @@ TEST(MapExport, EachFormatSavesItsFile) {
         {"map.png", "\x89PNG"}, {"map.svg", "<?xml"}, {"map.pdf", "%PDF"}};
     for (const auto& [name, magic] : formats) {
         const QString path = folder.filePath(name);
-        const std::optional<TImageFormat> format = ImageFormatOf(path);
+        const std::optional<TImageFormat> format = imageFormatOf(path);
         ASSERT_TRUE(format) << name;
         TMapImageWriter writer;
         ASSERT_TRUE(writer.write(matrix, path, *format, {20, TExportExtent::System, true}))
@@ -351,8 +351,8 @@ TEST(MapExport, EachFormatSavesItsFile) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().startsWith(magic)) << name;
     }
-    EXPECT_FALSE(ImageFormatOf("map.gif"));
-    EXPECT_EQ(ImageFormatOf("MAP.Png"), TImageFormat::Png);
+    EXPECT_FALSE(imageFormatOf("map.gif"));
+    EXPECT_EQ(imageFormatOf("MAP.Png"), TImageFormat::Png);
 }
 
 } // namespace

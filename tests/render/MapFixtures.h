@@ -39,7 +39,7 @@ inline TMatrix GeneratedMatrix(int size, uint32_t seed) {
     TMatrix matrix = EmptyMatrix(size, size);
     TMersenneRandom random(seed);
     TMatrixGenerator generator;
-    generator.Run(matrix, random);
+    generator.run(matrix, random);
     return matrix;
 }
 

@@ -22,9 +22,9 @@ struct PlayerMap {
     TMatrix matrix = EmptyMatrix();
     TRevealSet revealed;
     PlayerMap(int32_t ice = 5, int32_t number = 7) {
-        matrix.Cell(0, 0) = Node(ntDS, scOrange, number, ice);
-        matrix.Cell(0, 3) = Node(ntDS, scOrange, 8, ice);
-        revealed.setRevealed(matrix.IndexOf(0, 0), true);
+        matrix.cell(0, 0) = Node(ntDS, scOrange, number, ice);
+        matrix.cell(0, 3) = Node(ntDS, scOrange, 8, ice);
+        revealed.setRevealed(matrix.indexOf(0, 0), true);
     }
     QImage draw(const TMapStyle& style) const {
         QImage image = UntouchedImage(10 * style.CellSize, 10 * style.CellSize);
@@ -59,7 +59,7 @@ TEST_P(PlayerStyle, ARevealedDsShowsItsShapeAndNumberOnly) {
     EXPECT_NE(PlayerMap(5, 17).draw(TMapStyle::Player(s, false)), image);
     // ICE never shows, where the game master's map marks it.
     EXPECT_EQ(PlayerMap(0).draw(TMapStyle::Player(s, false)), image);
-    EXPECT_NE(PlayerMap(0).draw(TMapStyle::Screen(s)), PlayerMap(5).draw(TMapStyle::Screen(s)));
+    EXPECT_NE(PlayerMap(0).draw(TMapStyle::screen(s)), PlayerMap(5).draw(TMapStyle::screen(s)));
 }
 
 TEST_P(PlayerStyle, AHiddenDsIsBackground) {
@@ -69,7 +69,7 @@ TEST_P(PlayerStyle, AHiddenDsIsBackground) {
     // Columns 2 to 9 hold only the hidden DS (and the first label's spill into
     // column 2 at the small scales): all of its own box and beyond is white.
     EXPECT_EQ(Colours(image, QRect(3 * s, 0, 7 * s, 10 * s)), std::set<QRgb>{White});
-    map.revealed.setRevealed(map.matrix.IndexOf(0, 3), true);
+    map.revealed.setRevealed(map.matrix.indexOf(0, 3), true);
     EXPECT_TRUE(Colours(map.draw(TMapStyle::Player(s, true)), QRect(3 * s, 0, s, s)).count(Orange));
 }
 
@@ -85,12 +85,12 @@ INSTANTIATE_TEST_SUITE_P(CellSizes, PlayerStyle, ::testing::Values(5, 10, 30, 57
 // What a reveal repaints: every pixel a cell draws lies in its reach, for the
 // widest labels too.
 TEST(PlayerStyleExposed, ACellDrawsNothingBeyondItsReach) {
-    for (const TMapStyle& style : {TMapStyle::Screen(10), TMapStyle::Player(7, true),
-                                   TMapStyle::Player(50, false), TMapStyle::Screen(50)}) {
+    for (const TMapStyle& style : {TMapStyle::screen(10), TMapStyle::Player(7, true),
+                                   TMapStyle::Player(50, false), TMapStyle::screen(50)}) {
         const int s = style.CellSize;
         for (const int32_t type : {ntSAN, ntSPU, ntCPU, ntDS, ntSM, ntIOP, ntHorzConnector}) {
             TMatrix matrix = EmptyMatrix();
-            matrix.Cell(4, 4) = Node(type, scRed, -2147483647 - 1, 18);
+            matrix.cell(4, 4) = Node(type, scRed, -2147483647 - 1, 18);
             QImage image = DrawOnUntouched(matrix, style, 10);
             TMapRenderer renderer(style);
             const QRect reach = renderer.CellReach(4, 4);

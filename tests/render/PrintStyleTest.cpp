@@ -14,7 +14,7 @@ const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
 
 TMapStyle PrintStyle(int cellSize, bool numbers = true, bool ice = true) {
-    return TMapStyle::Print(cellSize, TMapStyle::ScreenLabelFont(cellSize), numbers, ice);
+    return TMapStyle::print(cellSize, TMapStyle::screenLabelFont(cellSize), numbers, ice);
 }
 
 TEST(LabelText, WordedByTheStyle) {
@@ -31,9 +31,9 @@ TEST(LabelText, WordedByTheStyle) {
         {"print", false, false, 12, 4, ""},
     };
     for (const auto& c : cases) {
-        const TMapStyle style = QByteArray(c.style) == "screen" ? TMapStyle::Screen(20)
+        const TMapStyle style = QByteArray(c.style) == "screen" ? TMapStyle::screen(20)
                                                                 : PrintStyle(20, c.numbers, c.ice);
-        EXPECT_EQ(TMapRenderer(style).LabelText(c.number, c.iceType).toStdString(), c.text)
+        EXPECT_EQ(TMapRenderer(style).labelText(c.number, c.iceType).toStdString(), c.text)
             << c.style << " " << c.numbers << c.ice << " " << c.number << "/" << c.iceType;
     }
 }
@@ -41,7 +41,7 @@ TEST(LabelText, WordedByTheStyle) {
 // A hatch paints its lines in yellow and leaves the paper between them.
 TEST(PrintStyle, HatchedFillLeavesGaps) {
     TMatrix matrix = EmptyMatrix();
-    matrix.Cell(0, 0) = Node(ntDS, scBlue, 0, 0);
+    matrix.cell(0, 0) = Node(ntDS, scBlue, 0, 0);
     const QImage image = DrawOnUntouched(matrix, PrintStyle(40, false, false));
     int yellow = 0, gaps = 0;
     for (int y = 1; y < 39; ++y) {
@@ -64,7 +64,7 @@ TEST(PrintStyle, UnknownCodeKeepsThePreviousHatch) {
         TMatrix matrix = EmptyMatrix();
         int col = 0;
         for (const TMatrixCell& cell : row)
-            matrix.Cell(0, col++) = cell;
+            matrix.cell(0, col++) = cell;
         return DrawOnUntouched(matrix, PrintStyle(40, false, false), 4);
     };
     const TMatrixCell empty;
@@ -78,8 +78,8 @@ TEST(PrintStyle, UnknownCodeKeepsThePreviousHatch) {
 
 TEST(PrintStyle, CpuRimIsHatchedWhiteAndPendingCellsAreOnlyLabelled) {
     TMatrix matrix = EmptyMatrix();
-    matrix.Cell(0, 0) = Node(ntCPU, scRed, 3, 0);
-    matrix.Cell(1, 1) = Node(ntPending, scRed, 0, 0);
+    matrix.cell(0, 0) = Node(ntCPU, scRed, 3, 0);
+    matrix.cell(1, 1) = Node(ntPending, scRed, 0, 0);
     const QImage image = DrawOnUntouched(matrix, PrintStyle(40), 3);
 
     // Between the hexagons: white hatch lines or bare paper, never yellow.

@@ -35,8 +35,8 @@ TEST_P(Details, SayWhatTheCellHolds) {
     const DetailsCase& c = GetParam();
     TMatrix matrix;
     if (c.make)
-        c.make(matrix.Cell(4, 6));
-    EXPECT_EQ(CellDetails(matrix, c.col, c.row), QString::fromUtf8(c.shown));
+        c.make(matrix.cell(4, 6));
+    EXPECT_EQ(cellDetails(matrix, c.col, c.row), QString::fromUtf8(c.shown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
 // record: column 30 of row 3 would be the node at the start of row 4.
 TEST(Details, SayNothingOutsideTheGrid) {
     TMatrix matrix;
-    Node(matrix.Cell(4, 0), ntSAN, 1, scBlue, 4);
-    Node(matrix.Cell(29, 29), ntSAN, 1, scBlue, 4);
-    EXPECT_EQ(CellDetails(matrix, 0, 4), QStringLiteral("SAN 1 · Blue 4 · No ICE"));
-    EXPECT_EQ(CellDetails(matrix, 30, 3), QString());
-    EXPECT_EQ(CellDetails(matrix, 29, 30), QString());
-    EXPECT_EQ(CellDetails(matrix, -1, 5), QString());
+    Node(matrix.cell(4, 0), ntSAN, 1, scBlue, 4);
+    Node(matrix.cell(29, 29), ntSAN, 1, scBlue, 4);
+    EXPECT_EQ(cellDetails(matrix, 0, 4), QStringLiteral("SAN 1 · Blue 4 · No ICE"));
+    EXPECT_EQ(cellDetails(matrix, 30, 3), QString());
+    EXPECT_EQ(cellDetails(matrix, 29, 30), QString());
+    EXPECT_EQ(cellDetails(matrix, -1, 5), QString());
 }
 
 } // namespace

@@ -30,7 +30,7 @@ Lines Header(int rating, int code) {
 
 // The lines after the eight-line header.
 Lines Entries(const TMatrix& matrix) {
-    const Lines all = DescriptionLines(matrix);
+    const Lines all = descriptionLines(matrix);
     return all.size() < 8 ? all : Lines(all.begin() + 8, all.end());
 }
 
@@ -75,7 +75,7 @@ TEST(Description, DescribesTheTwoNodeSystemByteForByte) {
         "Valor2=800.",
         "",
         ""};
-    EXPECT_EQ(DescriptionLines(m), expected);
+    EXPECT_EQ(descriptionLines(m), expected);
 }
 
 TEST(Description, WithoutNumberedCellsIsTheHeaderAlone) {
@@ -84,7 +84,7 @@ TEST(Description, WithoutNumberedCellsIsTheHeaderAlone) {
     m.matrix().Settings.SystemCode = 3;
     m.vertical(1, 1); // connectors carry -1
     m.node(4, 4, ntCPU, 0);
-    EXPECT_EQ(DescriptionLines(m), Header(12, 3));
+    EXPECT_EQ(descriptionLines(m), Header(12, 3));
 }
 
 TEST(Description, WhichNodesAreListedAndTheirLines) {

@@ -33,7 +33,7 @@ TEST(SystemSummary, CountsNodesIceDataAndTheCpuDepth) {
     HandMadeMatrix m = SmallSystem();
     m.matrix().Settings.SystemCode = scOrange;
     m.matrix().Settings.MinStepsToCPU = 3;
-    const TSystemSummary s = SummarizeSystem(m.matrix());
+    const TSystemSummary s = summarizeSystem(m.matrix());
     EXPECT_EQ(s.Nodes, 4);
     EXPECT_EQ(s.Connectors, 3);
     EXPECT_EQ(s.NodesWithIce, 3);
@@ -41,7 +41,7 @@ TEST(SystemSummary, CountsNodesIceDataAndTheCpuDepth) {
     EXPECT_EQ(s.ValuedFiles, 2);
     EXPECT_EQ(s.TotalValue, 121500);
     EXPECT_EQ(s.CpuSteps, 3);
-    EXPECT_EQ(SummaryLines(s), (std::vector<std::string>{
+    EXPECT_EQ(summaryLines(s), (std::vector<std::string>{
                                    "Grid: 10 x 10, minimal steps to CPU 3",
                                    "System: Orange, rating 4, every node keeps the code",
                                    "Nodes: 4 (1 SAN, 1 SPU, 1 CPU, 1 DS), 3 connectors",
@@ -53,23 +53,23 @@ TEST(SystemSummary, CountsNodesIceDataAndTheCpuDepth) {
 
 TEST(SystemSummary, ABrokenOrCircularChainLeavesTheCpuUnlinked) {
     HandMadeMatrix broken = SmallSystem();
-    broken.matrix().Cell(4, 6).BackDir = dirNone;
-    EXPECT_EQ(SummarizeSystem(broken.matrix()).CpuSteps, -1);
+    broken.matrix().cell(4, 6).BackDir = dirNone;
+    EXPECT_EQ(summarizeSystem(broken.matrix()).CpuSteps, -1);
 
     HandMadeMatrix circular = SmallSystem();
-    circular.matrix().Cell(4, 6).BackDir = dirRight; // DS and CPU point at each other
-    const TSystemSummary s = SummarizeSystem(circular.matrix());
+    circular.matrix().cell(4, 6).BackDir = dirRight; // DS and CPU point at each other
+    const TSystemSummary s = summarizeSystem(circular.matrix());
     EXPECT_EQ(s.CpuSteps, -1);
-    EXPECT_EQ(SummaryLines(s)[3], "CPU: not linked back to the SAN");
+    EXPECT_EQ(summaryLines(s)[3], "CPU: not linked back to the SAN");
 
     HandMadeMatrix outward = SmallSystem();
-    outward.matrix().Cell(4, 8).BackDir = dirRight; // past the grid's right edge
-    EXPECT_EQ(SummarizeSystem(outward.matrix()).CpuSteps, -1);
+    outward.matrix().cell(4, 8).BackDir = dirRight; // past the grid's right edge
+    EXPECT_EQ(summarizeSystem(outward.matrix()).CpuSteps, -1);
 }
 
 TEST(SystemSummary, AnEmptyGridHasNothing) {
     HandMadeMatrix empty(30, 30);
-    const std::vector<std::string> lines = SummaryLines(SummarizeSystem(empty.matrix()));
+    const std::vector<std::string> lines = summaryLines(summarizeSystem(empty.matrix()));
     EXPECT_EQ(lines[2], "Nodes: 0, 0 connectors");
     EXPECT_EQ(lines[3], "CPU: none");
     EXPECT_EQ(lines[5], "Data: 0 valued files worth 0 NY");

@@ -17,7 +17,7 @@ public:
 
     // A node with a number, Green and rating 5 unless changed afterwards.
     TMatrixCell& node(int32_t row, int32_t col, int32_t type, int32_t number) {
-        TMatrixCell& cell = m_matrix.Cell(row, col);
+        TMatrixCell& cell = m_matrix.cell(row, col);
         cell.NodeType = type;
         cell.NodeNumber = number;
         cell.SecurityCode = scGreen;
@@ -42,7 +42,7 @@ public:
 
 private:
     TMatrixCell& connector(int32_t row, int32_t col, int32_t type) {
-        TMatrixCell& cell = m_matrix.Cell(row, col);
+        TMatrixCell& cell = m_matrix.cell(row, col);
         cell.NodeType = type;
         cell.NodeNumber = -1;
         return cell;

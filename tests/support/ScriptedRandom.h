@@ -24,7 +24,7 @@ public:
 
     int32_t Random(int32_t n) override;
     // Seeding changes no scripted draw; the seeds are recorded.
-    void Seed(uint32_t seed) override { m_seeds.push_back(seed); }
+    void reseed(uint32_t seed) override { m_seeds.push_back(seed); }
     const std::vector<uint32_t>& seeds() const { return m_seeds; }
 
     // The ranges asked for, in order.
