@@ -19,6 +19,10 @@ packages=(
   xvfb xauth fonts-dejavu-core fonts-liberation2
   # printing tests: a local print server with a PDF printer, and PDF tools
   cups cups-client printer-driver-cups-pdf poppler-utils
+  # sharing the player view with the players' browsers: the server, its QR code
+  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
+  # the shared page checked in a real, headless browser
+  chromium chromium-driver python3-selenium
   # the JSON export checked against its schema
   python3 python3-jsonschema
   # the Debian package and the checks of what it installs

@@ -106,6 +106,7 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     buildCodeCommands();
     buildViewMenu();
     buildPlayerCommands();
+    buildSharing();
     m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
     m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
 
@@ -126,6 +127,8 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
 }
 
 MainWindow::~MainWindow() {
+    // Nothing is shared once the window is gone.
+    stopSharing();
     // The view and the dialogs hold the document, which goes with the window's
     // other children: they go first.
     delete m_playerWindow;
@@ -410,6 +413,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    stopSharing();
     // The program ends with its main window, also when the players' window is open.
     m_playerWindow->close();
     event->accept();

@@ -24,10 +24,13 @@ class CellPropertiesDialog;
 class DescriptionViewer;
 class ExportImageDialog;
 class MapView;
+class DocumentPictureSource;
 class MatrixDocument;
+class PlayerViewServer;
 class PlayerWindow;
 class PreferencesDialog;
 class PrintDialog;
+class SharePlayerViewDialog;
 class SystemCodeDialog;
 struct TGenerationResult;
 
@@ -84,6 +87,11 @@ public:
     void showDescription();
     void showMiniHelp();
     void showAbout();
+    // "&Share Player View...": the dialog that starts and stops sharing.
+    void sharePlayerView();
+    void stopSharing();
+    PlayerViewServer& sharing() const { return *m_sharing; }
+    DocumentPictureSource& sharedPicture() const { return *m_pictureSource; }
 
     // The map's pointer: a movement marks the cell under it, a right-button
     // press and a double-click on the marked cell open a node or connector.
@@ -133,6 +141,7 @@ private:
     void reportGeneration(const TGenerationResult& result);
     void buildCodeCommands();
     void buildViewMenu();
+    void buildSharing();
     void buildPlayerCommands();
     void addCodePanel();
     void showSystemCode();
@@ -181,6 +190,11 @@ private:
     ExportImageDialog* m_exportImageDialog = nullptr;
     PrintDialog* m_handoutDialog = nullptr;
     QString m_exportPath;
+
+    DocumentPictureSource* m_pictureSource = nullptr;
+    PlayerViewServer* m_sharing = nullptr;
+    SharePlayerViewDialog* m_shareDialog = nullptr;
+    QLabel* m_sharingPanel = nullptr;
     PlayerWindow* m_playerWindow = nullptr;
 };
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "ShareLimits.h"
+
+#include <QByteArray>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QWebSocket;
+
+namespace zelvorn {
+
+class PlayerPictureSource;
+class ShareConnections;
+class SharedPageHandler;
+
+// Shares the players' picture with their browsers on the local network while it
+// runs: a page, its script, the current picture and a live connection that
+// pushes every new picture. Every request needs the token of the run; the
+// server runs in the program's event loop and never reads a file on a request.
+//
+// GET /?t=TOKEN            the page
+// GET /player.js?t=TOKEN   its script
+// GET /picture.svg?t=TOKEN the current picture
+// GET /live?t=TOKEN        WebSocket: the picture now and at every change
+class PlayerViewServer : public QObject {
+    Q_OBJECT
+public:
+    explicit PlayerViewServer(PlayerPictureSource* source, QObject* parent = nullptr);
+    ~PlayerViewServer() override;
+
+    void setLimits(const TShareLimits& limits) { m_limits = limits; }
+
+    enum class StartResult { Started, PortInUse, Failed };
+    // Listens on `port` of `address` with a new token; a running server stops first.
+    StartResult start(quint16 port, const QHostAddress& address = QHostAddress::Any);
+    // Closes every connection and stops listening; the token dies with the run.
+    void stop();
+
+    bool isRunning() const { return m_http != nullptr; }
+    quint16 port() const { return m_port; }
+    const QByteArray& token() const { return m_token; }
+    // Why the last start failed.
+    const QString& errorString() const { return m_error; }
+    int viewerCount() const { return int(m_viewers.size()); }
+
+    // The page's address on `host`.
+    QString pageAddress(const QString& host) const;
+
+    // The first port from `from` on that nothing listens on, 0 when none is.
+    static quint16 nextFreePort(quint16 from, const QHostAddress& address = QHostAddress::Any);
+
+    static constexpr quint16 DefaultPort = 8470;
+
+signals:
+    void runningChanged(bool running);
+    void viewerCountChanged(int viewers);
+
+private:
+    friend class SharedPageHandler;
+    void takeViewers();
+    void dropViewer(QWebSocket* viewer);
+    void push();
+
+    PlayerPictureSource* m_source;
+    TShareLimits m_limits;
+    std::unique_ptr<SharedPageHandler> m_http;
+    QPointer<ShareConnections> m_connections;
+    QList<QWebSocket*> m_viewers;
+    QByteArray m_token;
+    QByteArray m_lastPushed;
+    quint16 m_port = 0;
+    QString m_error;
+};
+
+} // namespace zelvorn

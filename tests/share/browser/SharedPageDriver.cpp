@@ -1,0 +1,90 @@
+// The desktop program, offscreen, sharing a generated system's player view on
+// the loopback address, for the browser test to look at. It reveals the path
+// to one node at start and prints a JSON line of what the players may see:
+//   {"url": ..., "shown": [node numbers], "hidden": [node numbers], "revealedAtMs": ...}
+// Each "reveal" line on standard input reveals one more hidden node and prints
+// the same; "quit" ends it.
+#include "dialogs/MessageBoxes.h"
+#include "document/MatrixDocument.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/ProgramStart.h"
+#include "model/Vocabulary.h"
+#include "share/PlayerViewServer.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+using namespace zelvorn;
+
+namespace {
+void report(const MainWindow& window) {
+    const MatrixDocument& document = window.document();
+    const TMatrix& matrix = document.matrix();
+    QJsonArray shown, hidden;
+    for (int index = 0; index < matrix.GridWidth() * matrix.GridHeight(); ++index) {
+        const TMatrixCell& cell = matrix.CellList[index];
+        if (isNode(cell.NodeType))
+            (document.isRevealed(index) ? shown : hidden).append(cell.NodeNumber);
+    }
+    const PlayerViewServer& sharing = window.sharing();
+    QJsonObject line{{"url", sharing.pageAddress(QStringLiteral("127.0.0.1"))},
+                     {"shown", shown},
+                     {"hidden", hidden},
+                     {"revealedAtMs", double(QDateTime::currentMSecsSinceEpoch())}};
+    std::cout << QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString() << std::endl;
+}
+
+int firstHiddenNode(const MatrixDocument& document, bool lastOne) {
+    const TMatrix& matrix = document.matrix();
+    int found = -1;
+    for (int index = 0; index < matrix.GridWidth() * matrix.GridHeight(); ++index)
+        if (isNode(matrix.CellList[index].NodeType) && !document.isRevealed(index)) {
+            found = index;
+            if (!lastOne)
+                break;
+        }
+    return found;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    setUpApplication();
+    MessageBoxes::recordInsteadOfShowing(true);
+    QTemporaryDir dataFolder;
+    const std::unique_ptr<MainWindow> window = startProgram(20261214, dataFolder.path(), {});
+    MatrixDocument& document = window->document();
+    document.createMatrix();
+    // The path from the SAN to the last node in the grid's order.
+    document.revealPath(firstHiddenNode(document, true));
+    if (window->sharing().start(0, QHostAddress::LocalHost) !=
+        PlayerViewServer::StartResult::Started) {
+        std::cerr << window->sharing().errorString().toStdString() << std::endl;
+        return 1;
+    }
+    report(*window);
+
+    QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        std::string command;
+        if (!std::getline(std::cin, command) || command == "quit") {
+            input.setEnabled(false);
+            QApplication::quit();
+            return;
+        }
+        if (command == "reveal") {
+            document.setRevealed(firstHiddenNode(document, false), true);
+            report(*window);
+        }
+    });
+    return QApplication::exec();
+}
