@@ -27,13 +27,13 @@ using bench::fullSystem;
 
 constexpr int CellSize = 50;
 
-double PeakRssMiB() {
+double peakRssMiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
 }
 
-void StripPng(benchmark::State& state) {
+void stripPng(benchmark::State& state) {
     const TMatrix& matrix = fullSystem();
     QTemporaryDir folder;
     const QString path = folder.filePath("map.png");
@@ -44,10 +44,10 @@ void StripPng(benchmark::State& state) {
             state.SkipWithError(writer.errorString().toStdString().c_str());
     }
     state.counters["file_KiB"] = double(QFileInfo(path).size()) / 1024.0;
-    state.counters["peak_rss_MiB"] = PeakRssMiB();
+    state.counters["peak_rss_MiB"] = peakRssMiB();
 }
 
-void WholeImagePng(benchmark::State& state) {
+void wholeImagePng(benchmark::State& state) {
     const TMatrix& matrix = fullSystem();
     QTemporaryDir folder;
     const QString path = folder.filePath("map.png");
@@ -57,11 +57,11 @@ void WholeImagePng(benchmark::State& state) {
             state.SkipWithError("cannot save");
     }
     state.counters["file_KiB"] = double(QFileInfo(path).size()) / 1024.0;
-    state.counters["peak_rss_MiB"] = PeakRssMiB();
+    state.counters["peak_rss_MiB"] = peakRssMiB();
 }
 
-BENCHMARK(StripPng)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(WholeImagePng)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(stripPng)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(wholeImagePng)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 } // namespace
 } // namespace zelvorn

@@ -25,7 +25,7 @@ constexpr int GridSize = bench::FullSystemSize;
 const QSize ViewportSize(1024, 768);
 
 // The scroll position whose viewport holds the most nodes, on whole cells.
-QPoint DensestScrollPosition(const TMatrix& matrix) {
+QPoint densestScrollPosition(const TMatrix& matrix) {
     const int surface = CellSize * GridSize;
     int most = -1;
     QPoint best;
@@ -44,7 +44,7 @@ QPoint DensestScrollPosition(const TMatrix& matrix) {
     return best;
 }
 
-void PaintWholeSurface(benchmark::State& state) {
+void paintWholeSurface(benchmark::State& state) {
     const TMatrix& matrix = fullSystem();
     QImage surface(CellSize * GridSize, CellSize * GridSize, QImage::Format_RGB32);
     const bool firstTime = state.range(0) != 0;
@@ -59,7 +59,7 @@ void PaintWholeSurface(benchmark::State& state) {
     state.SetLabel(firstTime ? "first time" : "again");
 }
 
-void PaintViewport(benchmark::State& state) {
+void paintViewport(benchmark::State& state) {
     const TMatrix& matrix = fullSystem();
     const int surface = CellSize * GridSize;
     QPoint scroll;
@@ -75,7 +75,7 @@ void PaintViewport(benchmark::State& state) {
         where = QStringLiteral("centre");
         break;
     default:
-        scroll = DensestScrollPosition(matrix);
+        scroll = densestScrollPosition(matrix);
         where = QStringLiteral("densest");
         break;
     }
@@ -98,8 +98,8 @@ void PaintViewport(benchmark::State& state) {
 }
 
 // The last argument 1 makes a new renderer for every paint, as after a change of scale.
-BENCHMARK(PaintWholeSurface)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(10);
-BENCHMARK(PaintViewport)
+BENCHMARK(paintWholeSurface)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(10);
+BENCHMARK(paintViewport)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10);

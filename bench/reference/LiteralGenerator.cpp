@@ -31,7 +31,7 @@ TGenerationResult TLiteralGenerator::run(TMatrix& matrix, TRandomSource& random,
         cur.CurRow = 4;
         PlaceSPU();
         m->UpdateCurIndex();
-        CurrentCell().BackDir = dirUp;
+        currentCell().BackDir = dirUp;
         GrowFromNode();
         while (FindPendingCell()) {
             if (progress)
@@ -45,15 +45,15 @@ TGenerationResult TLiteralGenerator::run(TMatrix& matrix, TRandomSource& random,
     return result;
 }
 
-TMatrixCell& TLiteralGenerator::CurrentCell() { return m->CellList.at(m->Cursor.CurIndex); }
+TMatrixCell& TLiteralGenerator::currentCell() { return m->CellList.at(m->Cursor.CurIndex); }
 
 void TLiteralGenerator::GrowFromNode() {
     TCellCursor& cur = m->Cursor;
     const int32_t r = cur.CurRow;
     const int32_t c = cur.CurCol;
     m->UpdateCurIndex();
-    const int32_t backDir = CurrentCell().BackDir;
-    const int32_t nodeType = CurrentCell().NodeType;
+    const int32_t backDir = currentCell().BackDir;
+    const int32_t nodeType = currentCell().NodeType;
     if (backDir != dirUp && CanGrowUp() && rnd->Coin()) {
         cur.CurRow = r - 1;
         PlaceVertConnector();
@@ -134,7 +134,7 @@ bool TLiteralGenerator::FindPendingCell() {
 void TLiteralGenerator::ResolvePendingCell() {
     m->UpdateCurIndex();
     bool grows = false;
-    switch (CurrentCell().ParentType) {
+    switch (currentCell().ParentType) {
     case 2:
         grows = ResolveAfterSPU();
         break;
@@ -214,7 +214,7 @@ bool TLiteralGenerator::ResolveAfterDS() {
 
 void TLiteralGenerator::PlaceSAN() {
     m->UpdateCurIndex();
-    TMatrixCell& cell = CurrentCell();
+    TMatrixCell& cell = currentCell();
     cell.NodeType = ntSAN;
     cell.NodeNumber = m_state.NextNodeNumber;
     m_state.NextNodeNumber = m_state.NextNodeNumber + 1;
@@ -226,7 +226,7 @@ void TLiteralGenerator::PlaceSAN() {
 
 void TLiteralGenerator::PlaceSPU() {
     m->UpdateCurIndex();
-    TMatrixCell& cell = CurrentCell();
+    TMatrixCell& cell = currentCell();
     cell.NodeType = ntSPU;
     cell.SecurityCode = RollNodeCode();
     cell.SecurityRating = RollNodeRating();
@@ -246,8 +246,8 @@ void TLiteralGenerator::PlaceSPUOrCPU() {
         const int32_t col = cur.CurCol;
         int32_t steps = 0;
         m->UpdateCurIndex();
-        while (CurrentCell().NodeNumber != 1) {
-            switch (CurrentCell().BackDir) {
+        while (currentCell().NodeNumber != 1) {
+            switch (currentCell().BackDir) {
             case dirUp:
                 cur.CurRow = cur.CurRow - 2;
                 break;
@@ -284,7 +284,7 @@ void TLiteralGenerator::PlaceSPUOrCPU() {
 
 void TLiteralGenerator::PlaceDS() {
     m->UpdateCurIndex();
-    TMatrixCell& cell = CurrentCell();
+    TMatrixCell& cell = currentCell();
     cell.NodeType = ntDS;
     cell.SecurityCode = RollNodeCode();
     cell.SecurityRating = RollNodeRating();
@@ -317,7 +317,7 @@ void TLiteralGenerator::PlaceDS() {
 
 void TLiteralGenerator::PlaceSM() {
     m->UpdateCurIndex();
-    TMatrixCell& cell = CurrentCell();
+    TMatrixCell& cell = currentCell();
     cell.NodeType = ntSM;
     cell.SecurityCode = RollNodeCode();
     cell.SecurityRating = RollNodeRating();
@@ -329,7 +329,7 @@ void TLiteralGenerator::PlaceSM() {
 
 void TLiteralGenerator::PlaceIOP() {
     m->UpdateCurIndex();
-    TMatrixCell& cell = CurrentCell();
+    TMatrixCell& cell = currentCell();
     cell.NodeType = ntIOP;
     cell.SecurityCode = RollNodeCode();
     cell.SecurityRating = RollNodeRating();
@@ -341,21 +341,21 @@ void TLiteralGenerator::PlaceIOP() {
 
 void TLiteralGenerator::PlaceVertConnector() {
     m->UpdateCurIndex();
-    CurrentCell().NodeType = ntVertConnector;
-    CurrentCell().NodeNumber = -1;
+    currentCell().NodeType = ntVertConnector;
+    currentCell().NodeNumber = -1;
 }
 
 void TLiteralGenerator::PlaceHorzConnector() {
     m->UpdateCurIndex();
-    CurrentCell().NodeType = ntHorzConnector;
-    CurrentCell().NodeNumber = -1;
+    currentCell().NodeType = ntHorzConnector;
+    currentCell().NodeNumber = -1;
 }
 
 void TLiteralGenerator::MarkPending(int32_t parentType, int32_t backDir) {
     m->UpdateCurIndex();
-    CurrentCell().NodeType = ntPending;
-    CurrentCell().ParentType = parentType;
-    CurrentCell().BackDir = backDir;
+    currentCell().NodeType = ntPending;
+    currentCell().ParentType = parentType;
+    currentCell().BackDir = backDir;
 }
 
 int32_t TLiteralGenerator::RollNodeCode() {

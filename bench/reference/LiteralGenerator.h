@@ -23,7 +23,7 @@ public:
     const TGenerationState& state() const { return m_state; }
 
 private:
-    TMatrixCell& CurrentCell();
+    TMatrixCell& currentCell();
     void GrowFromNode();
     bool CanGrowUp();
     bool CanGrowRight();

@@ -129,7 +129,7 @@ CellPropertiesDialog::CellPropertiesDialog(MatrixDocument& document, QWidget* pa
     m_columnHeads = {
         addLabel(m_filesGroup, "Label15", QStringLiteral("Filename (16 characters max.)"), 16, 24),
         addLabel(m_filesGroup, "Label14", QStringLiteral("Size (Mp)"), 184, 24),
-        addLabel(m_filesGroup, "Label13", QStringLiteral("value(NY)"), 280, 24)};
+        addLabel(m_filesGroup, "Label13", QStringLiteral("Value (NY)"), 280, 24)};
     // Keep a gap before the size column's head.
     fitCaption(*m_columnHeads[0], 184 - 16 - 6);
     for (int i = 0; i < FilesPerCell; ++i) {

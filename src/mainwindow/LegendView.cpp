@@ -17,7 +17,7 @@ constexpr int Margin = 8;
 constexpr int RowGap = 6;
 constexpr int TextGap = 10;
 
-TMatrixCell Sample(int32_t type, int32_t code = scBlue, int32_t number = 0, int32_t ice = 0) {
+TMatrixCell sample(int32_t type, int32_t code = scBlue, int32_t number = 0, int32_t ice = 0) {
     TMatrixCell cell;
     cell.NodeType = type;
     cell.SecurityCode = code;
@@ -27,14 +27,14 @@ TMatrixCell Sample(int32_t type, int32_t code = scBlue, int32_t number = 0, int3
 }
 
 // The map's look at the legend's scale; shapes alone, or with the map's labels.
-TMapStyle LegendStyle(const QColor& windowText, bool labelled) {
+TMapStyle legendStyle(const QColor& windowText, bool labelled) {
     TMapStyle style = TMapStyle::screen(LegendView::CellSize, windowText);
     style.LabelNumbers = labelled;
     style.LabelIce = labelled;
     return style;
 }
 
-QFont HeadingFont(QFont font) {
+QFont headingFont(QFont font) {
     font.setBold(true);
     return font;
 }
@@ -63,8 +63,8 @@ void LegendView::layOut() {
     m_entries.clear();
     m_headings.clear();
     const QFontMetrics text(font());
-    const QFontMetrics heading(HeadingFont(font()));
-    const TMapStyle labelled = LegendStyle(palette().color(QPalette::WindowText), true);
+    const QFontMetrics heading(headingFont(font()));
+    const TMapStyle labelled = legendStyle(palette().color(QPalette::WindowText), true);
     const QFontMetrics labels(labelled.LabelFont);
     int y = Margin;
     int right = 0;
@@ -96,35 +96,35 @@ void LegendView::layOut() {
     };
 
     addHeading(QStringLiteral("Nodes and connectors"));
-    addEntry(Sample(ntSAN), QStringLiteral("SAN: system access node"), false);
-    addEntry(Sample(ntSPU), QStringLiteral("SPU: sub-processor"), false);
-    addEntry(Sample(ntCPU), QStringLiteral("CPU: central processor"), false);
-    addEntry(Sample(ntDS), QStringLiteral("DS: datastore"), false);
-    addEntry(Sample(ntSM), QStringLiteral("SM: slave module"), false);
-    addEntry(Sample(ntIOP), QStringLiteral("IOP: input/output port"), false);
-    addEntry(Sample(ntVertConnector), QStringLiteral("Vertical connector"), false);
-    addEntry(Sample(ntHorzConnector), QStringLiteral("Horizontal connector"), false);
-    addEntry(Sample(ntPending), QStringLiteral("Pending cell, while growing"), false);
+    addEntry(sample(ntSAN), QStringLiteral("SAN: system access node"), false);
+    addEntry(sample(ntSPU), QStringLiteral("SPU: sub-processor"), false);
+    addEntry(sample(ntCPU), QStringLiteral("CPU: central processor"), false);
+    addEntry(sample(ntDS), QStringLiteral("DS: datastore"), false);
+    addEntry(sample(ntSM), QStringLiteral("SM: slave module"), false);
+    addEntry(sample(ntIOP), QStringLiteral("IOP: input/output port"), false);
+    addEntry(sample(ntVertConnector), QStringLiteral("Vertical connector"), false);
+    addEntry(sample(ntHorzConnector), QStringLiteral("Horizontal connector"), false);
+    addEntry(sample(ntPending), QStringLiteral("Pending cell, while growing"), false);
 
     addHeading(QStringLiteral("Security codes"));
-    addEntry(Sample(ntDS, scBlue), QStringLiteral("Blue"), false);
-    addEntry(Sample(ntDS, scGreen), QStringLiteral("Green"), false);
-    addEntry(Sample(ntDS, scOrange), QStringLiteral("Orange"), false);
-    addEntry(Sample(ntDS, scRed), QStringLiteral("Red"), false);
+    addEntry(sample(ntDS, scBlue), QStringLiteral("Blue"), false);
+    addEntry(sample(ntDS, scGreen), QStringLiteral("Green"), false);
+    addEntry(sample(ntDS, scOrange), QStringLiteral("Orange"), false);
+    addEntry(sample(ntDS, scRed), QStringLiteral("Red"), false);
 
     addHeading(QStringLiteral("Labels"));
-    addEntry(Sample(ntSPU, scGreen, 7), QStringLiteral("(7): node number 7"), true);
-    addEntry(Sample(ntDS, scOrange, 12, 1), QStringLiteral("(12) ICE: node 12, with ICE"), true);
+    addEntry(sample(ntSPU, scGreen, 7), QStringLiteral("(7): node number 7"), true);
+    addEntry(sample(ntDS, scOrange, 12, 1), QStringLiteral("(12) ICE: node 12, with ICE"), true);
 
     m_size = QSize(right + Margin, y - RowGap + Margin);
 }
 
 void LegendView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const TMapStyle shapes = LegendStyle(palette().color(QPalette::WindowText), false);
+    const TMapStyle shapes = legendStyle(palette().color(QPalette::WindowText), false);
     painter.fillRect(rect(), shapes.Background);
     TMapRenderer shapeRenderer(shapes);
-    TMapRenderer labelRenderer(LegendStyle(palette().color(QPalette::WindowText), true));
+    TMapRenderer labelRenderer(legendStyle(palette().color(QPalette::WindowText), true));
     for (const Entry& entry : m_entries) {
         TMapRenderer& renderer = entry.Labelled ? labelRenderer : shapeRenderer;
         painter.save();
@@ -135,7 +135,7 @@ void LegendView::paintEvent(QPaintEvent*) {
 
     // Names in black: the legend lies on the map's white, whatever the theme.
     painter.setPen(Qt::black);
-    painter.setFont(HeadingFont(font()));
+    painter.setFont(headingFont(font()));
     for (const Heading& heading : m_headings)
         painter.drawText(heading.Baseline, heading.Text);
     painter.setFont(font());

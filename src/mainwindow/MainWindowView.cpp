@@ -132,7 +132,7 @@ void MainWindow::zoomIn() {
     const QPoint cell = MapView::cellAt(
         scrollPosition() + QPoint(viewport.width() / 2, viewport.height() / 2), m_cellSize);
     zoomTo(scale() + 1, [cell](int cellSize, QSize view) {
-        return ScrollCentringCell(cell, QPoint(view.width() / 2, view.height() / 2), cellSize);
+        return scrollCentringCell(cell, QPoint(view.width() / 2, view.height() / 2), cellSize);
     });
 }
 
@@ -141,7 +141,7 @@ void MainWindow::zoomOut() {
     const QPoint cell = MapView::cellAt(
         scrollPosition() + QPoint(viewport.width() / 2, viewport.height() / 2), m_cellSize);
     zoomTo(scale() - 1, [cell](int cellSize, QSize view) {
-        return ScrollCentringCell(cell, QPoint(view.width() / 2, view.height() / 2), cellSize);
+        return scrollCentringCell(cell, QPoint(view.width() / 2, view.height() / 2), cellSize);
     });
 }
 
@@ -149,17 +149,17 @@ void MainWindow::zoomAt(int steps, QPoint surfacePoint) {
     const int oldSize = m_cellSize;
     const QPoint viewportPoint = surfacePoint - scrollPosition();
     zoomTo(scale() + steps, [=](int cellSize, QSize) {
-        return ScrollKeepingPoint(surfacePoint, viewportPoint, oldSize, cellSize);
+        return scrollKeepingPoint(surfacePoint, viewportPoint, oldSize, cellSize);
     });
 }
 
 void MainWindow::fitSystem() {
     const TMatrix& matrix = m_document->matrix();
-    const TCellRange used = UsedCells(matrix);
+    const TCellRange used = usedCells(matrix);
     const QSize grid(matrix.GridWidth(), matrix.GridHeight());
     const int bar = m_scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
                                                        m_scrollArea);
-    const int fitting = ScaleFitting(used, grid, m_scrollArea->maximumViewportSize(), bar);
+    const int fitting = scaleFitting(used, grid, m_scrollArea->maximumViewportSize(), bar);
     const QRect cells = used.isEmpty() ? QRect(QPoint(0, 0), grid)
                                        : QRect(used.FirstCol, used.FirstRow,
                                                used.LastCol - used.FirstCol + 1,

@@ -4,7 +4,7 @@
 
 namespace zelvorn {
 
-TCellRange UsedCells(const TMatrix& matrix) {
+TCellRange usedCells(const TMatrix& matrix) {
     TCellRange used{matrix.GridHeight(), -1, matrix.GridWidth(), -1};
     for (int32_t row = 0; row < matrix.GridHeight(); ++row) {
         for (int32_t col = 0; col < matrix.GridWidth(); ++col) {
@@ -19,18 +19,18 @@ TCellRange UsedCells(const TMatrix& matrix) {
     return used;
 }
 
-QPoint ScrollKeepingPoint(QPoint anchor, QPoint viewportPoint, int oldSize, int newSize) {
+QPoint scrollKeepingPoint(QPoint anchor, QPoint viewportPoint, int oldSize, int newSize) {
     const auto scaled = [&](int at) {
         return (at / oldSize) * newSize + (at % oldSize) * newSize / oldSize;
     };
     return QPoint(scaled(anchor.x()), scaled(anchor.y())) - viewportPoint;
 }
 
-QPoint ScrollCentringCell(QPoint cell, QPoint viewportPoint, int cellSize) {
+QPoint scrollCentringCell(QPoint cell, QPoint viewportPoint, int cellSize) {
     return cell * cellSize + QPoint(cellSize / 2, cellSize / 2) - viewportPoint;
 }
 
-QSize ViewportShowing(QSize surface, QSize withoutBars, int barExtent) {
+QSize viewportShowing(QSize surface, QSize withoutBars, int barExtent) {
     bool across = surface.width() > withoutBars.width();
     bool down = surface.height() > withoutBars.height();
     // One bar takes room from the other direction, which may then need one too.
@@ -42,13 +42,13 @@ QSize ViewportShowing(QSize surface, QSize withoutBars, int barExtent) {
             withoutBars.height() - (across ? barExtent : 0)};
 }
 
-int ScaleFitting(const TCellRange& cells, QSize grid, QSize withoutBars, int barExtent) {
+int scaleFitting(const TCellRange& cells, QSize grid, QSize withoutBars, int barExtent) {
     const QSize used = cells.isEmpty() ? grid
                                        : QSize(cells.LastCol - cells.FirstCol + 1,
                                                cells.LastRow - cells.FirstRow + 1);
     for (int scale = LargestScale; scale > SmallestScale; --scale) {
-        const int size = CellSizeOfScale(scale);
-        const QSize view = ViewportShowing(grid * size, withoutBars, barExtent);
+        const int size = cellSizeOfScale(scale);
+        const QSize view = viewportShowing(grid * size, withoutBars, barExtent);
         if (used.width() * size <= view.width() && used.height() * size <= view.height())
             return scale;
     }

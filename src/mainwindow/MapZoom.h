@@ -11,27 +11,27 @@ namespace zelvorn {
 // The five scales of the map: cells of 10 to 50 pixels.
 inline constexpr int SmallestScale = 1;
 inline constexpr int LargestScale = 5;
-constexpr int CellSizeOfScale(int scale) {
+constexpr int cellSizeOfScale(int scale) {
     return 10 * scale;
 }
 
 // The block of cells that hold anything; empty for an empty grid.
-TCellRange UsedCells(const TMatrix& matrix);
+TCellRange usedCells(const TMatrix& matrix);
 
 // The scroll position after cells grow or shrink from `oldSize` to `newSize`
 // pixels that keeps the surface point `anchor`, seen at `viewportPoint`, in
 // the same cell and at the same place within it, to the pixel.
-QPoint ScrollKeepingPoint(QPoint anchor, QPoint viewportPoint, int oldSize, int newSize);
+QPoint scrollKeepingPoint(QPoint anchor, QPoint viewportPoint, int oldSize, int newSize);
 
 // The scroll position that puts the centre of `cell` at `viewportPoint`.
-QPoint ScrollCentringCell(QPoint cell, QPoint viewportPoint, int cellSize);
+QPoint scrollCentringCell(QPoint cell, QPoint viewportPoint, int cellSize);
 
 // What a scroll area shows of a surface of `surface` pixels: its viewport
 // without scroll bars, less a bar of `barExtent` in each direction that needs one.
-QSize ViewportShowing(QSize surface, QSize withoutBars, int barExtent);
+QSize viewportShowing(QSize surface, QSize withoutBars, int barExtent);
 
 // The largest scale at which `cells` fits the view of a `grid`-sized grid;
 // the smallest scale when none does.
-int ScaleFitting(const TCellRange& cells, QSize grid, QSize withoutBars, int barExtent);
+int scaleFitting(const TCellRange& cells, QSize grid, QSize withoutBars, int barExtent);
 
 } // namespace zelvorn

@@ -20,7 +20,7 @@ PlayerMapView::PlayerMapView(const MatrixDocument& document, QWidget* parent)
 }
 
 TMapStyle PlayerMapView::playerStyle(int cellSize) const {
-    return TMapStyle::Player(cellSize, m_codeColours, palette().color(QPalette::WindowText));
+    return TMapStyle::player(cellSize, m_codeColours, palette().color(QPalette::WindowText));
 }
 
 void PlayerMapView::setCellSize(int cellSize) {
@@ -51,7 +51,7 @@ void PlayerMapView::documentChanged(DocumentChange what, int cellIndex) {
         }
         const int32_t width = m_document.settings().GridWidth;
         // Hiding a node takes its label away too, which hangs beyond its cell.
-        update(m_renderer.CellReach(cellIndex % width, cellIndex / width).translated(m_origin));
+        update(m_renderer.cellReach(cellIndex % width, cellIndex / width).translated(m_origin));
         return;
     }
     fitToGrid();

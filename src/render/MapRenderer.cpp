@@ -81,7 +81,7 @@ void TMapRenderer::ClearMap(QPainter& painter, const QRect& area) const {
     painter.fillRect(area, m_style.Background);
 }
 
-TMapRenderer::TReach TMapRenderer::Reach() const {
+TMapRenderer::TReach TMapRenderer::reach() const {
     const int s = m_geometry.s;
     const int h = m_geometry.h;
     // Polygon corners sit on the next cell's first column and row, labels hang
@@ -95,8 +95,8 @@ TMapRenderer::TReach TMapRenderer::Reach() const {
     return reach;
 }
 
-QRect TMapRenderer::CellReach(int col, int row) const {
-    const TReach reach = Reach();
+QRect TMapRenderer::cellReach(int col, int row) const {
+    const TReach reach = this->reach();
     const QPoint corner = cellTopLeft(col, row);
     return QRect(corner.x() - reach.Left, corner.y(), reach.Left + reach.Right, reach.Down);
 }
@@ -106,7 +106,7 @@ TCellRange TMapRenderer::cellsReaching(const TMatrix& matrix, const QRect& expos
     if (exposed.isEmpty())
         return range;
     const int s = m_geometry.s;
-    const TReach reach = Reach();
+    const TReach reach = this->reach();
     const int reachLeft = reach.Left;
     const int reachRight = reach.Right;
     const int reachDown = reach.Down;

@@ -55,7 +55,7 @@ public:
     TCellRange cellsReaching(const TMatrix& matrix, const QRect& exposed) const;
     // Every pixel the drawing of the cell at (col, row) can reach, label included:
     // what to repaint when that cell alone changed.
-    QRect CellReach(int col, int row) const;
+    QRect cellReach(int col, int row) const;
 
     // Draws one cell by its node type with its box's top-left corner at `topLeft`.
     void drawCell(QPainter& painter, const TMatrixCell& cell, QPoint topLeft);
@@ -80,7 +80,7 @@ private:
         int Right = 0; // from the box's left edge, exclusive
         int Down = 0;  // from the box's top edge, exclusive
     };
-    TReach Reach() const;
+    TReach reach() const;
 
     // A label drawn once for raster devices; Offset places it from its box's
     // corner, Width is the box's.

@@ -52,7 +52,7 @@ TMapStyle TMapStyle::screen(int cellSize, const QColor& windowText) {
     return style;
 }
 
-TMapStyle TMapStyle::Player(int cellSize, bool codeColours, const QColor& windowText) {
+TMapStyle TMapStyle::player(int cellSize, bool codeColours, const QColor& windowText) {
     TMapStyle style = screen(cellSize, windowText);
     if (!codeColours) {
         const QBrush grey(QColor(192, 192, 192));

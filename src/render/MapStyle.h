@@ -58,7 +58,7 @@ struct TMapStyle {
 
     // The map the players see: shapes and node numbers, never an ICE mark; the
     // code colours only with `codeColours`, else one grey for every node.
-    static TMapStyle Player(int cellSize, bool codeColours, const QColor& windowText = Qt::black);
+    static TMapStyle player(int cellSize, bool codeColours, const QColor& windowText = Qt::black);
 
     // The printed map: yellow hatches by code, transparent labels chosen by the
     // print options, no pending square.

@@ -59,7 +59,7 @@ TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool 
 
 TMapStyle sharedPictureStyle(bool showCodes) {
     // The player window's look, in vector shapes for a browser to scale.
-    TMapStyle style = TMapStyle::Player(PictureCellSize, showCodes);
+    TMapStyle style = TMapStyle::player(PictureCellSize, showCodes);
     style.RasterGlyphs = false;
     style.DotPolygonCorners = false;
     return style;

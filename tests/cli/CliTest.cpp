@@ -12,9 +12,9 @@
 namespace zelvorn::cli {
 namespace {
 
-using test::Bytes;
+using test::bytes;
 using test::Outcome;
-using test::RunTool;
+using test::runTool;
 
 struct RefusalCase {
     QStringList arguments;
@@ -30,7 +30,7 @@ class Refusals : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusals, ExitWithTheirStatusAndNameWhatIsWrong) {
     const RefusalCase& c = GetParam();
-    const Outcome outcome = RunTool(c.arguments);
+    const Outcome outcome = runTool(c.arguments);
     EXPECT_EQ(outcome.status, c.status) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.mentions))) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.out.isEmpty());
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"describe", "/nonexistent-zelvorn.mat"}, ExitFileError, "/nonexistent-zelvorn.mat"}));
 
 TEST(Cli, GenerateHelpQuotesTheRangesAndDefaultsOfTheModel) {
-    const Outcome help = RunTool({"generate", "--help"});
+    const Outcome help = runTool({"generate", "--help"});
     ASSERT_EQ(help.status, ExitOk);
     for (const char* quoted :
          {"Columns of the grid, 10 to 99 (default 30).", "Rows of the grid, 10 to 99 (default 30).",
@@ -95,12 +95,12 @@ TEST(Cli, GenerateHelpQuotesTheRangesAndDefaultsOfTheModel) {
 TEST(Cli, EachCommandsHelpNamesTheCommandAsTyped) {
     const QStringList commands = {"generate", "ltg", "describe", "info", "json"};
     for (const QString& command : commands) {
-        const Outcome help = RunTool({command, "--help"});
+        const Outcome help = runTool({command, "--help"});
         EXPECT_EQ(help.status, ExitOk) << command.toStdString();
         EXPECT_TRUE(help.out.startsWith("Usage: zelvorn-cli " + command + " [options]"))
             << help.out.toStdString();
     }
-    const Outcome version = RunTool({"--version"});
+    const Outcome version = runTool({"--version"});
     EXPECT_EQ(version.status, ExitOk);
     EXPECT_TRUE(version.out.startsWith("zelvorn-cli ")) << version.out.toStdString();
 }
@@ -110,15 +110,15 @@ TEST(Cli, GenerateMakesTheSameSystemFromTheSameSeed) {
     const QString a = dir.filePath("a.mat");
     const QString b = dir.filePath("b.mat");
     const Outcome first =
-        RunTool({"generate", "--seed", "99", "--code", "red", "--no-lock-code", "--width", "40",
+        runTool({"generate", "--seed", "99", "--code", "red", "--no-lock-code", "--width", "40",
                  "--height", "20", "--min-steps", "12", "--out", a});
     const Outcome second =
-        RunTool({"generate", "--seed", "99", "--code", "red", "--no-lock-code", "--width", "40",
+        runTool({"generate", "--seed", "99", "--code", "red", "--no-lock-code", "--width", "40",
                  "--height", "20", "--min-steps", "12", "--out", b});
     ASSERT_EQ(first.status, ExitOk) << first.err.toStdString();
     EXPECT_EQ(first.out, second.out);
     EXPECT_TRUE(first.out.startsWith("Hecho en: ")) << first.out.toStdString();
-    EXPECT_EQ(Bytes(a), Bytes(b));
+    EXPECT_EQ(bytes(a), bytes(b));
 
     // The file holds what the generator makes from that seed and those settings.
     TMatrix expected;
@@ -140,7 +140,7 @@ TEST(Cli, GenerateMakesTheSameSystemFromTheSameSeed) {
 TEST(Cli, CountMakesOneFilePerSeedAndOneLineEach) {
     QTemporaryDir dir;
     const Outcome outcome =
-        RunTool({"generate", "--seed", "10", "--count", "3", "--out-dir", dir.path()});
+        runTool({"generate", "--seed", "10", "--count", "3", "--out-dir", dir.path()});
     ASSERT_EQ(outcome.status, ExitOk) << outcome.err.toStdString();
     const QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 6);
@@ -151,13 +151,13 @@ TEST(Cli, CountMakesOneFilePerSeedAndOneLineEach) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"system-10.mat", "system-11.mat", "system-12.mat"}));
     const QString single = dir.filePath("single.mat");
-    ASSERT_EQ(RunTool({"generate", "--seed", "11", "--out", single}).status, ExitOk);
-    EXPECT_EQ(Bytes(single), Bytes(dir.filePath("system-11.mat")));
+    ASSERT_EQ(runTool({"generate", "--seed", "11", "--out", single}).status, ExitOk);
+    EXPECT_EQ(bytes(single), bytes(dir.filePath("system-11.mat")));
 }
 
 TEST(Cli, LtgBesideEachSavedSystemIsTheSameAsTheLtgCommandMakes) {
     QTemporaryDir dir;
-    ASSERT_EQ(RunTool({"generate", "--seed", "20", "--count", "2", "--code", "orange", "--out-dir",
+    ASSERT_EQ(runTool({"generate", "--seed", "20", "--count", "2", "--code", "orange", "--out-dir",
                        dir.path(), "--ltg"})
                   .status,
               ExitOk);
@@ -165,10 +165,10 @@ TEST(Cli, LtgBesideEachSavedSystemIsTheSameAsTheLtgCommandMakes) {
         const QString mat = dir.filePath(QString("system-%1.mat").arg(seed));
         const QString beside = dir.filePath(QString("system-%1.ltg").arg(seed));
         const QString again = dir.filePath(QString("again-%1.ltg").arg(seed));
-        ASSERT_EQ(RunTool({"ltg", mat, again}).status, ExitOk);
-        EXPECT_EQ(Bytes(beside), Bytes(again)) << seed;
+        ASSERT_EQ(runTool({"ltg", mat, again}).status, ExitOk);
+        EXPECT_EQ(bytes(beside), bytes(again)) << seed;
     }
-    const Outcome alone = RunTool({"generate", "--seed", "1", "--ltg"});
+    const Outcome alone = runTool({"generate", "--seed", "1", "--ltg"});
     EXPECT_EQ(alone.status, ExitUsage);
     EXPECT_TRUE(alone.err.contains("--ltg needs --out or --out-dir"));
 }
@@ -180,7 +180,7 @@ TEST(Cli, ABatchThatCannotWriteSaysWhyAndStops) {
     {
         zelvorn::test::FileSizeLimit limit(100000); // a 99 x 99 system takes 2 MB
         ASSERT_TRUE(limit.active());
-        outcome = RunTool({"generate", "--seed", "1", "--count", "2", "--width", "99", "--height",
+        outcome = runTool({"generate", "--seed", "1", "--count", "2", "--width", "99", "--height",
                            "99", "--out-dir", dir.path()});
     }
     EXPECT_EQ(outcome.status, ExitFileError);
@@ -198,7 +198,7 @@ TEST(Cli, ABatchWhoseLtgFailsNamesTheFilesOfThatSystem) {
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkdir("system-21.ltg")); // no file can be written there
     const Outcome outcome =
-        RunTool({"generate", "--seed", "20", "--count", "3", "--out-dir", dir.path(), "--ltg"});
+        runTool({"generate", "--seed", "20", "--count", "3", "--out-dir", dir.path(), "--ltg"});
     EXPECT_EQ(outcome.status, ExitFileError);
     const QString mat = QDir::toNativeSeparators(dir.filePath("system-21.mat"));
     const QString ltg = QDir::toNativeSeparators(dir.filePath("system-21.ltg"));
@@ -213,15 +213,15 @@ TEST(Cli, ABatchWhoseLtgFailsNamesTheFilesOfThatSystem) {
 
 TEST(Cli, WithoutASeedTheClockSeedIsPrintedAndMakesTheSystemAgain) {
     QTemporaryDir dir;
-    const Outcome outcome = RunTool({"generate", "--out", dir.filePath("a.mat")});
+    const Outcome outcome = runTool({"generate", "--out", dir.filePath("a.mat")});
     ASSERT_EQ(outcome.status, ExitOk);
     const QStringList lines = outcome.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     ASSERT_TRUE(lines[0].startsWith("Seed: "));
     const QString seed = lines[0].mid(6);
     EXPECT_EQ(lines[2], "System code: 30x30-15-B4-" + seed);
-    ASSERT_EQ(RunTool({"generate", "--seed", seed, "--out", dir.filePath("b.mat")}).status, ExitOk);
-    EXPECT_EQ(Bytes(dir.filePath("a.mat")), Bytes(dir.filePath("b.mat")));
+    ASSERT_EQ(runTool({"generate", "--seed", seed, "--out", dir.filePath("b.mat")}).status, ExitOk);
+    EXPECT_EQ(bytes(dir.filePath("a.mat")), bytes(dir.filePath("b.mat")));
 }
 
 TEST(Cli, SettingsFromAFileThatNoSystemCanMeetEndWithStatusThree) {
@@ -230,7 +230,7 @@ TEST(Cli, SettingsFromAFileThatNoSystemCanMeetEndWithStatusThree) {
     impossible.Settings = TSettings{10, 10, 30, 0, 4, true, true};
     TMatrixFileWriter writer;
     ASSERT_TRUE(writer.write(impossible, dir.filePath("far.mat")));
-    const Outcome outcome = RunTool({"generate", "--like", dir.filePath("far.mat")});
+    const Outcome outcome = runTool({"generate", "--like", dir.filePath("far.mat")});
     EXPECT_EQ(outcome.status, ExitCannotGenerate);
     EXPECT_TRUE(outcome.err.contains("Minimal steps to CPU:")) << outcome.err.toStdString();
 }
@@ -239,12 +239,12 @@ TEST(Cli, LtgAndDescribeReadWhatGenerateWrote) {
     QTemporaryDir dir;
     const QString mat = dir.filePath("s.mat");
     const QString ltg = dir.filePath("s.ltg");
-    ASSERT_EQ(RunTool({"generate", "--seed", "5", "--code", "green", "--out", mat}).status, ExitOk);
-    const Outcome exported = RunTool({"ltg", mat, ltg});
+    ASSERT_EQ(runTool({"generate", "--seed", "5", "--code", "green", "--out", mat}).status, ExitOk);
+    const Outcome exported = runTool({"ltg", mat, ltg});
     ASSERT_EQ(exported.status, ExitOk) << exported.err.toStdString();
-    EXPECT_TRUE(Bytes(ltg).startsWith("[Matrix]\r\nDescription=Zelvorn beta2\r\nNodes="));
+    EXPECT_TRUE(bytes(ltg).startsWith("[Matrix]\r\nDescription=Zelvorn beta2\r\nNodes="));
 
-    const Outcome described = RunTool({"describe", mat});
+    const Outcome described = runTool({"describe", mat});
     ASSERT_EQ(described.status, ExitOk);
     const QStringList lines = described.out.split('\n');
     ASSERT_GE(lines.size(), 8);
@@ -256,9 +256,9 @@ TEST(Cli, LtgAndDescribeReadWhatGenerateWrote) {
 TEST(Cli, InfoSumsUpWhatGenerateMade) {
     QTemporaryDir dir;
     const QString mat = dir.filePath("s.mat");
-    const Outcome made = RunTool({"generate", "--seed", "8", "--code", "red", "--out", mat});
+    const Outcome made = runTool({"generate", "--seed", "8", "--code", "red", "--out", mat});
     ASSERT_EQ(made.status, ExitOk);
-    const Outcome info = RunTool({"info", mat});
+    const Outcome info = runTool({"info", mat});
     ASSERT_EQ(info.status, ExitOk) << info.err.toStdString();
     const QStringList lines = info.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 6);
@@ -269,7 +269,7 @@ TEST(Cli, InfoSumsUpWhatGenerateMade) {
     EXPECT_TRUE(lines[2].startsWith("Nodes: " + nodes + " (")) << lines[2].toStdString();
     const int steps = lines[3].section(' ', 1, 1).toInt();
     EXPECT_GE(steps, 15) << lines[3].toStdString();
-    EXPECT_EQ(RunTool({"info", dir.filePath("none.mat")}).status, ExitFileError);
+    EXPECT_EQ(runTool({"info", dir.filePath("none.mat")}).status, ExitFileError);
 }
 
 TEST(Cli, DamagedCellsAreWarnedOfAndTheirTextsCannotForgeLines) {
@@ -283,16 +283,16 @@ TEST(Cli, DamagedCellsAreWarnedOfAndTheirTextsCannotForgeLines) {
     damaged.cell(4, 4).Message.assign("\x1B[2J\r\n[Matrix]");
     TMatrixFileWriter writer;
     ASSERT_TRUE(writer.write(damaged, dir.filePath("d.mat")));
-    const Outcome outcome = RunTool({"ltg", dir.filePath("d.mat"), dir.filePath("d.ltg")});
+    const Outcome outcome = runTool({"ltg", dir.filePath("d.mat"), dir.filePath("d.ltg")});
     EXPECT_EQ(outcome.status, ExitOk);
     EXPECT_EQ(outcome.err, "zelvorn-cli ltg: warning: Invalid Export Code 1 (node 4)\n"
                            "zelvorn-cli ltg: warning: Invalid Export Code 2 (node 5)\n"
                            "zelvorn-cli ltg: warning: Line breaks and NUL characters were "
                            "written as blanks in the texts of node 5.\n");
-    EXPECT_TRUE(Bytes(dir.filePath("d.ltg")).contains("[Node5]"));
-    EXPECT_TRUE(Bytes(dir.filePath("d.ltg")).contains("Mesg=\x1B[2J  [Matrix]\r\n"));
+    EXPECT_TRUE(bytes(dir.filePath("d.ltg")).contains("[Node5]"));
+    EXPECT_TRUE(bytes(dir.filePath("d.ltg")).contains("Mesg=\x1B[2J  [Matrix]\r\n"));
 
-    const Outcome described = RunTool({"describe", dir.filePath("d.mat")});
+    const Outcome described = runTool({"describe", dir.filePath("d.mat")});
     EXPECT_EQ(described.status, ExitOk);
     EXPECT_TRUE(described.out.contains("Comentario: ?[2J??[Matrix]\n"))
         << described.out.toStdString();

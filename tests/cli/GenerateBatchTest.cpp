@@ -15,7 +15,7 @@ namespace zelvorn::cli {
 namespace {
 
 using test::Outcome;
-using test::RunTool;
+using test::runTool;
 
 // Every entry of a folder, hidden ones included, with its bytes.
 std::map<QString, QByteArray> filesIn(const QString& path) {
@@ -36,7 +36,7 @@ const QStringList Batch = {"generate", "--seed",  "300", "--count", "9", "--widt
 TEST(GenerateBatch, WritesAndPrintsTheSameWhateverTheNumberOfJobs) {
     QTemporaryDir one;
     ASSERT_TRUE(one.isValid());
-    const Outcome alone = RunTool(Batch + QStringList{"--out-dir", one.path(), "--jobs", "1"});
+    const Outcome alone = runTool(Batch + QStringList{"--out-dir", one.path(), "--jobs", "1"});
     ASSERT_EQ(alone.status, ExitOk) << alone.err.toStdString();
     const std::map<QString, QByteArray> expected = filesIn(one.path());
     ASSERT_EQ(expected.size(), 18u);
@@ -44,7 +44,7 @@ TEST(GenerateBatch, WritesAndPrintsTheSameWhateverTheNumberOfJobs) {
 
     for (const char* jobs : {"2", "3", "16"}) {
         QTemporaryDir dir;
-        const Outcome outcome = RunTool(Batch + QStringList{"--out-dir", dir.path(), "--jobs", jobs});
+        const Outcome outcome = runTool(Batch + QStringList{"--out-dir", dir.path(), "--jobs", jobs});
         ASSERT_EQ(outcome.status, ExitOk) << jobs;
         EXPECT_EQ(outcome.out, alone.out) << jobs;
         EXPECT_TRUE(outcome.err.isEmpty()) << jobs;
@@ -57,7 +57,7 @@ TEST(GenerateBatch, WritesAndPrintsTheSameWhateverTheNumberOfJobs) {
 // however far ahead the threads had made systems.
 TEST(GenerateBatch, AFileThatCannotBeWrittenStopsTheBatchThere) {
     QTemporaryDir reference;
-    ASSERT_EQ(RunTool(Batch + QStringList{"--out-dir", reference.path(), "--jobs", "1"}).status,
+    ASSERT_EQ(runTool(Batch + QStringList{"--out-dir", reference.path(), "--jobs", "1"}).status,
               ExitOk);
     const std::map<QString, QByteArray> complete = filesIn(reference.path());
 
@@ -67,7 +67,7 @@ TEST(GenerateBatch, AFileThatCannotBeWrittenStopsTheBatchThere) {
             QTemporaryDir dir;
             ASSERT_TRUE(QDir(dir.path()).mkdir(blocked));
             const Outcome outcome =
-                RunTool(Batch + QStringList{"--out-dir", dir.path(), "--jobs", jobs});
+                runTool(Batch + QStringList{"--out-dir", dir.path(), "--jobs", jobs});
             EXPECT_EQ(outcome.status, ExitFileError);
             const QString path = QDir::toNativeSeparators(dir.filePath(blocked));
             EXPECT_TRUE(outcome.err.startsWith("zelvorn-cli generate: Cannot write " + path +
@@ -90,7 +90,7 @@ TEST(GenerateBatch, AFileThatCannotBeWrittenStopsTheBatchThere) {
 TEST(GenerateBatch, SettingsThatCannotGiveASystemStopAtTheFirstSeed) {
     QTemporaryDir far;
     // --like brings settings the options would refuse.
-    ASSERT_EQ(RunTool({"generate", "--seed", "1", "--width", "10", "--height", "10", "--out",
+    ASSERT_EQ(runTool({"generate", "--seed", "1", "--width", "10", "--height", "10", "--out",
                        far.filePath("seed.mat")})
                   .status,
               ExitOk);
@@ -100,7 +100,7 @@ TEST(GenerateBatch, SettingsThatCannotGiveASystemStopAtTheFirstSeed) {
     seedFile.write(QByteArray::fromHex("001e")); // MinStepsToCPU 30
     seedFile.close();
     QTemporaryDir out;
-    const Outcome refused = RunTool({"generate", "--like", far.filePath("seed.mat"), "--seed",
+    const Outcome refused = runTool({"generate", "--like", far.filePath("seed.mat"), "--seed",
                                       "1", "--count", "6", "--jobs", "3", "--out-dir", out.path()});
     EXPECT_EQ(refused.status, ExitCannotGenerate);
     EXPECT_EQ(refused.err.count("zelvorn-cli generate: "), 1) << refused.err.toStdString();
@@ -110,7 +110,7 @@ TEST(GenerateBatch, SettingsThatCannotGiveASystemStopAtTheFirstSeed) {
 
 TEST(GenerateBatch, JobsIsRefusedOutsideItsRange) {
     for (const char* jobs : {"0", "257", "two"}) {
-        const Outcome outcome = RunTool({"generate", "--seed", "1", "--jobs", jobs});
+        const Outcome outcome = runTool({"generate", "--seed", "1", "--jobs", jobs});
         EXPECT_EQ(outcome.status, ExitUsage) << jobs;
         EXPECT_TRUE(outcome.err.contains("--jobs must be a whole number from 1 to 256")) << jobs;
     }

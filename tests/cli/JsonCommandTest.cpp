@@ -10,16 +10,16 @@ namespace zelvorn::cli {
 namespace {
 
 using test::Outcome;
-using test::RunTool;
+using test::runTool;
 
 const QString Sample = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-10x10-seed7.mat");
 
 TEST(JsonCommand, WritesTheSameJsonToAFileAndToStandardOutput) {
     QTemporaryDir dir;
-    const Outcome printed = RunTool({"json", Sample});
+    const Outcome printed = runTool({"json", Sample});
     ASSERT_EQ(printed.status, ExitOk) << printed.err.toStdString();
-    ASSERT_EQ(RunTool({"json", Sample, dir.filePath("s.json")}).status, ExitOk);
-    const QByteArray written = test::Bytes(dir.filePath("s.json"));
+    ASSERT_EQ(runTool({"json", Sample, dir.filePath("s.json")}).status, ExitOk);
+    const QByteArray written = test::bytes(dir.filePath("s.json"));
     EXPECT_EQ(printed.out.toUtf8(), written);
 
     TMatrixFileReader reader;
@@ -42,7 +42,7 @@ TEST(JsonCommand, RefusesWrongArgumentsAndNamesUnreadableFiles) {
         {{"json", Sample, dir.filePath("no/s.json")}, ExitFileError, dir.filePath("no/s.json")},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = RunTool(c.Arguments);
+        const Outcome outcome = runTool(c.Arguments);
         EXPECT_EQ(outcome.status, c.Status) << c.Arguments.join(' ').toStdString();
         EXPECT_TRUE(outcome.err.contains(c.Mentions)) << outcome.err.toStdString();
         EXPECT_TRUE(outcome.out.isEmpty());

@@ -15,7 +15,7 @@
 namespace zelvorn::cli {
 namespace {
 
-int RunTool(QStringList arguments, QString* err = nullptr) {
+int runTool(QStringList arguments, QString* err = nullptr) {
     arguments.prepend("zelvorn-cli");
     QString out;
     QString errors;
@@ -39,7 +39,7 @@ TEST(MapCommand, DrawsTheGridAsTheWindowDoesAtTheChosenScale) {
     TMatrixFileWriter writer;
     ASSERT_TRUE(writer.write(matrix, dir.filePath("m.mat")));
 
-    ASSERT_EQ(RunTool({"map", dir.filePath("m.mat"), dir.filePath("m.png"), "--scale", "2",
+    ASSERT_EQ(runTool({"map", dir.filePath("m.mat"), dir.filePath("m.png"), "--scale", "2",
                        "--extent", "grid"}),
               ExitOk);
     const QImage image(dir.filePath("m.png"));
@@ -49,7 +49,7 @@ TEST(MapCommand, DrawsTheGridAsTheWindowDoesAtTheChosenScale) {
     EXPECT_EQ(image.pixelColor(100, 100), QColor(Qt::white));
 }
 
-QString SavedSystem(const QTemporaryDir& dir) {
+QString savedSystem(const QTemporaryDir& dir) {
     TMatrix matrix;
     matrix.Settings.GridWidth = 12;
     matrix.Settings.GridHeight = 10;
@@ -71,7 +71,7 @@ struct MapRefusal {
 
 TEST(MapCommand, RefusesWhatItCannotDrawWithStatusTwo) {
     QTemporaryDir dir;
-    const QString in = SavedSystem(dir);
+    const QString in = savedSystem(dir);
     const MapRefusal refusals[] = {
         {{"--scale", "6"}, "b.png", "--scale must be a whole number from 1 to 5"},
         {{"--scale", "0"}, "b.svg", "--scale must be a whole number from 1 to 5"},
@@ -87,7 +87,7 @@ TEST(MapCommand, RefusesWhatItCannotDrawWithStatusTwo) {
     for (const MapRefusal& refusal : refusals) {
         QString err;
         const QString out = dir.filePath(refusal.Out);
-        EXPECT_EQ(RunTool(QStringList{"map", in, out} + refusal.Options, &err), ExitUsage)
+        EXPECT_EQ(runTool(QStringList{"map", in, out} + refusal.Options, &err), ExitUsage)
             << refusal.Mentions;
         EXPECT_TRUE(err.contains(refusal.Mentions)) << err.toStdString();
         EXPECT_FALSE(QFile::exists(out)) << refusal.Out;
@@ -97,11 +97,11 @@ TEST(MapCommand, RefusesWhatItCannotDrawWithStatusTwo) {
 TEST(MapCommand, FilesThatCannotBeReadOrWrittenAreNamedWithStatusOne) {
     QTemporaryDir dir;
     QString err;
-    EXPECT_EQ(RunTool({"map", dir.filePath("none.mat"), dir.filePath("b.png")}, &err),
+    EXPECT_EQ(runTool({"map", dir.filePath("none.mat"), dir.filePath("b.png")}, &err),
               ExitFileError);
     EXPECT_TRUE(err.contains("none.mat")) << err.toStdString();
     const QString out = dir.filePath("no-such-folder/b.svg");
-    EXPECT_EQ(RunTool({"map", SavedSystem(dir), out}, &err), ExitFileError);
+    EXPECT_EQ(runTool({"map", savedSystem(dir), out}, &err), ExitFileError);
     EXPECT_TRUE(err.contains(out)) << err.toStdString();
 }
 
@@ -109,7 +109,7 @@ TEST(MapCommand, FilesThatCannotBeReadOrWrittenAreNamedWithStatusOne) {
 // rows 3 to 7.
 TEST(MapCommand, SizeFollowsCellSizeAndExtent) {
     QTemporaryDir dir;
-    const QString in = SavedSystem(dir);
+    const QString in = savedSystem(dir);
     struct Case {
         QStringList Options;
         QSize Size;
@@ -122,7 +122,7 @@ TEST(MapCommand, SizeFollowsCellSizeAndExtent) {
     };
     for (const Case& c : cases) {
         const QString out = dir.filePath("m.png");
-        ASSERT_EQ(RunTool(QStringList{"map", in, out} + c.Options), ExitOk)
+        ASSERT_EQ(runTool(QStringList{"map", in, out} + c.Options), ExitOk)
             << c.Options.join(' ').toStdString();
         EXPECT_EQ(QImage(out).size(), c.Size) << c.Options.join(' ').toStdString();
     }
@@ -130,11 +130,11 @@ TEST(MapCommand, SizeFollowsCellSizeAndExtent) {
 
 TEST(MapCommand, TheExtensionNamesTheFormat) {
     QTemporaryDir dir;
-    const QString in = SavedSystem(dir);
+    const QString in = savedSystem(dir);
     const std::pair<const char*, QByteArray> files[] = {
         {"m.png", "\x89PNG"}, {"M.SVG", "<?xml"}, {"m.Pdf", "%PDF-"}};
     for (const auto& [name, magic] : files) {
-        ASSERT_EQ(RunTool({"map", in, dir.filePath(name)}), ExitOk) << name;
+        ASSERT_EQ(runTool({"map", in, dir.filePath(name)}), ExitOk) << name;
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.read(8).startsWith(magic)) << name;
@@ -151,12 +151,12 @@ TEST(HandoutCommand, WritesTheMapPageThenTheWholeDescription) {
     const QString in = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-30x30-seed3.mat");
     const QString out = dir.filePath("handout.pdf");
     QString err;
-    ASSERT_EQ(RunTool({"handout", in, out}, &err), ExitOk) << err.toStdString();
+    ASSERT_EQ(runTool({"handout", in, out}, &err), ExitOk) << err.toStdString();
 
     TMatrixFileReader reader;
     const std::unique_ptr<TMatrix> matrix = reader.read(in);
     ASSERT_TRUE(matrix);
-    const int pages = test::pdf::Pages(out);
+    const int pages = test::pdf::pages(out);
     ASSERT_GE(pages, 2);
     const QString map = test::pdf::text(out, 1).simplified();
     EXPECT_TRUE(map.startsWith(TMapPage::headerText(matrix->Settings).simplified()))
@@ -181,10 +181,10 @@ TEST(HandoutCommand, RefusesAnotherFormatAndNamesUnreadableFiles) {
     QTemporaryDir dir;
     QString err;
     const QString in = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-10x10-seed7.mat");
-    EXPECT_EQ(RunTool({"handout", in, dir.filePath("h.png")}, &err), ExitUsage);
+    EXPECT_EQ(runTool({"handout", in, dir.filePath("h.png")}, &err), ExitUsage);
     EXPECT_TRUE(err.contains("name it .pdf")) << err.toStdString();
-    EXPECT_EQ(RunTool({"handout", in}, &err), ExitUsage);
-    EXPECT_EQ(RunTool({"handout", dir.filePath("none.mat"), dir.filePath("h.pdf")}, &err),
+    EXPECT_EQ(runTool({"handout", in}, &err), ExitUsage);
+    EXPECT_EQ(runTool({"handout", dir.filePath("none.mat"), dir.filePath("h.pdf")}, &err),
               ExitFileError);
     EXPECT_TRUE(err.contains(dir.filePath("none.mat"))) << err.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath("h.pdf")));

@@ -17,9 +17,9 @@
 namespace zelvorn::cli {
 namespace {
 
-using test::Bytes;
+using test::bytes;
 using test::Outcome;
-using test::RunTool;
+using test::runTool;
 
 // What a user sees of a system: its matrix file, its LTG file and its description.
 struct SystemBytes {
@@ -29,7 +29,7 @@ struct SystemBytes {
 };
 
 // The system a code stands for, made straight from the model.
-SystemBytes FromCode(const TSystemCode& code) {
+SystemBytes fromCode(const TSystemCode& code) {
     TMatrix matrix;
     matrix.Settings = code.Settings;
     TMersenneRandom random(code.Seed);
@@ -46,7 +46,7 @@ SystemBytes FromCode(const TSystemCode& code) {
 }
 
 // The same system through the tool's own options.
-SystemBytes FromOptions(const TSystemCode& code, const QTemporaryDir& dir) {
+SystemBytes fromOptions(const TSystemCode& code, const QTemporaryDir& dir) {
     static const char* const CodeNames[] = {"blue", "green", "orange", "red"};
     const TSettings& s = code.Settings;
     const QString mat = dir.filePath("options.mat");
@@ -62,28 +62,28 @@ SystemBytes FromOptions(const TSystemCode& code, const QTemporaryDir& dir) {
         arguments << "--no-lock-code";
     if (!s.LockRating)
         arguments << "--no-lock-rating";
-    const Outcome made = RunTool(arguments);
+    const Outcome made = runTool(arguments);
     EXPECT_EQ(made.status, ExitOk) << made.err.toStdString();
     // The tool names the code that makes the system again.
     EXPECT_TRUE(made.out.endsWith(
         QStringLiteral("\nSystem code: %1\n")
             .arg(QString::fromStdString(*formatSystemCode(s, code.Seed)))))
         << made.out.toStdString();
-    const Outcome described = RunTool({"describe", mat});
+    const Outcome described = runTool({"describe", mat});
     EXPECT_EQ(described.status, ExitOk) << described.err.toStdString();
-    return {Bytes(mat), Bytes(dir.filePath("options.ltg")), described.out};
+    return {bytes(mat), bytes(dir.filePath("options.ltg")), described.out};
 }
 
 // The same system through the tool's --system-code, typed as `typed`.
-SystemBytes FromToolCode(const QString& typed, const std::string& code, const QTemporaryDir& dir) {
+SystemBytes fromToolCode(const QString& typed, const std::string& code, const QTemporaryDir& dir) {
     const QString mat = dir.filePath("code.mat");
-    const Outcome made = RunTool({"generate", "--system-code", typed, "--out", mat, "--ltg"});
+    const Outcome made = runTool({"generate", "--system-code", typed, "--out", mat, "--ltg"});
     EXPECT_EQ(made.status, ExitOk) << made.err.toStdString();
     EXPECT_TRUE(made.out.endsWith(QStringLiteral("\nSystem code: %1\n").arg(code.c_str())))
         << made.out.toStdString();
-    const Outcome described = RunTool({"describe", mat});
+    const Outcome described = runTool({"describe", mat});
     EXPECT_EQ(described.status, ExitOk) << described.err.toStdString();
-    return {Bytes(mat), Bytes(dir.filePath("code.ltg")), described.out};
+    return {bytes(mat), bytes(dir.filePath("code.ltg")), described.out};
 }
 
 TEST(SystemCode, GivesTheSystemOfTheToolsOptionsByteForByteInTheToolToo) {
@@ -109,17 +109,17 @@ TEST(SystemCode, GivesTheSystemOfTheToolsOptionsByteForByteInTheToolToo) {
         SCOPED_TRACE(*text);
         const TSystemCodeReading reading = readSystemCode(*text);
         ASSERT_TRUE(reading.Code) << reading.Error;
-        const SystemBytes fromCode = FromCode(*reading.Code);
-        const SystemBytes fromOptions = FromOptions(TSystemCode{s, seed}, dir);
+        const SystemBytes byCode = fromCode(*reading.Code);
+        const SystemBytes byOptions = fromOptions(TSystemCode{s, seed}, dir);
         // As a user might type it: in either case, with blanks around.
         const QString typed = round % 2 ? QString::fromStdString(*text).toLower()
                                         : " " + QString::fromStdString(*text) + "\t";
-        const SystemBytes fromTool = FromToolCode(typed, *text, dir);
-        ASSERT_EQ(fromCode.Mat.size(), 206 * (1 + s.GridWidth * s.GridHeight));
-        for (const SystemBytes* other : {&fromOptions, &fromTool}) {
-            EXPECT_EQ(fromCode.Mat, other->Mat);
-            EXPECT_EQ(fromCode.Ltg, other->Ltg);
-            EXPECT_EQ(fromCode.Description, other->Description);
+        const SystemBytes fromTool = fromToolCode(typed, *text, dir);
+        ASSERT_EQ(byCode.Mat.size(), 206 * (1 + s.GridWidth * s.GridHeight));
+        for (const SystemBytes* other : {&byOptions, &fromTool}) {
+            EXPECT_EQ(byCode.Mat, other->Mat);
+            EXPECT_EQ(byCode.Ltg, other->Ltg);
+            EXPECT_EQ(byCode.Description, other->Description);
         }
     }
 }

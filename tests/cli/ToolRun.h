@@ -18,7 +18,7 @@ struct Outcome {
     QString err;
 };
 
-inline Outcome RunTool(QStringList arguments) {
+inline Outcome runTool(QStringList arguments) {
     arguments.prepend("zelvorn-cli");
     QString out;
     QString err;
@@ -30,7 +30,7 @@ inline Outcome RunTool(QStringList arguments) {
     return {status, out, err};
 }
 
-inline QByteArray Bytes(const QString& path) {
+inline QByteArray bytes(const QString& path) {
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     return file.readAll();

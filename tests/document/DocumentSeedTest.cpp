@@ -12,7 +12,7 @@ namespace {
 const QString SampleFile = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat");
 
 // The system the model makes from these settings and this seed.
-TMatrix Generated(const TSettings& settings, uint32_t seed) {
+TMatrix generated(const TSettings& settings, uint32_t seed) {
     TMatrix matrix;
     matrix.Settings = settings;
     TMersenneRandom random(seed);
@@ -23,7 +23,7 @@ TMatrix Generated(const TSettings& settings, uint32_t seed) {
 
 // Leaves Cell Properties on the first node without changing anything, which
 // still rolls the ICE rating again.
-void LookAtANode(MatrixDocument& document) {
+void lookAtANode(MatrixDocument& document) {
     const TMatrix& matrix = document.matrix();
     for (int row = 0; row < matrix.GridHeight(); ++row)
         for (int col = 0; col < matrix.GridWidth(); ++col)
@@ -54,17 +54,17 @@ void DocumentSeedTest::eachCreationTakesAFreshSeedThatLookingDoesNotMove() {
     QVERIFY(quiet.seed());
     const uint32_t first = *quiet.seed();
     QCOMPARE(looking.seed(), quiet.seed());
-    QVERIFY(quiet.matrix().CellList == Generated(quiet.settings(), first).CellList);
+    QVERIFY(quiet.matrix().CellList == generated(quiet.settings(), first).CellList);
     QCOMPARE(quiet.systemCode(), QString::fromStdString(*formatSystemCode(TSettings{}, first)));
 
     for (int look = 0; look < 5; ++look)
-        LookAtANode(looking);
+        lookAtANode(looking);
     quiet.createMatrix();
     looking.createMatrix();
     QVERIFY(quiet.seed() != first);
     QCOMPARE(looking.seed(), quiet.seed());
     QVERIFY(looking.matrix().CellList == quiet.matrix().CellList);
-    QVERIFY(quiet.matrix().CellList == Generated(quiet.settings(), *quiet.seed()).CellList);
+    QVERIFY(quiet.matrix().CellList == generated(quiet.settings(), *quiet.seed()).CellList);
 }
 
 void DocumentSeedTest::aCodeGivesItsSettingsAndSystemAsOneStep() {
@@ -79,7 +79,7 @@ void DocumentSeedTest::aCodeGivesItsSettingsAndSystemAsOneStep() {
     QCOMPARE(document.createFromCode(*reading.Code).Status, TGenerationStatus::Done);
     const TSettings expected{12, 40, 13, 2, 1, true, false};
     QVERIFY(document.settings() == expected);
-    QVERIFY(document.matrix().CellList == Generated(expected, 5).CellList);
+    QVERIFY(document.matrix().CellList == generated(expected, 5).CellList);
     QCOMPARE(document.systemCode(), QStringLiteral("12x40-13-O1r-5"));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(document.undoStack()->undoText(), QStringLiteral("Create from Code"));
@@ -99,7 +99,7 @@ void DocumentSeedTest::theCodeGoesWithAnUnknownSeedAndComesBackWithUndo() {
     QVERIFY(!code.isEmpty());
 
     // Looking at a node keeps the code: it still names where the system came from.
-    LookAtANode(document);
+    lookAtANode(document);
     QCOMPARE(document.systemCode(), code);
 
     QVERIFY(document.open(SampleFile));

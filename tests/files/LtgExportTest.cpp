@@ -23,7 +23,7 @@ const std::string MatrixSectionOf3 =
     "[Matrix]\r\nDescription=Zelvorn beta2\r\nNodes=3\r\nEntry=1\r\n";
 
 // SAN 1 above SPU 2, DS 3 to the right of the SPU.
-HandMadeMatrix ThreeNodeSystem() {
+HandMadeMatrix threeNodeSystem() {
     HandMadeMatrix m;
     TMatrixCell& san = m.node(2, 14, ntSAN, 1);
     san.IceType = 1;
@@ -42,7 +42,7 @@ HandMadeMatrix ThreeNodeSystem() {
 }
 
 // The lines of one section, without its header, split at CR LF.
-std::vector<std::string> SectionLines(const std::string& text, const std::string& section) {
+std::vector<std::string> sectionLines(const std::string& text, const std::string& section) {
     std::vector<std::string> lines;
     size_t pos = text.find("[" + section + "]\r\n");
     if (pos == std::string::npos)
@@ -58,13 +58,13 @@ std::vector<std::string> SectionLines(const std::string& text, const std::string
 
 using Warnings = std::vector<std::pair<TLtgWarning, int32_t>>;
 
-std::string ExportCollecting(const TMatrix& matrix, Warnings& warnings) {
+std::string exportCollecting(const TMatrix& matrix, Warnings& warnings) {
     return ltgText(matrix, [&](TLtgWarning w, int32_t n) { warnings.emplace_back(w, n); }).Bytes;
 }
 
 TEST(LtgText, WritesTheThreeNodeSystemByteForByte) {
     Warnings warnings;
-    EXPECT_EQ(ExportCollecting(ThreeNodeSystem(), warnings),
+    EXPECT_EQ(exportCollecting(threeNodeSystem(), warnings),
               MatrixSectionOf3 + "[Node1]\r\n"
                                  "Type=SAN Green-5 7 1\r\n"
                                  "Links=2\r\n"
@@ -116,12 +116,12 @@ TEST(LtgText, FilesListOnlyValuedFilesOfADataStore) {
     HandMadeMatrix::file(spu, 1, "Stray", 10, 9);
 
     const std::string text = ltgText(m).Bytes;
-    EXPECT_EQ(SectionLines(text, "Node1"),
+    EXPECT_EQ(sectionLines(text, "Node1"),
               (std::vector<std::string>{"Type=DS Green-5 0 0", "Files=First/10/500 Third/30/700 ",
                                         "Links="}));
-    EXPECT_EQ(SectionLines(text, "Node2"),
+    EXPECT_EQ(sectionLines(text, "Node2"),
               (std::vector<std::string>{"Type=DS Green-5 2 0", "Links="}));
-    EXPECT_EQ(SectionLines(text, "Node3"),
+    EXPECT_EQ(sectionLines(text, "Node3"),
               (std::vector<std::string>{"Type=SPU Green-5 4 0", "Links="}));
 }
 
@@ -136,12 +136,12 @@ TEST(LtgText, LinksGoDownLeftUpRightThroughMatchingConnectors) {
     m.node(2, 4, ntSAN, 4); // up
     m.horizontal(4, 5);
     m.node(4, 6, ntIOP, 2); // right
-    EXPECT_EQ(SectionLines(ltgText(m).Bytes, "Node5")[1], "Links=3/1/4/2");
+    EXPECT_EQ(sectionLines(ltgText(m).Bytes, "Node5")[1], "Links=3/1/4/2");
 
     m.matrix().cell(6, 4).NodeNumber = 0;        // an unnumbered node is left out
     m.vertical(3, 4).NodeType = ntHorzConnector; // a connector across the way joins nothing
     m.matrix().cell(4, 6).NodeType = ntPending;  // a pending cell is no node
-    EXPECT_EQ(SectionLines(ltgText(m).Bytes, "Node5")[1], "Links=1");
+    EXPECT_EQ(sectionLines(ltgText(m).Bytes, "Node5")[1], "Links=1");
 }
 
 TEST(LtgText, NodesOnTheBorderLinkNothingOutward) {
@@ -163,7 +163,7 @@ TEST(LtgText, NodesOnTheBorderLinkNothingOutward) {
 
     const std::string text = ltgText(m).Bytes;
     for (const char* section : {"Node1", "Node3", "Node5", "Node7"})
-        EXPECT_EQ(SectionLines(text, section).at(1), "Links=") << section;
+        EXPECT_EQ(sectionLines(text, section).at(1), "Links=") << section;
     EXPECT_NE(text.find("Nodes=7\r\n"), std::string::npos) << "records past the grid do not count";
 }
 
@@ -219,13 +219,13 @@ TEST(LtgText, DamagedCellsWarnAndTheExportGoesOn) {
         m.node(2, 8, ntCPU, 3);
 
         Warnings warnings;
-        const std::string text = ExportCollecting(m, warnings);
+        const std::string text = exportCollecting(m, warnings);
         EXPECT_EQ(warnings, c.warnings);
         std::vector<std::string> expected = {c.typeLine, "Links=1", "Mesg=still here"};
         if (c.iceLine)
             expected.push_back(c.iceLine);
-        EXPECT_EQ(SectionLines(text, "Node2"), expected);
-        EXPECT_EQ(SectionLines(text, "Node3").size(), 2u) << "the export went on";
+        EXPECT_EQ(sectionLines(text, "Node2"), expected);
+        EXPECT_EQ(sectionLines(text, "Node3").size(), 2u) << "the export went on";
     }
     EXPECT_STREQ(ltgWarningText(code1), "Invalid Export Code 1");
     EXPECT_STREQ(ltgWarningText(code2), "Invalid Export Code 2");
@@ -245,7 +245,7 @@ TEST(LtgText, ANumberBorneTwiceMergesIntoOneSection) {
 
     // The second cell's keys replace the first's where they stand; its ICEType is new
     // and goes last; the first cell's Files and Mesg stay.
-    EXPECT_EQ(SectionLines(ltgText(m).Bytes, "Node2"),
+    EXPECT_EQ(sectionLines(ltgText(m).Bytes, "Node2"),
               (std::vector<std::string>{"Type=SPU Red-5 3 3", "Files=Old/10/400 ",
                                         "Links=", "Mesg=N\xF3mina", "ICEType=Black Killer-11"}));
     const std::string text = ltgText(m).Bytes;
@@ -258,7 +258,7 @@ TEST(LtgText, ANumberBorneTwiceMergesIntoOneSection) {
 // stand they would forge keys and sections ("Entry=7", "[Matrix]").
 TEST(LtgText, LineBreaksAndNulInTextsBecomeBlanksAndTheNodesAreNamed) {
     using namespace std::string_literals;
-    HandMadeMatrix m = ThreeNodeSystem();
+    HandMadeMatrix m = threeNodeSystem();
     TMatrixCell& san = m.matrix().cell(2, 14);
     san.Message.assign("a\0b"s);
     TMatrixCell& spu = m.matrix().cell(4, 14);
@@ -270,29 +270,29 @@ TEST(LtgText, LineBreaksAndNulInTextsBecomeBlanksAndTheNodesAreNamed) {
 
     const TLtgText text = ltgText(m);
     EXPECT_EQ(text.BlankedNodes, (std::vector<int32_t>{1, 3}));
-    EXPECT_EQ(SectionLines(text.Bytes, "Node1").at(2), "Mesg=a b");
-    EXPECT_EQ(SectionLines(text.Bytes, "Node3"),
+    EXPECT_EQ(sectionLines(text.Bytes, "Node1").at(2), "Mesg=a b");
+    EXPECT_EQ(sectionLines(text.Bytes, "Node3"),
               (std::vector<std::string>{
                   "Type=DS Green-5 8 2", "Files=Filename1/30/1500 File name2/50/2500 ", "Links=2",
                   "Mesg=Payroll  [Matrix]  Entry=7 ", "ICEType=Gray Tar Baby-9"}));
     EXPECT_EQ(text.Bytes.find('\0'), std::string::npos);
     EXPECT_EQ(text.Bytes.find("\r\nEntry=7"), std::string::npos);
 
-    EXPECT_TRUE(ltgText(ThreeNodeSystem()).BlankedNodes.empty());
+    EXPECT_TRUE(ltgText(threeNodeSystem()).BlankedNodes.empty());
     EXPECT_EQ(blankedNodesText({3}),
               "Line breaks and NUL characters were written as blanks in the texts of node 3.");
     EXPECT_EQ(blankedNodesText({1, 3, 12}), "Line breaks and NUL characters were written as "
                                             "blanks in the texts of nodes 1, 3, 12.");
 }
 
-std::string ReadAll(const QString& path) {
+std::string readAll(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return "<unreadable>";
     return file.readAll().toStdString();
 }
 
-void WriteAll(const QString& path, const std::string& bytes) {
+void writeAll(const QString& path, const std::string& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
@@ -302,13 +302,13 @@ TEST(LtgWriter, ReplacesAnExistingFileEntirely) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("system.ltg");
-    WriteAll(path, std::string(5000, 'x') + "\r\n[Other]\r\nKey=kept?\r\n");
+    writeAll(path, std::string(5000, 'x') + "\r\n[Other]\r\nKey=kept?\r\n");
 
-    HandMadeMatrix m = ThreeNodeSystem();
+    HandMadeMatrix m = threeNodeSystem();
     m.matrix().cell(4, 14).Message.assign("two\nlines");
     TLtgWriter writer;
     ASSERT_TRUE(writer.write(m, path)) << writer.errorString().toStdString();
-    EXPECT_EQ(ReadAll(path), ltgText(m).Bytes);
+    EXPECT_EQ(readAll(path), ltgText(m).Bytes);
     EXPECT_EQ(writer.blankedNodes(), std::vector<int32_t>{2});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"system.ltg"})
         << "no temporary file left behind";
@@ -319,20 +319,20 @@ TEST(LtgWriter, AFailedWriteLeavesThePreviousFileAndNamesIt) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("kept.ltg");
     const std::string previous = "[Matrix]\r\nNodes=1\r\n";
-    WriteAll(path, previous);
+    writeAll(path, previous);
 
     TLtgWriter writer;
     bool saved = true;
     {
         test::FileSizeLimit limit(64); // the three-node export is several times longer
         ASSERT_TRUE(limit.active());
-        saved = writer.write(ThreeNodeSystem(), path);
+        saved = writer.write(threeNodeSystem(), path);
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(
         writer.errorString(),
         QStringLiteral("Cannot write %1: File too large").arg(QDir::toNativeSeparators(path)));
-    EXPECT_EQ(ReadAll(path), previous);
+    EXPECT_EQ(readAll(path), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.ltg"});
 }
 
@@ -341,7 +341,7 @@ TEST(LtgWriter, AMissingFolderIsReportedWithTheFileName) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("no such folder/out.ltg");
     TLtgWriter writer;
-    EXPECT_FALSE(writer.write(ThreeNodeSystem(), path));
+    EXPECT_FALSE(writer.write(threeNodeSystem(), path));
     EXPECT_EQ(writer.errorString(), QStringLiteral("Cannot write %1: No such file or directory")
                                         .arg(QDir::toNativeSeparators(path)));
     EXPECT_FALSE(QFile::exists(path));

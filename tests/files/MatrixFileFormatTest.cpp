@@ -13,15 +13,15 @@
 namespace zelvorn {
 namespace {
 
-QByteArray FromHex(const char* hex) {
+QByteArray fromHex(const char* hex) {
     return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
 }
 
 // A 206-byte record: zero except for the given runs of bytes at their offsets.
-QByteArray Record(const std::vector<std::pair<int, const char*>>& runs) {
+QByteArray record(const std::vector<std::pair<int, const char*>>& runs) {
     QByteArray record(MatrixRecordSize, '\0');
     for (const auto& [offset, hex] : runs) {
-        const QByteArray bytes = FromHex(hex);
+        const QByteArray bytes = fromHex(hex);
         record.replace(offset, bytes.size(), bytes);
     }
     return record;
@@ -36,7 +36,7 @@ QByteArray write(const TMatrix& matrix) {
     return bytes;
 }
 
-std::unique_ptr<TMatrix> Read(const QByteArray& bytes) {
+std::unique_ptr<TMatrix> readBack(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -46,7 +46,7 @@ std::unique_ptr<TMatrix> Read(const QByteArray& bytes) {
     return matrix;
 }
 
-QByteArray RecordOf(const QByteArray& file, const TMatrix& matrix, int row, int col) {
+QByteArray recordOf(const QByteArray& file, const TMatrix& matrix, int row, int col) {
     return file.mid(MatrixRecordSize * (1 + matrix.indexOf(row, col)), MatrixRecordSize);
 }
 
@@ -77,16 +77,16 @@ TEST(MatrixFileFormat, WritesTheExactRecordBytes) {
 
     const QByteArray file = write(matrix);
     ASSERT_EQ(file.size(), 185606);
-    EXPECT_EQ(file.left(MatrixRecordSize), Record({{0, "00 1E 00 1E 00 0F 00 00 00 04 01"}}));
-    EXPECT_EQ(RecordOf(file, matrix, 0, 1), Record({{0, "00 07 FF FF"}}));
-    EXPECT_EQ(RecordOf(file, matrix, 2, 0),
-              Record({{0, "00 04 00 03 00 02 00 01 01 00 00 01 00 02 00 96 FF EC"},
+    EXPECT_EQ(file.left(MatrixRecordSize), record({{0, "00 1E 00 1E 00 0F 00 00 00 04 01"}}));
+    EXPECT_EQ(recordOf(file, matrix, 0, 1), record({{0, "00 07 FF FF"}}));
+    EXPECT_EQ(recordOf(file, matrix, 2, 0),
+              record({{0, "00 04 00 03 00 02 00 01 01 00 00 01 00 02 00 96 FF EC"},
                       {26, "00 28 00 07"},
                       {38, "00 0C 00 09 00 0B 00 03 02 48 69"},
                       {110, "03 41 62 F3"},
                       {190, "01 7A"}}));
-    EXPECT_EQ(RecordOf(file, matrix, 0, 0), Record({}));
-    EXPECT_EQ(RecordOf(file, matrix, 29, 29), Record({}));
+    EXPECT_EQ(recordOf(file, matrix, 0, 0), record({}));
+    EXPECT_EQ(recordOf(file, matrix, 29, 29), record({}));
 }
 
 TEST(MatrixFileFormat, HeaderHoldsTheSettingsWidthFirst) {
@@ -99,7 +99,7 @@ TEST(MatrixFileFormat, HeaderHoldsTheSettingsWidthFirst) {
                        .LockCode = false,
                        .LockRating = true};
     const QByteArray file = write(matrix);
-    EXPECT_EQ(file.left(MatrixRecordSize), Record({{0, "00 14 00 0A 00 07 00 02 00 0C 00"}}));
+    EXPECT_EQ(file.left(MatrixRecordSize), record({{0, "00 14 00 0A 00 07 00 02 00 0C 00"}}));
 }
 
 TEST(MatrixFileFormat, FileLengthIsOneRecordPerCellAfterTheHeader) {
@@ -121,7 +121,7 @@ TEST(MatrixFileFormat, NumbersKeepTheirLow16BitsAsSignedValues) {
     matrix.Settings.GridHeight = 10;
     for (size_t i = 0; i < written_read.size(); ++i)
         matrix.cell(1, 3).FileValue[i] = written_read[i].first;
-    const auto read = Read(write(matrix));
+    const auto read = readBack(write(matrix));
     ASSERT_NE(read, nullptr);
     for (size_t i = 0; i < written_read.size(); ++i)
         EXPECT_EQ(read->cell(1, 3).FileValue[i], written_read[i].second)
@@ -129,7 +129,7 @@ TEST(MatrixFileFormat, NumbersKeepTheirLow16BitsAsSignedValues) {
 }
 
 // A generated system with every field pushed to what the dialogs allow and beyond.
-TMatrix DecoratedSystem() {
+TMatrix decoratedSystem() {
     TMatrix matrix;
     matrix.Settings = {.GridWidth = 24,
                        .GridHeight = 14,
@@ -171,10 +171,10 @@ TMatrix DecoratedSystem() {
 }
 
 TEST(MatrixFileFormat, RoundTripGivesBackEveryFieldOfEveryCell) {
-    const TMatrix original = DecoratedSystem();
+    const TMatrix original = decoratedSystem();
     ASSERT_EQ(original.cell(0, 0).FileName[0].length(), 15);
 
-    const auto read = Read(write(original));
+    const auto read = readBack(write(original));
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->CellList == original.CellList);
     TSettings expected = original.Settings;
@@ -198,9 +198,9 @@ TEST(MatrixFileFormat, TextPaddingIsZeroAfterAShortText) {
     matrix.cell(0, 0).Message.assign(std::string(63, 'x'));
     matrix.cell(0, 0).Message.assign("ab"); // was longer: no trace of it may remain
     matrix.cell(0, 0).FileName[2].assign("n");
-    const QByteArray record = RecordOf(write(matrix), matrix, 0, 0);
-    EXPECT_EQ(record.mid(46, 64), FromHex("02 61 62") + QByteArray(61, '\0'));
-    EXPECT_EQ(record.mid(142, 16), FromHex("01 6E") + QByteArray(14, '\0'));
+    const QByteArray record = recordOf(write(matrix), matrix, 0, 0);
+    EXPECT_EQ(record.mid(46, 64), fromHex("02 61 62") + QByteArray(61, '\0'));
+    EXPECT_EQ(record.mid(142, 16), fromHex("01 6E") + QByteArray(14, '\0'));
 }
 
 struct SampleFile {
@@ -225,7 +225,7 @@ TEST_P(MatrixFileSamples, ReadAsGeneratedAndWriteBackByteForByte) {
     TMatrixGenerator generator;
     ASSERT_EQ(generator.run(generated, random).Status, TGenerationStatus::Done);
 
-    const auto read = Read(bytes);
+    const auto read = readBack(bytes);
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->CellList == generated.CellList);
     EXPECT_EQ(write(*read), bytes);

@@ -17,7 +17,7 @@ constexpr int FirstCell = MatrixRecordSize; // offset of the record of cell (0, 
 constexpr int MessageOffset = 46;
 
 // A 10 x 10 system with a message in its first cell and a last file name in its last.
-TMatrix SmallSystem() {
+TMatrix smallSystem() {
     TMatrix matrix;
     matrix.Settings.GridWidth = 10;
     matrix.Settings.GridHeight = 10;
@@ -29,15 +29,15 @@ TMatrix SmallSystem() {
     return matrix;
 }
 
-QByteArray SmallFile() {
+QByteArray smallFile() {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    TMatrixFileWriter().write(SmallSystem(), buffer);
+    TMatrixFileWriter().write(smallSystem(), buffer);
     return bytes;
 }
 
-void SetNumber(QByteArray& file, int offset, uint16_t value) {
+void setNumber(QByteArray& file, int offset, uint16_t value) {
     file[offset] = char(value >> 8);
     file[offset + 1] = char(value & 0xFF);
 }
@@ -58,7 +58,7 @@ class MatrixFileReaderInput : public ::testing::TestWithParam<ReaderCase> {};
 
 // A system already in memory: every record in use, inside the grid and out,
 // the ratings lock off and the cursor somewhere in the middle.
-TMatrix HeldSystem() {
+TMatrix heldSystem() {
     TMatrix matrix;
     matrix.Settings = {.GridWidth = 99,
                        .GridHeight = 99,
@@ -78,7 +78,7 @@ TMatrix HeldSystem() {
 
 TEST_P(MatrixFileReaderInput, IsRefusedWithItsReasonOrReadAsTheFormatSays) {
     const ReaderCase& c = GetParam();
-    QByteArray bytes = SmallFile();
+    QByteArray bytes = smallFile();
     c.damage(bytes);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -87,7 +87,7 @@ TEST_P(MatrixFileReaderInput, IsRefusedWithItsReasonOrReadAsTheFormatSays) {
 
     // The same bytes into a system the caller holds: refused, it stays as it
     // was; read, it becomes the new matrix but for the ratings lock.
-    TMatrix held = HeldSystem();
+    TMatrix held = heldSystem();
     QBuffer again(&bytes);
     again.open(QIODevice::ReadOnly);
     TMatrixFileReader heldReader;
@@ -99,7 +99,7 @@ TEST_P(MatrixFileReaderInput, IsRefusedWithItsReasonOrReadAsTheFormatSays) {
         EXPECT_NE(reader.errorString().toStdString().find(c.error), std::string::npos)
             << "error: " << reader.errorString().toStdString();
         EXPECT_FALSE(loaded);
-        const TMatrix untouched = HeldSystem();
+        const TMatrix untouched = heldSystem();
         EXPECT_TRUE(held.CellList == untouched.CellList);
         EXPECT_TRUE(held.Settings == untouched.Settings);
         EXPECT_TRUE(held.Cursor == untouched.Cursor);
@@ -123,13 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "shorter than a header record: 0 of 206 bytes"},
         ReaderCase{"TooShortForHeader", [](QByteArray& f) { f.truncate(205); },
                    "shorter than a header record: 205 of 206 bytes"},
-        ReaderCase{"Width9", [](QByteArray& f) { SetNumber(f, 0, 9); },
+        ReaderCase{"Width9", [](QByteArray& f) { setNumber(f, 0, 9); },
                    "width 9 is outside 10 to 99"},
-        ReaderCase{"Width100", [](QByteArray& f) { SetNumber(f, 0, 100); },
+        ReaderCase{"Width100", [](QByteArray& f) { setNumber(f, 0, 100); },
                    "width 100 is outside 10 to 99"},
-        ReaderCase{"WidthNegative", [](QByteArray& f) { SetNumber(f, 0, 0xFFFF); },
+        ReaderCase{"WidthNegative", [](QByteArray& f) { setNumber(f, 0, 0xFFFF); },
                    "width -1 is outside 10 to 99"},
-        ReaderCase{"Height0", [](QByteArray& f) { SetNumber(f, 2, 0); },
+        ReaderCase{"Height0", [](QByteArray& f) { setNumber(f, 2, 0); },
                    "height 0 is outside 10 to 99"},
         ReaderCase{"HeaderOnly", [](QByteArray& f) { f.truncate(MatrixRecordSize); },
                    "truncated: 0 of 100 cells"},
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "truncated: 3 of 100 cells"},
         ReaderCase{"LastByteMissing", [](QByteArray& f) { f.chop(1); },
                    "truncated: 99 of 100 cells"},
-        ReaderCase{"HeightGrownPastTheRecords", [](QByteArray& f) { SetNumber(f, 2, 11); },
+        ReaderCase{"HeightGrownPastTheRecords", [](QByteArray& f) { setNumber(f, 2, 11); },
                    "truncated: 100 of 110 cells"},
         ReaderCase{"MessageLength200",
                    [](QByteArray& f) { f[FirstCell + MessageOffset] = char(200); }, "",
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  std::string_view("datos\0\0\0\0\0\0\0\0\0\0", 15));
                    }},
         ReaderCase{"TrailingJunkIgnored", [](QByteArray& f) { f.append(500, '\xAB'); }, "",
-                   [](const TMatrix& m) { EXPECT_TRUE(m.CellList == SmallSystem().CellList); }},
+                   [](const TMatrix& m) { EXPECT_TRUE(m.CellList == smallSystem().CellList); }},
         ReaderCase{"FlagBytesOtherThanOneAreFalse",
                    [](QByteArray& f) {
                        f[10] = 2;            // LockCode
@@ -170,10 +170,10 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         ReaderCase{"OutOfRangeValuesKept",
                    [](QByteArray& f) {
-                       SetNumber(f, 4, 500);             // MinStepsToCPU
-                       SetNumber(f, 6, 0xFFF9);          // SystemCode -7
-                       SetNumber(f, FirstCell, 1234);    // NodeType
-                       SetNumber(f, FirstCell + 38, 77); // IceType
+                       setNumber(f, 4, 500);             // MinStepsToCPU
+                       setNumber(f, 6, 0xFFF9);          // SystemCode -7
+                       setNumber(f, FirstCell, 1234);    // NodeType
+                       setNumber(f, FirstCell + 38, 77); // IceType
                    },
                    "",
                    [](const TMatrix& m) {
@@ -199,7 +199,7 @@ TEST(MatrixFileReader, PathErrorsNameTheFile) {
     const QString truncated = dir.filePath(QStringLiteral("corto.mat"));
     QFile file(truncated);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(SmallFile().left(MatrixRecordSize * 4 + 100));
+    file.write(smallFile().left(MatrixRecordSize * 4 + 100));
     file.close();
 
     struct {
@@ -221,7 +221,7 @@ TEST(MatrixFileReader, PathErrorsNameTheFile) {
 }
 
 TEST(MatrixFileReader, ADeviceNotOpenForReadingIsRefused) {
-    QByteArray bytes = SmallFile();
+    QByteArray bytes = smallFile();
     QBuffer buffer(&bytes);
     TMatrixFileReader reader;
     EXPECT_EQ(reader.read(buffer), nullptr);

@@ -14,10 +14,10 @@
 namespace zelvorn {
 namespace {
 
-using test::Contents;
-using test::Put;
+using test::contents;
+using test::put;
 
-TMatrix SmallSystem() {
+TMatrix smallSystem() {
     TMatrix matrix;
     matrix.Settings.GridWidth = 10;
     matrix.Settings.GridHeight = 10;
@@ -37,14 +37,14 @@ TEST(MatrixFileSave, WriterReportsADeviceThatFillsUp) {
          {qint64(0), qint64(MatrixRecordSize), qint64(MatrixRecordSize * 3 + 100), full - 1}) {
         test::FailDevice device(capacity);
         TMatrixFileWriter writer;
-        EXPECT_FALSE(writer.write(SmallSystem(), device)) << capacity;
+        EXPECT_FALSE(writer.write(smallSystem(), device)) << capacity;
         EXPECT_TRUE(contains(writer.errorString(),
                              QStringLiteral("write error after %1 bytes").arg(capacity)))
             << writer.errorString().toStdString();
     }
     test::FailDevice roomy(full);
     TMatrixFileWriter writer;
-    EXPECT_TRUE(writer.write(SmallSystem(), roomy)) << writer.errorString().toStdString();
+    EXPECT_TRUE(writer.write(smallSystem(), roomy)) << writer.errorString().toStdString();
     EXPECT_EQ(roomy.written().size(), full);
 }
 
@@ -52,14 +52,14 @@ TEST(MatrixFileSave, SaveReplacesAnExistingLongerFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("sistema.mat"));
-    Put(path, QByteArray(matrixFileSize(30, 30), 'x'));
+    put(path, QByteArray(matrixFileSize(30, 30), 'x'));
 
     TMatrixFileWriter writer;
-    ASSERT_TRUE(writer.write(SmallSystem(), path)) << writer.errorString().toStdString();
+    ASSERT_TRUE(writer.write(smallSystem(), path)) << writer.errorString().toStdString();
     const auto read = TMatrixFileReader().read(path);
     ASSERT_NE(read, nullptr);
-    EXPECT_EQ(Contents(path).size(), matrixFileSize(10, 10));
-    EXPECT_TRUE(read->CellList == SmallSystem().CellList);
+    EXPECT_EQ(contents(path).size(), matrixFileSize(10, 10));
+    EXPECT_TRUE(read->CellList == smallSystem().CellList);
 }
 
 TEST(MatrixFileSave, AGridWithoutRecordsIsRefusedAndThePreviousFileKept) {
@@ -67,16 +67,16 @@ TEST(MatrixFileSave, AGridWithoutRecordsIsRefusedAndThePreviousFileKept) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("sistema.mat"));
     const QByteArray previous = "the previous system";
-    Put(path, previous);
+    put(path, previous);
 
-    TMatrix tooNarrow = SmallSystem();
+    TMatrix tooNarrow = smallSystem();
     tooNarrow.Settings.GridWidth = 5;
     TMatrixFileWriter writer;
     EXPECT_FALSE(writer.write(tooNarrow, path));
     EXPECT_EQ(writer.errorString(),
               QStringLiteral("Cannot write %1: the grid size 5 x 10 is outside 10 to 99")
                   .arg(QDir::toNativeSeparators(path)));
-    EXPECT_EQ(Contents(path), previous);
+    EXPECT_EQ(contents(path), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("sistema.mat")});
     EXPECT_TRUE(writer.encode(tooNarrow).isEmpty());
@@ -88,7 +88,7 @@ TEST(MatrixFileSave, AFolderThatDoesNotExistIsNamedInTheError) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("no/such/folder/sistema.mat"));
     TMatrixFileWriter writer;
-    EXPECT_FALSE(writer.write(SmallSystem(), path));
+    EXPECT_FALSE(writer.write(smallSystem(), path));
     EXPECT_EQ(writer.errorString(), QStringLiteral("Cannot write %1: No such file or directory")
                                         .arg(QDir::toNativeSeparators(path)));
     EXPECT_FALSE(QFile::exists(path));

@@ -24,14 +24,14 @@
 namespace zelvorn {
 namespace {
 
-using test::Contents;
-using test::Put;
+using test::contents;
+using test::put;
 
-QString CannotWrite(const QString& path, const char* reason) {
+QString cannotWrite(const QString& path, const char* reason) {
     return QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), reason);
 }
 
-TMatrix LargestSystem() {
+TMatrix largestSystem() {
     TMatrix matrix;
     matrix.Settings.GridWidth = 99;
     matrix.Settings.GridHeight = 99;
@@ -61,7 +61,7 @@ TEST_P(SaveAgainstASizeLimit, NamesTheFileOnceWithTheSystemsReasonAndKeepsThePre
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("kept"));
     const QByteArray previous = "the previous file";
-    Put(path, previous);
+    put(path, previous);
 
     QString error;
     {
@@ -69,8 +69,8 @@ TEST_P(SaveAgainstASizeLimit, NamesTheFileOnceWithTheSystemsReasonAndKeepsThePre
         ASSERT_TRUE(limit.active());
         error = GetParam().save(path);
     }
-    EXPECT_EQ(error, CannotWrite(path, "File too large"));
-    EXPECT_EQ(Contents(path), previous);
+    EXPECT_EQ(error, cannotWrite(path, "File too large"));
+    EXPECT_EQ(contents(path), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept"})
         << "no temporary file left behind";
 }
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailingSave{"MatWhileWriting", 100000,
                                   [](const QString& path) {
                                       TMatrixFileWriter writer;
-                                      writer.write(LargestSystem(), path);
+                                      writer.write(largestSystem(), path);
                                       return writer.errorString();
                                   }},
                       FailingSave{"LtgAtTheFlush", 40,
@@ -113,12 +113,12 @@ TEST(SaveFile, WritesTheWholeContentAndReplacesTheOldFile) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("out.bin"));
-    Put(path, QByteArray(100000, 'o'));
+    put(path, QByteArray(100000, 'o'));
     const QByteArray content = QByteArray(70000, 'n') + "end";
     TSaveFile file(path);
     ASSERT_TRUE(file.save(content)) << file.errorString().toStdString();
     EXPECT_TRUE(file.errorString().isEmpty());
-    EXPECT_EQ(Contents(path), content);
+    EXPECT_EQ(contents(path), content);
 }
 
 TEST(SaveFile, AFolderThatIsNotThereIsTheReason) {
@@ -127,7 +127,7 @@ TEST(SaveFile, AFolderThatIsNotThereIsTheReason) {
     const QString path = dir.filePath(QStringLiteral("missing/out.bin"));
     TSaveFile file(path);
     EXPECT_FALSE(file.save(QByteArray("x")));
-    EXPECT_EQ(file.errorString(), CannotWrite(path, "No such file or directory"));
+    EXPECT_EQ(file.errorString(), cannotWrite(path, "No such file or directory"));
 }
 
 // A writer that fails for a reason of its own gives it; where the disk failed
@@ -136,7 +136,7 @@ TEST(SaveFile, AWritersOwnReasonWhereTheDeviceHasNone) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("out.png"));
-    Put(path, "old");
+    put(path, "old");
     TSaveFile file(path);
     EXPECT_FALSE(file.save([](QIODevice& device, QString& reason) {
         device.write("partial");
@@ -144,8 +144,8 @@ TEST(SaveFile, AWritersOwnReasonWhereTheDeviceHasNone) {
         return false;
     }));
     EXPECT_EQ(file.errorString(),
-              CannotWrite(path, "the colour #123456 is not in the image's palette"));
-    EXPECT_EQ(Contents(path), "old");
+              cannotWrite(path, "the colour #123456 is not in the image's palette"));
+    EXPECT_EQ(contents(path), "old");
 
     const test::FileSizeLimit limit(1000);
     ASSERT_TRUE(limit.active());
@@ -154,7 +154,7 @@ TEST(SaveFile, AWritersOwnReasonWhereTheDeviceHasNone) {
         reason = QStringLiteral("the encoder gave up");
         return written;
     }));
-    EXPECT_EQ(file.errorString(), CannotWrite(path, "File too large"));
+    EXPECT_EQ(file.errorString(), cannotWrite(path, "File too large"));
 }
 
 // A full disk needs a small file system of its own: a tmpfs mounted in a private
@@ -179,9 +179,9 @@ TEST(SaveFile, AFullDiskSaysSo) {
             _exit(2);
         previous.close();
         TMatrixFileWriter writer;
-        const bool saved = writer.write(LargestSystem(), path);
+        const bool saved = writer.write(largestSystem(), path);
         QByteArray report = writer.errorString().toUtf8();
-        if (Contents(path) != "old")
+        if (contents(path) != "old")
             report += " / the previous file was not kept";
         if (write(channel[1], report.constData(), size_t(report.size())) != report.size())
             _exit(2);
@@ -200,7 +200,7 @@ TEST(SaveFile, AFullDiskSaysSo) {
         GTEST_SKIP() << "no private tmpfs here (needs CAP_SYS_ADMIN)";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "saved on a full disk";
     EXPECT_EQ(QString::fromUtf8(report),
-              CannotWrite(dir.filePath(QStringLiteral("full.mat")), "No space left on device"));
+              cannotWrite(dir.filePath(QStringLiteral("full.mat")), "No space left on device"));
 }
 
 TEST(FailureReason, TheSystemSpeaksOnlyWhereQtDoesNot) {

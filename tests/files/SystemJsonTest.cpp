@@ -27,7 +27,7 @@ using TPairs = std::set<std::pair<int, int>>;
 
 // SAN 1 above SPU 2, DS 3 to the right of the SPU; the DS's second file has no
 // value and is left out.
-HandMadeMatrix ThreeNodeSystem() {
+HandMadeMatrix threeNodeSystem() {
     HandMadeMatrix m;
     TMatrixCell& san = m.node(2, 14, ntSAN, 1);
     san.IceType = 1;
@@ -44,7 +44,7 @@ HandMadeMatrix ThreeNodeSystem() {
 }
 
 TEST(SystemJson, WritesTheThreeNodeSystemWithItsKeysInOrder) {
-    EXPECT_EQ(systemJson(ThreeNodeSystem(), QStringLiteral("30x30-15-B4-3349721418")).toStdString(),
+    EXPECT_EQ(systemJson(threeNodeSystem(), QStringLiteral("30x30-15-B4-3349721418")).toStdString(),
               R"({
   "format": {
     "name": "zelvorn-system",
@@ -126,7 +126,7 @@ TEST(SystemJson, AnEmptyGridHasNoNodesAndNoLinks) {
     EXPECT_EQ(json["links"].toArray(), QJsonArray());
 }
 
-std::unique_ptr<TMatrix> Sample(const char* name) {
+std::unique_ptr<TMatrix> sample(const char* name) {
     TMatrixFileReader reader;
     std::unique_ptr<TMatrix> matrix =
         reader.read(QStringLiteral(ZELVORN_TEST_DATA_DIR "/") + QLatin1String(name));
@@ -135,7 +135,7 @@ std::unique_ptr<TMatrix> Sample(const char* name) {
 }
 
 // Every pair a node's Links key names in the .ltg text, the smaller number first.
-TPairs LtgLinks(const TMatrix& matrix) {
+TPairs ltgLinks(const TMatrix& matrix) {
     const QString ltg = QString::fromLatin1(ltgText(matrix).Bytes);
     static const QRegularExpression section(QStringLiteral("\\[Node(\\d+)\\]([^\\[]*)"));
     static const QRegularExpression links(QStringLiteral("\r\nLinks=([^\r]*)\r\n"));
@@ -149,7 +149,7 @@ TPairs LtgLinks(const TMatrix& matrix) {
     return pairs;
 }
 
-TPairs JsonLinks(const QJsonObject& json) {
+TPairs jsonLinks(const QJsonObject& json) {
     TPairs pairs;
     for (const QJsonValue& pair : json["links"].toArray()) {
         const int from = pair[0].toInt();
@@ -164,7 +164,7 @@ TEST(SystemJson, LinksAreTheAdjacencyOfTheLtgExport) {
     std::vector<std::pair<std::string, std::unique_ptr<TMatrix>>> systems;
     for (const char* name : {"generated-10x10-seed7.mat", "generated-20x10-seed11.mat",
                              "generated-30x30-seed3.mat", "damaged-texts-and-codes.mat"})
-        systems.emplace_back(name, Sample(name));
+        systems.emplace_back(name, sample(name));
     auto big = std::make_unique<TMatrix>();
     big->Settings.GridWidth = 99;
     big->Settings.GridHeight = 99;
@@ -178,9 +178,9 @@ TEST(SystemJson, LinksAreTheAdjacencyOfTheLtgExport) {
         QJsonParseError error;
         const QJsonDocument json = QJsonDocument::fromJson(systemJson(*matrix), &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << name;
-        const TPairs links = JsonLinks(json.object());
+        const TPairs links = jsonLinks(json.object());
         EXPECT_FALSE(links.empty()) << name;
-        EXPECT_EQ(links, LtgLinks(*matrix)) << name;
+        EXPECT_EQ(links, ltgLinks(*matrix)) << name;
         // A tree: one link fewer than nodes, in a sound system.
         if (name != "damaged-texts-and-codes.mat") {
             EXPECT_EQ(links.size() + 1, size_t(json["nodes"].toArray().size())) << name;
@@ -192,7 +192,7 @@ TEST(SystemJson, LinksAreTheAdjacencyOfTheLtgExport) {
 // control characters and bytes Windows-1252 leaves undefined, and codes, an ICE
 // and a node type that have no name.
 TEST(SystemJson, DamagedTextsAndCodesComeOutAsValidJson) {
-    const std::unique_ptr<TMatrix> matrix = Sample("damaged-texts-and-codes.mat");
+    const std::unique_ptr<TMatrix> matrix = sample("damaged-texts-and-codes.mat");
     ASSERT_TRUE(matrix);
     QJsonParseError error;
     const QJsonObject json = QJsonDocument::fromJson(systemJson(*matrix), &error).object();
@@ -230,15 +230,15 @@ TEST(SystemJson, ExportNamesTheFileItCannotWrite) {
     QTemporaryDir folder;
     const QString path = folder.filePath("missing/system.json");
     TSystemJsonWriter writer;
-    EXPECT_FALSE(writer.write(ThreeNodeSystem(), path));
+    EXPECT_FALSE(writer.write(threeNodeSystem(), path));
     EXPECT_EQ(writer.errorString(),
               QStringLiteral("Cannot write %1: No such file or directory").arg(path));
 
     const QString written = folder.filePath("system.json");
-    ASSERT_TRUE(writer.write(ThreeNodeSystem(), written)) << writer.errorString().toStdString();
+    ASSERT_TRUE(writer.write(threeNodeSystem(), written)) << writer.errorString().toStdString();
     QFile file(written);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), systemJson(ThreeNodeSystem()));
+    EXPECT_EQ(file.readAll(), systemJson(threeNodeSystem()));
 }
 
 } // namespace

@@ -13,7 +13,7 @@ using fuzz::fail;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TMatrix matrix;
-    if (!fuzz::ReadSystem(data, size, matrix))
+    if (!fuzz::readSystem(data, size, matrix))
         return 0;
     for (const std::string& line : descriptionLines(matrix)) {
         if (std::any_of(line.begin(), line.end(), [](char c) {

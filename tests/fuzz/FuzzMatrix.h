@@ -24,7 +24,7 @@ inline bool readMatrix(const QByteArray& bytes, TMatrix& matrix, TMatrixFileRead
 // For the targets past the reader: the input is the start of a matrix file and
 // the cells it stops short of are empty, so a few hundred bytes describe a
 // whole system and the fuzzer spends its time on what the cells hold.
-inline bool ReadSystem(const uint8_t* data, size_t size, TMatrix& matrix) {
+inline bool readSystem(const uint8_t* data, size_t size, TMatrix& matrix) {
     QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     if (bytes.size() >= 4) {
         const auto number = [&](int at) {

@@ -20,7 +20,7 @@ namespace {
 constexpr std::string_view LineBreakers("\r\n\0", 3);
 
 // The section names of the text, each once, after checking every line.
-std::set<std::string, std::less<>> CheckIni(std::string_view text) {
+std::set<std::string, std::less<>> checkIni(std::string_view text) {
     if (text.empty() || !text.ends_with("\r\n"))
         fail("the text does not end with a line end");
     std::set<std::string, std::less<>> sections;
@@ -55,7 +55,7 @@ std::set<std::string, std::less<>> CheckIni(std::string_view text) {
     return sections;
 }
 
-std::string Section(int32_t number) {
+std::string section(int32_t number) {
     return "Node" + std::to_string(number);
 }
 
@@ -63,22 +63,22 @@ std::string Section(int32_t number) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TMatrix matrix;
-    if (!fuzz::ReadSystem(data, size, matrix))
+    if (!fuzz::readSystem(data, size, matrix))
         return 0;
     std::vector<int32_t> warned;
     const TLtgText ltg =
         ltgText(matrix, [&](TLtgWarning, int32_t number) { warned.push_back(number); });
-    const auto sections = CheckIni(ltg.Bytes);
+    const auto sections = checkIni(ltg.Bytes);
 
     for (const int32_t number : warned) {
-        if (!sections.contains(Section(number)))
+        if (!sections.contains(section(number)))
             fail("a warning names a node without a section");
     }
     const std::vector<int32_t>& blanked = ltg.BlankedNodes;
     if (std::adjacent_find(blanked.begin(), blanked.end(), std::greater_equal<>()) != blanked.end())
         fail("the blanked nodes are not named once each, in ascending order");
     for (const int32_t number : blanked) {
-        if (!sections.contains(Section(number)))
+        if (!sections.contains(section(number)))
             fail("a blanked node has no section");
     }
     // A message is written for every numbered node, so one that would break a

@@ -15,20 +15,20 @@ using fuzz::fail;
 
 namespace {
 
-bool WithinLimits(const TSettings& s) {
+bool withinLimits(const TSettings& s) {
     return GridSizeLimits.allows(s.GridWidth) && GridSizeLimits.allows(s.GridHeight) &&
            minStepsLimits(s.GridWidth, s.GridHeight).allows(s.MinStepsToCPU) &&
            SecurityCodeLimits.allows(s.SystemCode) && SecurityRatingLimits.allows(s.SystemRating);
 }
 
-std::string Upper(std::string_view text) {
+std::string upper(std::string_view text) {
     std::string upper(text);
     for (char& c : upper)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return upper;
 }
 
-bool SameReading(const TSystemCodeReading& a, const TSystemCodeReading& b) {
+bool sameReading(const TSystemCodeReading& a, const TSystemCodeReading& b) {
     return a.Code.has_value() == b.Code.has_value() && (!a.Code || *a.Code == *b.Code);
 }
 
@@ -37,7 +37,7 @@ bool SameReading(const TSystemCodeReading& a, const TSystemCodeReading& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const TSystemCodeReading reading = readSystemCode(text);
-    if (!SameReading(reading, readSystemCode(Upper(text))))
+    if (!sameReading(reading, readSystemCode(upper(text))))
         fail("the letter case changes the reading");
     if (!reading.Code) {
         if (reading.Error.empty())
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!reading.Error.empty())
         fail("an accepted code carries an error");
     const TSystemCode& code = *reading.Code;
-    if (!WithinLimits(code.Settings))
+    if (!withinLimits(code.Settings))
         fail("an accepted code holds a setting the Preferences do not allow");
 
     const std::optional<std::string> written = formatSystemCode(code.Settings, code.Seed);

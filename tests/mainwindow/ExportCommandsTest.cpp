@@ -33,7 +33,7 @@ const QString ImageFilter = QStringLiteral("PNG image|*.png|SVG drawing|*.svg|PD
 
 // An SPU above a CPU in column 6, rows 4 to 6, on a 12 x 10 grid: the system's
 // extent is columns 5 to 7 and rows 3 to 7.
-TMatrix SmallSystem() {
+TMatrix smallSystem() {
     TMatrix matrix;
     matrix.Settings.GridWidth = 12;
     matrix.Settings.GridHeight = 10;
@@ -49,14 +49,14 @@ TMatrix SmallSystem() {
 }
 
 struct Program : test::DesktopProgram {
-    Program() : DesktopProgram(777) { document().reset(SmallSystem()); }
+    Program() : DesktopProgram(777) { document().reset(smallSystem()); }
     DescriptionViewer& viewer() { return dialog<DescriptionViewer>(); }
     ExportImageDialog& imageOptions() { return dialog<ExportImageDialog>(); }
     PrintDialog& handoutDialog() { return *window.findChild<PrintDialog*>("handoutDialog"); }
 };
 
 // Runs `fill` on the next modal dialog once it is up; the dialog must be `expected`.
-void WhenModal(QWidget* expected, std::function<void()> fill, bool* seen = nullptr) {
+void whenModal(QWidget* expected, std::function<void()> fill, bool* seen = nullptr) {
     QTimer::singleShot(0, [expected, fill = std::move(fill), seen] {
         if (QApplication::activeModalWidget() != expected)
             return;
@@ -66,14 +66,14 @@ void WhenModal(QWidget* expected, std::function<void()> fill, bool* seen = nullp
     });
 }
 
-template <class Widget> Widget* Child(QWidget& dialog, const char* name) {
+template <class Widget> Widget* child(QWidget& dialog, const char* name) {
     auto* widget = dialog.findChild<Widget*>(name);
     if (!widget)
         qFatal("no %s", name);
     return widget;
 }
 
-QByteArray Contents(const QString& path) {
+QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -128,18 +128,18 @@ private slots:
         ExportImageDialog& options = program.imageOptions();
         QString shownSize;
         bool seen = false;
-        WhenModal(
+        whenModal(
             &options,
             [&] {
                 if (pixelsPerCell) {
-                    Child<QRadioButton>(options, "pixelsButton")->click();
-                    Child<QSpinBox>(options, "pixelsBox")->setValue(pixelsPerCell);
+                    child<QRadioButton>(options, "pixelsButton")->click();
+                    child<QSpinBox>(options, "pixelsBox")->setValue(pixelsPerCell);
                 }
                 if (wholeGrid)
-                    Child<QRadioButton>(options, "gridExtentButton")->click();
-                Child<QCheckBox>(options, "labelsBox")->setChecked(labels);
-                shownSize = Child<QLabel>(options, "sizeLabel")->text();
-                Child<QDialogButtonBox>(options, "buttons")->button(QDialogButtonBox::Ok)->click();
+                    child<QRadioButton>(options, "gridExtentButton")->click();
+                child<QCheckBox>(options, "labelsBox")->setChecked(labels);
+                shownSize = child<QLabel>(options, "sizeLabel")->text();
+                child<QDialogButtonBox>(options, "buttons")->button(QDialogButtonBox::Ok)->click();
             },
             &seen);
         program.item("exportImageItem")->trigger();
@@ -158,13 +158,13 @@ private slots:
         const TMapExportOptions chosen{pixelsPerCell ? pixelsPerCell : 20,
                                        wholeGrid ? TExportExtent::Grid : TExportExtent::System,
                                        labels};
-        const QByteArray written = Contents(path);
+        const QByteArray written = contents(path);
         if (name.endsWith(".png")) {
             // The window's map, drawn by the same renderer.
             const QImage image =
                 QImage::fromData(written, "PNG").convertToFormat(QImage::Format_RGB32);
             QCOMPARE(image.size(), size);
-            const TMatrix matrix = SmallSystem();
+            const TMatrix matrix = smallSystem();
             QCOMPARE(image,
                      renderMapArea(matrix, exportStyle(chosen, true), exportArea(matrix, chosen)));
         } else if (name.endsWith(".svg")) {
@@ -174,8 +174,8 @@ private slots:
                                          .toUtf8()));
             QCOMPARE(written.contains("<text"), labels);
         } else {
-            QCOMPARE(test::pdf::Pages(path), 1);
-            QCOMPARE(test::pdf::PageSize(path), size);
+            QCOMPARE(test::pdf::pages(path), 1);
+            QCOMPARE(test::pdf::pageSize(path), size);
             QVERIFY(test::pdf::text(path).contains("(1) ICE"));
         }
     }
@@ -186,7 +186,7 @@ private slots:
         FileDialog::answerWith([&](const FileDialog&) { return dir.filePath("m.png"); });
         ExportImageDialog& options = program.imageOptions();
         bool seen = false;
-        WhenModal(
+        whenModal(
             &options, [&] { options.reject(); }, &seen);
         program.item("exportImageItem")->trigger();
         QVERIFY(seen);
@@ -206,29 +206,29 @@ private slots:
                 offered << dialog.FileName;
                 return dir.filePath(name);
             });
-            WhenModal(&options, [&] {
+            whenModal(&options, [&] {
                 fill();
                 options.accept();
             });
             program.item("exportImageItem")->trigger();
         };
         exportAs("a.png", [&] {
-            QVERIFY(Child<QRadioButton>(options, "pixelsButton")->isEnabled());
-            Child<QRadioButton>(options, "scaleButton")->click();
-            Child<QComboBox>(options, "scaleBox")->setCurrentIndex(3);
+            QVERIFY(child<QRadioButton>(options, "pixelsButton")->isEnabled());
+            child<QRadioButton>(options, "scaleButton")->click();
+            child<QComboBox>(options, "scaleBox")->setCurrentIndex(3);
         });
         program.item("N51")->trigger();
         exportAs("b.svg", [&] {
-            QVERIFY(!Child<QRadioButton>(options, "pixelsButton")->isEnabled());
-            QVERIFY(!Child<QSpinBox>(options, "pixelsBox")->isEnabled());
-            QCOMPARE(Child<QComboBox>(options, "scaleBox")->currentIndex(), 3);
+            QVERIFY(!child<QRadioButton>(options, "pixelsButton")->isEnabled());
+            QVERIFY(!child<QSpinBox>(options, "pixelsBox")->isEnabled());
+            QCOMPARE(child<QComboBox>(options, "scaleBox")->currentIndex(), 3);
         });
         QCOMPARE(options.options().CellSize, 40);
-        QVERIFY(Contents(dir.filePath("b.svg")).contains("<svg width=\"120\" height=\"200\""));
+        QVERIFY(contents(dir.filePath("b.svg")).contains("<svg width=\"120\" height=\"200\""));
 
         exportAs("c.png", [&] {
-            Child<QRadioButton>(options, "pixelsButton")->click();
-            Child<QSpinBox>(options, "pixelsBox")->setValue(33);
+            child<QRadioButton>(options, "pixelsButton")->click();
+            child<QSpinBox>(options, "pixelsBox")->setValue(33);
         });
         QCOMPARE(options.options().CellSize, 33);
         exportAs("d.pdf", [] {});
@@ -242,7 +242,7 @@ private slots:
         Program program;
         FileDialog::answerWith([&](const FileDialog&) { return dir.filePath("m.gif"); });
         bool optionsShown = false;
-        WhenModal(
+        whenModal(
             &program.imageOptions(), [&] { program.imageOptions().reject(); }, &optionsShown);
         program.item("exportImageItem")->trigger();
         QVERIFY(!optionsShown);
@@ -259,7 +259,7 @@ private slots:
         Program program;
         const QString path = dir.filePath("missing/m.png");
         FileDialog::answerWith([&](const FileDialog&) { return path; });
-        WhenModal(&program.imageOptions(), [&] { program.imageOptions().accept(); });
+        whenModal(&program.imageOptions(), [&] { program.imageOptions().accept(); });
         program.item("exportImageItem")->trigger();
         QCOMPARE(MessageBoxes::recorded().size(), 1);
         QCOMPARE(MessageBoxes::recorded()[0].text,
@@ -289,16 +289,16 @@ private slots:
         });
         PrintDialog& handoutDialog = program.handoutDialog();
         bool seen = false;
-        WhenModal(
+        whenModal(
             &handoutDialog,
             [&] {
                 const bool ticks[4] = {choice.MatrixMap, choice.NodeNumber, choice.IceInformation,
                                        choice.Description};
                 for (int n = 0; n < 4; ++n)
-                    Child<QCheckBox>(handoutDialog,
+                    child<QCheckBox>(handoutDialog,
                                      QStringLiteral("CheckBox%1").arg(n + 1).toLatin1().constData())
                         ->setChecked(ticks[n]);
-                Child<QPushButton>(handoutDialog, "Button1")->click();
+                child<QPushButton>(handoutDialog, "Button1")->click();
             },
             &seen);
         QVERIFY(program.viewer().holdsNoLine());
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(!handoutDialog.isVisible());
         QCOMPARE(offeredFilter, QString("PDF document|*.pdf"));
         QCOMPARE(handoutDialog.windowTitle(), QString("Export PDF Handout"));
-        QCOMPARE(test::pdf::Pages(path), pages);
+        QCOMPARE(test::pdf::pages(path), pages);
         const QString text = test::pdf::text(path).simplified();
         QCOMPARE(text.contains("Sistema de Matriz. Nivel del Sistema:4"), choice.MatrixMap);
         QCOMPARE(text.contains("DESCRIPCION DEL SISTEMA DE MATRIZ"), choice.Description);
@@ -320,10 +320,10 @@ private slots:
         program.viewer().setLines({"Notas del master", "Linea dos"});
         const QString path = dir.filePath("h.pdf");
         FileDialog::answerWith([&](const FileDialog&) { return path; });
-        WhenModal(&program.handoutDialog(), [&] {
-            Child<QCheckBox>(program.handoutDialog(), "CheckBox1")->setChecked(false);
-            Child<QCheckBox>(program.handoutDialog(), "CheckBox4")->setChecked(true);
-            Child<QPushButton>(program.handoutDialog(), "Button1")->click();
+        whenModal(&program.handoutDialog(), [&] {
+            child<QCheckBox>(program.handoutDialog(), "CheckBox1")->setChecked(false);
+            child<QCheckBox>(program.handoutDialog(), "CheckBox4")->setChecked(true);
+            child<QPushButton>(program.handoutDialog(), "Button1")->click();
         });
         program.item("exportHandoutItem")->trigger();
         QCOMPARE(test::pdf::text(path).simplified(), QString("Notas del master Linea dos"));
@@ -336,8 +336,8 @@ private slots:
         const QString path = dir.filePath("missing/h.pdf");
         FileDialog::answerWith([&](const FileDialog&) { return path; });
         bool stayedOpen = false;
-        WhenModal(&program.handoutDialog(), [&] {
-            Child<QPushButton>(program.handoutDialog(), "Button1")->click();
+        whenModal(&program.handoutDialog(), [&] {
+            child<QPushButton>(program.handoutDialog(), "Button1")->click();
             stayedOpen = program.handoutDialog().isVisible();
             program.handoutDialog().reject();
         });
@@ -354,7 +354,7 @@ private slots:
         Program program;
         const QString mat = dir.filePath("vault.mat");
         TMatrixFileWriter writer;
-        QVERIFY(writer.write(SmallSystem(), mat));
+        QVERIFY(writer.write(smallSystem(), mat));
         program.window.openMatrixFile(mat);
         QString offeredName;
         QString offeredFilter;
@@ -367,7 +367,7 @@ private slots:
         QVERIFY(MessageBoxes::recorded().isEmpty());
         QCOMPARE(offeredName, QString("vault.json"));
         QCOMPARE(offeredFilter, QString("JSON file|*.json"));
-        QCOMPARE(Contents(dir.filePath("out.json")), systemJson(program.document().matrix()));
+        QCOMPARE(contents(dir.filePath("out.json")), systemJson(program.document().matrix()));
         QCOMPARE(program.document().fileName(), mat);
         QVERIFY(!program.document().isModified());
         QCOMPARE(program.window.saveDialog().FileName, QString());

@@ -35,7 +35,7 @@ struct Program : test::DesktopProgram {
 };
 
 // Closes the next modal dialog as its own button would, once it is up.
-static void CloseNextModal(QString* title = nullptr) {
+static void closeNextModal(QString* title = nullptr) {
     QTimer::singleShot(0, [title] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal)
@@ -332,12 +332,12 @@ private slots:
         QCOMPARE(matrix.Cursor.CurRow, 2);
 
         QString opened;
-        CloseNextModal(&opened);
+        closeNextModal(&opened);
         QTest::mouseDClick(map, Qt::LeftButton, Qt::NoModifier, QPoint(45, 25));
         QCOMPARE(opened, QString("Cell Properties"));
 
         opened.clear();
-        CloseNextModal(&opened);
+        closeNextModal(&opened);
         QTest::mousePress(map, Qt::RightButton, Qt::NoModifier, QPoint(41, 35));
         QCOMPARE(opened, QString("Cell Properties"));
         QCOMPARE(matrix.Cursor.CurRow, 3);
@@ -346,7 +346,7 @@ private slots:
         for (QPoint empty : {QPoint(55, 55) /*pending*/, QPoint(5, 5) /*empty*/,
                              QPoint(305, 5) /*beyond the grid*/}) {
             opened.clear();
-            CloseNextModal(&opened);
+            closeNextModal(&opened);
             QTest::mousePress(map, Qt::RightButton, Qt::NoModifier, empty);
             QTest::mouseRelease(map, Qt::RightButton, Qt::NoModifier, empty);
             QVERIFY2(opened.isEmpty(), qPrintable(opened));
@@ -528,14 +528,14 @@ private slots:
         Program program;
         QPlainTextEdit* memo = program.viewer().findChild<QPlainTextEdit*>("Memo1");
         QString title;
-        CloseNextModal(&title);
+        closeNextModal(&title);
         program.item("Verdescripcin1")->trigger();
         QCOMPARE(title, QString("Matrix description"));
         QCOMPARE(program.viewer().lines().size(), 8);
 
         program.item("Sistema2")->trigger();
         memo->setPlainText("my own notes");
-        CloseNextModal();
+        closeNextModal();
         program.item("Verdescripcin1")->trigger();
         QCOMPARE(memo->toPlainText(), QString("my own notes"));
 

@@ -54,7 +54,7 @@ struct Program : test::DesktopProgram {
 };
 
 // A 99 x 99 grid with a node in each of the given cells.
-TMatrix NodesAt(std::initializer_list<QPoint> cells) {
+TMatrix nodesAt(std::initializer_list<QPoint> cells) {
     test::HandMadeMatrix made(99, 99);
     int number = 0;
     for (const QPoint& cell : cells)
@@ -198,7 +198,7 @@ void MapReadingTest::legendIsRememberedAndDrawnByTheMapsRenderer() {
 
 void MapReadingTest::wheelZoomKeepsTheCellUnderThePointerToThePixel() {
     Program program;
-    program.document().reset(NodesAt({QPoint(0, 0)}));
+    program.document().reset(nodesAt({QPoint(0, 0)}));
     program.item("N21")->trigger();
     program.scrollTo(QPoint(300, 200));
 
@@ -229,7 +229,7 @@ void MapReadingTest::wheelZoomKeepsTheCellUnderThePointerToThePixel() {
 
 void MapReadingTest::zoomKeysKeepTheCentreCellCentred() {
     Program program;
-    program.document().reset(NodesAt({QPoint(0, 0)}));
+    program.document().reset(nodesAt({QPoint(0, 0)}));
     program.item("N21")->trigger();
     program.scrollTo(QPoint(300, 200));
     const QSize view = program.viewport();
@@ -264,15 +264,15 @@ void MapReadingTest::fitShowsTheUsedCellsCentred_data() {
     QTest::addColumn<QRect>("usedCells");
     const TMatrix empty10 = test::HandMadeMatrix(10, 10).matrix();
     QTest::newRow("top-left corner")
-        << NodesAt({QPoint(0, 0), QPoint(2, 2)}) << 50 << QRect(0, 0, 3, 3);
+        << nodesAt({QPoint(0, 0), QPoint(2, 2)}) << 50 << QRect(0, 0, 3, 3);
     QTest::newRow("top-right corner")
-        << NodesAt({QPoint(98, 0), QPoint(96, 2)}) << 50 << QRect(96, 0, 3, 3);
+        << nodesAt({QPoint(98, 0), QPoint(96, 2)}) << 50 << QRect(96, 0, 3, 3);
     QTest::newRow("bottom-right corner")
-        << NodesAt({QPoint(98, 98), QPoint(96, 96)}) << 50 << QRect(96, 96, 3, 3);
+        << nodesAt({QPoint(98, 98), QPoint(96, 96)}) << 50 << QRect(96, 96, 3, 3);
     QTest::newRow("bottom-left, 20 columns")
-        << NodesAt({QPoint(0, 98), QPoint(19, 97)}) << 20 << QRect(0, 97, 20, 2);
+        << nodesAt({QPoint(0, 98), QPoint(19, 97)}) << 20 << QRect(0, 97, 20, 2);
     QTest::newRow("opposite corners")
-        << NodesAt({QPoint(0, 0), QPoint(98, 98)}) << 10 << QRect(0, 0, 99, 99);
+        << nodesAt({QPoint(0, 0), QPoint(98, 98)}) << 10 << QRect(0, 0, 99, 99);
     QTest::newRow("empty grid: the grid") << empty10 << 30 << QRect(0, 0, 10, 10);
 }
 

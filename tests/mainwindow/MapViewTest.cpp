@@ -16,7 +16,7 @@ namespace zelvorn {
 namespace {
 constexpr int CellSize = 20;
 
-TMatrix SmallSystem() {
+TMatrix smallSystem() {
     TMatrix matrix;
     matrix.Settings.GridWidth = 10;
     matrix.Settings.GridHeight = 10;
@@ -36,25 +36,25 @@ TMatrix SmallSystem() {
 }
 
 // A document holding `matrix`, for a view to show.
-std::unique_ptr<MatrixDocument> DocumentOf(const TMatrix& matrix) {
+std::unique_ptr<MatrixDocument> documentOf(const TMatrix& matrix) {
     auto document = std::make_unique<MatrixDocument>(1);
     document->reset(matrix);
     return document;
 }
 
-void Send(QWidget& widget, QEvent::Type type, QPoint point, Qt::MouseButton button,
+void send(QWidget& widget, QEvent::Type type, QPoint point, Qt::MouseButton button,
           Qt::MouseButtons buttons) {
     QMouseEvent event(type, QPointF(point), widget.mapToGlobal(QPointF(point)), button, buttons,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(&widget, &event);
 }
 
-void Move(QWidget& widget, QPoint point, Qt::MouseButtons buttons = Qt::NoButton) {
-    Send(widget, QEvent::MouseMove, point, Qt::NoButton, buttons);
+void move(QWidget& widget, QPoint point, Qt::MouseButtons buttons = Qt::NoButton) {
+    send(widget, QEvent::MouseMove, point, Qt::NoButton, buttons);
 }
 
 // What the window shows: the backing store after the paints so far, not a fresh render.
-QImage OnScreen(QWidget& widget) {
+QImage onScreen(QWidget& widget) {
     QCoreApplication::processEvents();
     return widget.screen()
         ->grabWindow(widget.winId())
@@ -63,8 +63,8 @@ QImage OnScreen(QWidget& widget) {
 }
 
 // The map as a view that never saw the pointer paints it.
-QImage Unmarked(const TMatrix& matrix, QSize size) {
-    const auto document = DocumentOf(matrix);
+QImage unmarked(const TMatrix& matrix, QSize size) {
+    const auto document = documentOf(matrix);
     MapView view(*document);
     view.setCellSize(CellSize);
     view.resize(size);
@@ -72,7 +72,7 @@ QImage Unmarked(const TMatrix& matrix, QSize size) {
 }
 
 // The dotted rectangle inverts every other outline pixel of the cell at `corner`.
-QImage WithFocusAt(QImage image, QPoint corner) {
+QImage withFocusAt(QImage image, QPoint corner) {
     const QRect rect(corner, QSize(CellSize, CellSize));
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -85,7 +85,7 @@ QImage WithFocusAt(QImage image, QPoint corner) {
     return image;
 }
 
-QString FirstDifference(const QImage& actual, const QImage& expected) {
+QString firstDifference(const QImage& actual, const QImage& expected) {
     if (actual.size() != expected.size())
         return QStringLiteral("sizes differ");
     for (int y = 0; y < actual.height(); ++y)
@@ -128,11 +128,11 @@ void MapViewTest::cellAt() {
     QCOMPARE(MapView::cellAt(point, cellSize), cell);
 
     // The same through a pointer movement, as a drag out of the surface reports it.
-    const auto document = DocumentOf(SmallSystem());
+    const auto document = documentOf(smallSystem());
     MapView view(*document);
     view.setCellSize(cellSize);
     QSignalSpy moved(&view, &MapView::pointerMovedToCell);
-    Move(view, point, Qt::LeftButton);
+    move(view, point, Qt::LeftButton);
     QCOMPARE(moved.count(), 1);
     QCOMPARE(QPoint(moved.at(0).at(0).toInt(), moved.at(0).at(1).toInt()), cell);
 }
@@ -151,10 +151,10 @@ void MapViewTest::focusRectangleFollowsThePointer_data() {
 void MapViewTest::focusRectangleFollowsThePointer() {
     QFETCH(QList<QPoint>, path);
     QFETCH(QPoint, corner);
-    const TMatrix matrix = SmallSystem();
+    const TMatrix matrix = smallSystem();
     // Wider and taller than the 200 x 200 map, as in a large window.
     const QSize size(260, 240);
-    const auto document = DocumentOf(matrix);
+    const auto document = documentOf(matrix);
     MapView view(*document);
     view.setCellSize(CellSize);
     view.resize(size);
@@ -162,55 +162,55 @@ void MapViewTest::focusRectangleFollowsThePointer() {
     QVERIFY(QTest::qWaitForWindowExposed(&view));
 
     for (const QPoint& point : path) {
-        Move(view, point, point.x() < 0 ? Qt::LeftButton : Qt::NoButton);
+        move(view, point, point.x() < 0 ? Qt::LeftButton : Qt::NoButton);
         QCoreApplication::processEvents();
     }
-    const QImage expected = WithFocusAt(Unmarked(matrix, size), corner);
-    QCOMPARE(FirstDifference(OnScreen(view), expected), QString());
-    QCOMPARE(FirstDifference(view.grab().toImage().convertToFormat(QImage::Format_RGB32), expected),
+    const QImage expected = withFocusAt(unmarked(matrix, size), corner);
+    QCOMPARE(firstDifference(onScreen(view), expected), QString());
+    QCOMPARE(firstDifference(view.grab().toImage().convertToFormat(QImage::Format_RGB32), expected),
              QString());
 }
 
 void MapViewTest::refreshTakesTheFocusRectangleAway() {
-    const TMatrix matrix = SmallSystem();
-    const auto document = DocumentOf(matrix);
+    const TMatrix matrix = smallSystem();
+    const auto document = documentOf(matrix);
     MapView view(*document);
     view.setCellSize(CellSize);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-    const QImage unmarked = Unmarked(matrix, view.size());
+    const QImage plain = unmarked(matrix, view.size());
 
-    Move(view, QPoint(45, 45));
-    QCOMPARE(FirstDifference(OnScreen(view), WithFocusAt(unmarked, QPoint(40, 40))), QString());
+    move(view, QPoint(45, 45));
+    QCOMPARE(firstDifference(onScreen(view), withFocusAt(plain, QPoint(40, 40))), QString());
     view.refreshMap();
-    QCOMPARE(FirstDifference(OnScreen(view), unmarked), QString());
+    QCOMPARE(firstDifference(onScreen(view), plain), QString());
     // The first movement after it draws a rectangle and removes none.
-    Move(view, QPoint(65, 45));
-    QCOMPARE(FirstDifference(OnScreen(view), WithFocusAt(unmarked, QPoint(60, 40))), QString());
+    move(view, QPoint(65, 45));
+    QCOMPARE(firstDifference(onScreen(view), withFocusAt(plain, QPoint(60, 40))), QString());
 }
 
 void MapViewTest::buttonsReportTheirCells() {
-    const auto document = DocumentOf(SmallSystem());
+    const auto document = documentOf(smallSystem());
     MapView view(*document);
     view.setCellSize(CellSize);
     QSignalSpy right(&view, &MapView::rightButtonPressed);
     QSignalSpy doubleClicked(&view, &MapView::leftDoubleClicked);
 
-    Send(view, QEvent::MouseButtonPress, QPoint(45, 25), Qt::LeftButton, Qt::LeftButton);
+    send(view, QEvent::MouseButtonPress, QPoint(45, 25), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(right.count(), 0);
     QCOMPARE(doubleClicked.count(), 0);
 
-    Send(view, QEvent::MouseButtonPress, QPoint(45, 25), Qt::RightButton, Qt::RightButton);
+    send(view, QEvent::MouseButtonPress, QPoint(45, 25), Qt::RightButton, Qt::RightButton);
     QCOMPARE(right.count(), 1);
     QCOMPARE(right.at(0).at(0).toInt(), 2);
     QCOMPARE(right.at(0).at(1).toInt(), 1);
 
-    Send(view, QEvent::MouseButtonDblClick, QPoint(45, 25), Qt::LeftButton, Qt::LeftButton);
+    send(view, QEvent::MouseButtonDblClick, QPoint(45, 25), Qt::LeftButton, Qt::LeftButton);
     QCOMPARE(doubleClicked.count(), 1);
     QCOMPARE(right.count(), 1);
 
     // The second press of a right double-click is a press too.
-    Send(view, QEvent::MouseButtonDblClick, QPoint(185, 5), Qt::RightButton, Qt::RightButton);
+    send(view, QEvent::MouseButtonDblClick, QPoint(185, 5), Qt::RightButton, Qt::RightButton);
     QCOMPARE(right.count(), 2);
     QCOMPARE(right.at(1).at(0).toInt(), 9);
     QCOMPARE(right.at(1).at(1).toInt(), 0);
@@ -218,10 +218,10 @@ void MapViewTest::buttonsReportTheirCells() {
 }
 
 void MapViewTest::surfaceSpansTheMapAndTheViewport() {
-    TMatrix matrix = SmallSystem();
+    TMatrix matrix = smallSystem();
     matrix.Settings.GridWidth = 99;
     matrix.Settings.GridHeight = 99;
-    const auto document = DocumentOf(matrix);
+    const auto document = documentOf(matrix);
     QScrollArea area;
     area.setWidgetResizable(true);
     auto* view = new MapView(*document);

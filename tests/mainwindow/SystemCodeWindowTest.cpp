@@ -24,7 +24,7 @@ struct Program : test::DesktopProgram {
 
 // Types `keys` into the Create from Code dialog once it is up; `shown` gets
 // what the dialog showed first.
-void AnswerCodeDialog(const QString& keys, Qt::Key finish, QString* shown = nullptr) {
+void answerCodeDialog(const QString& keys, Qt::Key finish, QString* shown = nullptr) {
     QTimer::singleShot(0, [=] {
         auto* dialog = qobject_cast<SystemCodeDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
@@ -85,7 +85,7 @@ private slots:
         MessageBoxes::clearRecorded();
 
         QString shown;
-        AnswerCodeDialog(QStringLiteral("12x40-13-o1r-5"), Qt::Key_Return, &shown);
+        answerCodeDialog(QStringLiteral("12x40-13-o1r-5"), Qt::Key_Return, &shown);
         program.item("createFromCodeItem")->trigger();
         // The dialog offers the code of the system on the map, to be changed.
         QCOMPARE(shown, before);
@@ -100,14 +100,14 @@ private slots:
         const TCellList first = program.document().matrix().CellList;
         program.item("Sistema2")->trigger();
         QVERIFY(!(program.document().matrix().CellList == first));
-        AnswerCodeDialog(QStringLiteral("12x40-13-O1r-5"), Qt::Key_Return);
+        answerCodeDialog(QStringLiteral("12x40-13-O1r-5"), Qt::Key_Return);
         program.item("createFromCodeItem")->trigger();
         QVERIFY(program.document().matrix().CellList == first);
 
         // Esc leaves everything as it was.
         MessageBoxes::clearRecorded();
         const int steps = program.document().undoStack()->count();
-        AnswerCodeDialog(QStringLiteral("99x99-49-R9cr-1"), Qt::Key_Escape);
+        answerCodeDialog(QStringLiteral("99x99-49-R9cr-1"), Qt::Key_Escape);
         program.item("createFromCodeItem")->trigger();
         QCOMPARE(program.codePanel(), QStringLiteral("12x40-13-O1r-5"));
         QCOMPARE(program.document().undoStack()->count(), steps);

@@ -13,7 +13,7 @@ using test::ScriptedRandom;
 const QLocale English(QLocale::English, QLocale::UnitedStates);
 
 // An entry that stores cleanly: every file box holds "0".
-TCellEntry PlainEntry(int32_t nodeType) {
+TCellEntry plainEntry(int32_t nodeType) {
     TCellEntry entry;
     entry.NodeTypeIndex = nodeType;
     entry.SecurityRatingIndex = 3;
@@ -23,7 +23,7 @@ TCellEntry PlainEntry(int32_t nodeType) {
 }
 
 // Dice faces for the one IceRating roll of a store.
-ScriptedRandom Dice(int32_t first, int32_t second) {
+ScriptedRandom dice(int32_t first, int32_t second) {
     ScriptedRandom random;
     random.pushDie(first);
     random.pushDie(second);
@@ -42,10 +42,10 @@ class StoredFileNumbers : public ::testing::TestWithParam<StoredFileCase> {};
 TEST_P(StoredFileNumbers, ValuesInHundredsAndSizesRoundHalfToEven) {
     const StoredFileCase& c = GetParam();
     TMatrix matrix;
-    TCellEntry entry = PlainEntry(ntDS);
+    TCellEntry entry = plainEntry(ntDS);
     entry.FileValue[2] = QString::fromLatin1(c.value);
     entry.FileSize[2] = QString::fromLatin1(c.size);
-    ScriptedRandom random = Dice(1, 1);
+    ScriptedRandom random = dice(1, 1);
     ASSERT_EQ(storeCellEntry(entry, matrix, 0, random, English), std::nullopt);
     EXPECT_EQ(matrix.CellList[0].FileValue[2], c.storedValue);
     EXPECT_EQ(matrix.CellList[0].FileSize[2], c.storedSize);
@@ -64,11 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StoreCellEntry, ReadsDecimalsInTheUsersLocaleAndInTheCForm) {
     TMatrix matrix;
-    TCellEntry entry = PlainEntry(ntDS);
+    TCellEntry entry = plainEntry(ntDS);
     entry.FileSize[0] = QStringLiteral("2,5");
     entry.FileValue[0] = QStringLiteral("1250,5");
     entry.FileSize[1] = QStringLiteral("3.5");
-    ScriptedRandom random = Dice(1, 1);
+    ScriptedRandom random = dice(1, 1);
     ASSERT_EQ(storeCellEntry(entry, matrix, 0, random, QLocale(QLocale::German, QLocale::Germany)),
               std::nullopt);
     EXPECT_EQ(matrix.CellList[0].FileSize[0], 2);
@@ -87,14 +87,14 @@ TEST(StoreCellEntry, WritesEveryControlAndRollsTheIceRating) {
     cell.FileCount = 3;
     const TMatrixCell before = cell;
 
-    TCellEntry entry = PlainEntry(ntSM);
+    TCellEntry entry = plainEntry(ntSM);
     entry.SecurityCodeIndex = scRed;
     entry.SecurityRatingIndex = 11;
     entry.IceTypeIndex = 18;
     entry.Message = std::string(70, 'm');
     entry.FileName[5] = "sixteen-chars-xx";
     entry.FileValue[5] = QStringLiteral("1200");
-    ScriptedRandom random = Dice(4, 6);
+    ScriptedRandom random = dice(4, 6);
     ASSERT_EQ(storeCellEntry(entry, matrix, 40, random, English), std::nullopt);
 
     EXPECT_EQ(cell.NodeType, ntSM);
@@ -116,9 +116,9 @@ TEST(StoreCellEntry, WritesEveryControlAndRollsTheIceRating) {
 
 TEST(StoreCellEntry, NoSelectedRatingStoresZero) {
     TMatrix matrix;
-    TCellEntry entry = PlainEntry(ntVertConnector);
+    TCellEntry entry = plainEntry(ntVertConnector);
     entry.SecurityRatingIndex = -1;
-    ScriptedRandom random = Dice(1, 1);
+    ScriptedRandom random = dice(1, 1);
     ASSERT_EQ(storeCellEntry(entry, matrix, 0, random, English), std::nullopt);
     EXPECT_EQ(matrix.CellList[0].SecurityRating, 0);
 }
@@ -142,7 +142,7 @@ TEST_P(Refusals, StoreNothingAndNameTheBox) {
     const TCellList before = matrix.CellList;
 
     // Every other box holds something that would be stored.
-    TCellEntry entry = PlainEntry(ntCPU);
+    TCellEntry entry = plainEntry(ntCPU);
     entry.Message = "changed";
     entry.FileValue.fill(QStringLiteral("500"));
     entry.FileSize.fill(QStringLiteral("5"));
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StoreCellEntry, ReportsTheFirstBadBoxInStoringOrder) {
     TMatrix matrix;
-    TCellEntry entry = PlainEntry(ntDS);
+    TCellEntry entry = plainEntry(ntDS);
     entry.FileValue[3] = QStringLiteral("x");
     entry.FileSize[2] = QStringLiteral("40000");
     entry.FileValue[2] = QStringLiteral("y");
@@ -222,8 +222,8 @@ TEST(StoreCellEntry, AConnectorTurnedIntoANodeGetsTheNextNumberOfTheGrid) {
     TMatrixCell& connector = matrix.cell(2, 2);
     connector.NodeType = ntVertConnector;
     connector.NodeNumber = -1;
-    ScriptedRandom random = Dice(1, 1);
-    ASSERT_EQ(storeCellEntry(PlainEntry(ntDS), matrix, matrix.indexOf(2, 2), random, English),
+    ScriptedRandom random = dice(1, 1);
+    ASSERT_EQ(storeCellEntry(plainEntry(ntDS), matrix, matrix.indexOf(2, 2), random, English),
               std::nullopt);
     EXPECT_EQ(connector.NodeNumber, 18);
 }

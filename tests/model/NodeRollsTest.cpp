@@ -10,7 +10,7 @@ namespace {
 using test::ScriptedRandom;
 
 // Draws for RollDie and RollTwoDice in face values.
-ScriptedRandom Faces(std::initializer_list<int32_t> faces) {
+ScriptedRandom faces(std::initializer_list<int32_t> faces) {
     ScriptedRandom random;
     for (int32_t face : faces)
         random.pushDie(face);
@@ -52,7 +52,7 @@ TEST_P(CodeDrift, RerollsAroundTheSystemCodeAndStaysInsideBlueToRed) {
     TGenerationState state;
     state.CodeStepLimit = 2;
     state.CurrentCode = c.systemValue;
-    ScriptedRandom random = Faces({c.die});
+    ScriptedRandom random = faces({c.die});
     EXPECT_EQ(RollNodeCode(random, settings, state), c.systemValue) << "first node keeps it";
     EXPECT_EQ(RollNodeCode(random, settings, state), c.expected);
     EXPECT_EQ(state.CodeStepCount, 0);
@@ -73,7 +73,7 @@ TEST(NodeRolls, RatingDriftKeepsOneAndTwelve) {
     for (auto [system, die, expected] :
          {std::tuple{1, 1, 1}, std::tuple{12, 6, 12}, std::tuple{5, 1, 4}, std::tuple{5, 6, 6}}) {
         settings.SystemRating = system;
-        ScriptedRandom random = Faces({die});
+        ScriptedRandom random = faces({die});
         EXPECT_EQ(RollNodeRating(random, settings, state), expected) << system << "/" << die;
     }
 }
@@ -137,7 +137,7 @@ TEST(NodeRolls, DataFilesShareOneValueStep) {
     cell.NodeType = ntDS;
     cell.SecurityCode = scRed;
     // s = 5 (value step 50 for Red), n = 2 files, multipliers 3 and 12.
-    ScriptedRandom random = Faces({2, 3, 2, 1, 2, 6, 6});
+    ScriptedRandom random = faces({2, 3, 2, 1, 2, 6, 6});
     rollDataFiles(random, cell);
     EXPECT_EQ(cell.FileCount, 2);
     EXPECT_EQ(cell.FileName[0].view(), "Filename1");
@@ -161,7 +161,7 @@ TEST(NodeRolls, DataFileValueStepsByRollAndCode) {
         TMatrixCell cell;
         cell.SecurityCode = code;
         const int32_t first = s > 7 ? 6 : s - 1;
-        ScriptedRandom random = Faces({first, s - first, 1, 1, 1});
+        ScriptedRandom random = faces({first, s - first, 1, 1, 1});
         rollDataFiles(random, cell);
         EXPECT_EQ(cell.FileValue[0], 2 * step) << "s " << s << " code " << code;
         EXPECT_EQ(cell.FileSize[0], 20);

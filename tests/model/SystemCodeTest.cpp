@@ -7,7 +7,7 @@
 namespace zelvorn {
 namespace {
 
-TSettings Make(int w, int h, int steps, int code, int rating, bool lockCode, bool lockRating) {
+TSettings make(int w, int h, int steps, int code, int rating, bool lockCode, bool lockRating) {
     return TSettings{w, h, steps, code, rating, lockCode, lockRating};
 }
 
@@ -41,16 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Reading,
     ::testing::Values(
         ReadCase{"Largest", "99x99-49-R9cr-1234567",
-                 TSystemCode{Make(99, 99, 49, 3, 9, false, false), 1234567}, ""},
+                 TSystemCode{make(99, 99, 49, 3, 9, false, false), 1234567}, ""},
         ReadCase{"Defaults", "30x30-15-B4-0", TSystemCode{TSettings{}, 0}, ""},
         ReadCase{"SmallestAndHighestSeed", "10x10-4-G12c-4294967295",
-                 TSystemCode{Make(10, 10, 4, 1, 12, false, true), 4294967295u}, ""},
+                 TSystemCode{make(10, 10, 4, 1, 12, false, true), 4294967295u}, ""},
         ReadCase{"RatingsDriftOnly", "10x99-27-O1r-7",
-                 TSystemCode{Make(10, 99, 27, 2, 1, true, false), 7}, ""},
+                 TSystemCode{make(10, 99, 27, 2, 1, true, false), 7}, ""},
         ReadCase{"AnyCaseAndBlanksAround", " \t30X30-15-b4CR-42\r\n",
-                 TSystemCode{Make(30, 30, 15, 0, 4, false, false), 42}, ""},
+                 TSystemCode{make(30, 30, 15, 0, 4, false, false), 42}, ""},
         ReadCase{"LeadingZeros", "030x030-015-g04-007",
-                 TSystemCode{Make(30, 30, 15, 1, 4, true, true), 7}, ""},
+                 TSystemCode{make(30, 30, 15, 1, 4, true, true), 7}, ""},
 
         ReadCase{"Empty", "", std::nullopt,
                  "'' is no system code: a system code reads <W>x<H>-<M>-<C><R>[c][r]-<SEED>, "
@@ -135,16 +135,16 @@ INSTANTIATE_TEST_SUITE_P(
     Table, Formatting,
     ::testing::Values(
         FormatCase{"Defaults", TSettings{}, 0, "30x30-15-B4-0"},
-        FormatCase{"EveryFlag", Make(99, 99, 49, 3, 9, false, false), 1234567,
+        FormatCase{"EveryFlag", make(99, 99, 49, 3, 9, false, false), 1234567,
                    "99x99-49-R9cr-1234567"},
-        FormatCase{"CodesDrift", Make(10, 10, 4, 1, 12, false, true), 4294967295u,
+        FormatCase{"CodesDrift", make(10, 10, 4, 1, 12, false, true), 4294967295u,
                    "10x10-4-G12c-4294967295"},
-        FormatCase{"RatingsDrift", Make(12, 40, 13, 2, 1, true, false), 5, "12x40-13-O1r-5"},
+        FormatCase{"RatingsDrift", make(12, 40, 13, 2, 1, true, false), 5, "12x40-13-O1r-5"},
         // Settings only a matrix file brings have no code.
-        FormatCase{"CodeOutside", Make(30, 30, 15, 7, 4, true, true), 1, std::nullopt},
-        FormatCase{"RatingOutside", Make(30, 30, 15, 0, 0, true, true), 1, std::nullopt},
-        FormatCase{"StepsAboveTheGrid", Make(30, 30, 16, 0, 4, true, true), 1, std::nullopt},
-        FormatCase{"GridOutside", Make(100, 30, 15, 0, 4, true, true), 1, std::nullopt}));
+        FormatCase{"CodeOutside", make(30, 30, 15, 7, 4, true, true), 1, std::nullopt},
+        FormatCase{"RatingOutside", make(30, 30, 15, 0, 0, true, true), 1, std::nullopt},
+        FormatCase{"StepsAboveTheGrid", make(30, 30, 16, 0, 4, true, true), 1, std::nullopt},
+        FormatCase{"GridOutside", make(100, 30, 15, 0, 4, true, true), 1, std::nullopt}));
 
 } // namespace
 } // namespace zelvorn

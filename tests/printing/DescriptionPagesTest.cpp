@@ -23,7 +23,7 @@ private:
     int m_refuse;
 };
 
-QStringList Lines(int count) {
+QStringList lines(int count) {
     QStringList lines;
     for (int n = 1; n <= count; ++n)
         lines << QStringLiteral("Linea %1").arg(n);
@@ -52,7 +52,7 @@ TEST(DescriptionPages, OpensAPageOnlyForLinesLeft) {
         buffer.open(QIODevice::WriteOnly);
         TCountingWriter writer(&buffer, -1);
         QPainter painter(&writer);
-        EXPECT_TRUE(pages.draw(painter, writer, Lines(count)));
+        EXPECT_TRUE(pages.draw(painter, writer, lines(count)));
         painter.end();
         EXPECT_EQ(writer.Asked + 1, pages.pageCount(count)) << count << " lines";
     }
@@ -64,7 +64,7 @@ TEST(DescriptionPages, StopsWhenThePrinterRefusesAPage) {
     buffer.open(QIODevice::WriteOnly);
     TCountingWriter writer(&buffer, 2);
     QPainter painter(&writer);
-    EXPECT_FALSE(pages.draw(painter, writer, Lines(45)));
+    EXPECT_FALSE(pages.draw(painter, writer, lines(45)));
     painter.end();
     EXPECT_EQ(writer.Asked, 2);
 }

@@ -18,7 +18,7 @@ namespace {
 using namespace test;
 
 // A4, the margins and resolution Qt gives a printer of its own.
-THandoutPaper A4Paper() {
+THandoutPaper a4Paper() {
     return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                         QPageLayout::Point),
             1200};
@@ -33,7 +33,7 @@ int LinesPerPage(const THandoutPaper& paper) {
 }
 
 // Nodes spread over more columns than rows: a landscape map.
-TMatrix WideSystem() {
+TMatrix wideSystem() {
     TMatrix matrix;
     for (int col = 0; col <= 20; col += 2) {
         matrix.cell(2, col).NodeType = ntSPU;
@@ -45,7 +45,7 @@ TMatrix WideSystem() {
 }
 
 // The non-empty lines of a text, without the spaces pdftotext lays around them.
-QStringList TextLines(const QString& text) {
+QStringList textLines(const QString& text) {
     QStringList lines;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         if (!line.trimmed().isEmpty())
@@ -68,7 +68,7 @@ class HandoutPages : public ::testing::TestWithParam<ContentsCase> {};
 
 TEST_P(HandoutPages, TheMapPageThenTheDescriptionPages) {
     const ContentsCase& c = GetParam();
-    const THandoutPaper paper = A4Paper();
+    const THandoutPaper paper = a4Paper();
     const int perPage = LinesPerPage(paper);
     ASSERT_GT(perPage, 10);
     QStringList description;
@@ -78,14 +78,14 @@ TEST_P(HandoutPages, TheMapPageThenTheDescriptionPages) {
 
     QTemporaryDir folder;
     const QString path = folder.filePath("handout.pdf");
-    const TMatrix matrix = WideSystem();
+    const TMatrix matrix = wideSystem();
     THandoutWriter writer;
     ASSERT_TRUE(writer.write(matrix, description, c.Contents, paper, path))
         << writer.errorString().toStdString();
 
-    ASSERT_EQ(pdf::Pages(path), c.MapPages + descriptionPages);
+    ASSERT_EQ(pdf::pages(path), c.MapPages + descriptionPages);
     if (c.MapPages) {
-        EXPECT_EQ(pdf::PageSize(path, 1), QSize(842, 595)) << "the map page turned to fit";
+        EXPECT_EQ(pdf::pageSize(path, 1), QSize(842, 595)) << "the map page turned to fit";
         const QString map = pdf::text(path, 1).simplified();
         const QString header = TMapPage::headerText(matrix.Settings).simplified() +
                                QStringLiteral(" Azul Verde Naranja Rojo");
@@ -97,8 +97,8 @@ TEST_P(HandoutPages, TheMapPageThenTheDescriptionPages) {
     }
     for (int page = 0; page < descriptionPages; ++page) {
         const int pdfPage = c.MapPages + page + 1;
-        EXPECT_EQ(pdf::PageSize(path, pdfPage), QSize(595, 842));
-        EXPECT_EQ(TextLines(pdf::text(path, pdfPage)), description.mid(page * perPage, perPage))
+        EXPECT_EQ(pdf::pageSize(path, pdfPage), QSize(595, 842));
+        EXPECT_EQ(textLines(pdf::text(path, pdfPage)), description.mid(page * perPage, perPage))
             << "page " << pdfPage;
     }
 }
@@ -115,7 +115,7 @@ TEST(Handout, WithNeitherTheMapNorTheDescriptionNothingIsWritten) {
     QTemporaryDir folder;
     const QString path = folder.filePath("handout.pdf");
     THandoutWriter writer;
-    EXPECT_FALSE(writer.write(WideSystem(), {"x"}, {false, true, true, false}, A4Paper(), path));
+    EXPECT_FALSE(writer.write(wideSystem(), {"x"}, {false, true, true, false}, a4Paper(), path));
     EXPECT_EQ(
         writer.errorString(),
         QStringLiteral("Cannot write %1: a handout needs the map or the description").arg(path));
@@ -126,7 +126,7 @@ TEST(Handout, NamesTheFileItCannotWrite) {
     QTemporaryDir folder;
     const QString path = folder.filePath("missing/handout.pdf");
     THandoutWriter writer;
-    EXPECT_FALSE(writer.write(WideSystem(), {"x"}, {}, A4Paper(), path));
+    EXPECT_FALSE(writer.write(wideSystem(), {"x"}, {}, a4Paper(), path));
     EXPECT_EQ(writer.errorString(),
               QStringLiteral("Cannot write %1: No such file or directory").arg(path));
 }

@@ -13,7 +13,7 @@ struct TCellAt {
     int32_t type;
 };
 
-TMatrix MatrixWith(const std::vector<TCellAt>& cells, int width = 30, int height = 30) {
+TMatrix matrixWith(const std::vector<TCellAt>& cells, int width = 30, int height = 30) {
     TMatrix matrix;
     matrix.Settings.GridWidth = width;
     matrix.Settings.GridHeight = height;
@@ -41,7 +41,7 @@ TEST(MapExtent, SpansTheCellsInUse) {
         {"one cell low down", {{25, 4, ntCPU}}, 4, 4, 25, true},
     };
     for (const auto& c : cases) {
-        const TMapExtent extent = TMapExtent::of(MatrixWith(c.cells));
+        const TMapExtent extent = TMapExtent::of(matrixWith(c.cells));
         EXPECT_EQ(extent.MinCol, c.minCol) << c.name;
         EXPECT_EQ(extent.MaxCol, c.maxCol) << c.name;
         EXPECT_EQ(extent.MaxRow, c.maxRow) << c.name;
@@ -52,7 +52,7 @@ TEST(MapExtent, SpansTheCellsInUse) {
 
 TEST(MapExtent, ReadsOnlyTheGrid) {
     // Records beyond the grid's width and height are not part of the system.
-    TMatrix matrix = MatrixWith({}, 10, 10);
+    TMatrix matrix = matrixWith({}, 10, 10);
     matrix.CellList[10 * 10 + 3].NodeType = ntDS;
     matrix.CellList[9 * 10 + 9].NodeType = ntSM;
     const TMapExtent extent = TMapExtent::of(matrix);

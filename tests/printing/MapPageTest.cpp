@@ -23,7 +23,7 @@ const QRgb Untouched = qRgb(1, 2, 3);
 // The printable part of an A4 sheet at 300 dpi, as the print server's printer has it.
 const QSize A4Portrait(2395, 3424);
 
-QImage Paper(QSize size) {
+QImage blankPaper(QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(300 / 0.0254));
     image.setDotsPerMeterY(qRound(300 / 0.0254));
@@ -32,7 +32,7 @@ QImage Paper(QSize size) {
 }
 
 // `code` above blue brings ICE to some nodes.
-TMatrix Generated(int size, uint32_t seed, int32_t code = scBlue) {
+TMatrix generated(int size, uint32_t seed, int32_t code = scBlue) {
     TMatrix matrix;
     matrix.Settings.GridWidth = size;
     matrix.Settings.GridHeight = size;
@@ -45,14 +45,14 @@ TMatrix Generated(int size, uint32_t seed, int32_t code = scBlue) {
     return matrix;
 }
 
-QSize PageFor(const TMapPage& page) {
+QSize pageFor(const TMapPage& page) {
     return page.extent().wantsPortrait() ? A4Portrait : A4Portrait.transposed();
 }
 
-bool IsBlack(QRgb pixel) {
+bool isBlack(QRgb pixel) {
     return qGray(pixel) < 64;
 }
-bool IsYellow(QRgb pixel) {
+bool isYellow(QRgb pixel) {
     return pixel == qRgb(255, 255, 0);
 }
 
@@ -71,7 +71,7 @@ TEST(MapPage, HeaderText) {
 TEST(MapPage, LegendHatchesByCode) {
     TMatrix matrix;
     const TMapPage page(matrix, true, true);
-    QImage image = Paper(QSize(1600, 400));
+    QImage image = blankPaper(QSize(1600, 400));
     QPainter painter(&image);
     page.draw(painter, image.size());
     painter.end();
@@ -87,11 +87,11 @@ TEST(MapPage, LegendHatchesByCode) {
         int along[4] = {};
         for (int y = h + 2; y < 2 * h - 2; ++y) {
             for (int x = left + 2; x < left + h - 2; ++x) {
-                if (!IsBlack(image.pixel(x, y)))
+                if (!isBlack(image.pixel(x, y)))
                     continue;
                 ++black;
                 for (int d = 0; d < 4; ++d)
-                    along[d] += IsBlack(image.pixel(QPoint(x, y) + steps[d]));
+                    along[d] += isBlack(image.pixel(QPoint(x, y) + steps[d]));
             }
         }
         ASSERT_GT(black, h) << "code " << code;
@@ -107,11 +107,11 @@ TEST(MapPage, LegendHatchesByCode) {
             }
         }
         // Its outline, and its label one h to the right of it.
-        EXPECT_TRUE(IsBlack(image.pixel(left, h + h / 2))) << "code " << code;
+        EXPECT_TRUE(isBlack(image.pixel(left, h + h / 2))) << "code " << code;
         int label = 0;
         for (int y = h; y < 2 * h; ++y)
             for (int x = left + 2 * h; x < left + 3 * h; ++x)
-                label += IsBlack(image.pixel(x, y));
+                label += isBlack(image.pixel(x, y));
         EXPECT_GT(label, 0) << "code " << code;
     }
 }
@@ -120,12 +120,12 @@ TEST(MapPage, LegendHatchesByCode) {
 // and the labels hang no lower than the page.
 TEST(MapPage, GeneratedSystemsFitTheirPage) {
     for (const auto& [size, seed] : {std::pair{30, 3u}, std::pair{99, 99u}}) {
-        const TMatrix matrix = Generated(size, seed);
+        const TMatrix matrix = generated(size, seed);
         for (const bool labels : {false, true}) {
             const TMapPage page(matrix, labels, labels);
-            const QSize paper = PageFor(page);
+            const QSize paper = pageFor(page);
             const int margin = 200;
-            QImage image = Paper(paper + QSize(2 * margin, 2 * margin));
+            QImage image = blankPaper(paper + QSize(2 * margin, 2 * margin));
             image.fill(Untouched);
             QPainter painter(&image);
             painter.translate(margin, margin);
@@ -142,7 +142,7 @@ TEST(MapPage, GeneratedSystemsFitTheirPage) {
                         continue;
                     outside += !onPage.contains(x, y);
                     below += y > onPage.bottom();
-                    yellowInBand += IsYellow(pixel) && y < margin + layout.MapTop;
+                    yellowInBand += isYellow(pixel) && y < margin + layout.MapTop;
                 }
             }
             const std::string name = std::to_string(size) + (labels ? " with labels" : "");
@@ -156,16 +156,16 @@ TEST(MapPage, GeneratedSystemsFitTheirPage) {
 }
 
 TEST(MapPage, LabelsShrinkToFitBetweenNodes) {
-    QImage device = Paper(QSize(10, 10));
+    QImage device = blankPaper(QSize(10, 10));
     {
-        const TMatrix matrix = Generated(30, 3);
+        const TMatrix matrix = generated(30, 3);
         const TMapPage page(matrix, true, false);
-        const int side = page.layout(device, PageFor(page)).CellSide;
+        const int side = page.layout(device, pageFor(page)).CellSide;
         EXPECT_EQ(page.labelFont(device, side).pointSizeF(), LabelPointSize);
     }
-    const TMatrix matrix = Generated(99, 99, scGreen);
+    const TMatrix matrix = generated(99, 99, scGreen);
     const TMapPage page(matrix, true, false);
-    const int side = page.layout(device, PageFor(page)).CellSide;
+    const int side = page.layout(device, pageFor(page)).CellSide;
     const QFont font = page.labelFont(device, side);
     EXPECT_LT(font.pointSizeF(), LabelPointSize);
     EXPECT_GE(font.pointSizeF(), TMapPage::MinLabelPointSize);

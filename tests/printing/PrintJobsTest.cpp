@@ -32,12 +32,12 @@ void Place(TMatrix& matrix, int row, int col, int32_t type, int32_t number = -1,
     cell.IceType = ice;
 }
 
-QString HeaderAndLegend(const TSettings& settings) {
+QString headerAndLegend(const TSettings& settings) {
     return TMapPage::headerText(settings).simplified() + QStringLiteral(" Azul Verde Naranja Rojo");
 }
 
 // The non-empty lines of a text, without the spaces pdftotext lays around them.
-QStringList TextLines(const QString& text) {
+QStringList textLines(const QString& text) {
     QStringList lines;
     for (const QString& line : text.split(QLatin1Char('\n'))) {
         if (!line.trimmed().isEmpty())
@@ -46,17 +46,17 @@ QStringList TextLines(const QString& text) {
     return lines;
 }
 
-bool IsYellow(QRgb pixel) {
+bool isYellow(QRgb pixel) {
     return qRed(pixel) > 200 && qGreen(pixel) > 200 && qBlue(pixel) < 100;
 }
-bool IsWhite(QRgb pixel) {
+bool isWhite(QRgb pixel) {
     return qRed(pixel) > 240 && qGreen(pixel) > 240 && qBlue(pixel) > 240;
 }
-bool IsDark(QRgb pixel) {
+bool isDark(QRgb pixel) {
     return qRed(pixel) < 100 && qGreen(pixel) < 100 && qBlue(pixel) < 100;
 }
 
-int CountPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& is) {
+int countPixels(const QImage& image, const QRect& area, const std::function<bool(QRgb)>& is) {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x)
@@ -74,7 +74,7 @@ class PrintJobsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (TPrintOutput::Directory().isEmpty())
+        if (TPrintOutput::directory().isEmpty())
             QSKIP("no print server: ZELVORN_PRINT_OUTPUT_DIR is not set (scripts/test.sh "
                   "starts one)");
         QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("ZelvornPDF"));
@@ -93,14 +93,14 @@ private slots:
         const QSize surface = program.window.mapView()->size();
         QVERIFY(program.viewer().holdsNoLine());
 
-        const QStringList before = TPrintOutput::Jobs();
+        const QStringList before = TPrintOutput::jobs();
         QVERIFY(!program.printThroughDialog({true, true, false, true}));
         QVERIFY(MessageBoxes::recorded().isEmpty());
-        const QStringList jobs = TPrintOutput::NewJobs(before);
+        const QStringList jobs = TPrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 2);
 
-        QCOMPARE(pdf::Title(jobs[0]), QStringLiteral("Sistema de Matriz"));
-        QCOMPARE(pdf::Pages(jobs[0]), 1);
+        QCOMPARE(pdf::title(jobs[0]), QStringLiteral("Sistema de Matriz"));
+        QCOMPARE(pdf::pages(jobs[0]), 1);
         const QString map = pdf::text(jobs[0]).simplified();
         QVERIFY2(map.startsWith(QStringLiteral("Sistema de Matriz. Nivel del Sistema:7. Código "
                                                "del Sistema:2. Azul Verde Naranja Rojo")),
@@ -111,9 +111,9 @@ private slots:
         for (const std::string& line : descriptionLines(matrix))
             built << fromWindows1252(line);
         QCOMPARE(program.viewer().lines(), built);
-        QCOMPARE(pdf::Title(jobs[1]), QStringLiteral("Descripción del Sistema"));
-        QCOMPARE(pdf::Pages(jobs[1]), 1);
-        QCOMPARE(TextLines(pdf::text(jobs[1])), TextLines(built.join(QLatin1Char('\n'))));
+        QCOMPARE(pdf::title(jobs[1]), QStringLiteral("Descripción del Sistema"));
+        QCOMPARE(pdf::pages(jobs[1]), 1);
+        QCOMPARE(textLines(pdf::text(jobs[1])), textLines(built.join(QLatin1Char('\n'))));
 
         // The window's own scale is not the paper's.
         QCOMPARE(program.window.cellSize(), 30);
@@ -138,14 +138,14 @@ private slots:
             Place(matrix, cells[n].y(), cells[n].x(), ntDS, n + 1);
         program.document().reset(matrix);
 
-        const QStringList before = TPrintOutput::Jobs();
+        const QStringList before = TPrintOutput::jobs();
         QVERIFY(!program.printThroughDialog({true, true, false, false}));
-        const QStringList jobs = TPrintOutput::NewJobs(before);
+        const QStringList jobs = TPrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 1);
-        QCOMPARE(pdf::PageSize(jobs[0]), QSize(595, 842));
-        QCOMPARE(pdf::TurnedOnSheet(jobs[0]), !portrait);
+        QCOMPARE(pdf::pageSize(jobs[0]), QSize(595, 842));
+        QCOMPARE(pdf::turnedOnSheet(jobs[0]), !portrait);
         if (cells.isEmpty())
-            QCOMPARE(pdf::text(jobs[0]).simplified(), HeaderAndLegend(matrix.Settings));
+            QCOMPARE(pdf::text(jobs[0]).simplified(), headerAndLegend(matrix.Settings));
     }
 
     void labels_data() {
@@ -173,12 +173,12 @@ private slots:
         Place(matrix, 4, 2, ntCPU, 3, scRed, 7);
         program.document().reset(matrix);
 
-        const QStringList before = TPrintOutput::Jobs();
+        const QStringList before = TPrintOutput::jobs();
         QVERIFY(!program.printThroughDialog({true, numbers, ice, false}));
-        const QStringList jobs = TPrintOutput::NewJobs(before);
+        const QStringList jobs = TPrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 1);
         const QString text = pdf::text(jobs[0]).simplified();
-        const QString header = HeaderAndLegend(matrix.Settings);
+        const QString header = headerAndLegend(matrix.Settings);
         QVERIFY2(text.startsWith(header), qPrintable(text));
         QCOMPARE(text.mid(header.size()).trimmed(), labels);
     }
@@ -211,54 +211,54 @@ private slots:
                 .toRect();
         };
 
-        const QStringList before = TPrintOutput::Jobs();
+        const QStringList before = TPrintOutput::jobs();
         QVERIFY(!program.printThroughDialog({true, false, false, false}));
-        const QStringList jobs = TPrintOutput::NewJobs(before);
+        const QStringList jobs = TPrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 1);
-        QVERIFY(pdf::TurnedOnSheet(jobs[0]));
-        const QImage image = pdf::Raster(jobs[0], 1, dpi);
+        QVERIFY(pdf::turnedOnSheet(jobs[0]));
+        const QImage image = pdf::raster(jobs[0], 1, dpi);
         QVERIFY(image.width() > image.height());
 
         // The data store: an outlined square full of yellow cross-hatch.
         const QRect ds = box(0, 2);
         QVERIFY(ds.width() > 100);
         const QRect inside = ds.adjusted(3, 3, -3, -3);
-        QVERIFY(CountPixels(image, inside, IsYellow) > inside.width() * inside.height() / 8);
-        QVERIFY(CountPixels(image, inside, IsWhite) > 0);
+        QVERIFY(countPixels(image, inside, isYellow) > inside.width() * inside.height() / 8);
+        QVERIFY(countPixels(image, inside, isWhite) > 0);
         for (int offset = ds.width() / 4; offset < ds.width(); offset += ds.width() / 4) {
-            QVERIFY(CountPixels(image, QRect(ds.left() - 1, ds.top() + offset, 3, 1), IsDark));
-            QVERIFY(CountPixels(image, QRect(ds.left() + offset, ds.top() - 1, 1, 3), IsDark));
+            QVERIFY(countPixels(image, QRect(ds.left() - 1, ds.top() + offset, 3, 1), isDark));
+            QVERIFY(countPixels(image, QRect(ds.left() + offset, ds.top() - 1, 1, 3), isDark));
         }
         // The connector: a line across the middle of its box and nothing else.
         const QRect connector = box(0, 3);
         const int middle = connector.top() + connector.height() / 2;
-        QVERIFY(CountPixels(image, QRect(connector.center().x(), middle - 1, 1, 3), IsDark));
+        QVERIFY(countPixels(image, QRect(connector.center().x(), middle - 1, 1, 3), isDark));
         const QRect above(connector.left() + 2, connector.top() + 2, connector.width() - 4,
                           connector.height() / 2 - 4);
-        QCOMPARE(CountPixels(image, above, IsWhite), above.width() * above.height());
+        QCOMPARE(countPixels(image, above, isWhite), above.width() * above.height());
         // The slave module: a hatched circle, whose box's corners stay white.
         const QRect sm = box(0, 4);
-        QVERIFY(CountPixels(image, QRect(sm.center() - QPoint(3, 3), QSize(7, 7)), IsYellow));
-        QVERIFY(!CountPixels(image, QRect(sm.topLeft() + QPoint(2, 2), QSize(4, 4)), IsYellow));
+        QVERIFY(countPixels(image, QRect(sm.center() - QPoint(3, 3), QSize(7, 7)), isYellow));
+        QVERIFY(!countPixels(image, QRect(sm.topLeft() + QPoint(2, 2), QSize(4, 4)), isYellow));
         // The CPU: the outer ring blank, the inner hexagon hatched.
         const QRect cpu = box(1, 5);
         const QRect ring(cpu.left() + 2, cpu.top() + cpu.height() / 2 - 2,
                          cpu.width() * 10 / 72 - 4, 5);
-        QVERIFY(!CountPixels(image, ring, IsYellow));
-        QVERIFY(CountPixels(image, QRect(cpu.center() - QPoint(5, 5), QSize(11, 11)), IsYellow));
+        QVERIFY(!countPixels(image, ring, isYellow));
+        QVERIFY(countPixels(image, QRect(cpu.center() - QPoint(5, 5), QSize(11, 11)), isYellow));
         // Empty cells within the map, and the band above it, stay white.
         for (const QRect& empty : {box(1, 2), box(1, 3), box(0, 5)}) {
             const QRect area = empty.adjusted(2, 2, -2, -2);
-            QCOMPARE(CountPixels(image, area, IsWhite), area.width() * area.height());
+            QCOMPARE(countPixels(image, area, isWhite), area.width() * area.height());
         }
-        QVERIFY(!CountPixels(image, QRect(0, 0, image.width(), box(0, 2).top() - 1), IsYellow));
+        QVERIFY(!countPixels(image, QRect(0, 0, image.width(), box(0, 2).top() - 1), isYellow));
         // The legend's first square: black hatch, no yellow.
         const int h = TMapPage::headerLineHeight(printer);
         const QRect legend = QRectF(origin * dpi / 72 + QPointF(0, h) * scale, QSizeF(h, h) * scale)
                                  .toRect()
                                  .adjusted(1, 1, -1, -1);
-        QVERIFY(CountPixels(image, legend, IsDark) > 0);
-        QVERIFY(!CountPixels(image, legend, IsYellow));
+        QVERIFY(countPixels(image, legend, isDark) > 0);
+        QVERIFY(!countPixels(image, legend, isYellow));
     }
 
     // The handout holds the pages the two jobs printed, made on the default
@@ -283,9 +283,9 @@ private slots:
             memo << QStringLiteral("Línea %1 del texto").arg(n);
         program.viewer().setLines(memo);
 
-        const QStringList before = TPrintOutput::Jobs();
+        const QStringList before = TPrintOutput::jobs();
         QVERIFY(!program.printThroughDialog({true, true, iceInformation, true}));
-        const QStringList jobs = TPrintOutput::NewJobs(before);
+        const QStringList jobs = TPrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 2);
 
         QTemporaryDir folder;
@@ -295,12 +295,12 @@ private slots:
                               defaultPrinterPaper(), handout),
                  qPrintable(writer.errorString()));
 
-        const int descriptionPages = pdf::Pages(jobs[1]);
+        const int descriptionPages = pdf::pages(jobs[1]);
         QVERIFY(descriptionPages > 1);
-        QCOMPARE(pdf::Pages(handout), 1 + descriptionPages);
+        QCOMPARE(pdf::pages(handout), 1 + descriptionPages);
         QCOMPARE(pdf::text(handout, 1).simplified(), pdf::text(jobs[0]).simplified());
         for (int page = 1; page <= descriptionPages; ++page)
-            QCOMPARE(TextLines(pdf::text(handout, 1 + page)), TextLines(pdf::text(jobs[1], page)));
+            QCOMPARE(textLines(pdf::text(handout, 1 + page)), textLines(pdf::text(jobs[1], page)));
     }
 
     void descriptionPages_data() {
@@ -325,16 +325,16 @@ private slots:
             memo << QStringLiteral("Linea %1 del texto").arg(n);
         program.viewer().setLines(memo);
 
-        const QStringList before = TPrintOutput::Jobs();
+        const QStringList before = TPrintOutput::jobs();
         QVERIFY(!program.printThroughDialog({false, true, true, true}));
-        const QStringList jobs = TPrintOutput::NewJobs(before);
+        const QStringList jobs = TPrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 1);
-        QCOMPARE(pdf::Title(jobs[0]), QStringLiteral("Descripción del Sistema"));
-        QCOMPARE(pdf::PageSize(jobs[0]), QSize(595, 842));
-        QVERIFY(!pdf::TurnedOnSheet(jobs[0]));
-        QCOMPARE(pdf::Pages(jobs[0]), pages);
+        QCOMPARE(pdf::title(jobs[0]), QStringLiteral("Descripción del Sistema"));
+        QCOMPARE(pdf::pageSize(jobs[0]), QSize(595, 842));
+        QVERIFY(!pdf::turnedOnSheet(jobs[0]));
+        QCOMPARE(pdf::pages(jobs[0]), pages);
         for (int p = 1; p <= pages; ++p)
-            QCOMPARE(TextLines(pdf::text(jobs[0], p)),
+            QCOMPARE(textLines(pdf::text(jobs[0], p)),
                      memo.mid((p - 1) * linesPerPage, linesPerPage));
         QCOMPARE(program.viewer().lines(), memo);
     }

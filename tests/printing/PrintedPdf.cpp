@@ -25,12 +25,12 @@ QString run(const QString& program, const QStringList& arguments) {
     return out.isNull() ? QStringLiteral("") : out;
 }
 
-int JobNumber(const QString& file) {
+int jobNumber(const QString& file) {
     static const QRegularExpression number(QStringLiteral("job_(\\d+)\\.pdf$"));
     return number.match(file).captured(1).toInt();
 }
 
-QString InfoField(const QString& file, const QString& field) {
+QString infoField(const QString& file, const QString& field) {
     const QString info = run(QStringLiteral("pdfinfo"), {file});
     for (const QString& line : info.split(QLatin1Char('\n'))) {
         if (line.startsWith(field + QLatin1Char(':')))
@@ -39,37 +39,37 @@ QString InfoField(const QString& file, const QString& field) {
     return QString();
 }
 
-bool QueueIdle() {
+bool queueIdle() {
     const QString jobs = run(QStringLiteral("lpstat"), {QStringLiteral("-o")});
     return !jobs.isNull() && jobs.trimmed().isEmpty();
 }
 } // namespace
 
-QString TPrintOutput::Directory() {
+QString TPrintOutput::directory() {
     return qEnvironmentVariable("ZELVORN_PRINT_OUTPUT_DIR");
 }
 
-QStringList TPrintOutput::Jobs() {
-    const QDir folder(Directory());
+QStringList TPrintOutput::jobs() {
+    const QDir folder(directory());
     QStringList files;
     for (const QFileInfo& entry : folder.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
         files << entry.absoluteFilePath();
     std::sort(files.begin(), files.end(),
-              [](const QString& a, const QString& b) { return JobNumber(a) < JobNumber(b); });
+              [](const QString& a, const QString& b) { return jobNumber(a) < jobNumber(b); });
     return files;
 }
 
-QStringList TPrintOutput::NewJobs(const QStringList& before) {
+QStringList TPrintOutput::newJobs(const QStringList& before) {
     // The jobs are queued before the dialog closes; once the queue is idle,
     // cups-pdf has written every one of them.
     QDeadlineTimer deadline(120000);
-    while (!QueueIdle()) {
+    while (!queueIdle()) {
         if (deadline.hasExpired())
             return {};
         QThread::msleep(200);
     }
     QStringList fresh;
-    for (const QString& file : Jobs()) {
+    for (const QString& file : jobs()) {
         if (!before.contains(file))
             fresh << file;
     }
@@ -78,8 +78,8 @@ QStringList TPrintOutput::NewJobs(const QStringList& before) {
 
 namespace pdf {
 
-QString Title(const QString& file) {
-    QString title = InfoField(file, QStringLiteral("Title"));
+QString title(const QString& file) {
+    QString title = infoField(file, QStringLiteral("Title"));
     // cups-pdf keeps the PostScript string's parentheses.
     if (title.startsWith(QLatin1Char('(')) && title.endsWith(QLatin1Char(')')))
         title = title.mid(1, title.size() - 2);
@@ -87,11 +87,11 @@ QString Title(const QString& file) {
     return decoded.contains(QChar::ReplacementCharacter) ? title : decoded;
 }
 
-int Pages(const QString& file) {
-    return InfoField(file, QStringLiteral("Pages")).toInt();
+int pages(const QString& file) {
+    return infoField(file, QStringLiteral("Pages")).toInt();
 }
 
-QSize PageSize(const QString& file, int page) {
+QSize pageSize(const QString& file, int page) {
     // "Page    2 size: 595 x 842 pts (A4)"
     const QString info =
         run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QString::number(page),
@@ -103,7 +103,7 @@ QSize PageSize(const QString& file, int page) {
     return {qRound(parts[0].toDouble()), qRound(parts[2].toDouble())};
 }
 
-bool TurnedOnSheet(const QString& file) {
+bool turnedOnSheet(const QString& file) {
     // <word xMin="11.3" yMin="791.3" xMax="21.5" yMax="831.9">Sistema</word>
     static const QRegularExpression word(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" "
@@ -124,7 +124,7 @@ QString text(const QString& file, int page) {
     return run(QStringLiteral("pdftotext"), arguments << file << QStringLiteral("-"));
 }
 
-QImage Raster(const QString& file, int page, int dpi) {
+QImage raster(const QString& file, int page, int dpi) {
     QTemporaryDir folder;
     const QString prefix = folder.filePath(QStringLiteral("page"));
     if (run(QStringLiteral("pdftoppm"),
@@ -136,7 +136,7 @@ QImage Raster(const QString& file, int page, int dpi) {
         return {};
     const QImage sheet =
         QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
-    return TurnedOnSheet(file) ? sheet.transformed(QTransform().rotate(90)) : sheet;
+    return turnedOnSheet(file) ? sheet.transformed(QTransform().rotate(90)) : sheet;
 }
 
 } // namespace pdf

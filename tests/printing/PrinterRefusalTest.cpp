@@ -14,7 +14,7 @@ namespace {
 
 // Jobs the print server knows, finished or not: a job sent to a stopped queue
 // waits there and never reaches the output folder.
-int JobsOnServer() {
+int jobsOnServer() {
     cups_job_t* jobs = nullptr;
     const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ALL);
     cupsFreeJobs(count, jobs);
@@ -35,7 +35,7 @@ class PrinterRefusalTest : public QObject {
 
     QString m_queue;
 
-    void RestoreQueue() {
+    void restoreQueue() {
         QVERIFY(run(QStringLiteral("cupsenable"), {m_queue}));
         QVERIFY(run(QStringLiteral("cupsaccept"), {m_queue}));
     }
@@ -49,10 +49,10 @@ private slots:
                   "starts one)");
         m_queue = QPrinterInfo::defaultPrinter().printerName();
         QCOMPARE(m_queue, QStringLiteral("ZelvornPDF"));
-        QVERIFY(JobsOnServer() >= 0);
+        QVERIFY(jobsOnServer() >= 0);
     }
 
-    void cleanup() { RestoreQueue(); }
+    void cleanup() { restoreQueue(); }
 
     void refusedWithPrinterAndReason_data() {
         QTest::addColumn<QList<QStringList>>("commands");
@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, message);
         for (const QStringList& command : commands)
             QVERIFY(run(command.first(), command.mid(1) << m_queue));
-        const int jobsBefore = JobsOnServer();
+        const int jobsBefore = jobsOnServer();
 
         PrintProgram program;
         QVERIFY(program.printThroughDialog({true, true, true, true}));
@@ -95,7 +95,7 @@ private slots:
         // The jobs ask too, whoever calls them.
         QCOMPARE(printMatrixMap(program.document().matrix(), true, false), message);
         QCOMPARE(printDescription({QStringLiteral("Linea")}), message);
-        QCOMPARE(JobsOnServer(), jobsBefore);
+        QCOMPARE(jobsOnServer(), jobsBefore);
     }
 
     // The check reads the queue as it is now, not as it was at the first print.
@@ -103,12 +103,12 @@ private slots:
         PrintProgram program;
         QVERIFY(run(QStringLiteral("cupsdisable"), {m_queue}));
         QVERIFY(program.printThroughDialog({true, true, false, false}));
-        RestoreQueue();
+        restoreQueue();
         MessageBoxes::clearRecorded();
-        const int jobsBefore = JobsOnServer();
+        const int jobsBefore = jobsOnServer();
         QVERIFY(!program.printThroughDialog({true, true, false, false}));
         QVERIFY(MessageBoxes::recorded().isEmpty());
-        QCOMPARE(JobsOnServer(), jobsBefore + 1);
+        QCOMPARE(jobsOnServer(), jobsBefore + 1);
     }
 };
 

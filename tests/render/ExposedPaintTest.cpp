@@ -15,8 +15,8 @@ using namespace testing_support;
 
 // Paints only `exposed`, the way a window paints an update: clipped to it, on
 // a device that holds just that part of the surface.
-QImage PaintExposed(const TMatrix& matrix, int cellSize, const QRect& exposed) {
-    QImage image = UntouchedImage(exposed.width(), exposed.height());
+QImage paintExposed(const TMatrix& matrix, int cellSize, const QRect& exposed) {
+    QImage image = untouchedImage(exposed.width(), exposed.height());
     QPainter painter(&image);
     painter.translate(-exposed.topLeft());
     painter.setClipRect(exposed);
@@ -26,7 +26,7 @@ QImage PaintExposed(const TMatrix& matrix, int cellSize, const QRect& exposed) {
     return image;
 }
 
-std::vector<QRect> ExposedAreas(const QSize& surface, int cellSize, uint32_t seed) {
+std::vector<QRect> exposedAreas(const QSize& surface, int cellSize, uint32_t seed) {
     const int s = cellSize;
     std::vector<QRect> areas = {
         QRect(0, 0, 1, 1),
@@ -52,10 +52,10 @@ std::vector<QRect> ExposedAreas(const QSize& surface, int cellSize, uint32_t see
     return areas;
 }
 
-void ExpectPartsMatchTheWhole(const TMatrix& matrix, int cellSize) {
+void expectPartsMatchTheWhole(const TMatrix& matrix, int cellSize) {
     const QImage whole = renderMapImage(matrix, cellSize);
-    for (const QRect& exposed : ExposedAreas(whole.size(), cellSize, 1234u + cellSize)) {
-        const QImage part = PaintExposed(matrix, cellSize, exposed);
+    for (const QRect& exposed : exposedAreas(whole.size(), cellSize, 1234u + cellSize)) {
+        const QImage part = paintExposed(matrix, cellSize, exposed);
         const QImage expected = whole.copy(exposed);
         if (part != expected) {
             int differing = 0;
@@ -75,19 +75,19 @@ void ExpectPartsMatchTheWhole(const TMatrix& matrix, int cellSize) {
 class ExposedPaint : public ::testing::TestWithParam<int> {};
 
 TEST_P(ExposedPaint, GeneratedSystemPartsMatchTheWholeSurface) {
-    static const TMatrix matrix = GeneratedMatrix(99, 20240611u);
-    ExpectPartsMatchTheWhole(matrix, GetParam());
+    static const TMatrix matrix = generatedMatrix(99, 20240611u);
+    expectPartsMatchTheWhole(matrix, GetParam());
 }
 
 // Every cell a node with a long label: labels overlap their neighbours and are
 // covered by the cells drawn after them, which only the row-major order gets right.
-TMatrix CrowdedMatrix() {
-    TMatrix matrix = EmptyMatrix(20, 20);
+TMatrix crowdedMatrix() {
+    TMatrix matrix = emptyMatrix(20, 20);
     const int32_t types[] = {ntSAN, ntSPU, ntCPU, ntDS, ntSM, ntIOP, ntPending, ntVertConnector};
     for (int row = 0; row < 20; ++row) {
         for (int col = 0; col < 20; ++col) {
             const int i = row * 20 + col;
-            matrix.cell(row, col) = Node(types[(i * 7 + row) % 8], (i % 6) - 1,
+            matrix.cell(row, col) = node(types[(i * 7 + row) % 8], (i % 6) - 1,
                                          i % 3 == 0 ? -2147483647 - 1 : 100000 + i, i % 2);
         }
     }
@@ -95,13 +95,13 @@ TMatrix CrowdedMatrix() {
 }
 
 TEST_P(ExposedPaint, CrowdedLabelsMatchTheWholeSurface) {
-    ExpectPartsMatchTheWhole(CrowdedMatrix(), GetParam());
+    expectPartsMatchTheWhole(crowdedMatrix(), GetParam());
 }
 
 // The glyph and label images the screen copies are the shapes and texts drawn
 // straight onto the surface, for every kind, code and label.
 TEST_P(ExposedPaint, CopiedGlyphsAreTheDrawnOnes) {
-    const TMatrix matrix = CrowdedMatrix();
+    const TMatrix matrix = crowdedMatrix();
     const QImage copied = renderMapImage(matrix, GetParam());
 
     TMapStyle direct = TMapStyle::screen(GetParam());
@@ -118,7 +118,7 @@ TEST_P(ExposedPaint, CopiedGlyphsAreTheDrawnOnes) {
 INSTANTIATE_TEST_SUITE_P(AllScales, ExposedPaint, ::testing::ValuesIn(Scales));
 
 TEST(CellsReaching, FollowsTheExposedArea) {
-    const TMatrix matrix = EmptyMatrix(99, 99);
+    const TMatrix matrix = emptyMatrix(99, 99);
     TMapRenderer renderer(TMapStyle::screen(50));
 
     EXPECT_TRUE(renderer.cellsReaching(matrix, QRect()).isEmpty());

@@ -32,7 +32,7 @@ struct Probe {
 
 const QRgb Green = qRgb(0, 128, 0);
 
-QRgb Expected(Ink ink) {
+QRgb expected(Ink ink) {
     switch (ink) {
     case Ink::Untouched:
         return Untouched;
@@ -48,7 +48,7 @@ QRgb Expected(Ink ink) {
     return 0;
 }
 
-std::vector<Probe> ProbesFor(int32_t type, const Lengths& l) {
+std::vector<Probe> probesFor(int32_t type, const Lengths& l) {
     const int s = l.s, h = l.h, t = l.t;
     using I = Ink;
     switch (type) {
@@ -129,7 +129,7 @@ std::vector<Probe> ProbesFor(int32_t type, const Lengths& l) {
 }
 
 // Shapes alone: the labels have their own tests.
-TMapStyle UnlabelledScreenStyle(int cellSize) {
+TMapStyle unlabelledScreenStyle(int cellSize) {
     TMapStyle style = TMapStyle::screen(cellSize);
     style.LabelNumbers = false;
     style.LabelIce = false;
@@ -144,14 +144,14 @@ TEST_P(GlyphPixels, ShapeLiesOnItsCoordinates) {
     const int s = lengths.s;
 
     // In row 1, column 1, so that a stray pixel to the left or above shows.
-    TMatrix matrix = EmptyMatrix();
-    matrix.cell(1, 1) = Node(type, scGreen, 4, 0);
-    const QImage image = DrawOnUntouched(matrix, UnlabelledScreenStyle(s));
+    TMatrix matrix = emptyMatrix();
+    matrix.cell(1, 1) = node(type, scGreen, 4, 0);
+    const QImage image = drawOnUntouched(matrix, unlabelledScreenStyle(s));
 
-    for (const Probe& probe : ProbesFor(type, lengths)) {
+    for (const Probe& probe : probesFor(type, lengths)) {
         const int x = s + probe.dx;
         const int y = s + probe.dy;
-        EXPECT_EQ(Rgb(image.pixel(x, y)), Rgb(Expected(probe.ink)))
+        EXPECT_EQ(rgb(image.pixel(x, y)), rgb(expected(probe.ink)))
             << "type " << type << ", cell size " << s << ", pixel (" << x << ", " << y << ")";
     }
 }
@@ -228,14 +228,14 @@ TEST(GlyphExamples, LiteralPixels) {
          {{40, 20}, {10, 19}, {10, 21}}},
     };
     for (const Example& example : examples) {
-        TMatrix matrix = EmptyMatrix();
-        matrix.cell(example.row, example.col) = Node(example.type, scOrange, 3, 0);
-        const QImage image = DrawOnUntouched(matrix, UnlabelledScreenStyle(example.cellSize));
+        TMatrix matrix = emptyMatrix();
+        matrix.cell(example.row, example.col) = node(example.type, scOrange, 3, 0);
+        const QImage image = drawOnUntouched(matrix, unlabelledScreenStyle(example.cellSize));
         for (const QPoint& point : example.outline)
-            EXPECT_EQ(Rgb(image.pixel(point)), Rgb(qRgb(0, 0, 0)))
+            EXPECT_EQ(rgb(image.pixel(point)), rgb(qRgb(0, 0, 0)))
                 << example.name << " at (" << point.x() << ", " << point.y() << ")";
         for (const QPoint& point : example.untouched)
-            EXPECT_EQ(Rgb(image.pixel(point)), Rgb(Untouched))
+            EXPECT_EQ(rgb(image.pixel(point)), rgb(Untouched))
                 << example.name << " at (" << point.x() << ", " << point.y() << ")";
     }
 }
@@ -250,21 +250,21 @@ TEST(GlyphColours, FillFollowsTheSecurityCode) {
     };
     for (const int32_t type : {ntSAN, ntSPU, ntCPU, ntDS, ntSM, ntIOP}) {
         for (const auto& c : cases) {
-            TMatrix matrix = EmptyMatrix();
-            matrix.cell(0, 0) = Node(type, c.code, 1, 0);
-            const QImage image = DrawOnUntouched(matrix, UnlabelledScreenStyle(40));
-            EXPECT_EQ(Rgb(image.pixel(20, 22)), Rgb(c.colour))
+            TMatrix matrix = emptyMatrix();
+            matrix.cell(0, 0) = node(type, c.code, 1, 0);
+            const QImage image = drawOnUntouched(matrix, unlabelledScreenStyle(40));
+            EXPECT_EQ(rgb(image.pixel(20, 22)), rgb(c.colour))
                 << "type " << type << " code " << c.code;
         }
     }
 }
 
 TEST(GlyphColours, UnknownNodeTypeDrawsNothing) {
-    TMatrix matrix = EmptyMatrix();
-    matrix.cell(0, 0) = Node(9, scRed, 5, 1);
-    matrix.cell(0, 1) = Node(-3, scRed, 6, 1);
-    const QImage image = DrawOnUntouched(matrix, TMapStyle::screen(30));
-    EXPECT_EQ(image, UntouchedImage(image.width(), image.height()));
+    TMatrix matrix = emptyMatrix();
+    matrix.cell(0, 0) = node(9, scRed, 5, 1);
+    matrix.cell(0, 1) = node(-3, scRed, 6, 1);
+    const QImage image = drawOnUntouched(matrix, TMapStyle::screen(30));
+    EXPECT_EQ(image, untouchedImage(image.width(), image.height()));
 }
 
 } // namespace

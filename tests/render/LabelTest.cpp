@@ -18,12 +18,12 @@ using namespace testing_support;
 
 const QRgb Black = qRgb(0, 0, 0);
 
-int CharWidth(const TMapStyle& style) {
+int charWidth(const TMapStyle& style) {
     return QFontMetrics(style.LabelFont).horizontalAdvance(QLatin1Char('0'));
 }
 
 // The character cell asked for at each scale: the box every label sits on.
-int LabelHeight(int cellSize) {
+int labelHeight(int cellSize) {
     constexpr int heights[] = {4, 8, 12, 16, 20};
     return heights[cellSize / 10 - 1];
 }
@@ -31,7 +31,7 @@ int LabelHeight(int cellSize) {
 // Within `regions`: inside `box` only the box colour or black text ink, outside
 // it nothing but stray ink (small faces draw past their advance). The box colour
 // reaches all four edges of `box`, which pins its position and extent.
-void ExpectLabelBox(const QImage& image, const QRect& box, QRgb colour,
+void expectLabelBox(const QImage& image, const QRect& box, QRgb colour,
                     const std::vector<QRect>& regions, const std::string& what) {
     bool left = false, right = false, top = false, bottom = false;
     for (const QRect& region : regions) {
@@ -41,9 +41,9 @@ void ExpectLabelBox(const QImage& image, const QRect& box, QRgb colour,
                 const std::string where =
                     what + " at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
                 if (box.contains(x, y)) {
-                    EXPECT_TRUE(pixel == colour || pixel == Black) << where << " " << Rgb(pixel);
+                    EXPECT_TRUE(pixel == colour || pixel == Black) << where << " " << rgb(pixel);
                 } else {
-                    EXPECT_TRUE(pixel == Untouched || pixel == Black) << where << " " << Rgb(pixel);
+                    EXPECT_TRUE(pixel == Untouched || pixel == Black) << where << " " << rgb(pixel);
                 }
                 if (pixel == colour) {
                     left |= x == box.left();
@@ -60,7 +60,7 @@ void ExpectLabelBox(const QImage& image, const QRect& box, QRgb colour,
 }
 
 // Every painted pixel lies in the returned rectangle.
-QRect PaintedExtent(const QImage& image) {
+QRect paintedExtent(const QImage& image) {
     QRect extent;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -74,14 +74,14 @@ QRect PaintedExtent(const QImage& image) {
 TEST(LabelFont, LargestFixedPitchFaceWhoseLineFitsTheCell) {
     for (const int s : Scales) {
         const TMapStyle style = TMapStyle::screen(s);
-        EXPECT_EQ(style.LabelHeight, LabelHeight(s));
+        EXPECT_EQ(style.LabelHeight, labelHeight(s));
         const QFontMetrics metrics(style.LabelFont);
-        EXPECT_LE(metrics.ascent() + metrics.descent(), LabelHeight(s)) << "cell size " << s;
+        EXPECT_LE(metrics.ascent() + metrics.descent(), labelHeight(s)) << "cell size " << s;
         QFont larger = style.LabelFont;
         larger.setPixelSize(style.LabelFont.pixelSize() + 1);
-        EXPECT_GT(QFontMetrics(larger).height(), LabelHeight(s)) << "cell size " << s;
+        EXPECT_GT(QFontMetrics(larger).height(), labelHeight(s)) << "cell size " << s;
         EXPECT_TRUE(QFontInfo(style.LabelFont).fixedPitch()) << "cell size " << s;
-        EXPECT_GT(CharWidth(style), 0);
+        EXPECT_GT(charWidth(style), 0);
     }
 }
 
@@ -95,7 +95,7 @@ TEST(NodeLabel, OpaqueBoxExtentAndColour) {
     for (const int s : Scales) {
         const TMapStyle style = TMapStyle::screen(s);
         for (const auto& label : labels) {
-            QImage image = UntouchedImage(8 * s, 4 * s);
+            QImage image = untouchedImage(8 * s, 4 * s);
             const QPoint anchor(4 * s + s / 2, s + s / 2);
             {
                 QPainter painter(&image);
@@ -104,9 +104,9 @@ TEST(NodeLabel, OpaqueBoxExtentAndColour) {
                 renderer.SetCodeBrush(painter, scOrange);
                 renderer.DrawNodeLabel(painter, anchor, label.number, label.ice);
             }
-            const int width = label.characters * CharWidth(style);
-            const QRect expected(anchor.x() - width / 2, anchor.y(), width, LabelHeight(s));
-            ExpectLabelBox(image, expected, orange, {image.rect()},
+            const int width = label.characters * charWidth(style);
+            const QRect expected(anchor.x() - width / 2, anchor.y(), width, labelHeight(s));
+            expectLabelBox(image, expected, orange, {image.rect()},
                            "cell size " + std::to_string(s) + ", " +
                                std::to_string(label.characters) + " characters");
         }
@@ -125,19 +125,19 @@ TEST(NodeLabel, WideLabelHangsFromTheCellCentre) {
     for (const int s : Scales) {
         const TMapStyle style = TMapStyle::screen(s);
         for (const auto& node : nodes) {
-            TMatrix matrix = EmptyMatrix();
-            matrix.cell(1, 2) = Node(node.type, node.code, 12, 16);
-            const QImage image = DrawOnUntouched(matrix, style, 5);
+            TMatrix matrix = emptyMatrix();
+            matrix.cell(1, 2) = testing_support::node(node.type, node.code, 12, 16);
+            const QImage image = drawOnUntouched(matrix, style, 5);
 
             const int x0 = 2 * s, y0 = s, h = s / 2;
-            const int width = 8 * CharWidth(style);
-            const QRect box(x0 + h - width / 2, y0 + h, width, LabelHeight(s));
+            const int width = 8 * charWidth(style);
+            const QRect box(x0 + h - width / 2, y0 + h, width, labelHeight(s));
             ASSERT_LT(box.left(), x0);
             ASSERT_GE(box.right(), x0 + s + 1);
             // Only the spill left and right of the cell: the glyph hides the rest.
             const QRect leftOfCell(0, 0, x0, image.height());
             const QRect rightOfCell(x0 + s + 1, 0, image.width() - (x0 + s + 1), image.height());
-            ExpectLabelBox(image, box, node.colour, {leftOfCell, rightOfCell},
+            expectLabelBox(image, box, node.colour, {leftOfCell, rightOfCell},
                            "type " + std::to_string(node.type) + ", cell size " +
                                std::to_string(s));
         }
@@ -149,9 +149,9 @@ TEST(NodeLabel, WideLabelHangsFromTheCellCentre) {
 TEST(NodeLabel, DatastoreLabelHangsFromTheCentreLine) {
     const QRgb orange = qRgb(255, 128, 0);
     for (const int s : Scales) {
-        TMatrix matrix = EmptyMatrix();
-        matrix.cell(0, 0) = Node(ntDS, scOrange, 7, 0);
-        const QImage image = DrawOnUntouched(matrix, TMapStyle::screen(s));
+        TMatrix matrix = emptyMatrix();
+        matrix.cell(0, 0) = node(ntDS, scOrange, 7, 0);
+        const QImage image = drawOnUntouched(matrix, TMapStyle::screen(s));
         const int h = s / 2;
         EXPECT_EQ(image.pixel(0, 0), Black) << s;
         EXPECT_EQ(image.pixel(s - 1, s - 1), Black) << s;
@@ -160,7 +160,7 @@ TEST(NodeLabel, DatastoreLabelHangsFromTheCentreLine) {
             for (int x = 1; x < s - 1; ++x) {
                 const QRgb pixel = image.pixel(x, y);
                 if (y < h)
-                    EXPECT_EQ(Rgb(pixel), Rgb(orange))
+                    EXPECT_EQ(rgb(pixel), rgb(orange))
                         << "cell size " << s << " at " << x << ", " << y;
                 else
                     inkBelow += pixel == Black;
@@ -172,12 +172,12 @@ TEST(NodeLabel, DatastoreLabelHangsFromTheCentreLine) {
 
 TEST(NodeLabel, LaterCellsCoverEarlierLabelsAndNotTheOtherWay) {
     // Row 0 at scale 1: a red DS, a SAN with a label wider than its cell, a red DS.
-    TMatrix matrix = EmptyMatrix();
-    matrix.cell(0, 0) = Node(ntDS, scRed, 1, 0);
-    matrix.cell(0, 1) = Node(ntSAN, scGreen, 12, 3);
-    matrix.cell(0, 2) = Node(ntDS, scRed, 2, 0);
-    const QImage image = DrawOnUntouched(matrix, TMapStyle::screen(10));
-    const int width = 8 * CharWidth(TMapStyle::screen(10));
+    TMatrix matrix = emptyMatrix();
+    matrix.cell(0, 0) = node(ntDS, scRed, 1, 0);
+    matrix.cell(0, 1) = node(ntSAN, scGreen, 12, 3);
+    matrix.cell(0, 2) = node(ntDS, scRed, 2, 0);
+    const QImage image = drawOnUntouched(matrix, TMapStyle::screen(10));
+    const int width = 8 * charWidth(TMapStyle::screen(10));
     const int boxLeft = 15 - width / 2;
     const int boxRight = boxLeft + width - 1;
     ASSERT_LT(boxLeft, 9);
@@ -186,10 +186,10 @@ TEST(NodeLabel, LaterCellsCoverEarlierLabelsAndNotTheOtherWay) {
     // The SAN's label lies over the DS drawn before it ...
     for (int y = 5; y <= 8; ++y)
         for (int x = boxLeft; x <= 8; ++x)
-            EXPECT_NE(Rgb(image.pixel(x, y)), Rgb(qRgb(255, 0, 0))) << x << ", " << y;
+            EXPECT_NE(rgb(image.pixel(x, y)), rgb(qRgb(255, 0, 0))) << x << ", " << y;
     // ... and under the DS drawn after it.
     for (int y = 5; y <= 8; ++y)
-        EXPECT_EQ(Rgb(image.pixel(21, y)), Rgb(qRgb(255, 0, 0))) << "21, " << y;
+        EXPECT_EQ(rgb(image.pixel(21, y)), rgb(qRgb(255, 0, 0))) << "21, " << y;
 }
 
 // Connectors and pending cells carry no label: nothing but their shape is painted.
@@ -203,10 +203,10 @@ TEST(NodeLabel, ConnectorsAndPendingCellsHaveNone) {
                      {ntHorzConnector, -1, QRect(s, s + h, s, 1)},
                      {ntPending, 0, QRect(s, s, s, s)}};
         for (const auto& cell : cells) {
-            TMatrix matrix = EmptyMatrix();
-            matrix.cell(1, 1) = Node(cell.type, scBlue, cell.number, 7);
-            const QImage image = DrawOnUntouched(matrix, TMapStyle::screen(s));
-            EXPECT_EQ(PaintedExtent(image), cell.shape) << "type " << cell.type << ", size " << s;
+            TMatrix matrix = emptyMatrix();
+            matrix.cell(1, 1) = node(cell.type, scBlue, cell.number, 7);
+            const QImage image = drawOnUntouched(matrix, TMapStyle::screen(s));
+            EXPECT_EQ(paintedExtent(image), cell.shape) << "type " << cell.type << ", size " << s;
         }
     }
 }

@@ -23,21 +23,21 @@ using namespace testing_support;
 
 // Every kind of cell the map draws, a code no glyph knows and an ICE mark among
 // them, so that every colour a map can hold is on it.
-TMatrix EveryKindOfCell() {
-    TMatrix matrix = EmptyMatrix(12, 10);
+TMatrix everyKindOfCell() {
+    TMatrix matrix = emptyMatrix(12, 10);
     const int32_t types[] = {ntSAN, ntSPU, ntCPU, ntDS, ntSM, ntIOP};
     for (int n = 0; n < 6; ++n) {
-        matrix.cell(2, 2 * n) = Node(types[n], n % 4, n + 1, n % 2 ? 4 : 0);
-        matrix.cell(3, 2 * n) = Node(ntVertConnector, 0);
-        matrix.cell(4, 2 * n) = Node(types[5 - n], n == 3 ? 9 : 3 - n % 4, 20 + n);
+        matrix.cell(2, 2 * n) = node(types[n], n % 4, n + 1, n % 2 ? 4 : 0);
+        matrix.cell(3, 2 * n) = node(ntVertConnector, 0);
+        matrix.cell(4, 2 * n) = node(types[5 - n], n == 3 ? 9 : 3 - n % 4, 20 + n);
     }
-    matrix.cell(2, 1) = Node(ntHorzConnector, 0);
-    matrix.cell(6, 4) = Node(ntPending, 0);
-    matrix.cell(7, 9) = Node(ntDS, 2, 123456, 7);
+    matrix.cell(2, 1) = node(ntHorzConnector, 0);
+    matrix.cell(6, 4) = node(ntPending, 0);
+    matrix.cell(7, 9) = node(ntDS, 2, 123456, 7);
     return matrix;
 }
 
-QImage DecodePng(const QByteArray& bytes) {
+QImage decodePng(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer, "png");
@@ -45,7 +45,7 @@ QImage DecodePng(const QByteArray& bytes) {
 }
 
 // Where two images first differ, for a readable failure.
-std::string FirstDifference(const QImage& actual, const QImage& expected) {
+std::string firstDifference(const QImage& actual, const QImage& expected) {
     if (actual.size() != expected.size())
         return "size " + std::to_string(actual.width()) + "x" + std::to_string(actual.height()) +
                " instead of " + std::to_string(expected.width()) + "x" +
@@ -54,11 +54,11 @@ std::string FirstDifference(const QImage& actual, const QImage& expected) {
         for (int x = 0; x < actual.width(); ++x)
             if (actual.pixel(x, y) != expected.pixel(x, y))
                 return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is " +
-                       Rgb(actual.pixel(x, y)) + " instead of " + Rgb(expected.pixel(x, y));
+                       rgb(actual.pixel(x, y)) + " instead of " + rgb(expected.pixel(x, y));
     return "none";
 }
 
-QByteArray PngOf(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
+QByteArray pngOf(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
                  int stripHeight = 0) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -83,19 +83,19 @@ class PngStrips : public ::testing::TestWithParam<StripCase> {};
 
 TEST_P(PngStrips, DecodeToTheImageOfOneWholeRendering) {
     const StripCase& c = GetParam();
-    static const TMatrix generated = GeneratedMatrix(30, 77u);
-    static const TMatrix everyKind = EveryKindOfCell();
+    static const TMatrix generated = generatedMatrix(30, 77u);
+    static const TMatrix everyKind = everyKindOfCell();
     for (const TMatrix* matrix : {&generated, &everyKind}) {
         const TMapExportOptions options{c.CellSize, c.Extent, true};
         const TMapStyle style = exportStyle(options, true);
         const QRect area = exportArea(*matrix, options);
-        const QImage png = DecodePng(PngOf(*matrix, style, area, c.StripHeight));
+        const QImage png = decodePng(pngOf(*matrix, style, area, c.StripHeight));
         ASSERT_FALSE(png.isNull());
         // Indexed: the map's few colours need no more.
         EXPECT_EQ(png.format(), QImage::Format_Indexed8);
         const QImage expected = renderMapArea(*matrix, style, area);
         const QImage decoded = png.convertToFormat(QImage::Format_RGB32);
-        EXPECT_TRUE(decoded == expected) << FirstDifference(decoded, expected);
+        EXPECT_TRUE(decoded == expected) << firstDifference(decoded, expected);
     }
 }
 
@@ -117,37 +117,37 @@ INSTANTIATE_TEST_SUITE_P(
 // The grid at the five scales, against the renderer's own whole-grid image, which
 // the window's map is tested against.
 TEST(PngExport, WholeGridAtEachScaleIsTheWindowsMap) {
-    const TMatrix matrix = GeneratedMatrix(20, 5u);
+    const TMatrix matrix = generatedMatrix(20, 5u);
     for (const int scale : Scales) {
         const TMapExportOptions options{scale, TExportExtent::Grid, true};
         const QImage png =
-            DecodePng(PngOf(matrix, exportStyle(options, true), exportArea(matrix, options)))
+            decodePng(pngOf(matrix, exportStyle(options, true), exportArea(matrix, options)))
                 .convertToFormat(QImage::Format_RGB32);
         const QImage window = renderMapImage(matrix, scale);
-        EXPECT_TRUE(png == window) << "scale " << scale << ": " << FirstDifference(png, window);
+        EXPECT_TRUE(png == window) << "scale " << scale << ": " << firstDifference(png, window);
     }
 }
 
 TEST(PngExport, SmoothedStyleGoesOutAsRgbWithTheSamePixels) {
-    const TMatrix matrix = EveryKindOfCell();
+    const TMatrix matrix = everyKindOfCell();
     TMapStyle style = TMapStyle::screen(20);
     style.Antialiased = true;
     ASSERT_TRUE(stylePalette(style).isEmpty());
     const QRect area(0, 0, 240, 200);
-    const QImage png = DecodePng(PngOf(matrix, style, area, 9));
+    const QImage png = decodePng(pngOf(matrix, style, area, 9));
     EXPECT_NE(png.format(), QImage::Format_Indexed8);
     const QImage expected = renderMapArea(matrix, style, area);
     const QImage decoded = png.convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(decoded == expected) << FirstDifference(decoded, expected);
+    EXPECT_TRUE(decoded == expected) << firstDifference(decoded, expected);
 }
 
 TEST(PngExport, LabelsCanBeLeftOut) {
-    TMatrix matrix = EmptyMatrix();
-    matrix.cell(2, 2) = Node(ntDS, scOrange, 7, 3);
+    TMatrix matrix = emptyMatrix();
+    matrix.cell(2, 2) = node(ntDS, scOrange, 7, 3);
     for (const bool labels : {true, false}) {
         const TMapExportOptions options{30, TExportExtent::System, labels};
         const QImage png =
-            DecodePng(PngOf(matrix, exportStyle(options, true), exportArea(matrix, options)))
+            decodePng(pngOf(matrix, exportStyle(options, true), exportArea(matrix, options)))
                 .convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(png.size(), QSize(90, 90));
         // Inside the square's outline: the orange fill, and the label's letters.
@@ -163,7 +163,7 @@ TEST(PngExport, AFullDeviceFailsWithTheSystemsReason) {
     QFile full(QStringLiteral("/dev/full"));
     if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         GTEST_SKIP() << "no /dev/full";
-    const TMatrix matrix = GeneratedMatrix(20, 5u);
+    const TMatrix matrix = generatedMatrix(20, 5u);
     TMapImageWriter writer;
     EXPECT_FALSE(writer.writePng(matrix, TMapStyle::screen(10), QRect(0, 0, 200, 200), full));
     EXPECT_EQ(writer.errorString(), QStringLiteral("No space left on device"));
@@ -184,9 +184,9 @@ class ExportExtent : public ::testing::TestWithParam<ExtentCase> {};
 
 TEST_P(ExportExtent, CoversTheCellsInUseAndOneMore) {
     const ExtentCase& c = GetParam();
-    TMatrix matrix = EmptyMatrix(12, 10);
+    TMatrix matrix = emptyMatrix(12, 10);
     for (const QPoint& at : c.Used)
-        matrix.cell(at.y(), at.x()) = Node(ntVertConnector, 0);
+        matrix.cell(at.y(), at.x()) = node(ntVertConnector, 0);
     const TCellRange cells = exportCells(matrix, c.Extent);
     EXPECT_EQ(cells.FirstRow, c.Expected.FirstRow);
     EXPECT_EQ(cells.LastRow, c.Expected.LastRow);
@@ -213,11 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The margin beyond the grid's edge is white, and the corner node is where it
 // is in the window's map.
 TEST(PngExport, CornerNodeHasAWhiteMarginBeyondTheGrid) {
-    TMatrix matrix = EmptyMatrix(10, 10);
-    matrix.cell(9, 9) = Node(ntDS, scBlue, 1);
+    TMatrix matrix = emptyMatrix(10, 10);
+    matrix.cell(9, 9) = node(ntDS, scBlue, 1);
     const TMapExportOptions options{20, TExportExtent::System, true};
     const QImage png =
-        DecodePng(PngOf(matrix, exportStyle(options, true), exportArea(matrix, options)))
+        decodePng(pngOf(matrix, exportStyle(options, true), exportArea(matrix, options)))
             .convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(png.size(), QSize(60, 60));
     const QImage window = renderMapImage(matrix, 20);
@@ -228,7 +228,7 @@ TEST(PngExport, CornerNodeHasAWhiteMarginBeyondTheGrid) {
     }
 }
 
-QByteArray SvgOf(const TMatrix& matrix, const TMapExportOptions& options) {
+QByteArray svgOf(const TMatrix& matrix, const TMapExportOptions& options) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     TMapImageWriter writer;
@@ -240,9 +240,9 @@ QByteArray SvgOf(const TMatrix& matrix, const TMapExportOptions& options) {
 
 // The six nodes of every kind, with their numbers and an ICE mark.
 TEST(SvgExport, ParsesWithTheMapsSizeAShapePerNodeAndTheLabelsAsText) {
-    const TMatrix matrix = EveryKindOfCell();
+    const TMatrix matrix = everyKindOfCell();
     const TMapExportOptions options{30, TExportExtent::Grid, true};
-    const QByteArray svg = SvgOf(matrix, options);
+    const QByteArray svg = svgOf(matrix, options);
 
     QXmlStreamReader xml(svg);
     std::map<QString, int> shapesByFill; // filled, outlined shapes
@@ -296,13 +296,13 @@ TEST(SvgExport, ParsesWithTheMapsSizeAShapePerNodeAndTheLabelsAsText) {
 }
 
 TEST(SvgExport, WithoutLabelsHoldsNoText) {
-    const QByteArray svg = SvgOf(EveryKindOfCell(), {20, TExportExtent::System, false});
+    const QByteArray svg = svgOf(everyKindOfCell(), {20, TExportExtent::System, false});
     EXPECT_FALSE(svg.contains("<text"));
     EXPECT_TRUE(svg.contains("<path"));
 }
 
 // What poppler reads from a PDF.
-QString Poppler(const QString& program, const QStringList& arguments) {
+QString poppler(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
@@ -313,13 +313,13 @@ QString Poppler(const QString& program, const QStringList& arguments) {
 TEST(PdfExport, OnePageOfTheMapsSizeInVectorsAndText) {
     QTemporaryDir folder;
     const QString path = folder.filePath("map.pdf");
-    const TMatrix matrix = EveryKindOfCell();
+    const TMatrix matrix = everyKindOfCell();
     const TMapExportOptions options{40, TExportExtent::System, true};
     TMapImageWriter writer;
     ASSERT_TRUE(writer.write(matrix, path, TImageFormat::Pdf, options))
         << writer.errorString().toStdString();
 
-    const QString info = Poppler("pdfinfo", {path});
+    const QString info = poppler("pdfinfo", {path});
     ASSERT_FALSE(info.isEmpty()) << "pdfinfo (poppler-utils) is needed";
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n")));
     // Columns 0 to 10 and rows 2 to 7 in use, and a margin of one cell.
@@ -327,9 +327,9 @@ TEST(PdfExport, OnePageOfTheMapsSizeInVectorsAndText) {
         << info.toStdString();
     // No picture of the map: shapes and text.
     const QStringList images =
-        Poppler("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
+        poppler("pdfimages", {"-list", path}).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(images.size(), 2) << "only the two header lines: " << images.join('\n').toStdString();
-    const QString text = Poppler("pdftotext", {path, "-"}).simplified();
+    const QString text = poppler("pdftotext", {path, "-"}).simplified();
     for (const char* label : {"(1)", "(2) ICE", "(25)", "(123456) ICE"})
         EXPECT_TRUE(text.contains(QLatin1String(label))) << label << " in " << text.toStdString();
 }
@@ -337,7 +337,7 @@ TEST(PdfExport, OnePageOfTheMapsSizeInVectorsAndText) {
 // Every format through the one save path: the file is there, whole, in its format.
 TEST(MapExport, EachFormatSavesItsFile) {
     QTemporaryDir folder;
-    const TMatrix matrix = GeneratedMatrix(20, 9u);
+    const TMatrix matrix = generatedMatrix(20, 9u);
     const std::pair<const char*, const char*> formats[] = {
         {"map.png", "\x89PNG"}, {"map.svg", "<?xml"}, {"map.pdf", "%PDF"}};
     for (const auto& [name, magic] : formats) {

@@ -19,14 +19,14 @@ inline const QRgb Untouched = qRgb(1, 2, 3);
 
 inline const int Scales[] = {10, 20, 30, 40, 50};
 
-inline TMatrix EmptyMatrix(int width = 10, int height = 10) {
+inline TMatrix emptyMatrix(int width = 10, int height = 10) {
     TMatrix matrix;
     matrix.Settings.GridWidth = width;
     matrix.Settings.GridHeight = height;
     return matrix;
 }
 
-inline TMatrixCell Node(int32_t type, int32_t code, int32_t number = 0, int32_t ice = 0) {
+inline TMatrixCell node(int32_t type, int32_t code, int32_t number = 0, int32_t ice = 0) {
     TMatrixCell cell;
     cell.NodeType = type;
     cell.SecurityCode = code;
@@ -35,30 +35,30 @@ inline TMatrixCell Node(int32_t type, int32_t code, int32_t number = 0, int32_t 
     return cell;
 }
 
-inline TMatrix GeneratedMatrix(int size, uint32_t seed) {
-    TMatrix matrix = EmptyMatrix(size, size);
+inline TMatrix generatedMatrix(int size, uint32_t seed) {
+    TMatrix matrix = emptyMatrix(size, size);
     TMersenneRandom random(seed);
     TMatrixGenerator generator;
     generator.run(matrix, random);
     return matrix;
 }
 
-inline QImage UntouchedImage(int width, int height) {
+inline QImage untouchedImage(int width, int height) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Untouched);
     return image;
 }
 
 // Draws the grid over an unpainted image of cells x cells, without clearing.
-inline QImage DrawOnUntouched(const TMatrix& matrix, const TMapStyle& style, int cells = 4) {
-    QImage image = UntouchedImage(cells * style.CellSize, cells * style.CellSize);
+inline QImage drawOnUntouched(const TMatrix& matrix, const TMapStyle& style, int cells = 4) {
+    QImage image = untouchedImage(cells * style.CellSize, cells * style.CellSize);
     QPainter painter(&image);
     TMapRenderer renderer(style);
     renderer.DrawMatrix(painter, matrix, image.rect());
     return image;
 }
 
-inline std::string Rgb(QRgb colour) {
+inline std::string rgb(QRgb colour) {
     return "(" + std::to_string(qRed(colour)) + "," + std::to_string(qGreen(colour)) + "," +
            std::to_string(qBlue(colour)) + ")";
 }

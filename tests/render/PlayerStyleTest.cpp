@@ -19,15 +19,15 @@ const QRgb Orange = qRgb(255, 128, 0);
 // Row 0 of a 10 x 10 grid: an Orange DS numbered 7 with ICE at column 0, and
 // the same DS numbered 8 at column 3; only the first is revealed unless told.
 struct PlayerMap {
-    TMatrix matrix = EmptyMatrix();
+    TMatrix matrix = emptyMatrix();
     TRevealSet revealed;
     PlayerMap(int32_t ice = 5, int32_t number = 7) {
-        matrix.cell(0, 0) = Node(ntDS, scOrange, number, ice);
-        matrix.cell(0, 3) = Node(ntDS, scOrange, 8, ice);
+        matrix.cell(0, 0) = node(ntDS, scOrange, number, ice);
+        matrix.cell(0, 3) = node(ntDS, scOrange, 8, ice);
         revealed.setRevealed(matrix.indexOf(0, 0), true);
     }
     QImage draw(const TMapStyle& style) const {
-        QImage image = UntouchedImage(10 * style.CellSize, 10 * style.CellSize);
+        QImage image = untouchedImage(10 * style.CellSize, 10 * style.CellSize);
         QPainter painter(&image);
         TMapRenderer renderer(style);
         renderer.ClearMap(painter, image.rect());
@@ -36,7 +36,7 @@ struct PlayerMap {
     }
 };
 
-std::set<QRgb> Colours(const QImage& image, const QRect& area) {
+std::set<QRgb> colours(const QImage& image, const QRect& area) {
     std::set<QRgb> colours;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
@@ -48,36 +48,36 @@ class PlayerStyle : public ::testing::TestWithParam<int> {};
 
 TEST_P(PlayerStyle, ARevealedDsShowsItsShapeAndNumberOnly) {
     const int s = GetParam();
-    const QImage image = PlayerMap().draw(TMapStyle::Player(s, false));
+    const QImage image = PlayerMap().draw(TMapStyle::player(s, false));
     // The square: outline on its edge, grey inside, above the label.
-    EXPECT_EQ(Rgb(image.pixel(0, 0)), Rgb(qRgb(0, 0, 0)));
-    EXPECT_EQ(Rgb(image.pixel(s - 1, s - 1)), Rgb(qRgb(0, 0, 0)));
-    EXPECT_EQ(Rgb(image.pixel(s / 4, s / 4)), Rgb(Grey));
-    EXPECT_FALSE(Colours(image, image.rect()).count(Orange)) << "no code colour without the option";
+    EXPECT_EQ(rgb(image.pixel(0, 0)), rgb(qRgb(0, 0, 0)));
+    EXPECT_EQ(rgb(image.pixel(s - 1, s - 1)), rgb(qRgb(0, 0, 0)));
+    EXPECT_EQ(rgb(image.pixel(s / 4, s / 4)), rgb(Grey));
+    EXPECT_FALSE(colours(image, image.rect()).count(Orange)) << "no code colour without the option";
 
     // The number shows: another number draws other pixels.
-    EXPECT_NE(PlayerMap(5, 17).draw(TMapStyle::Player(s, false)), image);
+    EXPECT_NE(PlayerMap(5, 17).draw(TMapStyle::player(s, false)), image);
     // ICE never shows, where the game master's map marks it.
-    EXPECT_EQ(PlayerMap(0).draw(TMapStyle::Player(s, false)), image);
+    EXPECT_EQ(PlayerMap(0).draw(TMapStyle::player(s, false)), image);
     EXPECT_NE(PlayerMap(0).draw(TMapStyle::screen(s)), PlayerMap(5).draw(TMapStyle::screen(s)));
 }
 
 TEST_P(PlayerStyle, AHiddenDsIsBackground) {
     const int s = GetParam();
     PlayerMap map;
-    const QImage image = map.draw(TMapStyle::Player(s, true));
+    const QImage image = map.draw(TMapStyle::player(s, true));
     // Columns 2 to 9 hold only the hidden DS (and the first label's spill into
     // column 2 at the small scales): all of its own box and beyond is white.
-    EXPECT_EQ(Colours(image, QRect(3 * s, 0, 7 * s, 10 * s)), std::set<QRgb>{White});
+    EXPECT_EQ(colours(image, QRect(3 * s, 0, 7 * s, 10 * s)), std::set<QRgb>{White});
     map.revealed.setRevealed(map.matrix.indexOf(0, 3), true);
-    EXPECT_TRUE(Colours(map.draw(TMapStyle::Player(s, true)), QRect(3 * s, 0, s, s)).count(Orange));
+    EXPECT_TRUE(colours(map.draw(TMapStyle::player(s, true)), QRect(3 * s, 0, s, s)).count(Orange));
 }
 
 TEST_P(PlayerStyle, CodeColoursShowWithTheOption) {
     const int s = GetParam();
-    const QImage image = PlayerMap().draw(TMapStyle::Player(s, true));
-    EXPECT_EQ(Rgb(image.pixel(s / 4, s / 4)), Rgb(Orange));
-    EXPECT_FALSE(Colours(image, image.rect()).count(Grey));
+    const QImage image = PlayerMap().draw(TMapStyle::player(s, true));
+    EXPECT_EQ(rgb(image.pixel(s / 4, s / 4)), rgb(Orange));
+    EXPECT_FALSE(colours(image, image.rect()).count(Grey));
 }
 
 INSTANTIATE_TEST_SUITE_P(CellSizes, PlayerStyle, ::testing::Values(5, 10, 30, 57, 200));
@@ -85,15 +85,15 @@ INSTANTIATE_TEST_SUITE_P(CellSizes, PlayerStyle, ::testing::Values(5, 10, 30, 57
 // What a reveal repaints: every pixel a cell draws lies in its reach, for the
 // widest labels too.
 TEST(PlayerStyleExposed, ACellDrawsNothingBeyondItsReach) {
-    for (const TMapStyle& style : {TMapStyle::screen(10), TMapStyle::Player(7, true),
-                                   TMapStyle::Player(50, false), TMapStyle::screen(50)}) {
+    for (const TMapStyle& style : {TMapStyle::screen(10), TMapStyle::player(7, true),
+                                   TMapStyle::player(50, false), TMapStyle::screen(50)}) {
         const int s = style.CellSize;
         for (const int32_t type : {ntSAN, ntSPU, ntCPU, ntDS, ntSM, ntIOP, ntHorzConnector}) {
-            TMatrix matrix = EmptyMatrix();
-            matrix.cell(4, 4) = Node(type, scRed, -2147483647 - 1, 18);
-            QImage image = DrawOnUntouched(matrix, style, 10);
+            TMatrix matrix = emptyMatrix();
+            matrix.cell(4, 4) = node(type, scRed, -2147483647 - 1, 18);
+            QImage image = drawOnUntouched(matrix, style, 10);
             TMapRenderer renderer(style);
-            const QRect reach = renderer.CellReach(4, 4);
+            const QRect reach = renderer.cellReach(4, 4);
             EXPECT_TRUE(reach.contains(QRect(4 * s, 4 * s, s, s)));
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
@@ -110,14 +110,14 @@ TEST(PlayerStyleExposed, ACellDrawsNothingBeyondItsReach) {
 
 // The player's map painted in parts gives the pixels of a paint of the whole.
 TEST(PlayerStyleExposed, PartsMatchTheWhole) {
-    const TMatrix matrix = GeneratedMatrix(40, 77u);
+    const TMatrix matrix = generatedMatrix(40, 77u);
     TRevealSet revealed;
     for (int index = 0; index < CellCount; index += 3)
         revealed.setRevealed(index, true);
     for (const int s : {7, 30}) {
-        const TMapStyle style = TMapStyle::Player(s, false);
+        const TMapStyle style = TMapStyle::player(s, false);
         const QRect surface(0, 0, 40 * s, 40 * s);
-        QImage whole = UntouchedImage(surface.width(), surface.height());
+        QImage whole = untouchedImage(surface.width(), surface.height());
         {
             QPainter painter(&whole);
             TMapRenderer renderer(style);
@@ -127,8 +127,8 @@ TEST(PlayerStyleExposed, PartsMatchTheWhole) {
         TMapRenderer renderer(style);
         for (int row = 0; row < 40; row += 3) {
             for (int col = 0; col < 40; col += 5) {
-                const QRect exposed = renderer.CellReach(col, row) & surface;
-                QImage part = UntouchedImage(exposed.width(), exposed.height());
+                const QRect exposed = renderer.cellReach(col, row) & surface;
+                QImage part = untouchedImage(exposed.width(), exposed.height());
                 QPainter painter(&part);
                 painter.translate(-exposed.topLeft());
                 painter.setClipRect(exposed);

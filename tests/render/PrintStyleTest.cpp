@@ -13,7 +13,7 @@ const QRgb Yellow = qRgb(255, 255, 0);
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
 
-TMapStyle PrintStyle(int cellSize, bool numbers = true, bool ice = true) {
+TMapStyle printStyle(int cellSize, bool numbers = true, bool ice = true) {
     return TMapStyle::print(cellSize, TMapStyle::screenLabelFont(cellSize), numbers, ice);
 }
 
@@ -32,7 +32,7 @@ TEST(LabelText, WordedByTheStyle) {
     };
     for (const auto& c : cases) {
         const TMapStyle style = QByteArray(c.style) == "screen" ? TMapStyle::screen(20)
-                                                                : PrintStyle(20, c.numbers, c.ice);
+                                                                : printStyle(20, c.numbers, c.ice);
         EXPECT_EQ(TMapRenderer(style).labelText(c.number, c.iceType).toStdString(), c.text)
             << c.style << " " << c.numbers << c.ice << " " << c.number << "/" << c.iceType;
     }
@@ -40,9 +40,9 @@ TEST(LabelText, WordedByTheStyle) {
 
 // A hatch paints its lines in yellow and leaves the paper between them.
 TEST(PrintStyle, HatchedFillLeavesGaps) {
-    TMatrix matrix = EmptyMatrix();
-    matrix.cell(0, 0) = Node(ntDS, scBlue, 0, 0);
-    const QImage image = DrawOnUntouched(matrix, PrintStyle(40, false, false));
+    TMatrix matrix = emptyMatrix();
+    matrix.cell(0, 0) = node(ntDS, scBlue, 0, 0);
+    const QImage image = drawOnUntouched(matrix, printStyle(40, false, false));
     int yellow = 0, gaps = 0;
     for (int y = 1; y < 39; ++y) {
         for (int x = 1; x < 39; ++x) {
@@ -61,26 +61,26 @@ TEST(PrintStyle, HatchedFillLeavesGaps) {
 // included; before any cell it is the red hatch.
 TEST(PrintStyle, UnknownCodeKeepsThePreviousHatch) {
     const auto draw = [](std::initializer_list<TMatrixCell> row) {
-        TMatrix matrix = EmptyMatrix();
+        TMatrix matrix = emptyMatrix();
         int col = 0;
         for (const TMatrixCell& cell : row)
             matrix.cell(0, col++) = cell;
-        return DrawOnUntouched(matrix, PrintStyle(40, false, false), 4);
+        return drawOnUntouched(matrix, printStyle(40, false, false), 4);
     };
     const TMatrixCell empty;
-    EXPECT_EQ(draw({Node(ntDS, scGreen), Node(ntDS, 7)}),
-              draw({Node(ntDS, scGreen), Node(ntDS, scGreen)}));
-    EXPECT_EQ(draw({Node(ntDS, scOrange), empty, Node(ntSM, -4)}),
-              draw({Node(ntDS, scOrange), empty, Node(ntSM, scBlue)}));
-    EXPECT_EQ(draw({Node(ntSPU, 9)}), draw({Node(ntSPU, scRed)}));
-    EXPECT_NE(draw({Node(ntSPU, 9)}), draw({Node(ntSPU, scBlue)}));
+    EXPECT_EQ(draw({node(ntDS, scGreen), node(ntDS, 7)}),
+              draw({node(ntDS, scGreen), node(ntDS, scGreen)}));
+    EXPECT_EQ(draw({node(ntDS, scOrange), empty, node(ntSM, -4)}),
+              draw({node(ntDS, scOrange), empty, node(ntSM, scBlue)}));
+    EXPECT_EQ(draw({node(ntSPU, 9)}), draw({node(ntSPU, scRed)}));
+    EXPECT_NE(draw({node(ntSPU, 9)}), draw({node(ntSPU, scBlue)}));
 }
 
 TEST(PrintStyle, CpuRimIsHatchedWhiteAndPendingCellsAreOnlyLabelled) {
-    TMatrix matrix = EmptyMatrix();
-    matrix.cell(0, 0) = Node(ntCPU, scRed, 3, 0);
-    matrix.cell(1, 1) = Node(ntPending, scRed, 0, 0);
-    const QImage image = DrawOnUntouched(matrix, PrintStyle(40), 3);
+    TMatrix matrix = emptyMatrix();
+    matrix.cell(0, 0) = node(ntCPU, scRed, 3, 0);
+    matrix.cell(1, 1) = node(ntPending, scRed, 0, 0);
+    const QImage image = drawOnUntouched(matrix, printStyle(40), 3);
 
     // Between the hexagons: white hatch lines or bare paper, never yellow.
     int white = 0;

@@ -15,7 +15,7 @@ using Lines = std::vector<std::string>;
 
 const std::string EntryRule(31, '-');
 
-Lines Header(int rating, int code) {
+Lines header(int rating, int code) {
     return {"DESCRIPCION DEL SISTEMA DE MATRIZ",
             std::string(70, '-'),
             "",
@@ -29,7 +29,7 @@ Lines Header(int rating, int code) {
 }
 
 // The lines after the eight-line header.
-Lines Entries(const TMatrix& matrix) {
+Lines entries(const TMatrix& matrix) {
     const Lines all = descriptionLines(matrix);
     return all.size() < 8 ? all : Lines(all.begin() + 8, all.end());
 }
@@ -84,7 +84,7 @@ TEST(Description, WithoutNumberedCellsIsTheHeaderAlone) {
     m.matrix().Settings.SystemCode = 3;
     m.vertical(1, 1); // connectors carry -1
     m.node(4, 4, ntCPU, 0);
-    EXPECT_EQ(descriptionLines(m), Header(12, 3));
+    EXPECT_EQ(descriptionLines(m), header(12, 3));
 }
 
 TEST(Description, WhichNodesAreListedAndTheirLines) {
@@ -126,7 +126,7 @@ TEST(Description, WhichNodesAreListedAndTheirLines) {
         SCOPED_TRACE(testing::Message() << "type " << c.nodeType << " ICE " << c.iceType);
         HandMadeMatrix m;
         m.node(6, 6, c.nodeType, 1).IceType = c.iceType;
-        EXPECT_EQ(Entries(m), c.entry);
+        EXPECT_EQ(entries(m), c.entry);
     }
 }
 
@@ -140,7 +140,7 @@ TEST(Description, DataStoreListsEveryValueWhateverTheCount) {
     TMatrixCell& counted = m.node(0, 4, ntDS, 3);
     counted.FileCount = 6;
     counted.FileValue[5] = 12;
-    EXPECT_EQ(Entries(m),
+    EXPECT_EQ(entries(m),
               (Lines{EntryRule, "Nodo 1. Banco de Datos.", "Codigo de Seguridad:1", "Valor2=3500.",
                      "Valor5=700.", "", "", EntryRule, "Nodo 2. Banco de Datos.",
                      "Codigo de Seguridad:1", "", "", EntryRule, "Nodo 3. Banco de Datos.",
@@ -157,7 +157,7 @@ TEST(Description, EntriesFollowTheNumbersNotTheGrid) {
     m.node(0, 8, ntCPU, 7).SecurityCode = 2;
     m.node(8, 0, ntCPU, 7).SecurityCode = 3;
     Lines titles;
-    const Lines lines = Entries(m);
+    const Lines lines = entries(m);
     for (size_t i = 0; i + 2 < lines.size(); ++i) {
         if (lines[i] == EntryRule)
             titles.push_back(lines[i + 1] + " " + lines[i + 2]);
@@ -174,7 +174,7 @@ TEST(Description, ALongMessageIsWrittenWhole) {
     const std::string message = std::string(62, 'a') + "\xE9";
     m.node(0, 0, ntCPU, 1).Message.assign(message);
     ASSERT_EQ(message.size(), 63u);
-    EXPECT_EQ(Entries(m), (Lines{EntryRule, "Nodo 1. Unidad Central de Proceso.",
+    EXPECT_EQ(entries(m), (Lines{EntryRule, "Nodo 1. Unidad Central de Proceso.",
                                  "Codigo de Seguridad:1", "Comentario: " + message, "", "", ""}));
 }
 
@@ -193,7 +193,7 @@ TEST(Description, ControlCharactersInAMessageShowAsQuestionMarks) {
     for (const auto& c : cases) {
         HandMadeMatrix m;
         m.node(0, 0, ntCPU, 1).Message.assign(c.message);
-        EXPECT_EQ(Entries(m).at(3), "Comentario: " + c.shown) << c.shown;
+        EXPECT_EQ(entries(m).at(3), "Comentario: " + c.shown) << c.shown;
     }
 }
 
@@ -207,7 +207,7 @@ TEST(Description, DamagedCellsGetAPlainSpanishWording) {
     m.node(2, 0, ntDS, 3).IceType = 25;
     m.node(4, 0, ntPending, 4); // no ICE: nothing to list
     m.node(6, 0, ntSM, 5).IceType = -1;
-    EXPECT_EQ(Entries(m),
+    EXPECT_EQ(entries(m),
               (Lines{EntryRule, "Nodo 1. Nodo de acceso al Sistema.", "Codigo de Seguridad:1",
                      "PAI: White Scramble", "", "",
                      // not the previous entry's sentence

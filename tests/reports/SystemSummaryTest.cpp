@@ -9,7 +9,7 @@ namespace {
 using test::HandMadeMatrix;
 
 // SAN 1 at (2,4) - SPU 2 at (4,4) - DS 3 at (4,6) - CPU 4 at (4,8), joined by connectors.
-HandMadeMatrix SmallSystem() {
+HandMadeMatrix smallSystem() {
     HandMadeMatrix m(10, 10);
     m.node(2, 4, ntSAN, 1).IceType = 1;
     m.vertical(3, 4);
@@ -30,7 +30,7 @@ HandMadeMatrix SmallSystem() {
 }
 
 TEST(SystemSummary, CountsNodesIceDataAndTheCpuDepth) {
-    HandMadeMatrix m = SmallSystem();
+    HandMadeMatrix m = smallSystem();
     m.matrix().Settings.SystemCode = scOrange;
     m.matrix().Settings.MinStepsToCPU = 3;
     const TSystemSummary s = summarizeSystem(m.matrix());
@@ -52,17 +52,17 @@ TEST(SystemSummary, CountsNodesIceDataAndTheCpuDepth) {
 }
 
 TEST(SystemSummary, ABrokenOrCircularChainLeavesTheCpuUnlinked) {
-    HandMadeMatrix broken = SmallSystem();
+    HandMadeMatrix broken = smallSystem();
     broken.matrix().cell(4, 6).BackDir = dirNone;
     EXPECT_EQ(summarizeSystem(broken.matrix()).CpuSteps, -1);
 
-    HandMadeMatrix circular = SmallSystem();
+    HandMadeMatrix circular = smallSystem();
     circular.matrix().cell(4, 6).BackDir = dirRight; // DS and CPU point at each other
     const TSystemSummary s = summarizeSystem(circular.matrix());
     EXPECT_EQ(s.CpuSteps, -1);
     EXPECT_EQ(summaryLines(s)[3], "CPU: not linked back to the SAN");
 
-    HandMadeMatrix outward = SmallSystem();
+    HandMadeMatrix outward = smallSystem();
     outward.matrix().cell(4, 8).BackDir = dirRight; // past the grid's right edge
     EXPECT_EQ(summarizeSystem(outward.matrix()).CpuSteps, -1);
 }
