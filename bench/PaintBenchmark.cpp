@@ -97,12 +97,40 @@ void paintViewport(benchmark::State& state) {
             .toStdString());
 }
 
+// The players' map with every node and connector revealed: what a reveal
+// repaints (the reach of one cell at the centre of the densest viewport)
+// against the whole surface.
+void PaintPlayerMap(benchmark::State& state) {
+    const TMatrix& matrix = fullSystem();
+    TRevealSet revealed;
+    for (int index = 0; index < CellCount; ++index)
+        if (isRevealable(matrix.CellList[index].NodeType))
+            revealed.setRevealed(index, true);
+    TMapRenderer renderer(TMapStyle::player(CellSize, false));
+    const QPoint centre = (densestScrollPosition(matrix) +
+                           QPoint(ViewportSize.width() / 2, ViewportSize.height() / 2)) /
+                          CellSize;
+    const bool oneCell = state.range(0) == 0;
+    const QRect exposed = oneCell ? renderer.cellReach(centre.x(), centre.y())
+                                  : QRect(0, 0, CellSize * GridSize, CellSize * GridSize);
+    QImage device(exposed.size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&device);
+        painter.translate(-exposed.topLeft());
+        painter.setClipRect(exposed);
+        renderer.ClearMap(painter, exposed);
+        renderer.DrawMatrix(painter, matrix, exposed, &revealed);
+    }
+    state.SetLabel(oneCell ? "one cell's reach" : "whole surface");
+}
+
 // The last argument 1 makes a new renderer for every paint, as after a change of scale.
 BENCHMARK(paintWholeSurface)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(paintViewport)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10);
+BENCHMARK(PaintPlayerMap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
 } // namespace
 } // namespace zelvorn

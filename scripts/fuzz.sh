@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes the matrix-file reader, the LTG export, the description and the
-# system-code reader for the given number of seconds each (default 60), then
+# Fuzzes the matrix-file reader, the LTG export, the description, the
+# system-code reader and the reader of revealed cells for the given number of
+# seconds each (default 60), then
 # replays what was kept under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 #
@@ -17,11 +18,13 @@ fast=${ZELVORN_FUZZ_BUILD_DIR:-$root/build-fuzz}
 checked=${ZELVORN_FUZZ_SANITIZE_BUILD_DIR:-$root/build-fuzz-sanitize}
 corpus_root=${ZELVORN_FUZZ_CORPUS:-$root/tests/fuzz/corpus}
 artifacts=$fast/fuzz-artifacts
-targets=(matrix_reader ltg_export description system_code)
+targets=(matrix_reader ltg_export description system_code reveal_file)
 # The reader needs whole files (the smallest grid is 20,806 bytes); the other
 # targets pad their input with empty cells, so short inputs describe a system.
-# The longest sound system code has 25 characters.
-declare -A max_len=([matrix_reader]=25000 [ltg_export]=8192 [description]=8192 [system_code]=64)
+# The longest sound system code has 25 characters. A sidecar of a few hundred
+# cells reaches every branch of its reader.
+declare -A max_len=([matrix_reader]=25000 [ltg_export]=8192 [description]=8192 [system_code]=64
+  [reveal_file]=4096)
 
 launcher=()
 if command -v ccache >/dev/null; then

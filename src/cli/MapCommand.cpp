@@ -3,9 +3,13 @@
 #include "Cli.h"
 #include "CommandLine.h"
 #include "files/MatrixFile.h"
+#include "files/RevealFile.h"
+#include "model/RevealedSystem.h"
 #include "render/MapExport.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
 
 namespace zelvorn::cli {
 
@@ -54,7 +58,30 @@ TMapExportOptions exportOptionsFrom(const QCommandLineParser& parser, TImageForm
         problem = QStringLiteral("--extent must be system or grid (got '%1')").arg(extent);
     }
     options.Labels = !parser.isSet("no-labels");
+    options.Player = parser.isSet("player");
+    if (parser.isSet("reveal") && !options.Player && problem.isEmpty())
+        problem = QStringLiteral("--reveal goes with --player");
     return options;
+}
+
+// What the players were shown of `matrix`, read from --reveal or the sidecar
+// beside `matrixPath`; nothing shown when that sidecar is missing. False, with
+// the reason on `err`, when the file given or found cannot be read.
+bool readRevealed(const QCommandLineParser& parser, const QString& program,
+                  const QString& matrixPath, const TMatrix& matrix, TRevealSet& revealed,
+                  QTextStream& err) {
+    const bool given = parser.isSet("reveal");
+    const QString path = given ? parser.value("reveal") : revealFilePath(matrixPath);
+    if (!given && !QFile::exists(path)) {
+        err << program << ": no " << QDir::toNativeSeparators(path)
+            << ": the players have been shown nothing\n";
+        return true;
+    }
+    TRevealFileReader reader;
+    if (reader.read(path, matrix.Settings, revealed))
+        return true;
+    err << program << ": " << reader.errorString() << "\n";
+    return false;
 }
 } // namespace
 
@@ -75,6 +102,13 @@ int runMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                       "whole grid.",
                       "WHAT", "system"});
     parser.addOption({"no-labels", "Leave out the node numbers and ICE marks."});
+    parser.addOption({"player",
+                      "The players' map, as the player view draws it: only the cells they were "
+                      "shown, numbered, without ICE or code colours."});
+    parser.addOption({"reveal",
+                      "With --player: the cells shown, from this file instead of the "
+                      "IN.reveal.json beside IN.mat.",
+                      "FILE.reveal.json"});
     parser.addPositionalArgument("IN.mat", "matrix file");
     parser.addPositionalArgument("OUT.{png,svg,pdf}", "image file; its extension names the format");
     if (const auto status = parseCommandLine(
@@ -93,9 +127,15 @@ int runMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         err << arguments.first() << ": " << problem << "\n";
         return ExitUsage;
     }
-    const std::unique_ptr<TMatrix> matrix = readMatrixFile(arguments.first(), files[0], err);
+    std::unique_ptr<TMatrix> matrix = readMatrixFile(arguments.first(), files[0], err);
     if (!matrix)
         return ExitFileError;
+    if (options.Player) {
+        TRevealSet revealed;
+        if (!readRevealed(parser, arguments.first(), files[0], *matrix, revealed, err))
+            return ExitFileError;
+        *matrix = revealedSystem(*matrix, revealed);
+    }
     TMapImageWriter writer;
     if (!writer.write(*matrix, files[1], *format, options)) {
         err << arguments.first() << ": " << writer.errorString() << "\n";

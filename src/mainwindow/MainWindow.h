@@ -79,6 +79,8 @@ public:
     // Files for other programs and for a table without a printer: the map as a
     // PNG, SVG or PDF, the printed pages as one PDF, the system as JSON.
     void exportImage();
+    // The players' map as the player view draws it, as a PNG, SVG or PDF.
+    void exportPlayerMap();
     void exportHandout();
     void exportJson();
     void print();
@@ -154,8 +156,10 @@ private:
     void addExportItems(QMenu* file);
     void createExportDialogs();
     // Shows the save dialog set up for one export, the chosen file going to
-    // m_exportPath, and puts the dialog's own set-up back.
-    bool chooseExportFile(const QString& filter, const QString& extension);
+    // m_exportPath, and puts the dialog's own set-up back. The proposed name is
+    // the system's with `nameEnding` added.
+    bool chooseExportFile(const QString& filter, const QString& extension,
+                          const QString& nameEnding = QString());
     // The handout dialog's "&Ok": writes the chosen pages; false keeps the dialog open.
     bool writeHandout(const PrintChoice& choice);
     bool event(QEvent* event) override;
@@ -188,6 +192,7 @@ private:
     PrintDialog* m_printDialog = nullptr;
     SystemCodeDialog* m_codeDialog = nullptr;
     ExportImageDialog* m_exportImageDialog = nullptr;
+    ExportImageDialog* m_playerExportDialog = nullptr;
     PrintDialog* m_handoutDialog = nullptr;
     QString m_exportPath;
 

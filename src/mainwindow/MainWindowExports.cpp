@@ -1,10 +1,13 @@
 #include "MainWindow.h"
 
+#include "PlayerMapView.h"
+#include "PlayerWindow.h"
 #include "dialogs/DescriptionViewer.h"
 #include "dialogs/ExportImageDialog.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PrintDialog.h"
 #include "document/MatrixDocument.h"
+#include "model/RevealedSystem.h"
 #include "printing/Handout.h"
 #include "printing/PrinterPaper.h"
 #include "render/MapExport.h"
@@ -28,6 +31,9 @@ void MainWindow::addExportItems(QMenu* file) {
     addItem(file, "exportImageItem", tr("Export &Image..."),
             tr("Export the map as a PNG image, an SVG drawing or a PDF page"),
             QKeySequence(tr("Ctrl+E")), &MainWindow::exportImage);
+    addItem(file, "exportPlayerMapItem", tr("Export &Player Map..."),
+            tr("Export what the players have been shown, as the player view draws it"),
+            QKeySequence(), &MainWindow::exportPlayerMap);
     addItem(file, "exportHandoutItem", tr("Export PDF &Handout..."),
             tr("Export the pages Print would print as one PDF"), QKeySequence(),
             &MainWindow::exportHandout);
@@ -42,6 +48,13 @@ void MainWindow::createExportDialogs() {
             return exportArea(m_document->matrix(), options).size();
         },
         this);
+    m_playerExportDialog = new ExportImageDialog(
+        [this](const TMapExportOptions& options) {
+            return exportArea(revealedSystem(m_document->matrix(), m_document->revealed()), options)
+                .size();
+        },
+        this);
+    m_playerExportDialog->setObjectName(QStringLiteral("playerExportDialog"));
     // The Print dialog's choices, for pages that go to a file.
     m_handoutDialog = new PrintDialog(this);
     m_handoutDialog->setObjectName(QStringLiteral("handoutDialog"));
@@ -53,7 +66,8 @@ void MainWindow::createExportDialogs() {
     });
 }
 
-bool MainWindow::chooseExportFile(const QString& filter, const QString& extension) {
+bool MainWindow::chooseExportFile(const QString& filter, const QString& extension,
+                                  const QString& nameEnding) {
     const QString keptFilter = m_saveDialog.Filter;
     const QString keptExt = m_saveDialog.DefaultExt;
     const QString keptName = m_saveDialog.FileName;
@@ -64,7 +78,7 @@ bool MainWindow::chooseExportFile(const QString& filter, const QString& extensio
     m_saveDialog.FileName =
         (m_document->fileName().isEmpty() ? QStringLiteral("untitled")
                                           : QFileInfo(m_document->fileName()).completeBaseName()) +
-        QLatin1Char('.') + extension;
+        nameEnding + QLatin1Char('.') + extension;
     const bool chosen = m_saveDialog.execute(this);
     if (chosen)
         m_exportPath = m_saveDialog.FileName;
@@ -91,6 +105,30 @@ void MainWindow::exportImage() {
         return;
     TMapImageWriter writer;
     if (!writer.write(m_document->matrix(), path, *format, m_exportImageDialog->options()))
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, writer.errorString());
+}
+
+void MainWindow::exportPlayerMap() {
+    if (!chooseExportFile(ImageFilter, QStringLiteral("png"), QStringLiteral("-player")))
+        return;
+    const QString path = m_exportPath;
+    const std::optional<TImageFormat> format = imageFormatOf(path);
+    if (!format) {
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption,
+                           tr("Cannot tell the format of %1: name it .png, .svg or .pdf.")
+                               .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    m_playerExportDialog->prepare(*format, m_cellSize);
+    m_playerExportDialog->setWindowTitle(tr("Export Player Map: %1").arg(imageFormatName(*format)));
+    if (m_playerExportDialog->exec() != QDialog::Accepted)
+        return;
+    TMapExportOptions options = m_playerExportDialog->options();
+    options.Player = true;
+    options.PlayerCodes = m_playerWindow->mapView()->showsCodes();
+    TMapImageWriter writer;
+    if (!writer.write(revealedSystem(m_document->matrix(), m_document->revealed()), path, *format,
+                      options))
         MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, writer.errorString());
 }
 

@@ -5,11 +5,12 @@
 namespace zelvorn {
 
 TMapStyle exportStyle(const TMapExportOptions& options, bool raster) {
-    TMapStyle style = TMapStyle::screen(options.CellSize, Qt::black);
+    TMapStyle style = options.Player ? TMapStyle::player(options.CellSize, options.PlayerCodes)
+                                     : TMapStyle::screen(options.CellSize, Qt::black);
     style.RasterGlyphs = raster;
     style.DotPolygonCorners = raster;
     style.LabelNumbers = options.Labels;
-    style.LabelIce = options.Labels;
+    style.LabelIce = options.Labels && !options.Player;
     return style;
 }
 

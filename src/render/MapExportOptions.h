@@ -21,6 +21,10 @@ struct TMapExportOptions {
     int CellSize = 30; // pixels per cell; points per cell in a PDF
     TExportExtent Extent = TExportExtent::System;
     bool Labels = true;
+    // The players' map (of a revealedSystem): node numbers, never ICE, and the
+    // code colours only with PlayerCodes.
+    bool Player = false;
+    bool PlayerCodes = false;
 };
 
 // Vector formats take the five scales; a PNG takes any cell side in this range.

@@ -2,6 +2,7 @@
 #include "DrawingCommands.h"
 #include "PrintedPdf.h"
 #include "files/MatrixFile.h"
+#include "files/RevealFile.h"
 #include "model/Windows1252.h"
 #include "printing/MapPage.h"
 #include "reports/Description.h"
@@ -83,6 +84,7 @@ TEST(MapCommand, RefusesWhatItCannotDrawWithStatusTwo) {
         {{"--extent", "page"}, "b.png", "--extent must be system or grid"},
         {{}, "b.gif", "name it .png, .svg or .pdf"},
         {{}, "b", "name it .png, .svg or .pdf"},
+        {{"--reveal", "m.reveal.json"}, "b.png", "--reveal goes with --player"},
     };
     for (const MapRefusal& refusal : refusals) {
         QString err;
@@ -142,6 +144,61 @@ TEST(MapCommand, TheExtensionNamesTheFormat) {
     QFile file(dir.filePath("M.SVG"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("<svg width=\"90\" height=\"150\""));
+}
+
+// The SPU of the saved system was shown to the players, the CPU not; the
+// sidecar beside the .mat says so unless --reveal names another.
+TEST(MapCommand, PlayerMapShowsOnlyWhatThePlayersWereShown) {
+    QTemporaryDir dir;
+    const QString in = savedSystem(dir);
+    TSettings grid;
+    grid.GridWidth = 12;
+    grid.GridHeight = 10;
+    TRevealSet spu;
+    spu.setRevealed(4 * 12 + 6, true);
+    TRevealFileWriter writer;
+    ASSERT_TRUE(writer.write(spu, grid, dir.filePath("m.reveal.json")));
+    TRevealSet both = spu;
+    both.setRevealed(6 * 12 + 6, true);
+    ASSERT_TRUE(writer.write(both, grid, dir.filePath("both.reveal.json")));
+
+    const QString out = dir.filePath("p.png");
+    QString err;
+    const QColor grey(192, 192, 192);
+    const auto pixel = [&out](int row, int col) {
+        return QImage(out).pixelColor(col * 10 + 6, row * 10 + 5);
+    };
+    ASSERT_EQ(runTool({"map", in, out, "--player", "--extent", "grid", "--scale", "1"}, &err),
+              ExitOk)
+        << err.toStdString();
+    EXPECT_EQ(pixel(4, 6), grey) << "the SPU, without its code colour";
+    EXPECT_EQ(pixel(6, 6), QColor(Qt::white)) << "the CPU was not shown";
+    ASSERT_EQ(runTool({"map", in, out, "--player", "--extent", "grid", "--scale", "1", "--reveal",
+                       dir.filePath("both.reveal.json")}),
+              ExitOk);
+    EXPECT_EQ(pixel(6, 6), grey);
+    // The system's extent is what the players know of it: the SPU and a cell around.
+    ASSERT_EQ(runTool({"map", in, out, "--player", "--scale", "1"}), ExitOk);
+    EXPECT_EQ(QImage(out).size(), QSize(30, 30));
+
+    // No sidecar: nothing shown, and the tool says why.
+    QFile::remove(dir.filePath("m.reveal.json"));
+    ASSERT_EQ(runTool({"map", in, out, "--player", "--extent", "grid"}, &err), ExitOk);
+    EXPECT_TRUE(err.contains("the players have been shown nothing")) << err.toStdString();
+    // One that cannot be read is named.
+    QFile damaged(dir.filePath("m.reveal.json"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write("{");
+    damaged.close();
+    EXPECT_EQ(runTool({"map", in, out, "--player"}, &err), ExitFileError);
+    EXPECT_TRUE(err.contains(dir.filePath("m.reveal.json") + ": not JSON")) << err.toStdString();
+    TSettings other = grid;
+    other.GridWidth = 30;
+    ASSERT_TRUE(writer.write(spu, other, dir.filePath("other.reveal.json")));
+    EXPECT_EQ(
+        runTool({"map", in, out, "--player", "--reveal", dir.filePath("other.reveal.json")}, &err),
+        ExitFileError);
+    EXPECT_TRUE(err.contains("made for a 30 x 10 grid")) << err.toStdString();
 }
 
 // All of the Print dialog's choices: the map page with numbers and ICE marks,

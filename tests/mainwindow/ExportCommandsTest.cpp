@@ -6,6 +6,7 @@
 #include "dialogs/PrintDialog.h"
 #include "files/MatrixFile.h"
 #include "files/SystemJson.h"
+#include "mainwindow/PlayerWindow.h"
 #include "render/MapExport.h"
 #include "render/MapImage.h"
 
@@ -51,7 +52,15 @@ TMatrix smallSystem() {
 struct Program : test::DesktopProgram {
     Program() : DesktopProgram(777) { document().reset(smallSystem()); }
     DescriptionViewer& viewer() { return dialog<DescriptionViewer>(); }
-    ExportImageDialog& imageOptions() { return dialog<ExportImageDialog>(); }
+    ExportImageDialog& imageOptions() {
+        for (ExportImageDialog* dialog : window.findChildren<ExportImageDialog*>())
+            if (dialog->objectName() != "playerExportDialog")
+                return *dialog;
+        qFatal("no image options");
+    }
+    ExportImageDialog& playerOptions() {
+        return *window.findChild<ExportImageDialog*>("playerExportDialog");
+    }
     PrintDialog& handoutDialog() { return *window.findChild<PrintDialog*>("handoutDialog"); }
 };
 
@@ -178,6 +187,62 @@ private slots:
             QCOMPARE(test::pdf::pageSize(path), size);
             QVERIFY(test::pdf::text(path).contains("(1) ICE"));
         }
+    }
+
+    // The players' map: what they were shown, as the player view draws it, with
+    // its choice of code colours, and no sign of ICE anywhere.
+    void playerMapShowsOnlyTheRevealedCells() {
+        QTemporaryDir dir;
+        Program program;
+        program.item("N21")->trigger();
+        const TMatrix matrix = smallSystem();
+        const int cpu = matrix.indexOf(6, 6);
+        const int spu = matrix.indexOf(4, 6);
+        QVERIFY(program.document().setRevealed(spu, true));
+        QString offeredName;
+        const auto exportAs = [&](const QString& name) {
+            FileDialog::answerWith([&, name](const FileDialog& dialog) {
+                offeredName = dialog.FileName;
+                return dir.filePath(name);
+            });
+            ExportImageDialog& options = program.playerOptions();
+            bool seen = false;
+            whenModal(
+                &options,
+                [&] {
+                    child<QRadioButton>(options, "gridExtentButton")->click();
+                    child<QDialogButtonBox>(options, "buttons")
+                        ->button(QDialogButtonBox::Ok)
+                        ->click();
+                },
+                &seen);
+            program.item("exportPlayerMapItem")->trigger();
+            QVERIFY(seen);
+            QVERIFY2(MessageBoxes::recorded().isEmpty(),
+                     qPrintable(MessageBoxes::recorded().value(0).text));
+        };
+
+        exportAs("players.png");
+        QCOMPARE(offeredName, QString("untitled-player.png"));
+        TMapExportOptions chosen{20, TExportExtent::Grid, true};
+        chosen.Player = true;
+        TMatrix shown = smallSystem();
+        shown.CellList[cpu] = TMatrixCell{};
+        shown.CellList[cpu + 12 * -1] = TMatrixCell{}; // the connector above it
+        shown.CellList[spu].IceType = 0;
+        const QImage image =
+            QImage(dir.filePath("players.png")).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image, renderMapArea(shown, exportStyle(chosen, true), exportArea(shown, chosen)));
+        QCOMPARE(image.pixelColor(6 * 20 + 5, 4 * 20 + 5), QColor(192, 192, 192));
+        QCOMPARE(image.pixelColor(6 * 20 + 10, 6 * 20 + 10), QColor(Qt::white));
+
+        // With the codes on in the player view, and as a PDF: no ICE in its text.
+        program.window.playerWindow()->setShowsCodes(true);
+        exportAs("players.pdf");
+        QCOMPARE(test::pdf::text(dir.filePath("players.pdf")).trimmed(), QString("(1)"));
+        exportAs("players-codes.png");
+        QCOMPARE(QImage(dir.filePath("players-codes.png")).pixelColor(6 * 20 + 5, 4 * 20 + 5),
+                 QColor(0, 0, 255));
     }
 
     void cancellingTheOptionsWritesNothing() {

@@ -73,6 +73,8 @@ private slots:
             "Ctrl+L");
         row("exportImageItem", "Export &Image...",
             "Export the map as a PNG image, an SVG drawing or a PDF page", "Ctrl+E");
+        row("exportPlayerMapItem", "Export &Player Map...",
+            "Export what the players have been shown, as the player view draws it", "");
         row("exportHandoutItem", "Export PDF &Handout...",
             "Export the pages Print would print as one PDF", "");
         row("exportJsonItem", "Export &JSON...", "Export the system as JSON for other programs",
@@ -151,8 +153,8 @@ private slots:
         for (QAction* action : program.window.findChild<QMenu*>("Archivo1")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());
         QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "recentMenu", "-", "Saveas1",
-                                    "exportImageItem", "exportHandoutItem", "exportJsonItem", "-",
-                                    "Imprimir1", "-", "Salir1"}));
+                                    "exportImageItem", "exportPlayerMapItem", "exportHandoutItem",
+                                    "exportJsonItem", "-", "Imprimir1", "-", "Salir1"}));
         QVERIFY(program.item("N11")->isChecked());
         QVERIFY(!program.item("Viewtheprocessslow1")->isChecked());
         QCOMPARE(program.window.cellSize(), 10);
