@@ -1,5 +1,5 @@
-#include "HandMadeMatrix.h"
 #include "model/RevealedSystem.h"
+#include "HandMadeMatrix.h"
 
 #include <gtest/gtest.h>
 
