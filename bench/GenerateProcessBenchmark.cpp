@@ -1,7 +1,7 @@
 // `zelvorn-cli generate` against the plain transcription as whole processes,
 // start-up included: the same 200 seeds at each setting, the CPU time of the
 // child process (user and system) as the measure, so that other work on the
-// machine disturbs it little. Both must print the same lines.
+// machine disturbs it little. Both must print the same completion lines.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -95,6 +95,21 @@ TChildRun runChild(const std::vector<std::string>& command) {
     return run;
 }
 
+// The completion lines only: the tool follows each with the system's code,
+// which the transcription does not know.
+std::string completionLines(const std::string& output) {
+    std::string kept;
+    size_t start = 0;
+    while (start < output.size()) {
+        size_t end = output.find('\n', start);
+        end = end == std::string::npos ? output.size() : end + 1;
+        if (output.compare(start, 13, "System code: ") != 0)
+            kept.append(output, start, end - start);
+        start = end;
+    }
+    return kept;
+}
+
 std::map<std::string, std::string>& outputs() {
     static std::map<std::string, std::string> outputs;
     return outputs;
@@ -108,7 +123,7 @@ void runProcess(benchmark::State& state, const std::string& name,
             state.SkipWithError(("cannot run " + command.front()).c_str());
             return;
         }
-        outputs()[name] = run.output;
+        outputs()[name] = completionLines(run.output);
         state.SetIterationTime(run.cpuSeconds);
     }
 }

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,7 +50,9 @@ template <typename Generator> void runSeeds(benchmark::State& state, const TCase
             TMersenneRandom random(seed);
             attempts += generator.run(matrix, random).Attempts;
         }
-        benchmark::DoNotOptimize(matrix.CellList[0]);
+        // Read through a const list: a non-const access counts as an edit, after
+        // which the next run must clear every record instead of its own.
+        benchmark::DoNotOptimize(std::as_const(matrix).CellList[0]);
     }
     state.counters["attempts"] = double(attempts);
     state.counters["us_per_attempt"] = benchmark::Counter(

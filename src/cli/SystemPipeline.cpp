@@ -46,6 +46,12 @@ TPreparedSystem prepareSystem(const TGenerateOptions& options, uint32_t seed,
 
 } // namespace
 
+// A generator and the records it fills, for one thread the whole batch long.
+struct TSystemPipeline::TMaker {
+    TMatrixGenerator Generator;
+    TMatrix Matrix;
+};
+
 TSystemPipeline::TSystemPipeline(const TGenerateOptions& options, uint32_t firstSeed, int jobs)
     : m_options(options), m_firstSeed(firstSeed) {
     const int threads = std::max(1, std::min(jobs, options.Count));
@@ -65,9 +71,36 @@ TSystemPipeline::~TSystemPipeline() {
         thread.join();
 }
 
+bool TSystemPipeline::mayMakeMore() const {
+    return !m_stopping && m_nextToMake < m_options.Count &&
+           m_nextToMake < m_nextToTake + int(m_slots.size());
+}
+
+TSystemPipeline::TSlot TSystemPipeline::make(int index, TMaker& maker) {
+    TSlot made;
+    try {
+        made.System =
+            prepareSystem(m_options, m_firstSeed + uint32_t(index), maker.Generator, maker.Matrix);
+    } catch (...) {
+        made.Failure = std::current_exception();
+    }
+    return made;
+}
+
 TPreparedSystem TSystemPipeline::take() {
     std::unique_lock lock(m_mutex);
     TSlot& slot = m_slots[size_t(m_nextToTake) % m_slots.size()];
+    // Small systems are made faster than a sleeping thread is woken: rather than
+    // wait for the makers, make the next ones here.
+    while (!slot.System && !slot.Failure && mayMakeMore()) {
+        const int index = m_nextToMake++;
+        lock.unlock();
+        if (!m_taker)
+            m_taker = std::make_unique<TMaker>();
+        TSlot made = make(index, *m_taker);
+        lock.lock();
+        m_slots[size_t(index) % m_slots.size()] = std::move(made);
+    }
     m_made.wait(lock, [&] { return slot.System || slot.Failure; });
     if (slot.Failure)
         std::rethrow_exception(slot.Failure);
@@ -85,29 +118,20 @@ void TSystemPipeline::work() {
     // first whenever the disk hands it back, the makers take what is left.
     setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 5);
 #endif
-    TMatrixGenerator generator;
     // 10,000 records: on the heap, made once per thread for the whole batch.
-    const auto matrix = std::make_unique<TMatrix>();
-    const int windowSize = int(m_slots.size());
+    const auto maker = std::make_unique<TMaker>();
     for (;;) {
         int index = 0;
         {
             std::unique_lock lock(m_mutex);
             m_taken.wait(lock, [&] {
-                return m_stopping || m_nextToMake >= m_options.Count ||
-                       m_nextToMake < m_nextToTake + windowSize;
+                return m_stopping || m_nextToMake >= m_options.Count || mayMakeMore();
             });
             if (m_stopping || m_nextToMake >= m_options.Count)
                 return;
             index = m_nextToMake++;
         }
-        TSlot made;
-        try {
-            made.System = prepareSystem(m_options, m_firstSeed + uint32_t(index), generator,
-                                        *matrix);
-        } catch (...) {
-            made.Failure = std::current_exception();
-        }
+        TSlot made = make(index, *maker);
         const bool failed = bool(made.Failure);
         {
             std::lock_guard lock(m_mutex);

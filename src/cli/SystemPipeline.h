@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -41,8 +42,9 @@ public:
     TSystemPipeline(const TSystemPipeline&) = delete;
     TSystemPipeline& operator=(const TSystemPipeline&) = delete;
 
-    // The next system in seed order; waits until it is made. Rethrows what
-    // making it threw.
+    // The next system in seed order. While it is not made yet, the calling
+    // thread makes the systems after it rather than sleep. Rethrows what making
+    // it threw.
     TPreparedSystem take();
 
 private:
@@ -50,8 +52,12 @@ private:
         std::optional<TPreparedSystem> System;
         std::exception_ptr Failure;
     };
+    struct TMaker;
 
     void work();
+    // Whether another system may be made now; under m_mutex.
+    bool mayMakeMore() const;
+    TSlot make(int index, TMaker& maker);
 
     const TGenerateOptions m_options;
     const uint32_t m_firstSeed;
@@ -63,6 +69,7 @@ private:
     int m_nextToTake = 0;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;
+    std::unique_ptr<TMaker> m_taker; // what the thread that takes makes systems with, once it does
 };
 
 } // namespace zelvorn::cli

@@ -1,8 +1,11 @@
 #include "CellList.h"
 
+#include <algorithm>
 #include <atomic>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace zelvorn {
 
@@ -13,26 +16,44 @@ uint64_t newListIdentity() {
 }
 } // namespace
 
-TCellList::TCellList() : m_list(newListIdentity()) {
-    m_cells.reserve(10500);
-    m_cells.resize(CellCount);
+// calloc gives records that exist without construction (C++20 implicit object
+// creation), since a record is a plain aggregate.
+static_assert(std::is_aggregate_v<TMatrixCell> && std::is_trivially_copyable_v<TMatrixCell> &&
+              std::is_trivially_destructible_v<TMatrixCell>);
+
+TCellList::TRecords TCellList::emptyRecords() {
+    auto* cells = static_cast<TMatrixCell*>(std::calloc(CellCount, sizeof(TMatrixCell)));
+    if (!cells)
+        throw std::bad_alloc();
+    return TRecords(cells);
 }
 
+TCellList::TCellList() : m_cells(emptyRecords()), m_list(newListIdentity()) {}
+
 TCellList::TCellList(const TCellList& other)
-    : m_cells(other.m_cells), m_list(newListIdentity()) {}
+    : m_cells(emptyRecords()), m_list(newListIdentity()),
+      m_emptyAt(other.knownEmpty() ? 0 : NeverEmpty) {
+    std::copy_n(other.m_cells.get(), CellCount, m_cells.get());
+}
 
 TCellList::TCellList(TCellList&& other) noexcept
-    : m_cells(std::move(other.m_cells)), m_list(newListIdentity()) {
+    : m_cells(std::move(other.m_cells)), m_list(newListIdentity()),
+      m_emptyAt(other.knownEmpty() ? 0 : NeverEmpty) {
     other.m_list = newListIdentity();
 }
 
 TCellList& TCellList::operator=(const TCellList& other) {
-    m_cells = other.m_cells;
+    if (!m_cells)
+        m_cells = emptyRecords();
+    if (this != &other)
+        std::copy_n(other.m_cells.get(), CellCount, m_cells.get());
     m_list = newListIdentity();
+    m_emptyAt = other.knownEmpty() ? m_changes : NeverEmpty;
     return *this;
 }
 
 TCellList& TCellList::operator=(TCellList&& other) noexcept {
+    m_emptyAt = other.knownEmpty() ? m_changes : NeverEmpty;
     m_cells = std::move(other.m_cells);
     m_list = newListIdentity();
     other.m_list = newListIdentity();
@@ -52,8 +73,12 @@ const TMatrixCell& TCellList::at(int index) const {
 
 void TCellList::ClearCells() {
     ++m_changes;
-    for (TMatrixCell& cell : m_cells)
-        cell = TMatrixCell{};
+    std::fill_n(m_cells.get(), CellCount, TMatrixCell{});
+    m_emptyAt = m_changes;
+}
+
+bool TCellList::operator==(const TCellList& other) const {
+    return std::equal(m_cells.get(), m_cells.get() + CellCount, other.m_cells.get());
 }
 
 } // namespace zelvorn

@@ -4,7 +4,8 @@
 #include "Vocabulary.h"
 
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 namespace zelvorn {
 
@@ -43,14 +44,28 @@ public:
     void ClearCells();
 
     TStamp stamp() const { return {m_list, m_changes}; }
+    // True while every record is known to be empty: none was handed out for
+    // writing, nor copied in, since the list was made or last cleared.
+    bool knownEmpty() const { return m_changes == m_emptyAt; }
 
     // The records only, whatever their stamps.
-    bool operator==(const TCellList& other) const { return m_cells == other.m_cells; }
+    bool operator==(const TCellList& other) const;
 
 private:
-    std::vector<TMatrixCell> m_cells;
+    struct TFree {
+        void operator()(TMatrixCell* cells) const { std::free(cells); }
+    };
+    // Records in zeroed memory from the system, where every byte zero is the empty
+    // record: a new list writes nothing, and the pages a small grid never uses are
+    // never touched.
+    using TRecords = std::unique_ptr<TMatrixCell[], TFree>;
+    static TRecords emptyRecords();
+
+    TRecords m_cells;
     uint64_t m_list;        // unique to this list and to each assignment to it
     uint64_t m_changes = 0; // non-const accesses since
+    uint64_t m_emptyAt = 0; // m_changes when the records were last known empty
+    static constexpr uint64_t NeverEmpty = UINT64_MAX;
 };
 
 } // namespace zelvorn

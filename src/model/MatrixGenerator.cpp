@@ -382,11 +382,12 @@ TGenerationResult TMatrixGenerator::runWith(TMatrix& matrix, Source& random,
 
 void TMatrixGenerator::writeAttempt(TCellList& cells, bool withPending) {
     // Only records this generator wrote need clearing, unless someone else has
-    // had the list since (an edit, a file read, another generator).
+    // had the list since (an edit, a file read, another generator); none when
+    // the list is new.
     if (cells.stamp() == m_writtenStamp) {
         for (int index : m_written)
             eraseGenerated(cells[index]);
-    } else {
+    } else if (!cells.knownEmpty()) {
         cells.ClearCells();
     }
     m_written.clear();

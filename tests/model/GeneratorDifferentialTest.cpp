@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace zelvorn {
 namespace {
 
@@ -122,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 // touched between runs the ways the program touches it: each run must leave
 // exactly the plain transcription's cells, however little it clears.
 TEST(GeneratorDifferential, ClearsWhatEarlierRunsAndOthersLeft) {
-    enum class TTouch { Nothing, EditInside, EditOutsideGrid, Assign, ClearAll };
+    enum class TTouch { Nothing, EditInside, EditOutsideGrid, Assign, MoveIn, AssignNew, ClearAll };
     struct TStep {
         TSettings settings;
         TTouch touch;
@@ -135,6 +137,8 @@ TEST(GeneratorDifferential, ClearsWhatEarlierRunsAndOthersLeft) {
         {make(10, 10, 5, 1, 4, true, true), TTouch::EditInside},
         {make(12, 40, 10, 3, 3, false, true), TTouch::EditOutsideGrid},
         {make(12, 40, 10, 3, 3, false, true), TTouch::Assign},
+        {make(12, 40, 10, 3, 3, false, true), TTouch::MoveIn},
+        {make(30, 30, 15, 1, 5, false, false), TTouch::AssignNew},
         {make(40, 12, 10, 2, 8, true, false), TTouch::ClearAll},
         {make(40, 12, 10, 2, 8, true, false), TTouch::Nothing},
     };
@@ -161,6 +165,16 @@ TEST(GeneratorDifferential, ClearsWhatEarlierRunsAndOthersLeft) {
             fast.CellList = loaded.CellList;
             break;
         }
+        case TTouch::MoveIn: { // an undo step puts a kept system back
+            TMatrix kept;
+            kept.CellList[9].NodeType = ntIOP;
+            kept.CellList[9999].Message.assign("Kept");
+            fast.CellList = std::move(kept.CellList);
+            break;
+        }
+        case TTouch::AssignNew: // a list that holds nothing yet
+            fast.CellList = TMatrix().CellList;
+            break;
         case TTouch::ClearAll: // the Preferences command
             fast.CellList.ClearCells();
             break;
