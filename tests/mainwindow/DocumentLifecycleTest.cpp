@@ -86,10 +86,8 @@ class DocumentLifecycleTest : public QObject {
 
 private slots:
     void init() {
-        MessageBoxes::recordInsteadOfShowing(true);
-        MessageBoxes::clearRecorded();
+        test::quietDialogs();
         MessageBoxes::setNextAnswer(false);
-        FileDialog::answerWith({});
     }
 
     void titleNamesTheFileAndMarksChanges() {

@@ -94,9 +94,7 @@ class ExportCommandsTest : public QObject {
 
 private slots:
     void init() {
-        MessageBoxes::recordInsteadOfShowing(true);
-        MessageBoxes::clearRecorded();
-        FileDialog::answerWith({});
+        test::quietDialogs();
     }
 
     void imageFileThenItsOptions_data() {

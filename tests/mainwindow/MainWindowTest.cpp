@@ -52,9 +52,7 @@ class MainWindowTest : public QObject {
 
 private slots:
     void init() {
-        MessageBoxes::recordInsteadOfShowing(true);
-        MessageBoxes::clearRecorded();
-        FileDialog::answerWith({});
+        test::quietDialogs();
     }
 
     void menuItems_data() {

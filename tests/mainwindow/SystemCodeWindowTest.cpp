@@ -42,9 +42,7 @@ class SystemCodeWindowTest : public QObject {
 
 private slots:
     void init() {
-        MessageBoxes::recordInsteadOfShowing(true);
-        MessageBoxes::clearRecorded();
-        FileDialog::answerWith({});
+        test::quietDialogs();
     }
 
     void codePanelFollowsCreateOpenAndUndo() {

@@ -2,6 +2,7 @@
 
 #include "dialogs/MessageBoxes.h"
 #include "document/MatrixDocument.h"
+#include "mainwindow/FileDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramStart.h"
 
@@ -22,6 +23,14 @@ struct ApplicationReady {
         MessageBoxes::recordInsteadOfShowing(true);
     }
 };
+
+// Each window test starts with message boxes recorded instead of shown, none
+// left from the test before, and file dialogs cancelled unless it answers them.
+inline void quietDialogs() {
+    MessageBoxes::recordInsteadOfShowing(true);
+    MessageBoxes::clearRecorded();
+    FileDialog::answerWith({});
+}
 
 // The program as main() starts it, remembering what it keeps between runs in
 // `dataFolder`: a fresh folder of its own unless one is given, so that a second
