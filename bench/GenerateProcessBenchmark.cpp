@@ -1,7 +1,9 @@
 // `zelvorn-cli generate` against the plain transcription as whole processes,
 // start-up included: the same 200 seeds at each setting, the CPU time of the
 // child process (user and system) as the measure, so that other work on the
-// machine disturbs it little. Both must print the same completion lines.
+// machine disturbs it little. Both must print the same completion lines. The
+// runs of both programs are interleaved, so that a spell of a slower machine
+// falls on both; the cheap setting is repeated more often.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -23,6 +25,7 @@ struct TCase {
     int width;
     int height;
     int minSteps;
+    int repetitions;
 };
 
 constexpr uint32_t FirstSeed = 5000;
@@ -30,25 +33,25 @@ constexpr int Seeds = 200;
 
 const std::vector<TCase>& cases() {
     static const std::vector<TCase> cases = {
-        {"99x99_steps49", 99, 99, 49},
-        {"30x30_steps15", 30, 30, 15},
-        {"10x99_steps27", 10, 99, 27},
+        {"99x99_steps49", 99, 99, 49, 3},
+        {"30x30_steps15", 30, 30, 15, 15},
+        {"10x99_steps27", 10, 99, 27, 3},
     };
     return cases;
 }
 
 std::vector<std::string> toolCommand(const TCase& c) {
-    return {ZELVORN_CLI_PATH,        "generate",
-            "--seed",                std::to_string(FirstSeed),
-            "--count",               std::to_string(Seeds),
-            "--width",               std::to_string(c.width),
-            "--height",              std::to_string(c.height),
-            "--min-steps",           std::to_string(c.minSteps)};
+    return {ZELVORN_CLI_PATH, "generate",
+            "--seed",         std::to_string(FirstSeed),
+            "--count",        std::to_string(Seeds),
+            "--width",        std::to_string(c.width),
+            "--height",       std::to_string(c.height),
+            "--min-steps",    std::to_string(c.minSteps)};
 }
 
 std::vector<std::string> literalCommand(const TCase& c) {
-    return {LITERAL_GENERATE_PATH, std::to_string(FirstSeed), std::to_string(Seeds),
-            std::to_string(c.width), std::to_string(c.height), std::to_string(c.minSteps)};
+    return {LITERAL_GENERATE_PATH,   std::to_string(FirstSeed), std::to_string(Seeds),
+            std::to_string(c.width), std::to_string(c.height),  std::to_string(c.minSteps)};
 }
 
 struct TChildRun {
@@ -172,13 +175,26 @@ int main(int argc, char** argv) {
     for (const TCase& c : cases()) {
         const std::string tool = "Tool/" + std::string(c.name);
         const std::string literal = "Literal/" + std::string(c.name);
-        benchmark::RegisterBenchmark(tool.c_str(), [tool, c](benchmark::State& s) {
-            runProcess(s, tool, toolCommand(c));
-        })->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(literal.c_str(), [literal, c](benchmark::State& s) {
-            runProcess(s, literal, literalCommand(c));
-        })->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            tool.c_str(), [tool, c](benchmark::State& s) { runProcess(s, tool, toolCommand(c)); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(c.repetitions)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(
+            literal.c_str(),
+            [literal, c](benchmark::State& s) { runProcess(s, literal, literalCommand(c)); })
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Repetitions(c.repetitions)
+            ->Unit(benchmark::kMillisecond);
     }
+    // Interleaved unless the command line says otherwise (its flags come after).
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave);
+    argc = int(arguments.size());
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

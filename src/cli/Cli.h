@@ -1,17 +1,11 @@
 #pragma once
 
+#include "ExitCodes.h"
+
 #include <QStringList>
 #include <QTextStream>
 
 namespace zelvorn::cli {
-
-// Exit statuses of zelvorn-cli.
-enum TExitCode : int {
-    ExitOk = 0,
-    ExitFileError = 1,     // a file could not be read or written
-    ExitUsage = 2,         // unknown command or option, a setting out of range
-    ExitCannotGenerate = 3 // the settings cannot give a system
-};
 
 // One command: takes the arguments after the command word, as a command line of
 // its own, and returns the exit status.

@@ -9,7 +9,6 @@
 #include <QDir>
 
 #include <algorithm>
-#include <thread>
 
 namespace zelvorn::cli {
 
@@ -149,8 +148,7 @@ public:
         const TSystemCodeReading reading =
             readSystemCode(m_parser.value("system-code").toStdString());
         if (!reading.Code) {
-            refuse(ExitUsage) << "--system-code: " << QString::fromStdString(reading.Error)
-                              << "\n";
+            refuse(ExitUsage) << "--system-code: " << QString::fromStdString(reading.Error) << "\n";
             return false;
         }
         options.Settings = reading.Code->Settings;
@@ -194,10 +192,6 @@ private:
 
 } // namespace
 
-int defaultJobs() {
-    return JobsLimits.clamp(std::thread::hardware_concurrency());
-}
-
 TGenerateRequest parseGenerateArguments(const QStringList& arguments, QTextStream& out,
                                         QTextStream& err) {
     QCommandLineParser parser;
@@ -224,7 +218,7 @@ TGenerateRequest parseGenerateArguments(const QStringList& arguments, QTextStrea
         !read.ranged("width", GridSizeLimits, s.GridWidth) ||
         !read.ranged("height", GridSizeLimits, s.GridHeight) ||
         !read.ranged("rating", SecurityRatingLimits, s.SystemRating) ||
-        !read.ranged("count", {1, 1000000}, options.Count) ||
+        !read.ranged("count", CountLimits, options.Count) ||
         !read.ranged("jobs", JobsLimits, options.Jobs))
         return {std::nullopt, read.status()};
     const TLimits steps = minStepsLimits(s.GridWidth, s.GridHeight);

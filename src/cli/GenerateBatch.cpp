@@ -1,11 +1,11 @@
 #include "GenerateBatch.h"
 
 #include "Cli.h"
+#include "GeneratedText.h"
 #include "SystemPipeline.h"
 #include "files/LtgExport.h"
 #include "files/SaveFile.h"
 #include "model/RandomSource.h"
-#include "model/SystemCode.h"
 
 #include <QDir>
 
@@ -38,7 +38,7 @@ TSystemFiles filesOfSystem(const TGenerateOptions& options, uint32_t seed) {
 int saveSystem(const TGenerateOptions& options, const TPreparedSystem& system, QTextStream& out,
                QTextStream& err) {
     if (system.Result.Status != TGenerationStatus::Done) {
-        err << Command << ": " << failureMessage(system.Result, options.Settings).c_str() << "\n";
+        err << notGeneratedText(system.Result, options.Settings).c_str();
         return ExitCannotGenerate;
     }
     const TSystemFiles files = filesOfSystem(options, system.Seed);
@@ -69,10 +69,7 @@ int saveSystem(const TGenerateOptions& options, const TPreparedSystem& system, Q
         if (!system.Ltg->BlankedNodes.empty())
             err << Command << ": warning: " << blankedNodesText(system.Ltg->BlankedNodes) << "\n";
     }
-    out << completionMessage(system.Result).c_str() << "\n";
-    // Settings from a file may lie outside what a code can carry.
-    if (const std::optional<std::string> code = formatSystemCode(options.Settings, system.Seed))
-        out << "System code: " << code->c_str() << "\n";
+    out << generatedText(system.Result, options.Settings, system.Seed).c_str();
     return ExitOk;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Limits.h"
+#include "GenerateLimits.h"
 #include "model/Settings.h"
 
 #include <QString>
@@ -22,12 +22,6 @@ struct TGenerateOptions {
     bool Ltg = false; // an .ltg beside each saved .mat
     int Jobs = 1;     // threads that make systems while the ones before are saved
 };
-
-// --jobs: from one thread to more than any machine that runs the tool has cores.
-inline constexpr TLimits JobsLimits{1, 256};
-
-// One thread per core, as far as JobsLimits allows.
-int defaultJobs();
 
 // The command line read: options to run with, or the exit status of a command
 // line that asked for help or was refused (its message already written).

@@ -2,7 +2,7 @@
 
 #include "MersenneBlock.h"
 
-#include <QTime>
+#include <ctime>
 
 namespace zelvorn {
 
@@ -27,8 +27,14 @@ void TMersenneRandom::refill() {
     m_next = 0;
 }
 
+// Milliseconds since local midnight, as the clock on the wall shows them.
 uint32_t seedFromClock() {
-    return static_cast<uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    const long seconds = (local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec;
+    return static_cast<uint32_t>(seconds * 1000 + now.tv_nsec / 1000000);
 }
 
 } // namespace zelvorn

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zelvorn::cli {
+
+// Exit statuses of zelvorn-cli.
+enum TExitCode : int {
+    ExitOk = 0,
+    ExitFileError = 1,     // a file could not be read or written
+    ExitUsage = 2,         // unknown command or option, a setting out of range
+    ExitCannotGenerate = 3 // the settings cannot give a system
+};
+
+} // namespace zelvorn::cli
