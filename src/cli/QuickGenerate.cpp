@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace zelvorn::cli {
@@ -157,28 +159,67 @@ int runQuickGenerate(const TQuickGenerate& request, std::FILE* out, std::FILE* e
     const uint32_t firstSeed = request.Seed ? *request.Seed : seedFromClock();
     if (!request.Seed)
         std::fprintf(out, "Seed: %u\n", firstSeed);
-    struct TMade {
-        uint32_t Seed;
-        TGenerationResult Result;
-    };
     const TSettings settings = request.Settings;
-    // Printing takes next to nothing, so the thread that prints makes systems
-    // too: one thread of the --jobs, the others its helpers.
-    TOrderedPipeline<TMade, TSystemMaker> pipeline(
-        request.Count, request.Jobs - 1, [&](int index, TSystemMaker& maker) {
-            const uint32_t seed = firstSeed + uint32_t(index);
+
+    // The lines of the systems first .. end-1, up to the first that fails.
+    struct TPrinted {
+        std::string Out;
+        std::string Err; // the failure that ends the run
+    };
+    const auto make = [&](int first, int end, TSystemMaker& maker) {
+        TPrinted printed;
+        for (int i = first; i < end; ++i) {
+            const uint32_t seed = firstSeed + uint32_t(i);
             maker.Matrix.Settings = settings;
             TMersenneRandom random(seed);
-            return TMade{seed, maker.Generator.run(maker.Matrix, random)};
-        });
-    for (int i = 0; i < request.Count; ++i) {
-        const TMade made = pipeline.take();
-        if (made.Result.Status != TGenerationStatus::Done) {
-            std::fputs(notGeneratedText(made.Result, settings).c_str(), err);
-            return ExitCannotGenerate;
+            const TGenerationResult result = maker.Generator.run(maker.Matrix, random);
+            if (result.Status != TGenerationStatus::Done) {
+                printed.Err = notGeneratedText(result, settings);
+                break;
+            }
+            printed.Out += generatedText(result, settings, seed);
         }
-        std::fputs(generatedText(made.Result, settings, made.Seed).c_str(), out);
+        return printed;
+    };
+    const auto print = [&](const TPrinted& printed) {
+        std::fputs(printed.Out.c_str(), out);
+        if (printed.Err.empty())
+            return true;
+        std::fputs(printed.Err.c_str(), err);
+        return false;
+    };
+
+    // A few hundred small systems are made before a second thread would have
+    // warmed up, and starting one costs more CPU than it saves: the other --jobs
+    // join only once the run has gone on for a while.
+    constexpr auto Alone = std::chrono::milliseconds(10);
+    const auto start = std::chrono::steady_clock::now();
+    int next = 0;
+    {
+        const auto maker = std::make_unique<TSystemMaker>();
+        for (; next < request.Count; ++next) {
+            if (request.Jobs > 1 && std::chrono::steady_clock::now() - start > Alone)
+                break;
+            if (!print(make(next, next + 1, *maker)))
+                return ExitCannotGenerate;
+        }
     }
+    if (next == request.Count)
+        return ExitOk;
+
+    // The threads take the seeds in runs, several runs each so that they finish
+    // together; the thread that prints makes runs too.
+    const int left = request.Count - next;
+    const int perRun = std::clamp(left / (request.Jobs * 8), 1, 64);
+    const int runs = (left + perRun - 1) / perRun;
+    TOrderedPipeline<TPrinted, TSystemMaker> pipeline(
+        runs, request.Jobs - 1, [&](int run, TSystemMaker& maker) {
+            const int first = next + run * perRun;
+            return make(first, std::min(request.Count, first + perRun), maker);
+        });
+    for (int run = 0; run < runs; ++run)
+        if (!print(pipeline.take()))
+            return ExitCannotGenerate;
     return ExitOk;
 }
 
