@@ -8,7 +8,9 @@
 //
 // ZELVORN_BATCH_SYSTEMS sets N (default 200), ZELVORN_BATCH_DIR the folder
 // under which the files go (default the system's temporary folder): put it on
-// the disk whose speed you want to know.
+// the disk whose speed you want to know. Five runs of each, taking turns;
+// --benchmark_repetitions=N for more.
+#include "DefaultFlags.h"
 #include "files/SaveFile.h"
 
 #include <benchmark/benchmark.h>
@@ -93,10 +95,22 @@ TChildRun runTool(const std::vector<std::string>& arguments) {
 }
 
 std::vector<std::string> batchCommand(const QString& folder, int jobs) {
-    return {ZELVORN_CLI_PATH, "generate",       "--seed",    std::to_string(FirstSeed),
-            "--count",        std::to_string(systems()),    "--width",   "99",
-            "--height",       "99",             "--min-steps", "49",
-            "--out-dir",      folder.toStdString(),         "--ltg",     "--jobs",
+    return {ZELVORN_CLI_PATH,
+            "generate",
+            "--seed",
+            std::to_string(FirstSeed),
+            "--count",
+            std::to_string(systems()),
+            "--width",
+            "99",
+            "--height",
+            "99",
+            "--min-steps",
+            "49",
+            "--out-dir",
+            folder.toStdString(),
+            "--ltg",
+            "--jobs",
             std::to_string(jobs)};
 }
 
@@ -108,7 +122,8 @@ const std::vector<std::pair<QString, QByteArray>>& batchFiles() {
         const QDir folder(workDir().filePath("made"));
         for (int i = 0; i < systems(); ++i) {
             for (const char* extension : {".mat", ".ltg"}) {
-                const QString name = QString("system-%1%2").arg(FirstSeed + uint32_t(i)).arg(extension);
+                const QString name =
+                    QString("system-%1%2").arg(FirstSeed + uint32_t(i)).arg(extension);
                 QFile file(folder.filePath(name));
                 if (file.open(QIODevice::ReadOnly))
                     made.emplace_back(name, file.readAll());
@@ -180,10 +195,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.aggregate_name == "median" && !run.error_occurred)
-                m_medians.emplace_back(run.run_name.function_name +
-                                       (run.run_name.args.empty() ? "" : "/" + run.run_name.args),
-                                       run.GetAdjustedRealTime() /
-                                           benchmark::GetTimeUnitMultiplier(run.time_unit));
+                m_medians.emplace_back(
+                    run.run_name.function_name +
+                        (run.run_name.args.empty() ? "" : "/" + run.run_name.args),
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
     }
 
     void Finalize() override {
@@ -210,24 +225,15 @@ private:
 
 } // namespace
 
-BENCHMARK(BM_Batch)
-    ->ArgName("jobs")
-    ->Arg(1)
-    ->Arg(2)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Floor)->UseManualTime()->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Batch)->ArgName("jobs")->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(BM_Floor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // The disk's speed drifts with whatever else the machine writes: the runs
     // of the floor and the batches take turns instead of coming in blocks.
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    argc = int(arguments.size());
-    argv = arguments.data();
+    const TDefaultFlags flags(
+        argc, argv, {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=5"});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

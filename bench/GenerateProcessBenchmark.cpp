@@ -4,6 +4,8 @@
 // machine disturbs it little. Both must print the same completion lines. The
 // runs of both programs are interleaved, so that a spell of a slower machine
 // falls on both; the cheap setting is repeated more often.
+#include "DefaultFlags.h"
+
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -189,12 +191,7 @@ int main(int argc, char** argv) {
             ->Repetitions(c.repetitions)
             ->Unit(benchmark::kMillisecond);
     }
-    // Interleaved unless the command line says otherwise (its flags come after).
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    arguments.insert(arguments.begin() + 1, interleave);
-    argc = int(arguments.size());
-    argv = arguments.data();
+    const TDefaultFlags flags(argc, argv, {"--benchmark_enable_random_interleaving=true"});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
