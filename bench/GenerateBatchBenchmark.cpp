@@ -24,6 +24,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -55,11 +56,14 @@ QTemporaryDir& workDir() {
     return dir;
 }
 
-// Empties a folder, made if it is not there: every timed run starts alike.
+// Empties a folder, made if it is not there, and waits until the disk has
+// nothing left to do: every timed run starts alike. (Otherwise a run pays for
+// the deletion before it, which a disk mounted with `discard` makes slow.)
 QString emptyFolder(const QString& name) {
     QDir dir(workDir().filePath(name));
     dir.removeRecursively();
     QDir(workDir().path()).mkpath(name);
+    ::sync();
     return dir.path();
 }
 
