@@ -8,6 +8,7 @@ void TGrowthGrid::reset(int32_t width, int32_t height) {
     m_width = width;
     m_height = height;
     m_stride = width + 2 * Border;
+    m_strideReciprocal = reciprocal(m_stride);
     m_toward = {0, -m_stride, 1, m_stride, -1};
     m_use.fill(TUse::Taken);
     for (int32_t row = 0; row < height; ++row)

@@ -29,10 +29,12 @@ public:
     }
     // The cell next to `cell` in direction `dir` (dirNone: the cell itself).
     int toward(int cell, int32_t dir) const { return cell + m_toward[size_t(dir)]; }
-    int32_t rowOf(int cell) const { return cell / m_stride - Border; }
-    int32_t colOf(int cell) const { return cell % m_stride - Border; }
-    // The record number of a cell in the cell list.
-    int indexOf(int cell) const { return rowOf(cell) * m_width + colOf(cell); }
+    int32_t rowOf(int cell) const { return framedRowOf(cell) - Border; }
+    int32_t colOf(int cell) const { return cell - framedRowOf(cell) * m_stride - Border; }
+    // The record number of a cell in the cell list: (row * width) + column.
+    int indexOf(int cell) const {
+        return cell - framedRowOf(cell) * (2 * Border) - Border * (m_width + 1);
+    }
 
     bool isFree(int cell) const { return m_use[size_t(cell)] == TUse::Free; }
     // Both free, tested without a jump between the two.
@@ -47,6 +49,16 @@ public:
     void free(int cell) { m_use[size_t(cell)] = TUse::Free; }
 
 private:
+    // cell / m_stride, by a multiplication: a kept attempt asks it for every
+    // record it writes, and a division costs ten times as much. Exact for any
+    // cell of the grid, since Cells * m_stride stays far below 2^32.
+    int framedRowOf(int cell) const {
+        return int((uint64_t(uint32_t(cell)) * m_strideReciprocal) >> 32);
+    }
+    static constexpr uint64_t reciprocal(int stride) {
+        return ((uint64_t(1) << 32) + uint64_t(stride) - 1) / uint64_t(stride);
+    }
+
     // Not a character type, so that writing it does not make the compiler
     // reload everything else from memory.
     enum class TUse : uint8_t { Free = 0, Taken = 1 };
@@ -55,6 +67,7 @@ private:
     int32_t m_width = 0;
     int32_t m_height = 0;
     int m_stride = MaxStride;
+    uint64_t m_strideReciprocal = reciprocal(MaxStride);
     std::array<int, 5> m_toward{}; // by direction: none, up, right, down, left
 };
 
