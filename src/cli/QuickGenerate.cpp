@@ -4,8 +4,8 @@
 #include "GenerateLimits.h"
 #include "GeneratedText.h"
 #include "OrderedPipeline.h"
-#include "SystemMaker.h"
 #include "model/Limits.h"
+#include "model/MatrixGenerator.h"
 #include "model/RandomSource.h"
 #include "model/SystemCode.h"
 
@@ -14,7 +14,6 @@
 #include <charconv>
 #include <chrono>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace zelvorn::cli {
@@ -166,13 +165,13 @@ int runQuickGenerate(const TQuickGenerate& request, std::FILE* out, std::FILE* e
         std::string Out;
         std::string Err; // the failure that ends the run
     };
-    const auto make = [&](int first, int end, TSystemMaker& maker) {
+    // Nothing is saved, so no records are filled: the counts are the same.
+    const auto make = [&](int first, int end, TMatrixGenerator& generator) {
         TPrinted printed;
         for (int i = first; i < end; ++i) {
             const uint32_t seed = firstSeed + uint32_t(i);
-            maker.Matrix.Settings = settings;
             TMersenneRandom random(seed);
-            const TGenerationResult result = maker.Generator.run(maker.Matrix, random);
+            const TGenerationResult result = generator.run(settings, random);
             if (result.Status != TGenerationStatus::Done) {
                 printed.Err = notGeneratedText(result, settings);
                 break;
@@ -196,11 +195,11 @@ int runQuickGenerate(const TQuickGenerate& request, std::FILE* out, std::FILE* e
     const auto start = std::chrono::steady_clock::now();
     int next = 0;
     {
-        const auto maker = std::make_unique<TSystemMaker>();
+        TMatrixGenerator generator;
         for (; next < request.Count; ++next) {
             if (request.Jobs > 1 && std::chrono::steady_clock::now() - start > Alone)
                 break;
-            if (!print(make(next, next + 1, *maker)))
+            if (!print(make(next, next + 1, generator)))
                 return ExitCannotGenerate;
         }
     }
@@ -212,10 +211,10 @@ int runQuickGenerate(const TQuickGenerate& request, std::FILE* out, std::FILE* e
     const int left = request.Count - next;
     const int perRun = std::clamp(left / (request.Jobs * 8), 1, 64);
     const int runs = (left + perRun - 1) / perRun;
-    TOrderedPipeline<TPrinted, TSystemMaker> pipeline(
-        runs, request.Jobs - 1, [&](int run, TSystemMaker& maker) {
+    TOrderedPipeline<TPrinted, TMatrixGenerator> pipeline(
+        runs, request.Jobs - 1, [&](int run, TMatrixGenerator& generator) {
             const int first = next + run * perRun;
-            return make(first, std::min(request.Count, first + perRun), maker);
+            return make(first, std::min(request.Count, first + perRun), generator);
         });
     for (int run = 0; run < runs; ++run)
         if (!print(pipeline.take()))

@@ -136,8 +136,8 @@ private:
     // when the coin (flipped only where the first two allow) comes up false;
     // otherwise a connector and a pending cell. Whether a side opens is a coin
     // flip the processor cannot foresee, so it decides by data, not by jumps.
-    [[gnu::always_inline]] void growToward(int32_t dir, int step, int32_t nodeType,
-                                           int32_t backDir, int depth) {
+    [[gnu::always_inline]] void growToward(int32_t dir, int step, int32_t nodeType, int32_t backDir,
+                                           int depth) {
         const int node = m_cursor;
         const bool room = (dir != backDir) & CanGrow(node, step);
         const bool open = coinWhen(m_random, room);
@@ -150,9 +150,7 @@ private:
 
     // CanGrowUp, CanGrowRight, CanGrowDown and CanGrowLeft in one: the frame of
     // taken cells stands for the edges of the grid.
-    bool CanGrow(int node, int step) const {
-        return m_grid.areFree(node + step, node + 2 * step);
-    }
+    bool CanGrow(int node, int step) const { return m_grid.areFree(node + step, node + 2 * step); }
 
     bool ResolveAfterSPU() {
         int32_t r = RollDie(m_random);
@@ -319,7 +317,17 @@ TMatrixGenerator::~TMatrixGenerator() = default;
 
 TGenerationResult TMatrixGenerator::run(TMatrix& matrix, TRandomSource& random,
                                         const ProgressPoint& progress) {
-    const TSettings& settings = matrix.Settings;
+    // A copy, so that nothing a progress point does can change the run.
+    const TSettings settings = matrix.Settings;
+    return start(settings, &matrix, random, progress);
+}
+
+TGenerationResult TMatrixGenerator::run(const TSettings& settings, TRandomSource& random) {
+    return start(settings, nullptr, random, {});
+}
+
+TGenerationResult TMatrixGenerator::start(const TSettings& settings, TMatrix* matrix,
+                                          TRandomSource& random, const ProgressPoint& progress) {
     if (!GridSizeLimits.allows(settings.GridWidth) || !GridSizeLimits.allows(settings.GridHeight))
         throw std::out_of_range("a grid of " + std::to_string(settings.GridWidth) + " x " +
                                 std::to_string(settings.GridHeight) + " cells has no records");
@@ -329,15 +337,13 @@ TGenerationResult TMatrixGenerator::run(TMatrix& matrix, TRandomSource& random,
         return result;
     }
     if (auto* mersenne = dynamic_cast<TMersenneRandom*>(&random))
-        return runWith(matrix, *mersenne, progress);
-    return runWith(matrix, random, progress);
+        return runWith(settings, matrix, *mersenne, progress);
+    return runWith(settings, matrix, random, progress);
 }
 
 template <class Source>
-TGenerationResult TMatrixGenerator::runWith(TMatrix& matrix, Source& random,
-                                            const ProgressPoint& progress) {
-    // A copy, so that nothing a progress point does can change the run.
-    const TSettings settings = matrix.Settings;
+TGenerationResult TMatrixGenerator::runWith(const TSettings& settings, TMatrix* matrix,
+                                            Source& random, const ProgressPoint& progress) {
     TWorkspace& work = *m_work;
     if (!m_settled || !work.Grid.fits(settings.GridWidth, settings.GridHeight)) {
         work.Grid.reset(settings.GridWidth, settings.GridHeight);
@@ -350,18 +356,20 @@ TGenerationResult TMatrixGenerator::runWith(TMatrix& matrix, Source& random,
     TGenerationResult result;
     do {
         if (result.Attempts == MaxGenerationAttempts) {
-            // Leave no CPU-less system behind that could pass for a result.
-            matrix.CellList.ClearCells();
-            m_written.clear();
-            m_writtenStamp = matrix.CellList.stamp();
+            if (matrix) {
+                // Leave no CPU-less system behind that could pass for a result.
+                matrix->CellList.ClearCells();
+                m_written.clear();
+                m_writtenStamp = matrix->CellList.stamp();
+            }
             m_settled = true;
             result.Status = TGenerationStatus::GaveUp;
             return result;
         }
         growth.beginAttempt();
         while (growth.FindPendingCell()) {
-            if (progress) {
-                writeAttempt(matrix.CellList, true);
+            if (progress && matrix) {
+                writeAttempt(matrix->CellList, true);
                 progress();
             }
             growth.ResolvePendingCell();
@@ -369,14 +377,18 @@ TGenerationResult TMatrixGenerator::runWith(TMatrix& matrix, Source& random,
         ++result.Attempts;
     } while (!m_state.CpuPlaced);
 
-    writeAttempt(matrix.CellList, false);
     m_settled = true;
+    result.Nodes = m_state.NextNodeNumber - 1;
+    // Without a matrix the records this generator wrote last stay where they
+    // are, and so does the list of them that the next fill erases.
+    if (!matrix)
+        return result;
+    writeAttempt(matrix->CellList, false);
     // The cursor stays on the last pending cell resolved, or the starting SPU.
     const TGrowthGrid& grid = work.Grid;
-    matrix.Cursor.CurRow = grid.rowOf(growth.cursor());
-    matrix.Cursor.CurCol = grid.colOf(growth.cursor());
-    matrix.UpdateCurIndex();
-    result.Nodes = m_state.NextNodeNumber - 1;
+    matrix->Cursor.CurRow = grid.rowOf(growth.cursor());
+    matrix->Cursor.CurCol = grid.colOf(growth.cursor());
+    matrix->UpdateCurIndex();
     return result;
 }
 
@@ -393,7 +405,7 @@ void TMatrixGenerator::writeAttempt(TCellList& cells, bool withPending) {
     m_written.clear();
 
     const TGrowthGrid& grid = m_work->Grid;
-    auto record = [&](int cell) __attribute__((always_inline)) -> TMatrixCell& {
+    auto record = [&](int cell) __attribute__((always_inline))->TMatrixCell& {
         const int index = grid.indexOf(cell);
         m_written.push_back(index);
         return cells[index];

@@ -35,6 +35,9 @@ public:
 
     TGenerationResult run(TMatrix& matrix, TRandomSource& random,
                           const ProgressPoint& progress = {});
+    // The same run, the same draws and counts, with no matrix to fill: for a
+    // caller that keeps nothing of the system but how its making went.
+    TGenerationResult run(const TSettings& settings, TRandomSource& random);
 
     // The state the last attempt left.
     const TGenerationState& state() const { return m_state; }
@@ -43,8 +46,13 @@ private:
     struct TWorkspace;
     template <class Source> class TGrowth;
 
+    // Checks the settings, then runs on the concrete source type.
+    TGenerationResult start(const TSettings& settings, TMatrix* matrix, TRandomSource& random,
+                            const ProgressPoint& progress);
+    // Fills `matrix` unless it is null.
     template <class Source>
-    TGenerationResult runWith(TMatrix& matrix, Source& random, const ProgressPoint& progress);
+    TGenerationResult runWith(const TSettings& settings, TMatrix* matrix, Source& random,
+                              const ProgressPoint& progress);
     // Makes the records show the current attempt: its nodes and connectors, and
     // its pending cells when `withPending`.
     void writeAttempt(TCellList& cells, bool withPending);

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 namespace zelvorn {
 namespace {
@@ -62,11 +63,21 @@ int stepsToSan(const TMatrix& m, int row, int col) {
     int steps = 0;
     while (m.cell(row, col).NodeNumber != 1) {
         switch (m.cell(row, col).BackDir) {
-        case dirUp: row -= 2; break;
-        case dirRight: col += 2; break;
-        case dirDown: row += 2; break;
-        case dirLeft: col -= 2; break;
-        default: ADD_FAILURE() << "broken chain at " << row << "," << col; return -1;
+        case dirUp:
+            row -= 2;
+            break;
+        case dirRight:
+            col += 2;
+            break;
+        case dirDown:
+            row += 2;
+            break;
+        case dirLeft:
+            col -= 2;
+            break;
+        default:
+            ADD_FAILURE() << "broken chain at " << row << "," << col;
+            return -1;
         }
         ++steps;
     }
@@ -180,10 +191,45 @@ TEST(GeneratorRun, ProgressPointChangesNothingButIsReachedOncePerStep) {
         EXPECT_GT(steps, withProgress.Nodes - 2);
 }
 
+TEST(GeneratorRun, WithoutAMatrixMakesTheSameDrawsAndCountsAndLeavesTheNextFillSound) {
+    // One generator takes turns between runs into a matrix and runs without one;
+    // another fills its matrix every time. Draws, counts and state must agree,
+    // and after the last run both matrices must hold the same system.
+    const std::vector<TSettings> settings = {TSettings{30, 30, 15, 0, 4, true, true},
+                                             TSettings{10, 99, 27, 2, 6, false, false},
+                                             TSettings{10, 10, 25, 0, 4, true, true}};
+    TMatrixGenerator turns;
+    TMatrixGenerator filling;
+    TMatrix turnsMatrix;
+    TMatrix fillingMatrix;
+    for (uint32_t seed = 40; seed < 52; ++seed) {
+        const TSettings& s = settings[seed % settings.size()];
+        turnsMatrix.Settings = fillingMatrix.Settings = s;
+        TMersenneRandom a(seed);
+        TMersenneRandom b(seed);
+        const TGenerationResult counted = seed % 2 ? turns.run(s, a) : turns.run(turnsMatrix, a);
+        const TGenerationResult filled = filling.run(fillingMatrix, b);
+        EXPECT_EQ(counted.Status, filled.Status) << seed;
+        EXPECT_EQ(counted.Attempts, filled.Attempts) << seed;
+        EXPECT_EQ(counted.Nodes, filled.Nodes) << seed;
+        EXPECT_TRUE(a == b) << "the same number of draws, seed " << seed;
+        if (filled.Status != TGenerationStatus::Impossible)
+            EXPECT_TRUE(turns.state() == filling.state()) << seed;
+    }
+    TMersenneRandom a(52);
+    TMersenneRandom b(52);
+    turnsMatrix.Settings = fillingMatrix.Settings = settings[0];
+    turns.run(turnsMatrix, a);
+    filling.run(fillingMatrix, b);
+    EXPECT_TRUE(turnsMatrix.CellList == fillingMatrix.CellList);
+    EXPECT_EQ(turnsMatrix.Cursor.CurIndex, fillingMatrix.Cursor.CurIndex);
+}
+
 TEST(GeneratorRun, RefusesAtOnceWhenNoChainCanReachTheMinimum) {
     TMatrixGenerator generator;
     TMatrix matrix;
-    matrix.Settings = TSettings{10, 10, 25, 0, 4, true, true}; // 25 node positions: 24 steps at most
+    matrix.Settings =
+        TSettings{10, 10, 25, 0, 4, true, true}; // 25 node positions: 24 steps at most
     matrix.cell(0, 0).NodeType = ntDS;
     TMersenneRandom random(1);
     const TGenerationResult result = generator.run(matrix, random);
