@@ -3,28 +3,34 @@
 #include "ToolModules.h"
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace {
 
+// The folder of the running tool, from /proc/self/exe (argv[0] where that is
+// missing); "." when it names no folder.
+std::string toolFolder(const char* argv0) {
+    std::string tool(4096, '\0');
+    const ssize_t length = readlink("/proc/self/exe", tool.data(), tool.size());
+    tool = length > 0 && size_t(length) < tool.size() ? tool.substr(0, size_t(length)) : argv0;
+    const size_t slash = tool.rfind('/');
+    return slash == std::string::npos ? "." : slash == 0 ? "/" : tool.substr(0, slash);
+}
+
 // Opens the module that runs the rest of the command line: beside the tool in
-// a build, in the library folder once installed.
+// a build, in the library folder once installed. (Plain POSIX calls: the C++
+// file-system library alone would add a tenth of `generate`'s start-up.)
 int runModule(const char* fileName, const char* entryName, int argc, char* argv[]) {
-    std::error_code error;
-    std::filesystem::path tool = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        tool = argv[0];
-    const std::filesystem::path folder = tool.parent_path();
-    for (const std::filesystem::path& module :
-         {folder / fileName, folder / ZELVORN_CLI_MODULE_DIR / fileName}) {
-        if (!std::filesystem::exists(module, error))
+    const std::string folder = toolFolder(argv[0]);
+    const std::string installed = folder + "/" + ZELVORN_CLI_MODULE_DIR;
+    for (const std::string& module : {folder + "/" + fileName, installed + "/" + fileName}) {
+        if (access(module.c_str(), F_OK) != 0)
             continue;
         void* handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
         const auto entry =
@@ -37,7 +43,7 @@ int runModule(const char* fileName, const char* entryName, int argc, char* argv[
         return entry(&argc, argv);
     }
     std::fprintf(stderr, "zelvorn-cli: cannot find %s beside %s or in %s\n", fileName,
-                 folder.c_str(), (folder / ZELVORN_CLI_MODULE_DIR).lexically_normal().c_str());
+                 folder.c_str(), installed.c_str());
     return zelvorn::cli::ExitFileError;
 }
 

@@ -6,6 +6,7 @@
 #include "OrderedPipeline.h"
 #include "model/Limits.h"
 #include "model/MatrixGenerator.h"
+#include "model/MersenneBlock.h"
 #include "model/RandomSource.h"
 #include "model/SystemCode.h"
 
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zelvorn::cli {
 
@@ -168,9 +170,11 @@ int runQuickGenerate(const TQuickGenerate& request, std::FILE* out, std::FILE* e
     // Nothing is saved, so no records are filled: the counts are the same.
     const auto make = [&](int first, int end, TMatrixGenerator& generator) {
         TPrinted printed;
+        std::vector<TMersenneRandom> sources =
+            TMersenneRandom::consecutive(firstSeed + uint32_t(first), end - first);
         for (int i = first; i < end; ++i) {
             const uint32_t seed = firstSeed + uint32_t(i);
-            TMersenneRandom random(seed);
+            TMersenneRandom& random = sources[size_t(i - first)];
             const TGenerationResult result = generator.run(settings, random);
             if (result.Status != TGenerationStatus::Done) {
                 printed.Err = notGeneratedText(result, settings);
@@ -196,11 +200,13 @@ int runQuickGenerate(const TQuickGenerate& request, std::FILE* out, std::FILE* e
     int next = 0;
     {
         TMatrixGenerator generator;
-        for (; next < request.Count; ++next) {
+        while (next < request.Count) {
             if (request.Jobs > 1 && std::chrono::steady_clock::now() - start > Alone)
                 break;
-            if (!print(make(next, next + 1, generator)))
+            const int end = std::min(request.Count, next + mersenne::SeedLanes);
+            if (!print(make(next, end, generator)))
                 return ExitCannotGenerate;
+            next = end;
         }
     }
     if (next == request.Count)

@@ -77,6 +77,19 @@ template <int N>
 
 } // namespace
 
+void seedLanes(uint32_t first, uint32_t* const* states) {
+    using TLanes = uint32_t __attribute__((vector_size(4 * SeedLanes)));
+    TLanes x;
+    for (int lane = 0; lane < SeedLanes; ++lane)
+        x[lane] = first + uint32_t(lane);
+    for (int i = 0; i < BlockWords; ++i) {
+        if (i > 0)
+            x = 1812433253u * (x ^ (x >> 30)) + uint32_t(i);
+        for (int lane = 0; lane < SeedLanes; ++lane)
+            states[lane][i] = x[lane];
+    }
+}
+
 void twistAndTemperFour(uint32_t* state, uint32_t* block) { twistAndTemperBy<4>(state, block); }
 
 #if defined(__GNUC__) && defined(__x86_64__)

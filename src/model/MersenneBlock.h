@@ -8,6 +8,11 @@ namespace zelvorn::mersenne {
 
 inline constexpr int BlockWords = 624;
 
+// The seeding of std::mt19937 for the seeds first, first + 1, ... side by side,
+// one lane each, into states[0 .. SeedLanes - 1] (BlockWords words each).
+inline constexpr int SeedLanes = 8;
+void seedLanes(uint32_t first, uint32_t* const* states);
+
 // With the widest vectors the machine has.
 void twistAndTemper(uint32_t* state, uint32_t* block);
 

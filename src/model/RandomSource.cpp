@@ -2,6 +2,7 @@
 
 #include "MersenneBlock.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace zelvorn {
@@ -18,8 +19,29 @@ void TMersenneRandom::reseed(uint32_t seed) {
         const uint32_t previous = m_state[size_t(i - 1)];
         m_state[size_t(i)] = 1812433253u * (previous ^ (previous >> 30)) + uint32_t(i);
     }
+    startBlock();
+}
+
+void TMersenneRandom::startBlock() {
     m_block.fill(0);
     m_next = BlockSize;
+}
+
+std::vector<TMersenneRandom> TMersenneRandom::consecutive(uint32_t first, int count) {
+    std::vector<TMersenneRandom> sources;
+    sources.reserve(size_t(std::max(count, 0)));
+    TMersenneRandom lanes[mersenne::SeedLanes];
+    for (int done = 0; done < count; done += mersenne::SeedLanes) {
+        std::array<uint32_t*, mersenne::SeedLanes> states;
+        for (int lane = 0; lane < mersenne::SeedLanes; ++lane)
+            states[size_t(lane)] = lanes[lane].m_state.data();
+        mersenne::seedLanes(first + uint32_t(done), states.data());
+        for (int lane = 0; lane < mersenne::SeedLanes && done + lane < count; ++lane) {
+            sources.push_back(lanes[lane]);
+            sources.back().startBlock();
+        }
+    }
+    return sources;
 }
 
 void TMersenneRandom::refill() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace zelvorn {
 
@@ -51,6 +52,12 @@ class TMersenneRandom final : public TRandomSource {
 public:
     explicit TMersenneRandom(uint32_t seed);
 
+    // The sources of the seeds first, first + 1, ..., first + count - 1, the same
+    // as made one by one, but seeded several at a time: one seed's seeding is a
+    // chain of multiplications, each waiting for the one before, which leaves
+    // the processor mostly idle.
+    static std::vector<TMersenneRandom> consecutive(uint32_t first, int count);
+
     void reseed(uint32_t seed) override;
 
     [[gnu::always_inline]] int32_t Random(int32_t n) override {
@@ -84,6 +91,10 @@ public:
 
 private:
     static constexpr int BlockSize = 624;
+
+    TMersenneRandom() = default; // seeded by consecutive()
+    // Ready to draw from the state just seeded.
+    void startBlock();
 
     void refill();
 

@@ -213,8 +213,9 @@ TEST(GeneratorRun, WithoutAMatrixMakesTheSameDrawsAndCountsAndLeavesTheNextFillS
         EXPECT_EQ(counted.Attempts, filled.Attempts) << seed;
         EXPECT_EQ(counted.Nodes, filled.Nodes) << seed;
         EXPECT_TRUE(a == b) << "the same number of draws, seed " << seed;
-        if (filled.Status != TGenerationStatus::Impossible)
+        if (filled.Status != TGenerationStatus::Impossible) {
             EXPECT_TRUE(turns.state() == filling.state()) << seed;
+        }
     }
     TMersenneRandom a(52);
     TMersenneRandom b(52);

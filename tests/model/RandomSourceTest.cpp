@@ -1,10 +1,12 @@
-#include "model/MersenneBlock.h"
 #include "model/RandomSource.h"
+#include "model/MersenneBlock.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace zelvorn {
 namespace {
@@ -31,8 +33,8 @@ TEST(MersenneRandom, BlockPathsAgree) {
         std::array<uint32_t, mersenne::BlockWords> block{};
         four[0] = seed;
         for (int i = 1; i < mersenne::BlockWords; ++i)
-            four[size_t(i)] = 1812433253u * (four[size_t(i - 1)] ^ (four[size_t(i - 1)] >> 30)) +
-                              uint32_t(i);
+            four[size_t(i)] =
+                1812433253u * (four[size_t(i - 1)] ^ (four[size_t(i - 1)] >> 30)) + uint32_t(i);
         eight = four;
         for (int round = 0; round < 3; ++round) {
             mersenne::twistAndTemperFour(four.data(), block.data());
@@ -79,6 +81,24 @@ TEST(MersenneRandom, SeedingAnewStartsTheSequenceOfThatSeed) {
             for (int i = 0; i < 2 * 624 + 3; ++i)
                 ASSERT_EQ(random.next(), expected())
                     << "after " << drawn << " draws, seed " << seed << " draw " << i;
+        }
+    }
+}
+
+// Sources seeded side by side give each seed's own sequence, however many are
+// asked for and wherever the seeds wrap around.
+TEST(MersenneRandom, ConsecutiveSourcesAreThoseOfTheirSeeds) {
+    for (const auto& [first, count] : std::vector<std::pair<uint32_t, int>>{
+             {5000, 1}, {5000, 8}, {1, 13}, {0xFFFFFFFAu, 11}, {9, 0}}) {
+        const std::vector<TMersenneRandom> sources = TMersenneRandom::consecutive(first, count);
+        ASSERT_EQ(sources.size(), size_t(count));
+        for (int i = 0; i < count; ++i) {
+            const uint32_t seed = first + uint32_t(i);
+            TMersenneRandom source = sources[size_t(i)];
+            EXPECT_TRUE(source == TMersenneRandom(seed)) << seed;
+            std::mt19937 expected(seed);
+            for (int draw = 0; draw < 624 + 5; ++draw)
+                ASSERT_EQ(source.next(), expected()) << "seed " << seed << " draw " << draw;
         }
     }
 }
