@@ -1,26 +1,23 @@
 #pragma once
 
 #include "GenerateLimits.h"
-#include "model/Settings.h"
+#include "QuickGenerate.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
-#include <cstdint>
 #include <optional>
 
 namespace zelvorn::cli {
 
-// What `zelvorn-cli generate` was asked to do, checked against the model's limits.
-struct TGenerateOptions {
-    TSettings Settings;
-    std::optional<uint32_t> Seed; // none: take one from the clock and print it
-    int Count = 1;
+// What `zelvorn-cli generate` was asked to do, checked against the model's
+// limits: what the quick lane runs, and where the systems are saved. Jobs are
+// the threads that make systems while the ones before are saved.
+struct TGenerateOptions : TQuickGenerate {
     QString OutFile;  // one system saved here, or
     QString OutDir;   // each as system-<seed>.mat here, or neither: none saved
     bool Ltg = false; // an .ltg beside each saved .mat
-    int Jobs = 1;     // threads that make systems while the ones before are saved
 };
 
 // The command line read: options to run with, or the exit status of a command
