@@ -99,22 +99,10 @@ TChildRun runTool(const std::vector<std::string>& arguments) {
 }
 
 std::vector<std::string> batchCommand(const QString& folder, int jobs) {
-    return {ZELVORN_CLI_PATH,
-            "generate",
-            "--seed",
-            std::to_string(FirstSeed),
-            "--count",
-            std::to_string(systems()),
-            "--width",
-            "99",
-            "--height",
-            "99",
-            "--min-steps",
-            "49",
-            "--out-dir",
-            folder.toStdString(),
-            "--ltg",
-            "--jobs",
+    return {ZELVORN_CLI_PATH, "generate",       "--seed",    std::to_string(FirstSeed),
+            "--count",        std::to_string(systems()),    "--width",   "99",
+            "--height",       "99",             "--min-steps", "49",
+            "--out-dir",      folder.toStdString(),         "--ltg",     "--jobs",
             std::to_string(jobs)};
 }
 
@@ -126,8 +114,7 @@ const std::vector<std::pair<QString, QByteArray>>& batchFiles() {
         const QDir folder(workDir().filePath("made"));
         for (int i = 0; i < systems(); ++i) {
             for (const char* extension : {".mat", ".ltg"}) {
-                const QString name =
-                    QString("system-%1%2").arg(FirstSeed + uint32_t(i)).arg(extension);
+                const QString name = QString("system-%1%2").arg(FirstSeed + uint32_t(i)).arg(extension);
                 QFile file(folder.filePath(name));
                 if (file.open(QIODevice::ReadOnly))
                     made.emplace_back(name, file.readAll());
@@ -199,10 +186,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.aggregate_name == "median" && !run.error_occurred)
-                m_medians.emplace_back(
-                    run.run_name.function_name +
-                        (run.run_name.args.empty() ? "" : "/" + run.run_name.args),
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
+                m_medians.emplace_back(run.run_name.function_name +
+                                       (run.run_name.args.empty() ? "" : "/" + run.run_name.args),
+                                       run.GetAdjustedRealTime() /
+                                           benchmark::GetTimeUnitMultiplier(run.time_unit));
     }
 
     void Finalize() override {
@@ -229,8 +216,13 @@ private:
 
 } // namespace
 
-BENCHMARK(BM_Batch)->ArgName("jobs")->Arg(1)->Arg(2)->UseManualTime()->Iterations(1)->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_Batch)
+    ->ArgName("jobs")
+    ->Arg(1)
+    ->Arg(2)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Floor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

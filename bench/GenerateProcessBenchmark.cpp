@@ -43,17 +43,17 @@ const std::vector<TCase>& cases() {
 }
 
 std::vector<std::string> toolCommand(const TCase& c) {
-    return {ZELVORN_CLI_PATH, "generate",
-            "--seed",         std::to_string(FirstSeed),
-            "--count",        std::to_string(Seeds),
-            "--width",        std::to_string(c.width),
-            "--height",       std::to_string(c.height),
-            "--min-steps",    std::to_string(c.minSteps)};
+    return {ZELVORN_CLI_PATH,        "generate",
+            "--seed",                std::to_string(FirstSeed),
+            "--count",               std::to_string(Seeds),
+            "--width",               std::to_string(c.width),
+            "--height",              std::to_string(c.height),
+            "--min-steps",           std::to_string(c.minSteps)};
 }
 
 std::vector<std::string> literalCommand(const TCase& c) {
-    return {LITERAL_GENERATE_PATH,   std::to_string(FirstSeed), std::to_string(Seeds),
-            std::to_string(c.width), std::to_string(c.height),  std::to_string(c.minSteps)};
+    return {LITERAL_GENERATE_PATH, std::to_string(FirstSeed), std::to_string(Seeds),
+            std::to_string(c.width), std::to_string(c.height), std::to_string(c.minSteps)};
 }
 
 struct TChildRun {

@@ -55,9 +55,9 @@ template <typename Generator> void runSeeds(benchmark::State& state, const TCase
         benchmark::DoNotOptimize(std::as_const(matrix).CellList[0]);
     }
     state.counters["attempts"] = double(attempts);
-    state.counters["us_per_attempt"] =
-        benchmark::Counter(double(attempts) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["us_per_attempt"] = benchmark::Counter(
+        double(attempts) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
+                                     benchmark::Counter::kInvert);
 }
 
 // Collects the medians while the console reporter prints as usual, then prints
@@ -75,8 +75,8 @@ public:
             if (slash == std::string::npos || attempts == run.counters.end() ||
                 attempts->second.value <= 0)
                 continue;
-            const double seconds =
-                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            const double seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(
+                                                                  run.time_unit);
             m_medians[name.substr(slash + 1)][name.substr(0, slash)] =
                 seconds / attempts->second.value * 1e6;
         }
@@ -104,9 +104,8 @@ private:
 
 int main(int argc, char** argv) {
     for (const TCase& c : cases()) {
-        benchmark::RegisterBenchmark(
-            ("Generator/" + std::string(c.name)).c_str(),
-            [&c](benchmark::State& s) { runSeeds<TMatrixGenerator>(s, c); })
+        benchmark::RegisterBenchmark(("Generator/" + std::string(c.name)).c_str(),
+                                     [&c](benchmark::State& s) { runSeeds<TMatrixGenerator>(s, c); })
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5);
         benchmark::RegisterBenchmark(

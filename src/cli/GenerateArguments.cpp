@@ -148,7 +148,8 @@ public:
         const TSystemCodeReading reading =
             readSystemCode(m_parser.value("system-code").toStdString());
         if (!reading.Code) {
-            refuse(ExitUsage) << "--system-code: " << QString::fromStdString(reading.Error) << "\n";
+            refuse(ExitUsage) << "--system-code: " << QString::fromStdString(reading.Error)
+                              << "\n";
             return false;
         }
         options.Settings = reading.Code->Settings;

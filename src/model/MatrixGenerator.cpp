@@ -136,8 +136,8 @@ private:
     // when the coin (flipped only where the first two allow) comes up false;
     // otherwise a connector and a pending cell. Whether a side opens is a coin
     // flip the processor cannot foresee, so it decides by data, not by jumps.
-    [[gnu::always_inline]] void growToward(int32_t dir, int step, int32_t nodeType, int32_t backDir,
-                                           int depth) {
+    [[gnu::always_inline]] void growToward(int32_t dir, int step, int32_t nodeType,
+                                           int32_t backDir, int depth) {
         const int node = m_cursor;
         const bool room = (dir != backDir) & CanGrow(node, step);
         const bool open = coinWhen(m_random, room);
@@ -150,7 +150,9 @@ private:
 
     // CanGrowUp, CanGrowRight, CanGrowDown and CanGrowLeft in one: the frame of
     // taken cells stands for the edges of the grid.
-    bool CanGrow(int node, int step) const { return m_grid.areFree(node + step, node + 2 * step); }
+    bool CanGrow(int node, int step) const {
+        return m_grid.areFree(node + step, node + 2 * step);
+    }
 
     bool ResolveAfterSPU() {
         int32_t r = RollDie(m_random);
@@ -405,7 +407,7 @@ void TMatrixGenerator::writeAttempt(TCellList& cells, bool withPending) {
     m_written.clear();
 
     const TGrowthGrid& grid = m_work->Grid;
-    auto record = [&](int cell) __attribute__((always_inline))->TMatrixCell& {
+    auto record = [&](int cell) __attribute__((always_inline)) -> TMatrixCell& {
         const int index = grid.indexOf(cell);
         m_written.push_back(index);
         return cells[index];

@@ -63,21 +63,11 @@ int stepsToSan(const TMatrix& m, int row, int col) {
     int steps = 0;
     while (m.cell(row, col).NodeNumber != 1) {
         switch (m.cell(row, col).BackDir) {
-        case dirUp:
-            row -= 2;
-            break;
-        case dirRight:
-            col += 2;
-            break;
-        case dirDown:
-            row += 2;
-            break;
-        case dirLeft:
-            col -= 2;
-            break;
-        default:
-            ADD_FAILURE() << "broken chain at " << row << "," << col;
-            return -1;
+        case dirUp: row -= 2; break;
+        case dirRight: col += 2; break;
+        case dirDown: row += 2; break;
+        case dirLeft: col -= 2; break;
+        default: ADD_FAILURE() << "broken chain at " << row << "," << col; return -1;
         }
         ++steps;
     }
@@ -229,8 +219,7 @@ TEST(GeneratorRun, WithoutAMatrixMakesTheSameDrawsAndCountsAndLeavesTheNextFillS
 TEST(GeneratorRun, RefusesAtOnceWhenNoChainCanReachTheMinimum) {
     TMatrixGenerator generator;
     TMatrix matrix;
-    matrix.Settings =
-        TSettings{10, 10, 25, 0, 4, true, true}; // 25 node positions: 24 steps at most
+    matrix.Settings = TSettings{10, 10, 25, 0, 4, true, true}; // 25 node positions: 24 steps at most
     matrix.cell(0, 0).NodeType = ntDS;
     TMersenneRandom random(1);
     const TGenerationResult result = generator.run(matrix, random);

@@ -1,5 +1,5 @@
-#include "model/RandomSource.h"
 #include "model/MersenneBlock.h"
+#include "model/RandomSource.h"
 
 #include <gtest/gtest.h>
 
@@ -33,8 +33,8 @@ TEST(MersenneRandom, BlockPathsAgree) {
         std::array<uint32_t, mersenne::BlockWords> block{};
         four[0] = seed;
         for (int i = 1; i < mersenne::BlockWords; ++i)
-            four[size_t(i)] =
-                1812433253u * (four[size_t(i - 1)] ^ (four[size_t(i - 1)] >> 30)) + uint32_t(i);
+            four[size_t(i)] = 1812433253u * (four[size_t(i - 1)] ^ (four[size_t(i - 1)] >> 30)) +
+                              uint32_t(i);
         eight = four;
         for (int round = 0; round < 3; ++round) {
             mersenne::twistAndTemperFour(four.data(), block.data());
