@@ -1,10 +1,11 @@
+// GCC notes that eight-word vectors pass differently without AVX; they are
+// never passed, since everything that handles them is inlined (the seeding
+// step in the header included).
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 #include "MersenneBlock.h"
 
 #include <cstring>
-
-// GCC notes that eight-word vectors pass differently without AVX; they are
-// never passed, since everything that handles them is inlined.
-#pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace zelvorn::mersenne {
 
@@ -84,7 +85,7 @@ void seedLanes(uint32_t first, uint32_t* const* states) {
         x[lane] = first + uint32_t(lane);
     for (int i = 0; i < BlockWords; ++i) {
         if (i > 0)
-            x = 1812433253u * (x ^ (x >> 30)) + uint32_t(i);
+            x = seedStep(x, uint32_t(i));
         for (int lane = 0; lane < SeedLanes; ++lane)
             states[lane][i] = x[lane];
     }

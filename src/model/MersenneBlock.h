@@ -8,6 +8,12 @@ namespace zelvorn::mersenne {
 
 inline constexpr int BlockWords = 624;
 
+// One step of std::mt19937's seeding, word i from word i - 1: for one seed, or
+// for several side by side in a vector.
+template <class T> [[gnu::always_inline]] inline T seedStep(T previous, uint32_t i) {
+    return 1812433253u * (previous ^ (previous >> 30)) + i;
+}
+
 // The seeding of std::mt19937 for the seeds first, first + 1, ... side by side,
 // one lane each, into states[0 .. SeedLanes - 1] (BlockWords words each).
 inline constexpr int SeedLanes = 8;

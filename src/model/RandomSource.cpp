@@ -15,10 +15,8 @@ void TMersenneRandom::reseed(uint32_t seed) {
     static_assert(BlockSize == mersenne::BlockWords);
     // The seeding of std::mt19937.
     m_state[0] = seed;
-    for (int i = 1; i < BlockSize; ++i) {
-        const uint32_t previous = m_state[size_t(i - 1)];
-        m_state[size_t(i)] = 1812433253u * (previous ^ (previous >> 30)) + uint32_t(i);
-    }
+    for (int i = 1; i < BlockSize; ++i)
+        m_state[size_t(i)] = mersenne::seedStep(m_state[size_t(i - 1)], uint32_t(i));
     startBlock();
 }
 
