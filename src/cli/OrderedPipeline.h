@@ -24,7 +24,7 @@ namespace zelvorn::cli {
 // depends on its index only, so what is handed out is the same whatever the
 // number of threads. At most a few items per thread wait to be taken, which
 // bounds the memory a long batch holds. `Maker` is what a thread makes its
-// items with (a generator and its records), one per thread.
+// items with (a generator, and the records it fills), one per thread.
 template <typename Item, typename Maker> class TOrderedPipeline {
 public:
     using TMake = std::function<Item(int index, Maker& maker)>;

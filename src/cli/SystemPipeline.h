@@ -2,9 +2,10 @@
 
 #include "GenerateOptions.h"
 #include "OrderedPipeline.h"
-#include "SystemMaker.h"
 #include "files/LtgExport.h"
 #include "model/GenerationResult.h"
+#include "model/Matrix.h"
+#include "model/MatrixGenerator.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,6 +26,13 @@ struct TPreparedSystem {
     QString MatRefusal; // why there is no .mat to save, when the encoder refused
     std::optional<TLtgText> Ltg;
     std::vector<std::pair<TLtgWarning, int32_t>> LtgWarnings; // met while exporting, in order
+};
+
+// A generator and the records it fills, for one thread the whole batch long:
+// 10,000 records, so made once per thread and kept on the heap.
+struct TSystemMaker {
+    TMatrixGenerator Generator;
+    TMatrix Matrix;
 };
 
 // The systems of a batch in seed order, made and encoded on `jobs` threads while
