@@ -5,15 +5,19 @@
 // both locks on), except for one heavy case with drifting Orange codes, whose
 // nodes roll ICE and files.
 //
-// Each benchmark reports its time per attempt; after the runs a summary gives
-// the medians of both generators per setting and their ratio.
+// Each benchmark reports its time per attempt, the seeding of each seed's
+// source included; after the runs a summary gives the medians of both
+// generators per setting and their ratio.
 #include "LiteralGenerator.h"
 #include "model/MatrixGenerator.h"
+#include "model/MersenneBlock.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,12 +47,19 @@ template <typename Generator> void runSeeds(benchmark::State& state, const TCase
     Generator generator;
     TMatrix matrix;
     matrix.Settings = c.settings;
+    // Consecutive seeds' sources are seeded side by side, a few at a time, as
+    // zelvorn-cli seeds them.
+    std::vector<TMersenneRandom> sources = TMersenneRandom::consecutive(0, mersenne::SeedLanes);
+    const uint32_t end = c.firstSeed + c.seeds;
     int64_t attempts = 0;
     for (auto _ : state) {
         attempts = 0;
-        for (uint32_t seed = c.firstSeed; seed < c.firstSeed + c.seeds; ++seed) {
-            TMersenneRandom random(seed);
-            attempts += generator.run(matrix, random).Attempts;
+        for (uint32_t seed = c.firstSeed; seed < end; seed += uint32_t(sources.size())) {
+            const auto group =
+                std::span(sources).first(std::min<size_t>(sources.size(), end - seed));
+            TMersenneRandom::reseedConsecutive(seed, group);
+            for (TMersenneRandom& random : group)
+                attempts += generator.run(matrix, random).Attempts;
         }
         // Read through a const list: a non-const access counts as an edit, after
         // which the next run must clear every record instead of its own.

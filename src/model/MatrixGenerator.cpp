@@ -28,20 +28,25 @@ int32_t connectorToward(int32_t dir) {
     return dir == dirUp || dir == dirDown ? ntVertConnector : ntHorzConnector;
 }
 
-// Empties a record that was empty before generation wrote it: the fields a
-// node, connector or pending cell gets and the files it was given. Those lie in
-// one or two of the four cache lines a whole record spans.
-void eraseGenerated(TMatrixCell& cell) {
-    const int files = std::min(cell.FileCount, FilesPerCell);
+// Empty a record that was empty before generation wrote it, from what was
+// written there rather than from what the record holds: reading first would
+// wait for each record to come in from the cache. A connector or a pending cell
+// holds only a few fields at the head of its record.
+void eraseLink(TMatrixCell& cell) {
+    cell.NodeType = ntEmpty;
+    cell.NodeNumber = 0;
+    cell.ParentType = 0;
+    cell.BackDir = dirNone;
+}
+
+// A node also has its rolls and the files it was given.
+void eraseNode(TMatrixCell& cell, int files) {
+    eraseLink(cell);
     for (int i = 0; i < files; ++i) {
         cell.FileValue[size_t(i)] = 0;
         cell.FileSize[size_t(i)] = 0;
         cell.FileName[size_t(i)].clear();
     }
-    cell.NodeType = ntEmpty;
-    cell.NodeNumber = 0;
-    cell.ParentType = 0;
-    cell.BackDir = dirNone;
     cell.FileCount = 0;
     cell.IceType = 0;
     cell.IceRating = 0;
@@ -312,7 +317,8 @@ private:
 };
 
 TMatrixGenerator::TMatrixGenerator() : m_work(std::make_unique<TWorkspace>()) {
-    m_written.reserve(2 * CellCount);
+    m_writtenLinks.reserve(2 * CellCount);
+    m_writtenNodes.reserve(TNodeLog::MaxNodes);
 }
 
 TMatrixGenerator::~TMatrixGenerator() = default;
@@ -361,7 +367,8 @@ TGenerationResult TMatrixGenerator::runWith(const TSettings& settings, TMatrix* 
             if (matrix) {
                 // Leave no CPU-less system behind that could pass for a result.
                 matrix->CellList.ClearCells();
-                m_written.clear();
+                m_writtenLinks.clear();
+                m_writtenNodes.clear();
                 m_writtenStamp = matrix->CellList.stamp();
             }
             m_settled = true;
@@ -398,31 +405,40 @@ void TMatrixGenerator::writeAttempt(TCellList& cells, bool withPending) {
     // Only records this generator wrote need clearing, unless someone else has
     // had the list since (an edit, a file read, another generator); none when
     // the list is new.
-    if (cells.stamp() == m_writtenStamp) {
-        for (int index : m_written)
-            eraseGenerated(cells[index]);
-    } else if (!cells.knownEmpty()) {
+    const bool ownWrites = cells.stamp() == m_writtenStamp;
+    if (!ownWrites && !cells.knownEmpty())
         cells.ClearCells();
+    // One access for all the records, which counts as one edit of the list:
+    // counting each would chain every record's writes to the one before.
+    TMatrixCell* const records = &cells[0];
+    if (ownWrites) {
+        for (int index : m_writtenLinks)
+            eraseLink(records[index]);
+        for (const TWrittenNode& node : m_writtenNodes)
+            eraseNode(records[node.Index], node.Files);
     }
-    m_written.clear();
+    m_writtenLinks.clear();
+    m_writtenNodes.clear();
 
     const TGrowthGrid& grid = m_work->Grid;
-    auto record = [&](int cell) __attribute__((always_inline)) -> TMatrixCell& {
+    auto link = [&](int cell) __attribute__((always_inline)) -> TMatrixCell& {
         const int index = grid.indexOf(cell);
-        m_written.push_back(index);
-        return cells[index];
+        m_writtenLinks.push_back(index);
+        return records[index];
     };
     // The connector between a cell and the node it was grown from.
     auto connector = [&](int cell, int32_t backDir) {
-        TMatrixCell& link = record(grid.toward(cell, backDir));
-        link.NodeType = connectorToward(backDir);
-        link.NodeNumber = -1;
+        TMatrixCell& written = link(grid.toward(cell, backDir));
+        written.NodeType = connectorToward(backDir);
+        written.NodeNumber = -1;
     };
 
     const TNodeLog& nodes = m_work->Nodes;
     for (int i = 0; i < nodes.count(); ++i) {
         const TNodeEntry& node = nodes[i];
-        TMatrixCell& cell = record(node.Cell);
+        const int index = grid.indexOf(node.Cell);
+        m_writtenNodes.push_back({index, node.Files.Count});
+        TMatrixCell& cell = records[index];
         cell.NodeType = node.NodeType;
         cell.NodeNumber = node.NodeNumber;
         cell.ParentType = node.ParentType;
@@ -437,7 +453,7 @@ void TMatrixGenerator::writeAttempt(TCellList& cells, bool withPending) {
     }
     if (withPending) {
         m_work->Pending.forEach([&](int cell, const TPendingCells::TPending& pending) {
-            TMatrixCell& marked = record(cell);
+            TMatrixCell& marked = link(cell);
             marked.NodeType = ntPending;
             marked.ParentType = pending.ParentType;
             marked.BackDir = pending.BackDir;

@@ -59,8 +59,14 @@ private:
 
     std::unique_ptr<TWorkspace> m_work;
     TGenerationState m_state;
-    // Records written into the list by the last write, and the list's stamp then.
-    std::vector<int> m_written;
+    // Records written into the list by the last write, and the list's stamp
+    // then: connectors and pending cells, and nodes with their file counts.
+    struct TWrittenNode {
+        int Index = 0;
+        int Files = 0;
+    };
+    std::vector<int> m_writtenLinks;
+    std::vector<TWrittenNode> m_writtenNodes;
     TCellList::TStamp m_writtenStamp;
     // False while a run is under way: a run that threw leaves the workspace dirty.
     bool m_settled = false;

@@ -26,6 +26,9 @@ template <> struct TWordVector<4> {
 template <> struct TWordVector<8> {
     using Type = uint32_t __attribute__((vector_size(32)));
 };
+template <> struct TWordVector<16> {
+    using Type = uint32_t __attribute__((vector_size(64)));
+};
 template <int N> using TWords = typename TWordVector<N>::Type;
 
 template <int N> [[gnu::always_inline]] inline TWords<N> load(const uint32_t* words) {
@@ -78,16 +81,53 @@ template <int N>
 
 } // namespace
 
-void seedLanes(uint32_t first, uint32_t* const* states) {
-    using TLanes = uint32_t __attribute__((vector_size(4 * SeedLanes)));
+// Eight steps of the eight lanes, one step per row, turned into eight runs of
+// one lane's words each: the shuffles cost less than storing word by word.
+template <class TLanes>
+[[gnu::always_inline]] inline void transpose(TLanes (&rows)[SeedLanes]) {
+    using TMask = TLanes;
+    constexpr TMask Low32 = {0, 8, 1, 9, 4, 12, 5, 13};
+    constexpr TMask High32 = {2, 10, 3, 11, 6, 14, 7, 15};
+    constexpr TMask Low64 = {0, 1, 8, 9, 4, 5, 12, 13};
+    constexpr TMask High64 = {2, 3, 10, 11, 6, 7, 14, 15};
+    constexpr TMask Low128 = {0, 1, 2, 3, 8, 9, 10, 11};
+    constexpr TMask High128 = {4, 5, 6, 7, 12, 13, 14, 15};
+    TLanes a[SeedLanes];
+    TLanes b[SeedLanes];
+    for (int k = 0; k < SeedLanes; k += 2) {
+        a[k] = __builtin_shuffle(rows[k], rows[k + 1], Low32);
+        a[k + 1] = __builtin_shuffle(rows[k], rows[k + 1], High32);
+    }
+    for (int k = 0; k < SeedLanes; k += 4) {
+        b[k] = __builtin_shuffle(a[k], a[k + 2], Low64);
+        b[k + 1] = __builtin_shuffle(a[k], a[k + 2], High64);
+        b[k + 2] = __builtin_shuffle(a[k + 1], a[k + 3], Low64);
+        b[k + 3] = __builtin_shuffle(a[k + 1], a[k + 3], High64);
+    }
+    for (int k = 0; k < 4; ++k) {
+        rows[k] = __builtin_shuffle(b[k], b[k + 4], Low128);
+        rows[k + 4] = __builtin_shuffle(b[k], b[k + 4], High128);
+    }
+}
+
+using TSeedLanes = uint32_t __attribute__((vector_size(4 * SeedLanes)));
+
+template <class TLanes>
+[[gnu::always_inline]] inline void seedLanesBy(uint32_t first, uint32_t* const* states) {
+    static_assert(BlockWords % SeedLanes == 0 && sizeof(TLanes) == 4 * SeedLanes);
     TLanes x;
     for (int lane = 0; lane < SeedLanes; ++lane)
         x[lane] = first + uint32_t(lane);
-    for (int i = 0; i < BlockWords; ++i) {
-        if (i > 0)
-            x = seedStep(x, uint32_t(i));
+    TLanes rows[SeedLanes];
+    for (int i = 0; i < BlockWords; i += SeedLanes) {
+        for (int k = 0; k < SeedLanes; ++k) {
+            if (i + k > 0)
+                x = seedStep(x, uint32_t(i + k));
+            rows[k] = x;
+        }
+        transpose(rows);
         for (int lane = 0; lane < SeedLanes; ++lane)
-            states[lane][i] = x[lane];
+            std::memcpy(states[lane] + i, &rows[lane], sizeof rows[lane]);
     }
 }
 
@@ -102,13 +142,48 @@ bool hasEightWordPath() {
 __attribute__((target("avx2"))) void twistAndTemperEight(uint32_t* state, uint32_t* block) {
     twistAndTemperBy<8>(state, block);
 }
+
+bool hasSixteenWordPath() {
+    static const bool avx512 = __builtin_cpu_supports("avx512f");
+    return avx512;
+}
+
+__attribute__((target("avx512f"))) void twistAndTemperSixteen(uint32_t* state, uint32_t* block) {
+    twistAndTemperBy<16>(state, block);
+}
+
+namespace {
+__attribute__((target("avx2"))) void seedLanesEight(uint32_t first, uint32_t* const* states) {
+    seedLanesBy<TSeedLanes>(first, states);
+}
+} // namespace
 #else
 bool hasEightWordPath() { return false; }
 void twistAndTemperEight(uint32_t* state, uint32_t* block) { twistAndTemperBy<4>(state, block); }
+bool hasSixteenWordPath() { return false; }
+void twistAndTemperSixteen(uint32_t* state, uint32_t* block) { twistAndTemperBy<4>(state, block); }
+namespace {
+void seedLanesEight(uint32_t first, uint32_t* const* states) {
+    seedLanesBy<TSeedLanes>(first, states);
+}
+} // namespace
 #endif
 
-void twistAndTemper(uint32_t* state, uint32_t* block) {
+void seedLanesAnywhere(uint32_t first, uint32_t* const* states) {
+    seedLanesBy<TSeedLanes>(first, states);
+}
+
+void seedLanes(uint32_t first, uint32_t* const* states) {
     if (hasEightWordPath())
+        seedLanesEight(first, states);
+    else
+        seedLanesAnywhere(first, states);
+}
+
+void twistAndTemper(uint32_t* state, uint32_t* block) {
+    if (hasSixteenWordPath())
+        twistAndTemperSixteen(state, block);
+    else if (hasEightWordPath())
         twistAndTemperEight(state, block);
     else
         twistAndTemperFour(state, block);

@@ -17,7 +17,9 @@ template <class T> [[gnu::always_inline]] inline T seedStep(T previous, uint32_t
 // The seeding of std::mt19937 for the seeds first, first + 1, ... side by side,
 // one lane each, into states[0 .. SeedLanes - 1] (BlockWords words each).
 inline constexpr int SeedLanes = 8;
+// With the widest vectors the machine has, or with those any machine has.
 void seedLanes(uint32_t first, uint32_t* const* states);
+void seedLanesAnywhere(uint32_t first, uint32_t* const* states);
 
 // With the widest vectors the machine has.
 void twistAndTemper(uint32_t* state, uint32_t* block);
@@ -28,5 +30,9 @@ void twistAndTemperFour(uint32_t* state, uint32_t* block);
 // Eight words at a time; only where hasEightWordPath() is true.
 bool hasEightWordPath();
 void twistAndTemperEight(uint32_t* state, uint32_t* block);
+
+// Sixteen words at a time; only where hasSixteenWordPath() is true.
+bool hasSixteenWordPath();
+void twistAndTemperSixteen(uint32_t* state, uint32_t* block);
 
 } // namespace zelvorn::mersenne

@@ -17,29 +17,28 @@ void TMersenneRandom::reseed(uint32_t seed) {
     m_state[0] = seed;
     for (int i = 1; i < BlockSize; ++i)
         m_state[size_t(i)] = mersenne::seedStep(m_state[size_t(i - 1)], uint32_t(i));
-    startBlock();
-}
-
-void TMersenneRandom::startBlock() {
-    m_block.fill(0);
     m_next = BlockSize;
 }
 
 std::vector<TMersenneRandom> TMersenneRandom::consecutive(uint32_t first, int count) {
-    std::vector<TMersenneRandom> sources;
-    sources.reserve(size_t(std::max(count, 0)));
-    TMersenneRandom lanes[mersenne::SeedLanes];
-    for (int done = 0; done < count; done += mersenne::SeedLanes) {
-        std::array<uint32_t*, mersenne::SeedLanes> states;
-        for (int lane = 0; lane < mersenne::SeedLanes; ++lane)
-            states[size_t(lane)] = lanes[lane].m_state.data();
-        mersenne::seedLanes(first + uint32_t(done), states.data());
-        for (int lane = 0; lane < mersenne::SeedLanes && done + lane < count; ++lane) {
-            sources.push_back(lanes[lane]);
-            sources.back().startBlock();
-        }
-    }
+    std::vector<TMersenneRandom> sources(size_t(std::max(count, 0)), TMersenneRandom());
+    reseedConsecutive(first, sources);
     return sources;
+}
+
+void TMersenneRandom::reseedConsecutive(uint32_t first, std::span<TMersenneRandom> sources) {
+    // Where the lanes past the last source write; nothing reads it.
+    std::array<uint32_t, BlockSize> unused;
+    for (size_t done = 0; done < sources.size(); done += mersenne::SeedLanes) {
+        std::array<uint32_t*, mersenne::SeedLanes> states;
+        for (size_t lane = 0; lane < states.size(); ++lane) {
+            states[lane] = done + lane < sources.size() ? sources[done + lane].m_state.data()
+                                                        : unused.data();
+        }
+        mersenne::seedLanes(first + uint32_t(done), states.data());
+    }
+    for (TMersenneRandom& source : sources)
+        source.m_next = BlockSize;
 }
 
 void TMersenneRandom::refill() {

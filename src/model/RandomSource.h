@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace zelvorn {
@@ -57,6 +58,8 @@ public:
     // chain of multiplications, each waiting for the one before, which leaves
     // the processor mostly idle.
     static std::vector<TMersenneRandom> consecutive(uint32_t first, int count);
+    // Reseeds `sources` the same way, in place, with first, first + 1, ...
+    static void reseedConsecutive(uint32_t first, std::span<TMersenneRandom> sources);
 
     void reseed(uint32_t seed) override;
 
@@ -92,14 +95,14 @@ public:
 private:
     static constexpr int BlockSize = 624;
 
-    TMersenneRandom() = default; // seeded by consecutive()
-    // Ready to draw from the state just seeded.
-    void startBlock();
+    TMersenneRandom() = default; // seeded by reseedConsecutive()
 
     void refill();
 
-    std::array<uint32_t, BlockSize> m_state;
-    std::array<uint32_t, BlockSize + 1> m_block; // m_state tempered, the outputs; a spare word
+    std::array<uint32_t, BlockSize> m_state{};
+    // m_state tempered, the outputs, and a spare word that stays zero. Read only
+    // after a refill, so a new seed leaves the old words in place.
+    std::array<uint32_t, BlockSize + 1> m_block{};
     int m_next = BlockSize;
 };
 
