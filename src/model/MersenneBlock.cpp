@@ -1,6 +1,6 @@
-// GCC notes that eight-word vectors pass differently without AVX; they are
-// never passed, since everything that handles them is inlined (the seeding
-// step in the header included).
+// GCC notes that vectors of eight and sixteen words pass differently without
+// AVX; they are never passed, since everything that handles them is inlined
+// (the seeding step in the header included).
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 #include "MersenneBlock.h"
@@ -79,34 +79,25 @@ template <int N>
         store<N>(block + j, temper(load<N>(mt + j)));
 }
 
-} // namespace
-
 // Eight steps of the eight lanes, one step per row, turned into eight runs of
 // one lane's words each: the shuffles cost less than storing word by word.
 template <class TLanes>
 [[gnu::always_inline]] inline void transpose(TLanes (&rows)[SeedLanes]) {
-    using TMask = TLanes;
-    constexpr TMask Low32 = {0, 8, 1, 9, 4, 12, 5, 13};
-    constexpr TMask High32 = {2, 10, 3, 11, 6, 14, 7, 15};
-    constexpr TMask Low64 = {0, 1, 8, 9, 4, 5, 12, 13};
-    constexpr TMask High64 = {2, 3, 10, 11, 6, 7, 14, 15};
-    constexpr TMask Low128 = {0, 1, 2, 3, 8, 9, 10, 11};
-    constexpr TMask High128 = {4, 5, 6, 7, 12, 13, 14, 15};
     TLanes a[SeedLanes];
     TLanes b[SeedLanes];
     for (int k = 0; k < SeedLanes; k += 2) {
-        a[k] = __builtin_shuffle(rows[k], rows[k + 1], Low32);
-        a[k + 1] = __builtin_shuffle(rows[k], rows[k + 1], High32);
+        a[k] = __builtin_shufflevector(rows[k], rows[k + 1], 0, 8, 1, 9, 4, 12, 5, 13);
+        a[k + 1] = __builtin_shufflevector(rows[k], rows[k + 1], 2, 10, 3, 11, 6, 14, 7, 15);
     }
     for (int k = 0; k < SeedLanes; k += 4) {
-        b[k] = __builtin_shuffle(a[k], a[k + 2], Low64);
-        b[k + 1] = __builtin_shuffle(a[k], a[k + 2], High64);
-        b[k + 2] = __builtin_shuffle(a[k + 1], a[k + 3], Low64);
-        b[k + 3] = __builtin_shuffle(a[k + 1], a[k + 3], High64);
+        b[k] = __builtin_shufflevector(a[k], a[k + 2], 0, 1, 8, 9, 4, 5, 12, 13);
+        b[k + 1] = __builtin_shufflevector(a[k], a[k + 2], 2, 3, 10, 11, 6, 7, 14, 15);
+        b[k + 2] = __builtin_shufflevector(a[k + 1], a[k + 3], 0, 1, 8, 9, 4, 5, 12, 13);
+        b[k + 3] = __builtin_shufflevector(a[k + 1], a[k + 3], 2, 3, 10, 11, 6, 7, 14, 15);
     }
     for (int k = 0; k < 4; ++k) {
-        rows[k] = __builtin_shuffle(b[k], b[k + 4], Low128);
-        rows[k + 4] = __builtin_shuffle(b[k], b[k + 4], High128);
+        rows[k] = __builtin_shufflevector(b[k], b[k + 4], 0, 1, 2, 3, 8, 9, 10, 11);
+        rows[k + 4] = __builtin_shufflevector(b[k], b[k + 4], 4, 5, 6, 7, 12, 13, 14, 15);
     }
 }
 
@@ -130,6 +121,8 @@ template <class TLanes>
             std::memcpy(states[lane] + i, &rows[lane], sizeof rows[lane]);
     }
 }
+
+} // namespace
 
 void twistAndTemperFour(uint32_t* state, uint32_t* block) { twistAndTemperBy<4>(state, block); }
 
