@@ -5,8 +5,10 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,13 +49,21 @@ int runModule(const char* fileName, const char* entryName, int argc, char* argv[
     return zelvorn::cli::ExitFileError;
 }
 
-} // namespace
+// Output that never arrived (a full disk, a failing device) fails the command,
+// whatever the command itself made of it.
+int checkedOutput(int status) {
+    if (std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "zelvorn-cli: cannot write to standard output: %s\n",
+                     std::strerror(errno));
+    } else if (std::ferror(stdout)) {
+        std::fputs("zelvorn-cli: cannot write to standard output\n", stderr);
+    } else {
+        return status;
+    }
+    return status == zelvorn::cli::ExitOk ? zelvorn::cli::ExitFileError : status;
+}
 
-int main(int argc, char* argv[]) {
-    // A file-size limit (ulimit -f) is then an ordinary write error: the save says
-    // why it failed and the previous file stays, instead of the shell's "File size
-    // limit exceeded".
-    std::signal(SIGXFSZ, SIG_IGN);
+int runCommand(int argc, char* argv[]) {
     const std::string_view command = argc > 1 ? argv[1] : "";
     if (command == "generate") {
         const std::vector<std::string_view> arguments(argv + 2, argv + argc);
@@ -65,4 +75,14 @@ int main(int argc, char* argv[]) {
         return runModule(ZELVORN_CLI_DRAWING_MODULE, zelvorn::cli::DrawingEntryName, argc, argv);
 #endif
     return runModule(ZELVORN_CLI_COMMANDS_MODULE, zelvorn::cli::CommandsEntryName, argc, argv);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // A file-size limit (ulimit -f) is then an ordinary write error: the save says
+    // why it failed and the previous file stays, instead of the shell's "File size
+    // limit exceeded".
+    std::signal(SIGXFSZ, SIG_IGN);
+    return checkedOutput(runCommand(argc, argv));
 }
