@@ -317,8 +317,8 @@ private:
 };
 
 TMatrixGenerator::TMatrixGenerator() : m_work(std::make_unique<TWorkspace>()) {
-    m_writtenLinks.reserve(2 * CellCount);
-    m_writtenNodes.reserve(TNodeLog::MaxNodes);
+    m_written.Links.reserve(2 * CellCount);
+    m_written.Nodes.reserve(TNodeLog::MaxNodes);
 }
 
 TMatrixGenerator::~TMatrixGenerator() = default;
@@ -367,8 +367,7 @@ TGenerationResult TMatrixGenerator::runWith(const TSettings& settings, TMatrix* 
             if (matrix) {
                 // Leave no CPU-less system behind that could pass for a result.
                 matrix->CellList.ClearCells();
-                m_writtenLinks.clear();
-                m_writtenNodes.clear();
+                m_written.clear();
                 m_writtenStamp = matrix->CellList.stamp();
             }
             m_settled = true;
@@ -412,18 +411,17 @@ void TMatrixGenerator::writeAttempt(TCellList& cells, bool withPending) {
     // counting each would chain every record's writes to the one before.
     TMatrixCell* const records = &cells[0];
     if (ownWrites) {
-        for (int index : m_writtenLinks)
+        for (int index : m_written.Links)
             eraseLink(records[index]);
-        for (const TWrittenNode& node : m_writtenNodes)
+        for (const TWrittenNode& node : m_written.Nodes)
             eraseNode(records[node.Index], node.Files);
     }
-    m_writtenLinks.clear();
-    m_writtenNodes.clear();
+    m_written.clear();
 
     const TGrowthGrid& grid = m_work->Grid;
     auto link = [&](int cell) __attribute__((always_inline)) -> TMatrixCell& {
         const int index = grid.indexOf(cell);
-        m_writtenLinks.push_back(index);
+        m_written.Links.push_back(index);
         return records[index];
     };
     // The connector between a cell and the node it was grown from.
@@ -437,7 +435,7 @@ void TMatrixGenerator::writeAttempt(TCellList& cells, bool withPending) {
     for (int i = 0; i < nodes.count(); ++i) {
         const TNodeEntry& node = nodes[i];
         const int index = grid.indexOf(node.Cell);
-        m_writtenNodes.push_back({index, node.Files.Count});
+        m_written.Nodes.push_back({index, node.Files.Count});
         TMatrixCell& cell = records[index];
         cell.NodeType = node.NodeType;
         cell.NodeNumber = node.NodeNumber;

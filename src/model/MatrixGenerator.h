@@ -65,8 +65,15 @@ private:
         int Index = 0;
         int Files = 0;
     };
-    std::vector<int> m_writtenLinks;
-    std::vector<TWrittenNode> m_writtenNodes;
+    struct TWritten {
+        std::vector<int> Links;
+        std::vector<TWrittenNode> Nodes;
+        void clear() {
+            Links.clear();
+            Nodes.clear();
+        }
+    };
+    TWritten m_written;
     TCellList::TStamp m_writtenStamp;
     // False while a run is under way: a run that threw leaves the workspace dirty.
     bool m_settled = false;

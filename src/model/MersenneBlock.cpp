@@ -81,10 +81,11 @@ template <int N>
 
 // Eight steps of the eight lanes, one step per row, turned into eight runs of
 // one lane's words each: the shuffles cost less than storing word by word.
-template <class TLanes>
-[[gnu::always_inline]] inline void transpose(TLanes (&rows)[SeedLanes]) {
-    TLanes a[SeedLanes];
-    TLanes b[SeedLanes];
+using TSeedLanes = uint32_t __attribute__((vector_size(4 * SeedLanes)));
+
+[[gnu::always_inline]] inline void transpose(TSeedLanes (&rows)[SeedLanes]) {
+    TSeedLanes a[SeedLanes];
+    TSeedLanes b[SeedLanes];
     for (int k = 0; k < SeedLanes; k += 2) {
         a[k] = __builtin_shufflevector(rows[k], rows[k + 1], 0, 8, 1, 9, 4, 12, 5, 13);
         a[k + 1] = __builtin_shufflevector(rows[k], rows[k + 1], 2, 10, 3, 11, 6, 14, 7, 15);
@@ -101,15 +102,13 @@ template <class TLanes>
     }
 }
 
-using TSeedLanes = uint32_t __attribute__((vector_size(4 * SeedLanes)));
-
-template <class TLanes>
-[[gnu::always_inline]] inline void seedLanesBy(uint32_t first, uint32_t* const* states) {
-    static_assert(BlockWords % SeedLanes == 0 && sizeof(TLanes) == 4 * SeedLanes);
-    TLanes x;
+// Inlined whole into each caller, so that the AVX2 one is compiled for AVX2.
+[[gnu::always_inline]] inline void seedLanesInlined(uint32_t first, uint32_t* const* states) {
+    static_assert(BlockWords % SeedLanes == 0);
+    TSeedLanes x;
     for (int lane = 0; lane < SeedLanes; ++lane)
         x[lane] = first + uint32_t(lane);
-    TLanes rows[SeedLanes];
+    TSeedLanes rows[SeedLanes];
     for (int i = 0; i < BlockWords; i += SeedLanes) {
         for (int k = 0; k < SeedLanes; ++k) {
             if (i + k > 0)
@@ -147,7 +146,7 @@ __attribute__((target("avx512f"))) void twistAndTemperSixteen(uint32_t* state, u
 
 namespace {
 __attribute__((target("avx2"))) void seedLanesEight(uint32_t first, uint32_t* const* states) {
-    seedLanesBy<TSeedLanes>(first, states);
+    seedLanesInlined(first, states);
 }
 } // namespace
 #else
@@ -157,13 +156,13 @@ bool hasSixteenWordPath() { return false; }
 void twistAndTemperSixteen(uint32_t* state, uint32_t* block) { twistAndTemperBy<4>(state, block); }
 namespace {
 void seedLanesEight(uint32_t first, uint32_t* const* states) {
-    seedLanesBy<TSeedLanes>(first, states);
+    seedLanesInlined(first, states);
 }
 } // namespace
 #endif
 
 void seedLanesAnywhere(uint32_t first, uint32_t* const* states) {
-    seedLanesBy<TSeedLanes>(first, states);
+    seedLanesInlined(first, states);
 }
 
 void seedLanes(uint32_t first, uint32_t* const* states) {
