@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "DescriptionLanguageMenu.h"
 #include "ElidingLabel.h"
 #include "MapView.h"
 #include "PlayerWindow.h"
@@ -232,6 +233,7 @@ void MainWindow::buildMenus() {
     m_viewProcessItem = addItem(options, "Viewtheprocessslow1", "View the process!!! (slow)",
                                 QString(), QKeySequence(), nullptr);
     m_viewProcessItem->setCheckable(true);
+    m_descriptionLanguage = new DescriptionLanguageMenu(*options, *m_memory);
 
     QMenu* help = addMenu("About1", "Help", QString());
     addItem(help, "MiniHelp1", "MiniHelp", QString(), QKeySequence(), &MainWindow::showMiniHelp);
@@ -457,11 +459,12 @@ bool MainWindow::printChosenJobs(const PrintChoice& choice) {
     // Asked first, so that without a printer not even the description gets built.
     QString error = defaultPrinterProblem();
     if (error.isEmpty() && choice.MatrixMap)
-        error = printMatrixMap(m_document->matrix(), choice.NodeNumber, choice.IceInformation);
+        error = printMatrixMap(m_document->matrix(), choice.NodeNumber, choice.IceInformation,
+                               m_descriptionLanguage->language());
     if (error.isEmpty() && choice.Description) {
         if (m_descriptionViewer->holdsNoLine())
             createDescription();
-        error = printDescription(m_descriptionViewer->lines());
+        error = printDescription(m_descriptionViewer->lines(), m_descriptionViewer->language());
     }
     if (error.isEmpty())
         return true;
@@ -474,10 +477,11 @@ void MainWindow::exitProgram() {
 }
 
 void MainWindow::createDescription() {
+    const TDescriptionLanguage language = m_descriptionLanguage->language();
     QStringList lines;
-    for (const std::string& line : descriptionLines(m_document->matrix()))
+    for (const std::string& line : descriptionLines(m_document->matrix(), language))
         lines << fromWindows1252(line);
-    m_descriptionViewer->setLines(lines);
+    m_descriptionViewer->setLines(lines, language);
 }
 
 void MainWindow::showDescription() {

@@ -22,6 +22,7 @@ class QSettings;
 namespace zelvorn {
 
 class CellPropertiesDialog;
+class DescriptionLanguageMenu;
 class DescriptionViewer;
 class ExportImageDialog;
 class MapView;
@@ -186,6 +187,7 @@ private:
     std::optional<QPoint> m_hoveredCell;
     QAction* m_scaleItems[5] = {};
     QAction* m_viewProcessItem = nullptr;
+    DescriptionLanguageMenu* m_descriptionLanguage = nullptr;
     QAction* m_copyCodeItem = nullptr;
     QDockWidget* m_legendDock = nullptr;
     QMenu* m_recentMenu = nullptr;

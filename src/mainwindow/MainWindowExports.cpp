@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "DescriptionLanguageMenu.h"
 #include "PlayerMapView.h"
 #include "PlayerWindow.h"
 #include "dialogs/DescriptionViewer.h"
@@ -144,11 +145,13 @@ bool MainWindow::writeHandout(const PrintChoice& choice) {
         createDescription();
     const QStringList description =
         choice.Description ? m_descriptionViewer->lines() : QStringList();
+    const TDescriptionLanguage language =
+        choice.Description ? m_descriptionViewer->language() : m_descriptionLanguage->language();
     THandoutWriter writer;
-    if (writer.write(
-            m_document->matrix(), description,
-            {choice.MatrixMap, choice.NodeNumber, choice.IceInformation, choice.Description},
-            defaultPrinterPaper(), m_exportPath))
+    if (writer.write(m_document->matrix(), description,
+                     {choice.MatrixMap, choice.NodeNumber, choice.IceInformation,
+                      choice.Description, language},
+                     defaultPrinterPaper(), m_exportPath))
         return true;
     MessageBoxes::show(m_handoutDialog, MessageBoxes::Icon::Error, Caption, writer.errorString());
     return false;
