@@ -23,6 +23,7 @@ public:
     const TSystemCode& code() const { return m_code; }
     // What is wrong with the code last tried; empty while nothing is.
     QString errorText() const;
+    QLineEdit* codeEdit() const { return m_edit; }
 
 private:
     void tryAccept();
