@@ -8,9 +8,9 @@
 #include "mainwindow/MainWindow.h"
 #include "model/Vocabulary.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>

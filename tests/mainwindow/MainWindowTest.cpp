@@ -4,6 +4,7 @@
 #include "dialogs/DescriptionViewer.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PreferencesDialog.h"
+#include "dialogs/SpinEdit.h"
 #include "files/MatrixFile.h"
 #include "mainwindow/MapScrollArea.h"
 #include "mainwindow/MapView.h"
