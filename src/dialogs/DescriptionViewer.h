@@ -25,6 +25,7 @@ public:
                   TDescriptionLanguage language = TDescriptionLanguage::Spanish);
     bool holdsNoLine() const;
     TDescriptionLanguage language() const { return m_language; }
+    QPlainTextEdit* memo() const { return m_memo; }
 
 private:
     QPlainTextEdit* m_memo;
