@@ -384,8 +384,8 @@ private slots:
         const QString path = dir.filePath("h.pdf");
         FileDialog::answerWith([&](const FileDialog&) { return path; });
         whenModal(&program.handoutDialog(), [&] {
-            child<QCheckBox>(program.handoutDialog(), "CheckBox4")->setChecked(true);
-            child<QPushButton>(program.handoutDialog(), "Button1")->click();
+            program.handoutDialog().descriptionBox()->setChecked(true);
+            program.handoutDialog().okButton()->click();
         });
         program.item("exportHandoutItem")->trigger();
         QCOMPARE(test::pdf::title(path), QString("Matrix System"));
