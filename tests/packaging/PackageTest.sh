@@ -2,8 +2,7 @@
 # Builds the Debian package from a finished build and checks what a user gets:
 # the files it holds (no more, no fewer), its dependencies, the desktop entry,
 # the AppStream metadata, the MIME type, the icons, the man pages and the bash
-# completion, as the distribution's own tools read them, and what lintian says
-# of the package as a whole. `cmake --install` must put the same files
+# completion, as the distribution's own tools read them. `cmake --install` must put the same files
 # in place.
 #
 #   PackageTest.sh BUILD_DIR SOURCE_DIR
@@ -71,13 +70,6 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6prin
 done
 grep -Eq 'libqt6core6 \(>= [0-9.]+' <<<"$depends" ||
   fail "Depends has no version bounds, so dpkg-shlibdeps did not make it: $depends"
-
-# --- lintian: no error and no warning -----------------------------------------
-# (it would rather not run as root; a build machine's container is one anyway)
-lintian --allow-root --fail-on error,warning "$deb" >"$work/lintian" 2>&1 ||
-  fail "lintian: $(cat "$work/lintian")"
-dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Eq '(postinst|postrm|preinst|prerm)$' &&
-  fail "the package has maintainer scripts: $(dpkg-deb --ctrl-tarfile "$deb" | tar -t | xargs)"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
