@@ -5,6 +5,7 @@
 #include "files/RevealFile.h"
 #include "model/RevealedSystem.h"
 #include "render/MapExport.h"
+#include "render/MapScale.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -13,8 +14,7 @@
 namespace zelvorn::cli {
 
 namespace {
-// Scale 1 to 5 names cells of 10 to 50 pixels.
-constexpr TLimits ScaleLimits{1, 5};
+constexpr TLimits ScaleLimits{SmallestScale, LargestScale};
 
 // A whole number within `limits` in option `name`, or the usage error that
 // refuses it.
@@ -50,7 +50,7 @@ TOutcome<TMapExportOptions> exportOptionsFrom(const QCommandLineParser& parser,
                                    : wholeNumberOption(parser, "scale", ScaleLimits);
     if (!size.goesOn())
         return size.end();
-    options.CellSize = parser.isSet("cell-size") ? *size : 10 * *size;
+    options.CellSize = parser.isSet("cell-size") ? *size : cellSizeOfScale(*size);
     const QString extent = parser.value("extent");
     if (extent == QLatin1String("system"))
         options.Extent = TExportExtent::System;
