@@ -49,15 +49,15 @@ void TMersenneRandom::reseed(uint32_t seed) {
 // and the compiler may take them several words a step), and the last word,
 // whose next one is the first. Tempering is a loop of its own.
 void TMersenneRandom::refill() {
-    uint32_t* const mt = m_state.data();
-    int i = 0;
+    std::array<uint32_t, BlockSize>& mt = m_state;
+    size_t i = 0;
     for (; i < BlockSize - Shift; ++i)
         mt[i] = twist(mt[i], mt[i + 1], mt[i + Shift]);
     for (; i < BlockSize - 1; ++i)
         mt[i] = twist(mt[i], mt[i + 1], mt[i + Shift - BlockSize]);
     mt[BlockSize - 1] = twist(mt[BlockSize - 1], mt[0], mt[Shift - 1]);
-    for (int j = 0; j < BlockSize; ++j)
-        m_block[size_t(j)] = temper(mt[j]);
+    for (size_t j = 0; j < BlockSize; ++j)
+        m_block[j] = temper(mt[j]);
     m_next = 0;
 }
 
