@@ -2,7 +2,8 @@
 # Builds the Debian package from a finished build and checks what a user gets:
 # the files it holds (no more, no fewer), its dependencies, the desktop entry,
 # the AppStream metadata, the MIME type, the icons, the man pages and the bash
-# completion, as the distribution's own tools read them. `cmake --install` must put the same files
+# completion, as the distribution's own tools read them, and what lintian says
+# of the package as a whole. `cmake --install` must put the same files
 # in place.
 #
 #   PackageTest.sh BUILD_DIR SOURCE_DIR
@@ -24,8 +25,6 @@ icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(
   usr/bin/zelvorn
   usr/bin/zelvorn-cli
-  usr/lib/zelvorn/zelvorn-cli-commands.so
-  usr/lib/zelvorn/zelvorn-cli-drawing.so
   "usr/share/applications/$app_id.desktop"
   usr/share/bash-completion/completions/zelvorn-cli
   usr/share/doc/zelvorn/changelog.gz
@@ -70,6 +69,13 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6prin
 done
 grep -Eq 'libqt6core6 \(>= [0-9.]+' <<<"$depends" ||
   fail "Depends has no version bounds, so dpkg-shlibdeps did not make it: $depends"
+
+# --- lintian: no error and no warning -----------------------------------------
+# (it would rather not run as root; a build machine's container is one anyway)
+lintian --allow-root --fail-on error,warning "$deb" >"$work/lintian" 2>&1 ||
+  fail "lintian: $(cat "$work/lintian")"
+dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Eq '(postinst|postrm|preinst|prerm)$' &&
+  fail "the package has maintainer scripts: $(dpkg-deb --ctrl-tarfile "$deb" | tar -t | xargs)"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -157,8 +163,7 @@ for page in zelvorn zelvorn-cli; do
 done
 cli="$root/usr/bin/zelvorn-cli"
 cli_page=$(zcat "$root/usr/share/man/man1/zelvorn-cli.1.gz")
-# The commands come from modules the tool finds beside it or under lib/: the
-# drawing one here, the others for --help below.
+# The packaged tool draws; every command's --help is checked below.
 "$cli" map --help 2>&1 | grep -q '^Usage: zelvorn-cli map ' ||
   fail "the packaged zelvorn-cli cannot draw: $("$cli" map --help 2>&1 | head -1)"
 commands=$("$cli" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\)  .*/\1/p')
