@@ -205,6 +205,8 @@ zelvorn-cli map|--sc|--scale
 zelvorn-cli map vault.mat||folder notes.txt vault.mat
 zelvorn-cli json||folder vault.mat
 zelvorn-cli handout vault.mat||folder notes.txt vault.mat
+zelvorn-cli describe --language||en es
+zelvorn-cli handout --language e|en es
 CASES
 
 if [ "$failures" -gt 0 ]; then
