@@ -56,20 +56,6 @@ struct Program : DesktopProgram {
         });
         window.openCellAt(index % matrix.GridWidth(), index / matrix.GridWidth());
     }
-
-    // The items of "Open &Recent" as the user sees them when it opens.
-    QStringList recentItems() {
-        auto* menu = window.findChild<QMenu*>("recentMenu");
-        emit menu->aboutToShow();
-        QStringList texts;
-        for (QAction* action : menu->actions())
-            texts << action->text();
-        return texts;
-    }
-    QAction* recentItem(const char* name) {
-        recentItems();
-        return item(name);
-    }
 };
 
 QString native(const QString& path) {

@@ -8,6 +8,7 @@
 // starts the program again, recovers what the recovery dialog offers and
 // checks that the system equals one that was current in the WINDOW_MS (1000)
 // before KILLED_AT; with 0 only the last one logged passes.
+#include "GridCells.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/RecoverWorkDialog.h"
 #include "document/MatrixDocument.h"
@@ -31,6 +32,7 @@
 #include <random>
 
 using namespace zelvorn;
+using test::cellsWhere;
 
 namespace {
 
@@ -45,15 +47,6 @@ QByteArray digestOf(const MatrixDocument& document) {
     return hash.result().toHex();
 }
 
-std::vector<int> cellsWhere(const MatrixDocument& document, bool (*kind)(int32_t)) {
-    std::vector<int> cells;
-    const TMatrix& matrix = document.matrix();
-    for (int32_t row = 0; row < matrix.GridHeight(); ++row)
-        for (int32_t col = 0; col < matrix.GridWidth(); ++col)
-            if (kind(matrix.cell(row, col).NodeType))
-                cells.push_back(matrix.indexOf(row, col));
-    return cells;
-}
 bool revealable(int32_t type) {
     return isRevealable(type);
 }
@@ -79,7 +72,7 @@ public:
 
     void editOnce() {
         const int roll = pick(100);
-        const std::vector<int> cells = cellsWhere(m_document, revealable);
+        const std::vector<int> cells = cellsWhere(m_document.matrix(), revealable);
         if (roll < 4 || cells.empty())
             m_document.createMatrix();
         else if (roll < 34) {
@@ -109,7 +102,7 @@ private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
 
     void editANode() {
-        const std::vector<int> nodes = cellsWhere(m_document, node);
+        const std::vector<int> nodes = cellsWhere(m_document.matrix(), node);
         if (nodes.empty())
             return;
         const int index = nodes[pick(int(nodes.size()))];

@@ -30,20 +30,6 @@ const QString Sample = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x10-se
 struct Program : test::DesktopProgram {
     explicit Program(const QString& folder, uint32_t seed = 4242) : DesktopProgram(seed, folder) {}
 
-    QStringList recentItems() {
-        auto* menu = window.findChild<QMenu*>("recentMenu");
-        emit menu->aboutToShow();
-        QStringList texts;
-        for (QAction* action : menu->actions())
-            texts << action->text();
-        return texts;
-    }
-    QAction* recentItem(const QString& name) {
-        recentItems();
-        // The items the menu replaced are gone, not only on their way out.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return window.findChild<QAction*>(name);
-    }
     // An edited system, as Create Matrix and a reveal leave it.
     TMatrix edit() {
         document().createMatrix();
