@@ -37,6 +37,12 @@ public:
         m_wake.notify_all();
     }
 
+    // Returns once nothing waits and nothing is being written.
+    void waitIdle() {
+        std::unique_lock lock(m_mutex);
+        m_wake.wait(lock, [this] { return !m_next && !m_busy; });
+    }
+
     // Does `job` on the calling thread once the write under way is done; a job
     // still waiting is dropped, `job` being newer.
     bool runHere(const Job& job, QString& error) {
@@ -160,6 +166,8 @@ bool DocumentJournal::writeNow(bool kept) {
 void DocumentJournal::flush() {
     if (m_pending)
         writeNow();
+    else
+        m_writer->waitIdle();
 }
 
 bool DocumentJournal::remove() {

@@ -34,7 +34,8 @@ public:
     // under way; with `kept` it becomes a system kept at a clean exit. False
     // with errorString() set when it could not be written.
     bool writeNow(bool kept = false);
-    // Whatever is pending, written now; nothing when all is on disk.
+    // Whatever is pending, written now, and any write under way finished: the
+    // disk holds the document's state when it returns.
     void flush();
     // The journal goes, and stays gone until the next change.
     bool remove();

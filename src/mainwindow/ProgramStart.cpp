@@ -9,6 +9,8 @@
 #include <QCommandLineParser>
 #include <QStandardPaths>
 
+#include <csignal>
+
 namespace zelvorn {
 
 namespace {
@@ -63,12 +65,14 @@ std::unique_ptr<MainWindow> startProgram(uint32_t seed, const QString& dataFolde
                                          const QStringList& files) {
     auto window = std::make_unique<MainWindow>(seed, dataFolder);
     // Told to end (the session closes, a kill): what is unsaved goes to the
-    // journal first, and the next start offers it.
+    // journal first, and the next start offers it. Then the signal ends the
+    // program as it would have, whatever loop or dialog is running.
     auto* watch = new TerminationWatch(window.get());
     QObject::connect(watch, &TerminationWatch::terminationRequested, window.get(),
                      [window = window.get()](int signalNumber) {
                          window->unsavedWork().flush();
-                         QCoreApplication::exit(128 + signalNumber);
+                         std::signal(signalNumber, SIG_DFL);
+                         std::raise(signalNumber);
                      });
     window->show();
     // A recovered system is what the user chose to go on with.

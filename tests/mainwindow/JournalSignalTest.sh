@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SIGTERM, SIGHUP and SIGINT reach the program right after an edit, before the
-# journal would have written it by itself: the program writes it, ends with
-# 128 + the signal's number, and the next start recovers exactly that system.
+# journal would have written it by itself: the program writes it, ends by the
+# signal, and the next start recovers exactly that system.
 #   JournalSignalTest.sh DRIVER
 set -uo pipefail
 # Job control: a background job of a script would otherwise ignore SIGINT.
