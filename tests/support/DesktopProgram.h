@@ -68,6 +68,7 @@ struct DesktopProgram : private ApplicationReady {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return window.findChild<QAction*>(name);
     }
+
     // One of the window's own dialogs.
     template <class Dialog> Dialog& dialog() { return *window.findChild<Dialog*>(); }
 };
