@@ -6,9 +6,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-# A warning fails the tests as an error would.
-export ZELVORN_WERROR=ON
-scripts/build.sh
+# Everything, the benchmarks included so that they keep compiling; a warning
+# fails the tests as an error would.
+ZELVORN_WERROR=ON ZELVORN_BENCHMARKS=ON scripts/build.sh
 
 echo "== Unit and window tests, printing onto a private print server"
 print_root=$(mktemp -d)
