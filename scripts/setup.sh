@@ -19,8 +19,9 @@ packages=(
   xvfb xauth fonts-dejavu-core fonts-liberation2
   # printing tests: a local print server with a PDF printer, and PDF tools
   cups cups-client printer-driver-cups-pdf poppler-utils
-  # sharing the player view with the players' browsers: the server, its QR code
-  qt6-httpserver-dev qt6-websockets-dev libqrencode-dev
+  # sharing the player view with the players' browsers: its QR code, and the
+  # WebSocket client the tests connect with
+  qt6-websockets-dev libqrencode-dev
   # the shared page checked in a real, headless browser
   chromium chromium-driver python3-selenium
   # the JSON export checked against its schema

@@ -4,22 +4,12 @@
 #include "ShareConnections.h"
 #include "ShareToken.h"
 #include "SharedPageHandler.h"
+#include "WebSocketFrames.h"
 
-#include <QTcpServer>
 #include <QUrl>
 #include <QUrlQuery>
-#include <QWebSocket>
 
 namespace zelvorn {
-
-namespace {
-// Close codes for what the handshake's checks let through only in a race: a
-// stale or wrong token, and one viewer too many.
-constexpr auto ClosedForbidden = QWebSocketProtocol::CloseCodePolicyViolated;
-constexpr auto ClosedFull = QWebSocketProtocol::CloseCode(4029);
-// Viewers only listen; anything they send beyond a small frame is refused.
-constexpr quint64 MaxViewerMessage = 1024;
-} // namespace
 
 PlayerViewServer::PlayerViewServer(PlayerPictureSource* source, QObject* parent)
     : QObject(parent), m_source(source) {
@@ -33,44 +23,50 @@ PlayerViewServer::~PlayerViewServer() {
 PlayerViewServer::StartResult PlayerViewServer::start(quint16 port, const QHostAddress& address) {
     stop();
     m_error.clear();
-    auto* connections = new ShareConnections(m_limits);
+    const QByteArray token = newShareToken();
+    auto pages = std::make_unique<SharedPageHandler>(
+        token, m_source, [this] { return m_viewers.size() < m_limits.MaxViewers; });
+    auto connections = std::make_unique<ShareConnections>(
+        m_limits,
+        [handler = pages.get()](const THttpRequestHead& request) {
+            return handler->answer(request);
+        },
+        this);
     if (!connections->listen(address, port)) {
-        const bool inUse = connections->serverError() == QAbstractSocket::AddressInUseError;
         m_error = connections->errorString();
-        delete connections;
-        return inUse ? StartResult::PortInUse : StartResult::Failed;
+        return connections->serverError() == QAbstractSocket::AddressInUseError
+                   ? StartResult::PortInUse
+                   : StartResult::Failed;
     }
-    m_token = newShareToken();
+    m_token = token;
     m_port = connections->serverPort();
-    m_http = std::make_unique<SharedPageHandler>(
-        m_token, m_source, [this] { return m_viewers.size() < m_limits.MaxViewers; });
-    m_http->bind(connections);
-    connections->setParent(m_http.get());
-    m_connections = connections;
-    connect(m_http.get(), &QAbstractHttpServer::newWebSocketConnection, this,
-            &PlayerViewServer::takeViewers);
+    connect(connections.get(), &ShareConnections::viewerJoined, this,
+            &PlayerViewServer::takeViewer);
+    connect(connections.get(), &ShareConnections::viewerLeft, this, &PlayerViewServer::dropViewer);
+    m_pages = std::move(pages);
+    m_connections = std::move(connections);
     m_lastPushed = m_source->picture();
     emit runningChanged(true);
     return StartResult::Started;
 }
 
 void PlayerViewServer::stop() {
-    if (!m_http)
+    if (!m_connections)
         return;
     const bool hadViewers = !m_viewers.isEmpty();
-    // The viewers hold sockets the listening side made: they go first.
-    for (QWebSocket* viewer : std::exchange(m_viewers, {})) {
-        viewer->disconnect(this);
-        viewer->abort();
-        delete viewer;
-    }
-    m_http.reset();
-    m_connections.clear();
+    m_viewers.clear();
+    // Closes every connection, live or not, and the listening socket at once.
+    m_connections.reset();
+    m_pages.reset();
     m_token.clear();
     m_port = 0;
     if (hadViewers)
         emit viewerCountChanged(0);
     emit runningChanged(false);
+}
+
+int PlayerViewServer::connectionCount() const {
+    return m_connections ? m_connections->openConnections() : 0;
 }
 
 QString PlayerViewServer::pageAddress(const QString& host) const {
@@ -94,58 +90,29 @@ quint16 PlayerViewServer::nextFreePort(quint16 from, const QHostAddress& address
     return 0;
 }
 
-void PlayerViewServer::takeViewers() {
-    while (m_http && m_http->hasPendingWebSocketConnections()) {
-        QWebSocket* viewer = m_http->nextPendingWebSocketConnection().release();
-        // Only a good request was given a handshake; this is the second lock.
-        const QUrl url = viewer->requestUrl();
-        const QByteArray given = QUrlQuery(url).queryItemValue(QStringLiteral("t")).toLatin1();
-        if (!tokenMatches(given, m_token) ||
-            url.path() != QLatin1String(SharedPageHandler::LivePath)) {
-            viewer->close(ClosedForbidden);
-            viewer->deleteLater();
-            continue;
-        }
-        if (m_viewers.size() >= m_limits.MaxViewers) {
-            viewer->close(ClosedFull);
-            viewer->deleteLater();
-            continue;
-        }
-        m_connections->markLive(viewer->peerPort());
-        viewer->setMaxAllowedIncomingFrameSize(MaxViewerMessage);
-        viewer->setMaxAllowedIncomingMessageSize(MaxViewerMessage);
-        connect(viewer, &QWebSocket::disconnected, this, [this, viewer] { dropViewer(viewer); });
-        m_viewers.append(viewer);
-        emit viewerCountChanged(viewerCount());
-        viewer->sendTextMessage(QString::fromUtf8(m_lastPushed));
-    }
+void PlayerViewServer::takeViewer(ShareConnection* viewer) {
+    // The handshake was given only while a seat was free.
+    m_viewers.append(viewer);
+    emit viewerCountChanged(viewerCount());
+    viewer->sendFrame(WebSocketFrames::serverFrame(WebSocketFrames::Text, m_lastPushed));
 }
 
-void PlayerViewServer::dropViewer(QWebSocket* viewer) {
-    if (!m_viewers.removeOne(viewer))
-        return;
-    viewer->disconnect(this);
-    viewer->deleteLater();
-    emit viewerCountChanged(viewerCount());
+void PlayerViewServer::dropViewer(ShareConnection* viewer) {
+    if (m_viewers.removeOne(viewer))
+        emit viewerCountChanged(viewerCount());
 }
 
 void PlayerViewServer::push() {
-    if (!m_http)
+    if (!m_connections)
         return;
     QByteArray picture = m_source->picture();
     // The same picture again tells the players nothing, not even that something changed.
     if (picture == m_lastPushed)
         return;
     m_lastPushed = std::move(picture);
-    const QString text = QString::fromUtf8(m_lastPushed);
-    for (QWebSocket* viewer : QList<QWebSocket*>(m_viewers)) {
-        if (viewer->bytesToWrite() > m_limits.MaxUnsentBytes) {
-            viewer->abort();
-            dropViewer(viewer);
-            continue;
-        }
-        viewer->sendTextMessage(text);
-    }
+    // A viewer that falls too far behind ends, and leaves the list, on the way.
+    for (ShareConnection* viewer : QList<ShareConnection*>(m_viewers))
+        viewer->sendFrame(WebSocketFrames::serverFrame(WebSocketFrames::Text, m_lastPushed));
 }
 
 } // namespace zelvorn

@@ -6,16 +6,14 @@
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <memory>
 
-class QWebSocket;
-
 namespace zelvorn {
 
 class PlayerPictureSource;
+class ShareConnection;
 class ShareConnections;
 class SharedPageHandler;
 
@@ -42,12 +40,14 @@ public:
     // Closes every connection and stops listening; the token dies with the run.
     void stop();
 
-    bool isRunning() const { return m_http != nullptr; }
+    bool isRunning() const { return m_connections != nullptr; }
     quint16 port() const { return m_port; }
     const QByteArray& token() const { return m_token; }
     // Why the last start failed.
     const QString& errorString() const { return m_error; }
     int viewerCount() const { return int(m_viewers.size()); }
+    // Every open connection, live ones included.
+    int connectionCount() const;
 
     // The page's address on `host`.
     QString pageAddress(const QString& host) const;
@@ -62,16 +62,15 @@ signals:
     void viewerCountChanged(int viewers);
 
 private:
-    friend class SharedPageHandler;
-    void takeViewers();
-    void dropViewer(QWebSocket* viewer);
+    void takeViewer(ShareConnection* viewer);
+    void dropViewer(ShareConnection* viewer);
     void push();
 
     PlayerPictureSource* m_source;
     TShareLimits m_limits;
-    std::unique_ptr<SharedPageHandler> m_http;
-    QPointer<ShareConnections> m_connections;
-    QList<QWebSocket*> m_viewers;
+    std::unique_ptr<SharedPageHandler> m_pages;
+    std::unique_ptr<ShareConnections> m_connections;
+    QList<ShareConnection*> m_viewers;
     QByteArray m_token;
     QByteArray m_lastPushed;
     quint16 m_port = 0;

@@ -1,54 +1,58 @@
 #include "ShareConnections.h"
 
-#include <QTimer>
+#include <QTcpSocket>
 
 namespace zelvorn {
 
-ShareConnections::ShareConnections(const TShareLimits& limits, QObject* parent)
-    : QTcpServer(parent), m_limits(limits) {}
-
-void ShareConnections::forgetClosed() {
-    m_connections.removeIf([](const TConnection& connection) {
-        return !connection.Socket ||
-               connection.Socket->state() == QAbstractSocket::UnconnectedState;
-    });
+ShareConnections::ShareConnections(const TShareLimits& limits, ShareConnection::Answerer answerer,
+                                   QObject* parent)
+    : QTcpServer(parent), m_limits(limits), m_answerer(std::move(answerer)) {
+    // A host that reconnects as fast as it is turned away must not crowd the
+    // others' connections out of the queue the system keeps before they are taken.
+    setListenBacklogSize(1024);
 }
 
-int ShareConnections::openConnections() {
-    forgetClosed();
-    return int(m_connections.size());
+ShareConnections::~ShareConnections() {
+    // Nothing is told of connections that end with the run.
+    for (ShareConnection* connection : std::exchange(m_connections, {})) {
+        connection->disconnect(this);
+        delete connection;
+    }
 }
 
-void ShareConnections::markLive(quint16 peerPort) {
-    for (TConnection& connection : m_connections)
-        if (connection.Socket && connection.PeerPort == peerPort)
-            connection.Live = true;
+bool ShareConnections::admits(const QHostAddress& from) const {
+    if (m_connections.size() >= m_limits.MaxConnections)
+        return false;
+    // Live connections are bounded by the seats for viewers, which need the token.
+    const auto waiting = std::count_if(
+        m_connections.begin(), m_connections.end(), [&from](const ShareConnection* connection) {
+            return !connection->isLive() && connection->peerAddress() == from;
+        });
+    return waiting < m_limits.MaxConnectionsPerAddress;
 }
 
 void ShareConnections::incomingConnection(qintptr descriptor) {
-    auto* socket = new QTcpSocket(this);
+    auto* socket = new QTcpSocket;
     if (!socket->setSocketDescriptor(descriptor)) {
         delete socket;
         return;
     }
-    if (openConnections() >= m_limits.MaxConnections) {
-        socket->abort();
-        socket->deleteLater();
+    auto* connection = new ShareConnection(socket, m_limits, m_answerer, this);
+    if (!admits(connection->peerAddress())) {
+        delete connection; // closes the socket unread
         return;
     }
-    socket->setReadBufferSize(m_limits.MaxRequestBytes);
-    m_connections.append({socket, socket->peerPort(), false});
-    const QPointer<QTcpSocket> watched(socket);
-    const quint16 peerPort = socket->peerPort();
-    QTimer::singleShot(m_limits.RequestDeadline, this, [this, watched, peerPort] {
-        if (!watched)
-            return;
-        for (const TConnection& connection : std::as_const(m_connections))
-            if (connection.Socket == watched && connection.PeerPort == peerPort && connection.Live)
-                return;
-        watched->abort();
-    });
-    addPendingConnection(socket);
+    m_connections.append(connection);
+    connect(connection, &ShareConnection::becameLive, this, &ShareConnections::viewerJoined);
+    connect(connection, &ShareConnection::ended, this, &ShareConnections::forget);
+}
+
+void ShareConnections::forget(ShareConnection* connection) {
+    if (!m_connections.removeOne(connection))
+        return;
+    if (connection->isLive())
+        emit viewerLeft(connection);
+    connection->deleteLater();
 }
 
 } // namespace zelvorn

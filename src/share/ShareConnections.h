@@ -1,40 +1,39 @@
 #pragma once
 
+#include "ShareConnection.h"
 #include "ShareLimits.h"
 
 #include <QList>
-#include <QPointer>
 #include <QTcpServer>
-#include <QTcpSocket>
 
 namespace zelvorn {
 
-// The listening socket of a sharing run. It bounds what a client can make the
-// program hold: how many connections stay open, how much of a request is read
-// (the socket stops reading beyond that, so the request never completes), and
-// how long a connection may stay open before it becomes a live one.
+// The listening side of a sharing run and its open connections. It bounds how
+// many connections stay open, and how many of them one address may hold
+// before it is live, so that one host cannot keep the players out.
 class ShareConnections : public QTcpServer {
     Q_OBJECT
 public:
-    explicit ShareConnections(const TShareLimits& limits, QObject* parent = nullptr);
+    ShareConnections(const TShareLimits& limits, ShareConnection::Answerer answerer,
+                     QObject* parent = nullptr);
+    ~ShareConnections() override;
 
-    // The connection with this peer port turned into a live one: no deadline.
-    void markLive(quint16 peerPort);
-    int openConnections();
+    int openConnections() const { return int(m_connections.size()); }
+
+signals:
+    void viewerJoined(zelvorn::ShareConnection* viewer);
+    void viewerLeft(zelvorn::ShareConnection* viewer);
 
 protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
-    void forgetClosed();
+    bool admits(const QHostAddress& from) const;
+    void forget(ShareConnection* connection);
 
     TShareLimits m_limits;
-    struct TConnection {
-        QPointer<QTcpSocket> Socket;
-        quint16 PeerPort = 0;
-        bool Live = false;
-    };
-    QList<TConnection> m_connections;
+    ShareConnection::Answerer m_answerer;
+    QList<ShareConnection*> m_connections;
 };
 
 } // namespace zelvorn

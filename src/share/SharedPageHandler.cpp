@@ -1,18 +1,17 @@
 #include "SharedPageHandler.h"
 
+#include "HttpRequestHead.h"
 #include "PictureSource.h"
 #include "ShareToken.h"
+#include "WebSocketFrames.h"
 
 #include <QFile>
-#include <QHttpServerRequest>
-#include <QHttpServerResponder>
+#include <QUrl>
 #include <QUrlQuery>
 
 namespace zelvorn {
 
 namespace {
-using Status = QHttpServerResponder::StatusCode;
-
 QByteArray resource(const QString& name) {
     // Compiled into the program: no file is read from disk.
     QFile file(QStringLiteral(":/share/") + name);
@@ -20,86 +19,104 @@ QByteArray resource(const QString& name) {
     return file.readAll();
 }
 
-void answer(QHttpServerResponder& responder, const QByteArray& body, const QByteArray& type) {
-    responder.write(body,
-                    {{"Content-Type", type},
-                     {"Cache-Control", "no-store"},
-                     {"X-Content-Type-Options", "nosniff"},
-                     {"Referrer-Policy", "no-referrer"},
-                     {"Content-Security-Policy",
-                      "default-src 'none'; script-src 'self'; style-src 'unsafe-inline'; "
-                      "img-src data:; connect-src 'self' ws:; frame-ancestors 'none'; "
-                      "base-uri 'none'; form-action 'none'"}},
-                    Status::Ok);
+QByteArray statusLine(int status) {
+    const char* reason = "Error";
+    switch (status) {
+    case 101:
+        reason = "Switching Protocols";
+        break;
+    case 200:
+        reason = "OK";
+        break;
+    case 403:
+        reason = "Forbidden";
+        break;
+    case 404:
+        reason = "Not Found";
+        break;
+    case 405:
+        reason = "Method Not Allowed";
+        break;
+    case 426:
+        reason = "Upgrade Required";
+        break;
+    case 503:
+        reason = "Service Unavailable";
+        break;
+    default:
+        break;
+    }
+    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n";
 }
 
-void refuse(QHttpServerResponder& responder, Status status) {
-    if (status == Status::MethodNotAllowed)
-        responder.write(QByteArray(), {{"Allow", "GET"}}, status);
-    else
-        responder.write(QByteArray(), QHttpServerResponder::HeaderList{}, status);
+TShareAnswer content(const QByteArray& body, const QByteArray& type) {
+    return {statusLine(200) + "Content-Type: " + type +
+                "\r\nContent-Length: " + QByteArray::number(body.size()) +
+                "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n"
+                "Referrer-Policy: no-referrer\r\nContent-Security-Policy: default-src 'none'; "
+                "script-src 'self'; style-src 'unsafe-inline'; img-src data:; connect-src "
+                "'self' ws:; frame-ancestors 'none'; base-uri 'none'; form-action 'none'\r\n\r\n" +
+                body,
+            TShareAnswer::Then::NextRequest};
 }
 
-// The request asks to become a WebSocket, as QAbstractHttpServer tells one.
-bool asksUpgrade(const QHttpServerRequest& request) {
-    return request.value("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0 &&
-           request.value("Connection").toLower().contains("upgrade");
+TShareAnswer refuse(int status) {
+    return {statusLine(status) + (status == 405 ? "Allow: GET\r\n" : "") +
+                "Content-Length: 0\r\nConnection: close\r\n\r\n",
+            TShareAnswer::Then::Close};
+}
+
+// The request asks to become a WebSocket, with a key and the protocol's version.
+bool asksUpgrade(const THttpRequestHead& request) {
+    return request.header("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0 &&
+           request.header("Connection").toLower().contains("upgrade") &&
+           request.header("Sec-WebSocket-Version") == "13" &&
+           WebSocketFrames::isClientKey(request.header("Sec-WebSocket-Key"));
 }
 } // namespace
 
 SharedPageHandler::SharedPageHandler(const QByteArray& token, PlayerPictureSource* source,
-                                     std::function<bool()> roomForViewer, QObject* parent)
-    : QAbstractHttpServer(parent), m_token(token), m_source(source),
-      m_roomForViewer(std::move(roomForViewer)),
+                                     std::function<bool()> roomForViewer)
+    : m_token(token), m_source(source), m_roomForViewer(std::move(roomForViewer)),
       m_page(resource(QStringLiteral("index.html")).replace("{{TOKEN}}", token)),
       m_script(resource(QStringLiteral("player.js"))) {}
 
-std::optional<QHttpServerResponder::StatusCode>
-SharedPageHandler::refusal(const QHttpServerRequest& request) const {
+std::optional<int> SharedPageHandler::refusal(const THttpRequestHead& request) const {
     // The token first: without it nothing is told, not even which paths exist.
-    const QByteArray given = request.query().queryItemValue(QStringLiteral("t")).toLatin1();
-    if (!tokenMatches(given, m_token))
-        return Status::Forbidden;
-    const QString path = request.url().path();
+    const QUrl url = QUrl::fromEncoded(request.Target);
+    const QByteArray given = QUrlQuery(url).queryItemValue(QStringLiteral("t")).toLatin1();
+    if (!url.isValid() || !tokenMatches(given, m_token))
+        return 403;
+    const QString path = url.path();
     const bool live = path == QLatin1String(LivePath);
     if (!live && path != QLatin1String("/") && path != QLatin1String("/player.js") &&
         path != QLatin1String("/picture.svg"))
-        return Status::NotFound;
+        return 404;
     if (!live && asksUpgrade(request))
-        return Status::NotFound; // no live connection here
-    if (request.method() != QHttpServerRequest::Method::Get)
-        return Status::MethodNotAllowed;
+        return 404; // no live connection here
+    if (request.Method != "GET")
+        return 405;
     if (live && !asksUpgrade(request))
-        return Status::UpgradeRequired;
+        return 426;
     if (live && !m_roomForViewer())
-        return Status::ServiceUnavailable;
+        return 503;
     return std::nullopt;
 }
 
-bool SharedPageHandler::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) {
-    const auto refused = refusal(request);
-    // A WebSocket request that is let through is answered by the WebSocket
-    // handshake; a refused one by missingHandler.
-    if (asksUpgrade(request))
-        return !refused;
-    QHttpServerResponder responder = makeResponder(request, socket);
-    if (refused) {
-        refuse(responder, *refused);
-        return true;
-    }
-    const QString path = request.url().path();
+TShareAnswer SharedPageHandler::answer(const THttpRequestHead& request) const {
+    if (const auto refused = refusal(request))
+        return refuse(*refused);
+    const QString path = QUrl::fromEncoded(request.Target).path();
+    if (path == QLatin1String(LivePath))
+        return {statusLine(101) +
+                    "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
+                    WebSocketFrames::acceptKey(request.header("Sec-WebSocket-Key")) + "\r\n\r\n",
+                TShareAnswer::Then::Live};
     if (path == QLatin1String("/"))
-        answer(responder, m_page, "text/html; charset=utf-8");
-    else if (path == QLatin1String("/player.js"))
-        answer(responder, m_script, "text/javascript; charset=utf-8");
-    else
-        answer(responder, m_source->picture(), "image/svg+xml");
-    return true;
-}
-
-void SharedPageHandler::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) {
-    QHttpServerResponder responder = makeResponder(request, socket);
-    refuse(responder, refusal(request).value_or(Status::NotFound));
+        return content(m_page, "text/html; charset=utf-8");
+    if (path == QLatin1String("/player.js"))
+        return content(m_script, "text/javascript; charset=utf-8");
+    return content(m_source->picture(), "image/svg+xml");
 }
 
 } // namespace zelvorn

@@ -51,39 +51,6 @@ struct TViewer {
     }
 };
 
-// What a server answers to a browser's WebSocket request for `target`: the
-// status, and anything after the answer's head.
-struct THandshake {
-    int Status = 0;
-    QByteArray Rest;
-};
-THandshake webSocketHandshake(QTcpSocket& socket, quint16 port, const QString& target) {
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(2000))
-        return {};
-    socket.write(
-        "GET " + target.toLatin1() +
-        " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-    QByteArray answer;
-    // The head, and for a refusal whatever else comes before the server stops talking.
-    (void)QTest::qWaitFor(
-        [&] {
-            answer += socket.readAll();
-            return answer.contains("\r\n\r\n") && !socket.waitForReadyRead(200);
-        },
-        5000);
-    answer += socket.readAll();
-    const qsizetype headEnd = answer.indexOf("\r\n\r\n");
-    THandshake handshake;
-    handshake.Status = answer.mid(9, 3).toInt(); // "HTTP/1.1 403 ..."
-    handshake.Rest = headEnd < 0 ? answer : answer.mid(headEnd + 4);
-    return handshake;
-}
-THandshake webSocketHandshake(quint16 port, const QString& target) {
-    QTcpSocket socket;
-    return webSocketHandshake(socket, port, target);
-}
 } // namespace
 
 Q_DECLARE_METATYPE(TokenKind)

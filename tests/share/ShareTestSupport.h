@@ -3,10 +3,12 @@
 #include "share/PictureSource.h"
 
 #include <QByteArray>
+#include <QHostAddress>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QString>
+#include <QTcpSocket>
 
 namespace zelvorn::test {
 
@@ -16,14 +18,20 @@ class FixedPictureSource : public PlayerPictureSource {
 public:
     explicit FixedPictureSource(QByteArray picture = "<svg width=\"30\" height=\"30\"/>")
         : m_picture(std::move(picture)) {}
-    QByteArray picture() const override { return m_picture; }
+    QByteArray picture() const override {
+        ++m_asked;
+        return m_picture;
+    }
     void setPicture(const QByteArray& picture) {
         m_picture = picture;
         emit pictureChanged();
     }
+    // How often the picture was asked for.
+    int asked() const { return m_asked; }
 
 private:
     QByteArray m_picture;
+    mutable int m_asked = 0;
 };
 
 // One finished HTTP exchange, as the client saw it.
@@ -41,5 +49,26 @@ struct THttpAnswer {
 
 // Sends `method` to `url` and waits for the answer (status 0: none came).
 THttpAnswer request(QNetworkAccessManager& network, const QByteArray& method, const QString& url);
+
+// Connects `socket` to `port` on 127.0.0.1 from `source` (and `sourcePort`
+// unless 0), with a receive window of `receiveBuffer` bytes unless 0, which
+// only a socket made before it connects can have. False when that fails.
+bool connectFrom(QTcpSocket& socket, quint16 port, const QHostAddress& source,
+                 quint16 sourcePort = 0, int receiveBuffer = 0);
+
+// What a server answers to a browser's WebSocket request for `target`: the
+// status, and anything after the answer's head.
+struct THandshake {
+    int Status = 0;
+    QByteArray Rest;
+};
+// On a socket already connected.
+THandshake webSocketHandshake(QTcpSocket& socket, const QString& target);
+THandshake webSocketHandshake(QTcpSocket& socket, quint16 port, const QString& target);
+THandshake webSocketHandshake(quint16 port, const QString& target);
+
+// A frame as a client sends it: masked, unless `masked` is false.
+QByteArray clientFrame(quint8 opcode, const QByteArray& payload, bool masked = true,
+                       bool final = true);
 
 } // namespace zelvorn::test

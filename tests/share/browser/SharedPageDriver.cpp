@@ -3,11 +3,14 @@
 // to one node at start and prints a JSON line of what the players may see:
 //   {"url": ..., "shown": [node numbers], "hidden": [node numbers], "revealedAtMs": ...}
 // Each "reveal" line on standard input reveals one more hidden node and prints
-// the same; "quit" ends it.
+// the same, "reveal-all" and "hide-all" do the whole system; "quit" ends it.
+// `--system-code CODE` shares that system instead of one from the defaults, and
+// `--reveal-all` shows all of it from the start.
 #include "dialogs/MessageBoxes.h"
 #include "document/MatrixDocument.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ProgramStart.h"
+#include "model/SystemCode.h"
 #include "model/Vocabulary.h"
 #include "share/PlayerViewServer.h"
 
@@ -63,9 +66,22 @@ int main(int argc, char** argv) {
     QTemporaryDir dataFolder;
     const std::unique_ptr<MainWindow> window = startProgram(20261214, dataFolder.path(), {});
     MatrixDocument& document = window->document();
-    document.createMatrix();
-    // The path from the SAN to the last node in the grid's order.
-    document.revealPath(firstHiddenNode(document, true));
+    const QStringList arguments = QApplication::arguments();
+    const qsizetype codeAt = arguments.indexOf(QStringLiteral("--system-code"));
+    if (codeAt >= 0 && codeAt + 1 < arguments.size()) {
+        const TSystemCodeReading reading = readSystemCode(arguments[codeAt + 1].toStdString());
+        if (!reading.Code) {
+            std::cerr << reading.Error << std::endl;
+            return 2;
+        }
+        document.createFromCode(*reading.Code);
+    } else {
+        document.createMatrix();
+    }
+    if (arguments.contains(QStringLiteral("--reveal-all")))
+        document.revealAll();
+    else // the path from the SAN to the last node in the grid's order
+        document.revealPath(firstHiddenNode(document, true));
     if (window->sharing().start(0, QHostAddress::LocalHost) !=
         PlayerViewServer::StartResult::Started) {
         std::cerr << window->sharing().errorString().toStdString() << std::endl;
@@ -81,10 +97,15 @@ int main(int argc, char** argv) {
             QApplication::quit();
             return;
         }
-        if (command == "reveal") {
+        if (command == "reveal")
             document.setRevealed(firstHiddenNode(document, false), true);
-            report(*window);
-        }
+        else if (command == "reveal-all")
+            document.revealAll();
+        else if (command == "hide-all")
+            document.hideAll();
+        else
+            return;
+        report(*window);
     });
     return QApplication::exec();
 }

@@ -1,0 +1,153 @@
+// The sharing server's reading of HTTP request heads and WebSocket frames.
+#include "ShareTestSupport.h"
+#include "share/HttpRequestHead.h"
+#include "share/WebSocketFrames.h"
+
+#include <QTest>
+
+using namespace zelvorn;
+using namespace zelvorn::test;
+using HeadResult = THeadReading::Result;
+using FrameResult = WebSocketFrames::TClientFrame::Result;
+
+Q_DECLARE_METATYPE(HeadResult)
+Q_DECLARE_METATYPE(FrameResult)
+
+class ShareProtocolTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void requestHeads_data() {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<HeadResult>("result");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<qsizetype>("length");
+
+        const QByteArray get =
+            "GET /live?t=abc HTTP/1.1\r\nHost: x\r\nUpgrade:  websocket \r\n\r\n";
+        QTest::newRow("whole") << get << HeadResult::Complete << QByteArray("/live?t=abc")
+                               << get.size();
+        QTest::newRow("another after it")
+            << get + get << HeadResult::Complete << QByteArray("/live?t=abc") << get.size();
+        QTest::newRow("no headers") << QByteArray("GET / HTTP/1.0\r\n\r\n") << HeadResult::Complete
+                                    << QByteArray("/") << qsizetype(18);
+        QTest::newRow("half") << get.left(30) << HeadResult::Incomplete << QByteArray()
+                              << qsizetype(0);
+        QTest::newRow("nothing") << QByteArray() << HeadResult::Incomplete << QByteArray()
+                                 << qsizetype(0);
+        for (const char* bad :
+             {"GET /\r\n\r\n", "GET / HTTP/2\r\n\r\n", "GET  / HTTP/1.1\r\n\r\n",
+              "GET / HTTP/1.1\nHost: x\r\n\r\n", "GET / HTTP/1.1\r\nHost\r\n\r\n",
+              "GET / HTTP/1.1\r\n: x\r\n\r\n", "G(T / HTTP/1.1\r\n\r\n", "\x16\x03\x01\x02\r\n"})
+            QTest::newRow(bad) << QByteArray(bad) << HeadResult::Bad << QByteArray()
+                               << qsizetype(0);
+    }
+
+    void requestHeads() {
+        QFETCH(QByteArray, sent);
+        QFETCH(HeadResult, result);
+        QFETCH(QByteArray, target);
+        QFETCH(qsizetype, length);
+        const THeadReading reading = readRequestHead(sent);
+        QCOMPARE(reading.Outcome, result);
+        QCOMPARE(reading.Head.Target, target);
+        if (result != HeadResult::Complete)
+            return;
+        QCOMPARE(reading.Length, length);
+        if (sent.contains("Upgrade"))
+            QCOMPARE(reading.Head.header("upgrade"), QByteArray("websocket"));
+    }
+
+    void bodies_data() {
+        QTest::addColumn<QByteArray>("headers");
+        QTest::addColumn<bool>("body");
+        QTest::newRow("none") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray("Content-Length: 0\r\n") << false;
+        QTest::newRow("length") << QByteArray("content-length: 3\r\n") << true;
+        QTest::newRow("chunked") << QByteArray("Transfer-Encoding: chunked\r\n") << true;
+    }
+
+    void bodies() {
+        QFETCH(QByteArray, headers);
+        QFETCH(bool, body);
+        QCOMPARE(readRequestHead("POST / HTTP/1.1\r\n" + headers + "\r\n").Head.hasBody(), body);
+    }
+
+    void handshakeKeys() {
+        // The example the protocol's own description gives.
+        QCOMPARE(WebSocketFrames::acceptKey("dGhlIHNhbXBsZSBub25jZQ=="),
+                 QByteArray("s3pPLMBiTxaQ9kYGzzhZRbK+xOo="));
+        QVERIFY(WebSocketFrames::isClientKey("dGhlIHNhbXBsZSBub25jZQ=="));
+        QVERIFY(!WebSocketFrames::isClientKey("c2hvcnQ="));
+        QVERIFY(!WebSocketFrames::isClientKey("not base64 at all!!!!!!!"));
+        QVERIFY(!WebSocketFrames::isClientKey(""));
+    }
+
+    void serverFrames_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("short") << 125 << QByteArray("\x81\x7d", 2);
+        QTest::newRow("16-bit length") << 126 << QByteArray("\x81\x7e\x00\x7e", 4);
+        QTest::newRow("largest 16-bit") << 65535 << QByteArray("\x81\x7e\xff\xff", 4);
+        QTest::newRow("64-bit length")
+            << 65536 << QByteArray("\x81\x7f\x00\x00\x00\x00\x00\x01\x00\x00", 10);
+    }
+
+    void serverFrames() {
+        QFETCH(int, size);
+        QFETCH(QByteArray, head);
+        const QByteArray payload(size, 'x');
+        QCOMPARE(WebSocketFrames::serverFrame(WebSocketFrames::Text, payload), head + payload);
+    }
+
+    void clientFrames_data() {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<FrameResult>("result");
+        QTest::addColumn<QByteArray>("payload");
+
+        const QByteArray ping = clientFrame(0x9, "hello");
+        QTest::newRow("masked ping") << ping << FrameResult::Complete << QByteArray("hello");
+        QTest::newRow("another after it")
+            << ping + clientFrame(0x1, "x") << FrameResult::Complete << QByteArray("hello");
+        QTest::newRow("16-bit length") << clientFrame(0x1, QByteArray(300, 'z'))
+                                       << FrameResult::Complete << QByteArray(300, 'z');
+        QTest::newRow("largest allowed") << clientFrame(0x2, QByteArray(1024, 'z'))
+                                         << FrameResult::Complete << QByteArray(1024, 'z');
+        QTest::newRow("one byte") << ping.left(1) << FrameResult::Incomplete << QByteArray();
+        QTest::newRow("mask cut") << ping.left(4) << FrameResult::Incomplete << QByteArray();
+        QTest::newRow("payload cut") << ping.chopped(1) << FrameResult::Incomplete << QByteArray();
+        QTest::newRow("length cut") << clientFrame(0x1, QByteArray(300, 'z')).left(3)
+                                    << FrameResult::Incomplete << QByteArray();
+        QTest::newRow("unmasked") << clientFrame(0x9, "hello", false) << FrameResult::Bad
+                                  << QByteArray();
+        QTest::newRow("unmasked, cut")
+            << clientFrame(0x1, "hello", false).left(2) << FrameResult::Bad << QByteArray();
+        QTest::newRow("too long") << clientFrame(0x1, QByteArray(1025, 'z')).left(4)
+                                  << FrameResult::Bad << QByteArray();
+        QTest::newRow("64-bit length") << QByteArray("\x81\xff\x7f\xff\xff\xff\xff\xff\xff\xff", 10)
+                                       << FrameResult::Bad << QByteArray();
+        QTest::newRow("long control")
+            << clientFrame(0x8, QByteArray(126, 'c')) << FrameResult::Bad << QByteArray();
+        QTest::newRow("split control")
+            << clientFrame(0xA, "x", true, false) << FrameResult::Bad << QByteArray();
+        QTest::newRow("reserved bits")
+            << QByteArray(ping).replace(0, 1, "\xa9") << FrameResult::Bad << QByteArray();
+        QTest::newRow("reserved opcode")
+            << clientFrame(0xB, "x") << FrameResult::Bad << QByteArray();
+    }
+
+    void clientFrames() {
+        QFETCH(QByteArray, sent);
+        QFETCH(FrameResult, result);
+        QFETCH(QByteArray, payload);
+        const auto frame = WebSocketFrames::readClientFrame(sent, 1024);
+        QCOMPARE(frame.Outcome, result);
+        if (result != FrameResult::Complete)
+            return;
+        QCOMPARE(frame.Payload, payload);
+        QCOMPARE(frame.Length, clientFrame(quint8(sent[0] & 0x0f), payload).size());
+    }
+};
+
+QTEST_GUILESS_MAIN(ShareProtocolTest)
+#include "ShareProtocolTest.moc"
