@@ -40,9 +40,6 @@ inline constexpr TLimits SecurityCodeLimits{0, 3};
 // range would come back as another number.
 inline constexpr TLimits StoredNumberLimits{-32768, 32767};
 
-// A node's number: positive, and kept by the matrix file as it is.
-inline constexpr TLimits NodeNumberLimits{1, StoredNumberLimits.Max};
-
 // A data file's value (in NY) and size (in Mp) as the user types them; outside
 // these a box only warns.
 inline constexpr TLimits TypedFileValueLimits{0, 1200000};

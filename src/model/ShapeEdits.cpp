@@ -1,6 +1,6 @@
 #include "ShapeEdits.h"
 
-#include "Limits.h"
+#include "SystemCheck.h"
 #include "SystemLinks.h"
 
 #include <algorithm>

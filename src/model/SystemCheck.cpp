@@ -111,7 +111,8 @@ std::vector<TSystemProblem> checkSystem(const TMatrix& matrix) {
             reach.Steps[size_t(index)] < matrix.Settings.MinStepsToCPU)
             problems.add(TProblemKind::CpuTooNear, index,
                          name + ": " + std::to_string(reach.Steps[size_t(index)]) +
-                             " links from SAN 1, fewer than the " +
+                             (reach.Steps[size_t(index)] == 1 ? " link" : " links") +
+                             " from SAN 1, fewer than the " +
                              std::to_string(matrix.Settings.MinStepsToCPU) + " minimal steps",
                          TProblemSeverity::Warning);
     }

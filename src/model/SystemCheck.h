@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Limits.h"
 #include "Matrix.h"
 
 #include <cstdint>
@@ -8,6 +9,9 @@
 #include <vector>
 
 namespace zelvorn {
+
+// A node's number: positive, and kept by the matrix file as it is.
+inline constexpr TLimits NodeNumberLimits{1, StoredNumberLimits.Max};
 
 enum class TProblemKind {
     NoStartingSan, // no SAN numbered 1

@@ -8,6 +8,10 @@
 
 namespace zelvorn {
 
+constexpr bool isConnector(int32_t nodeType) {
+    return nodeType == ntVertConnector || nodeType == ntHorzConnector;
+}
+
 // One link of a node: the connector cell beside it and the node beyond, both
 // as cell indices, and the direction in which they lie.
 struct TLink {

@@ -30,10 +30,6 @@ inline constexpr int32_t MaxIceCode = 18;
 // True for the six node types (SAN to IOP); connectors and pending cells are not nodes.
 constexpr bool isNode(int32_t nodeType) { return nodeType >= ntSAN && nodeType <= ntIOP; }
 
-constexpr bool isConnector(int32_t nodeType) {
-    return nodeType == ntVertConnector || nodeType == ntHorzConnector;
-}
-
 // Sets `text` to the ICE name of `code` (0 gives "No"); leaves it as it was for
 // any code outside 0..18.
 void IceName(int32_t code, std::string& text);

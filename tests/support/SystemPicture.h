@@ -2,6 +2,7 @@
 
 #include "model/Matrix.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <stdexcept>
@@ -33,7 +34,10 @@ inline TMatrixCell cellFromWord(const std::string& word) {
     return cell;
 }
 
-inline TMatrix systemFromPicture(const std::vector<std::string>& rows) {
+// The picture's grid, or one `width` by `height` with the picture at its top
+// left and every other cell empty.
+inline TMatrix systemFromPicture(const std::vector<std::string>& rows, int32_t width = 0,
+                                 int32_t height = 0) {
     std::vector<std::vector<std::string>> words;
     for (const std::string& row : rows) {
         std::istringstream line(row);
@@ -44,10 +48,12 @@ inline TMatrix systemFromPicture(const std::vector<std::string>& rows) {
             throw std::invalid_argument("rows of the picture differ in length");
     }
     TMatrix matrix;
-    matrix.Settings.GridHeight = int32_t(words.size());
-    matrix.Settings.GridWidth = words.empty() ? 0 : int32_t(words.front().size());
-    for (int32_t row = 0; row < matrix.GridHeight(); ++row)
-        for (int32_t col = 0; col < matrix.GridWidth(); ++col)
+    const int32_t pictureHeight = int32_t(words.size());
+    const int32_t pictureWidth = words.empty() ? 0 : int32_t(words.front().size());
+    matrix.Settings.GridHeight = std::max(height, pictureHeight);
+    matrix.Settings.GridWidth = std::max(width, pictureWidth);
+    for (int32_t row = 0; row < pictureHeight; ++row)
+        for (int32_t col = 0; col < pictureWidth; ++col)
             matrix.cell(row, col) = cellFromWord(words[size_t(row)][size_t(col)]);
     return matrix;
 }
