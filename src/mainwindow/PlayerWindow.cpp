@@ -1,17 +1,16 @@
 #include "PlayerWindow.h"
 
-#include "PlayerMapView.h"
+#include "MapScrollArea.h"
+#include "MapView.h"
+#include "MapZoom.h"
 #include "ProgramIcon.h"
 #include "document/MatrixDocument.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QHideEvent>
 #include <QMenu>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSettings>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -31,13 +30,9 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     setObjectName(QStringLiteral("playerWindow"));
     setWindowTitle(QStringLiteral("Zelvorn \u2014 Player View"));
     setWindowIcon(programIcon());
-    m_scrollArea = new QScrollArea(this);
+    m_map = new MapView(document, MapView::Audience::Players);
+    m_scrollArea = new MapScrollArea(m_map, this);
     m_scrollArea->setObjectName(QStringLiteral("playerScrollArea"));
-    m_scrollArea->setWidgetResizable(true);
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setBackgroundRole(QPalette::Base);
-    m_map = new PlayerMapView(document);
-    m_scrollArea->setWidget(m_map);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scrollArea);
@@ -57,7 +52,7 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     m_fullScreenItem->setCheckable(true);
     connect(m_fullScreenItem, &QAction::triggered, this, &PlayerWindow::toggleFullScreen);
 
-    connect(m_map, &PlayerMapView::zoomRequested, this, &PlayerWindow::zoomAt);
+    connect(m_map, &MapView::zoomRequested, this, &PlayerWindow::zoomAt);
     // A new grid size is fitted anew while the window fits it.
     connect(&document, &MatrixDocument::changed, this, [this](DocumentChange what) {
         if (what == DocumentChange::System || what == DocumentChange::Settings)
@@ -98,27 +93,21 @@ void PlayerWindow::zoomOut() {
 }
 
 void PlayerWindow::zoomAtCentre(int steps) {
-    const QSize view = m_scrollArea->viewport()->size();
-    const QPoint centre(view.width() / 2, view.height() / 2);
     zoomTo(steppedCellSize(m_map->cellSize(), steps),
-           m_map->mapFrom(m_scrollArea->viewport(), centre), centre);
+           m_scrollArea->mapPointAt(m_scrollArea->viewportCentre()), std::nullopt);
 }
 
 void PlayerWindow::zoomAt(int steps, QPoint surfacePoint) {
-    const QPoint viewportPoint = m_map->mapTo(m_scrollArea->viewport(), surfacePoint);
-    zoomTo(steppedCellSize(m_map->cellSize(), steps), surfacePoint, viewportPoint);
+    zoomTo(steppedCellSize(m_map->cellSize(), steps), surfacePoint - m_map->origin(),
+           m_map->mapTo(m_scrollArea->viewport(), surfacePoint));
 }
 
-void PlayerWindow::zoomTo(int cellSize, QPoint surfacePoint, QPoint viewportPoint) {
+void PlayerWindow::zoomTo(int cellSize, QPoint mapPoint, std::optional<QPoint> viewportPoint) {
     m_fitting = false;
-    // The map point under the pointer, in cells, stays under it.
-    const QPointF mapPoint = QPointF(surfacePoint - m_map->origin()) / m_map->cellSize();
+    const int oldSize = m_map->cellSize();
     m_map->setCellSize(cellSize);
-    QCoreApplication::sendPostedEvents(m_scrollArea, QEvent::MetaCall);
-    const QPoint surface = m_map->origin() + (mapPoint * cellSize).toPoint();
-    const QPoint scroll = surface - viewportPoint;
-    m_scrollArea->horizontalScrollBar()->setValue(scroll.x());
-    m_scrollArea->verticalScrollBar()->setValue(scroll.y());
+    m_scrollArea->scrollToPlace(
+        [=](int newSize) { return scaledMapPoint(mapPoint, oldSize, newSize); }, viewportPoint);
 }
 
 void PlayerWindow::fitGrid() {
@@ -127,12 +116,9 @@ void PlayerWindow::fitGrid() {
 }
 
 void PlayerWindow::refit() {
-    if (!m_fitting)
-        return;
-    const QSize room = m_scrollArea->maximumViewportSize();
-    const int fitting = std::min(room.width() / std::max(1, m_document.settings().GridWidth),
-                                 room.height() / std::max(1, m_document.settings().GridHeight));
-    m_map->setCellSize(std::clamp(fitting, SmallestCell, LargestCell));
+    if (m_fitting)
+        m_map->setCellSize(
+            m_scrollArea->cellSizeFitting(TCellRange(), SmallestCell, LargestCell, 1));
 }
 
 void PlayerWindow::toggleFullScreen() {

@@ -3,14 +3,16 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
-class QScrollArea;
 class QSettings;
 
 namespace zelvorn {
 
 class MatrixDocument;
-class PlayerMapView;
+class MapScrollArea;
+class MapView;
 
 // The window for the players' screen: the revealed part of the system at its
 // own zoom, which fits the whole grid until the user zooms, full screen on F11.
@@ -26,8 +28,9 @@ public:
 
     PlayerWindow(const MatrixDocument& document, QSettings& memory, QWidget* parent = nullptr);
 
-    PlayerMapView* mapView() const { return m_map; }
-    QScrollArea* scrollArea() const { return m_scrollArea; }
+    MapView* mapView() const { return m_map; }
+    MapScrollArea* scrollArea() const { return m_scrollArea; }
+    QAction* showCodesItem() const { return m_showCodesItem; }
     // True while the cell size follows the window so that the whole grid shows.
     bool fitsGrid() const { return m_fitting; }
 
@@ -57,14 +60,15 @@ protected:
 private:
     QAction* addCommand(const char* name, const QString& text, const QList<QKeySequence>& keys);
     void zoomAtCentre(int steps);
-    void zoomTo(int cellSize, QPoint surfacePoint, QPoint viewportPoint);
+    // The map point `mapPoint` stays at `viewportPoint`, or at the centre without one.
+    void zoomTo(int cellSize, QPoint mapPoint, std::optional<QPoint> viewportPoint);
     void refit();
     void remember();
 
     const MatrixDocument& m_document;
     QSettings& m_memory;
-    QScrollArea* m_scrollArea;
-    PlayerMapView* m_map;
+    MapView* m_map;
+    MapScrollArea* m_scrollArea;
     bool m_fitting = true;
     QAction* m_showCodesItem = nullptr;
     QAction* m_fullScreenItem = nullptr;

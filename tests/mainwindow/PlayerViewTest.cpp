@@ -1,6 +1,6 @@
 #include "DesktopProgram.h"
+#include "mainwindow/MapScrollArea.h"
 #include "mainwindow/MapView.h"
-#include "mainwindow/PlayerMapView.h"
 #include "mainwindow/PlayerWindow.h"
 #include "model/RevealPath.h"
 
@@ -22,7 +22,7 @@ struct Program : DesktopProgram {
         window.openMatrixFile(Sample);
     }
     PlayerWindow& player() { return *window.playerWindow(); }
-    PlayerMapView& playerMap() { return *player().mapView(); }
+    MapView& playerMap() { return *player().mapView(); }
     const TMatrix& matrix() { return document().matrix(); }
 
     // The deepest node of the sample, with the path from the SAN to it.
@@ -175,7 +175,7 @@ private slots:
     void thePlayersSeeOnlyWhatIsRevealedAndFollowTheDocument() {
         Program program;
         program.item("playerViewItem")->trigger();
-        PlayerMapView& map = program.playerMap();
+        MapView& map = program.playerMap();
         const auto colours = [&map] {
             QSet<QRgb> found;
             const QImage image = map.grab().toImage();
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(!colours().contains(qRgb(0, 0, 255)));
 
         // "Show security codes" from the window's own menu.
-        QAction* codes = program.player().findChild<QAction*>("showCodesItem");
+        QAction* codes = program.player().showCodesItem();
         QCOMPARE(codes->text(), QString("Show security codes"));
         codes->trigger();
         QVERIFY(map.showsCodes());
