@@ -1,8 +1,8 @@
 // Writes the program's icon for installation, drawn by the map renderer as the
-// window draws it: <dir>/hicolor/<n>x<n>/apps/zelvorn.png for each size given,
-// and <dir>/hicolor/scalable/apps/zelvorn.svg.
+// window draws it: <dir>/hicolor/<n>x<n>/apps/<name>.png for each size given,
+// and <dir>/hicolor/scalable/apps/<name>.svg, named after the application ID.
 //
-//   zelvorn-icon-writer DIR SIZE...
+//   zelvorn-icon-writer DIR NAME SIZE...
 
 #include "mainwindow/ProgramIcon.h"
 
@@ -18,18 +18,19 @@ namespace {
 // The size whose glyph the scalable icon repeats, outlines included.
 constexpr int ScalableSize = 64;
 
-bool WritePng(const QString& dir, int size) {
+bool WritePng(const QString& dir, const QString& name, int size) {
     const QString folder = QStringLiteral("%1/hicolor/%2x%2/apps").arg(dir).arg(size);
     return QDir().mkpath(folder) &&
-           zelvorn::programIconImage(size).save(folder + QStringLiteral("/zelvorn.png"), "PNG");
+           zelvorn::programIconImage(size).save(folder + QStringLiteral("/%1.png").arg(name),
+                                                "PNG");
 }
 
-bool WriteSvg(const QString& dir) {
+bool WriteSvg(const QString& dir, const QString& name) {
     const QString folder = dir + QStringLiteral("/hicolor/scalable/apps");
     if (!QDir().mkpath(folder))
         return false;
     QSvgGenerator svg;
-    svg.setFileName(folder + QStringLiteral("/zelvorn.svg"));
+    svg.setFileName(folder + QStringLiteral("/%1.svg").arg(name));
     svg.setTitle(QStringLiteral("Zelvorn"));
     svg.setSize(QSize(ScalableSize, ScalableSize));
     svg.setViewBox(QRect(0, 0, ScalableSize, ScalableSize));
@@ -48,12 +49,13 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
-    if (arguments.size() < 2) {
-        std::fprintf(stderr, "usage: zelvorn-icon-writer DIR SIZE...\n");
+    if (arguments.size() < 3) {
+        std::fprintf(stderr, "usage: zelvorn-icon-writer DIR NAME SIZE...\n");
         return 2;
     }
-    const QString dir = arguments.first();
-    for (const QString& argument : arguments.mid(1)) {
+    const QString dir = arguments[0];
+    const QString name = arguments[1];
+    for (const QString& argument : arguments.mid(2)) {
         bool ok = false;
         const int size = argument.toInt(&ok);
         if (!ok || size < 8 || size > 1024) {
@@ -61,13 +63,13 @@ int main(int argc, char* argv[]) {
                          qPrintable(argument));
             return 2;
         }
-        if (!WritePng(dir, size)) {
+        if (!WritePng(dir, name, size)) {
             std::fprintf(stderr, "zelvorn-icon-writer: cannot write the %d pixel icon in %s\n",
                          size, qPrintable(dir));
             return 1;
         }
     }
-    if (!WriteSvg(dir)) {
+    if (!WriteSvg(dir, name)) {
         std::fprintf(stderr, "zelvorn-icon-writer: cannot write the scalable icon in %s\n",
                      qPrintable(dir));
         return 1;

@@ -51,6 +51,7 @@ _zelvorn_cli() {
     if [ -n "$placeholder" ]; then
         case $placeholder in
         CODE) COMPREPLY=($(compgen -W "blue green orange red" -- "$cur")) ;;
+        LANG) COMPREPLY=($(compgen -W "es en" -- "$cur")) ;;
         DIR | *.*) _zelvorn_cli_paths "$placeholder" "$cur" ;;
         esac
         return

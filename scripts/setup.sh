@@ -27,6 +27,7 @@ packages=(
   python3 python3-jsonschema
   # the Debian package and the checks of what it installs
   dpkg-dev desktop-file-utils libxml2-utils shared-mime-info man-db groff-base
+  lintian appstream
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CommandLine.h"
+#include "DescriptionLanguageOption.h"
 #include "files/LtgExport.h"
 #include "files/MatrixFile.h"
 #include "model/Windows1252.h"
@@ -9,37 +10,29 @@
 
 #include <QCommandLineParser>
 
-#include <functional>
-
 namespace zelvorn::cli {
 
 namespace {
 
-// Parses a command that takes exactly the named files, and goes on with them.
-TOutcome<QStringList> parseFiles(const QStringList& arguments, const QString& description,
-                                 const QStringList& fileNames, QTextStream& out) {
-    QCommandLineParser parser;
+// Sets `parser` up for a command that takes exactly the named files.
+void expectFiles(QCommandLineParser& parser, const QString& description,
+                 const QStringList& fileNames) {
     parser.setApplicationDescription(description);
     parser.addHelpOption();
     for (const QString& name : fileNames)
         parser.addPositionalArgument(name, name + " file");
+}
+
+// Parses a command that takes exactly the named files, and goes on with them.
+TOutcome<QStringList> parseFiles(QCommandLineParser& parser, const QStringList& arguments,
+                                 const QStringList& fileNames, QTextStream& out) {
     return parseCommandLine(parser, arguments,
                             {fileNames.size(), fileNames.size(), fileNames.join(' ')}, out);
 }
 
-// A command that reads one matrix file and prints lines made from it.
-TCommandResult printLinesOfFile(const QStringList& arguments, const QString& description,
-                                QTextStream& out,
-                                const std::function<QStringList(const TMatrix&)>& lines) {
-    const TOutcome<QStringList> files = parseFiles(arguments, description, {"IN.mat"}, out);
-    if (!files.goesOn())
-        return files.end();
-    const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
-    if (!matrix.goesOn())
-        return matrix.end();
-    for (const QString& line : lines(**matrix))
+void printLines(const QStringList& lines, QTextStream& out) {
+    for (const QString& line : lines)
         out << line << "\n";
-    return TCommandResult::done();
 }
 
 } // namespace
@@ -59,8 +52,10 @@ TCommandResult exportLtgReporting(const TMatrix& matrix, const QString& path,
 }
 
 TCommandResult runLtg(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    const TOutcome<QStringList> files =
-        parseFiles(arguments, "Exports a matrix file as an LTG file.", {"IN.mat", "OUT.ltg"}, out);
+    QCommandLineParser parser;
+    const QStringList fileNames = {"IN.mat", "OUT.ltg"};
+    expectFiles(parser, "Exports a matrix file as an LTG file.", fileNames);
+    const TOutcome<QStringList> files = parseFiles(parser, arguments, fileNames, out);
     if (!files.goesOn())
         return files.end();
     const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
@@ -70,25 +65,43 @@ TCommandResult runLtg(const QStringList& arguments, QTextStream& out, QTextStrea
 }
 
 TCommandResult runDescribe(const QStringList& arguments, QTextStream& out, QTextStream&) {
-    return printLinesOfFile(arguments,
-                            "Prints the Spanish description of a matrix file, one line per line.",
-                            out, [](const TMatrix& matrix) {
-                                QStringList lines;
-                                for (const std::string& line : descriptionLines(matrix))
-                                    lines << fromWindows1252(line);
-                                return lines;
-                            });
+    QCommandLineParser parser;
+    expectFiles(parser,
+                "Prints the description of a matrix file, one line per line: in Spanish as the\n"
+                "window writes it, or in English.",
+                {"IN.mat"});
+    parser.addOption(descriptionLanguageOption());
+    const TOutcome<QStringList> files = parseFiles(parser, arguments, {"IN.mat"}, out);
+    if (!files.goesOn())
+        return files.end();
+    const TOutcome<TDescriptionLanguage> language = chosenDescriptionLanguage(parser);
+    if (!language.goesOn())
+        return language.end();
+    const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
+    if (!matrix.goesOn())
+        return matrix.end();
+    QStringList lines;
+    for (const std::string& line : descriptionLines(**matrix, *language))
+        lines << fromWindows1252(line);
+    printLines(lines, out);
+    return TCommandResult::done();
 }
 
 TCommandResult runInfo(const QStringList& arguments, QTextStream& out, QTextStream&) {
-    return printLinesOfFile(
-        arguments, "Sums up a matrix file: grid, nodes, CPU depth, ICE and data value.", out,
-        [](const TMatrix& matrix) {
-            QStringList lines;
-            for (const std::string& line : summaryLines(summarizeSystem(matrix)))
-                lines << QString::fromStdString(line);
-            return lines;
-        });
+    QCommandLineParser parser;
+    expectFiles(parser, "Sums up a matrix file: grid, nodes, CPU depth, ICE and data value.",
+                {"IN.mat"});
+    const TOutcome<QStringList> files = parseFiles(parser, arguments, {"IN.mat"}, out);
+    if (!files.goesOn())
+        return files.end();
+    const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
+    if (!matrix.goesOn())
+        return matrix.end();
+    QStringList lines;
+    for (const std::string& line : summaryLines(summarizeSystem(**matrix)))
+        lines << QString::fromStdString(line);
+    printLines(lines, out);
+    return TCommandResult::done();
 }
 
 } // namespace zelvorn::cli

@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CommandLine.h"
+#include "DescriptionLanguageOption.h"
 #include "files/MatrixFile.h"
 #include "model/Windows1252.h"
 #include "printing/Handout.h"
@@ -18,6 +19,7 @@ TCommandResult runHandout(const QStringList& arguments, QTextStream& out, QTextS
         "node numbers and ICE marks and then the description pages, into one PDF, on A4\n"
         "(Letter where the locale measures in inches) as a printer of Qt's own lays it out.");
     parser.addHelpOption();
+    parser.addOption(descriptionLanguageOption());
     parser.addPositionalArgument("IN.mat", "matrix file");
     parser.addPositionalArgument("OUT.pdf", "PDF file");
     const TOutcome<QStringList> files =
@@ -28,15 +30,19 @@ TCommandResult runHandout(const QStringList& arguments, QTextStream& out, QTextS
     if (QFileInfo(pdf).suffix().toLower() != QLatin1String("pdf"))
         return TCommandResult::failed(
             ExitUsage, QStringLiteral("a handout is a PDF file: name it .pdf (got '%1')").arg(pdf));
+    const TOutcome<TDescriptionLanguage> language = chosenDescriptionLanguage(parser);
+    if (!language.goesOn())
+        return language.end();
     const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
     if (!matrix.goesOn())
         return matrix.end();
     QStringList description;
-    for (const std::string& line : descriptionLines(**matrix))
+    for (const std::string& line : descriptionLines(**matrix, *language))
         description << fromWindows1252(line);
+    THandoutContents contents;
+    contents.Language = *language;
     THandoutWriter writer;
-    if (!writer.write(**matrix, description, THandoutContents{}, THandoutPaper::fallbackPaper(),
-                      pdf))
+    if (!writer.write(**matrix, description, contents, THandoutPaper::fallbackPaper(), pdf))
         return TCommandResult::failed(ExitFileError, writer.errorString());
     return TCommandResult::done();
 }

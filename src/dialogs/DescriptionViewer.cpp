@@ -36,7 +36,8 @@ QStringList DescriptionViewer::lines() const {
     return result;
 }
 
-void DescriptionViewer::setLines(const QStringList& lines) {
+void DescriptionViewer::setLines(const QStringList& lines, TDescriptionLanguage language) {
+    m_language = language;
     QString text;
     for (const QString& line : lines)
         text += line + QLatin1Char('\n');

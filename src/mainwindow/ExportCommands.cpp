@@ -162,11 +162,13 @@ void ExportCommands::exportHandout() {
 bool ExportCommands::writeHandout(const PrintChoice& choice, const QString& path) {
     // The description as the description job prints it.
     const QStringList description = choice.Description ? m_window.description() : QStringList();
+    const TDescriptionLanguage language =
+        choice.Description ? m_window.descriptionTextLanguage() : m_window.descriptionLanguage();
     THandoutWriter writer;
-    if (writer.write(
-            m_document.matrix(), description,
-            {choice.MatrixMap, choice.NodeNumber, choice.IceInformation, choice.Description},
-            defaultPrinterPaper(), path))
+    if (writer.write(m_document.matrix(), description,
+                     {choice.MatrixMap, choice.NodeNumber, choice.IceInformation,
+                      choice.Description, language},
+                     defaultPrinterPaper(), path))
         return true;
     MessageBoxes::show(m_handoutDialog, MessageBoxes::Icon::Error, ProgramCaption,
                        writer.errorString());

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "CommandItems.h"
+#include "DescriptionLanguageMenu.h"
 #include "ElidingLabel.h"
 #include "ExportCommands.h"
 #include "MapScrollArea.h"
@@ -281,6 +282,7 @@ void MainWindow::buildMenus() {
     m_viewProcessItem = addItem(options, "Viewtheprocessslow1", "View the process!!! (slow)",
                                 QString(), QKeySequence(), nullptr);
     m_viewProcessItem->setCheckable(true);
+    m_descriptionLanguage = new DescriptionLanguageMenu(*options, *m_memory);
 
     QMenu* help = addMenu("About1", "Help", QString());
     addItem(help, "MiniHelp1", "MiniHelp", QString(), QKeySequence(), &MainWindow::showMiniHelp);
@@ -472,9 +474,12 @@ bool MainWindow::printChosenJobs(const PrintChoice& choice) {
     // Asked first, so that without a printer not even the description gets built.
     QString error = defaultPrinterProblem();
     if (error.isEmpty() && choice.MatrixMap)
-        error = printMatrixMap(m_document->matrix(), choice.NodeNumber, choice.IceInformation);
-    if (error.isEmpty() && choice.Description)
-        error = printDescription(description());
+        error = printMatrixMap(m_document->matrix(), choice.NodeNumber, choice.IceInformation,
+                               descriptionLanguage());
+    if (error.isEmpty() && choice.Description) {
+        const QStringList lines = description();
+        error = printDescription(lines, descriptionTextLanguage());
+    }
     if (error.isEmpty())
         return true;
     MessageBoxes::show(m_printDialog, MessageBoxes::Icon::Error, ProgramCaption, error);
@@ -485,11 +490,20 @@ void MainWindow::exitProgram() {
     close();
 }
 
+TDescriptionLanguage MainWindow::descriptionLanguage() const {
+    return m_descriptionLanguage->language();
+}
+
+TDescriptionLanguage MainWindow::descriptionTextLanguage() const {
+    return m_descriptionViewer->language();
+}
+
 void MainWindow::createDescription() {
+    const TDescriptionLanguage language = descriptionLanguage();
     QStringList lines;
-    for (const std::string& line : descriptionLines(m_document->matrix()))
+    for (const std::string& line : descriptionLines(m_document->matrix(), language))
         lines << fromWindows1252(line);
-    m_descriptionViewer->setLines(lines);
+    m_descriptionViewer->setLines(lines, language);
 }
 
 QStringList MainWindow::description() {

@@ -3,6 +3,7 @@
 #include "FileDialog.h"
 #include "RecentFiles.h"
 #include "dialogs/PrintChoice.h"
+#include "reports/DescriptionLanguage.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -20,6 +21,7 @@ class QSettings;
 namespace zelvorn {
 
 class CellPropertiesDialog;
+class DescriptionLanguageMenu;
 class DescriptionViewer;
 class DocumentPictureSource;
 class ExportCommands;
@@ -103,6 +105,10 @@ public:
     QString chooseSaveFile(const FileChoice& choice);
     // The description's lines as the viewer holds them, written first when it holds none.
     QStringList description();
+    // The language Options > Description Language chose for descriptions written from now on.
+    TDescriptionLanguage descriptionLanguage() const;
+    // The language the viewer's description was written in.
+    TDescriptionLanguage descriptionTextLanguage() const;
     // Shows `hint` in status panel 0.
     void showHint(const QString& hint);
 
@@ -161,6 +167,7 @@ private:
     std::optional<QPoint> m_hoveredCell;
     QAction* m_scaleItems[5] = {};
     QAction* m_viewProcessItem = nullptr;
+    DescriptionLanguageMenu* m_descriptionLanguage = nullptr;
     QMenu* m_recentMenu = nullptr;
 
     PreferencesDialog* m_preferences = nullptr;

@@ -33,8 +33,8 @@ void setUpParser(QCommandLineParser& parser) {
 void setUpApplication() {
     nameApplication();
     QApplication::setWindowIcon(programIcon());
-    // Ties the windows to the installed menu entry, zelvorn.desktop.
-    QApplication::setDesktopFileName(QStringLiteral("zelvorn"));
+    // Ties the windows to the installed menu entry, named after the application ID.
+    QApplication::setDesktopFileName(QStringLiteral(ZELVORN_APP_ID));
 }
 
 QString programDataFolder() {

@@ -1,6 +1,7 @@
 #include "Handout.h"
 
 #include "DescriptionPages.h"
+#include "JobTitles.h"
 #include "MapPage.h"
 #include "PrintFonts.h"
 #include "PrintJobs.h"
@@ -47,7 +48,8 @@ bool THandoutWriter::write(const TMatrix& matrix, const QStringList& description
     const TMapPage mapPage(matrix, contents.NodeNumber, contents.IceInformation);
     QPdfWriter pdf(&device);
     pdf.setCreator(QStringLiteral("Zelvorn"));
-    pdf.setTitle(contents.MatrixMap ? MapJobTitle : DescriptionJobTitle);
+    pdf.setTitle(contents.MatrixMap ? mapJobTitle(contents.Language)
+                                    : descriptionJobTitle(contents.Language));
     QPageLayout layout = paper.Layout;
     // Each job sets its page up as it does on the printer: the map turned to fit
     // and at no more than the map's resolution, the description upright.

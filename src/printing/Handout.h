@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Matrix.h"
+#include "reports/DescriptionLanguage.h"
 
 #include <QPageLayout>
 #include <QString>
@@ -16,6 +17,8 @@ struct THandoutContents {
     bool NodeNumber = true;
     bool IceInformation = true;
     bool Description = true;
+    // The language of the description lines given, which the PDF's title follows.
+    TDescriptionLanguage Language = TDescriptionLanguage::Spanish;
 };
 
 // The paper the pages are laid out on, as a printer gives it: size and margins

@@ -53,24 +53,26 @@ QString defaultPrinterProblem() {
     return QString();
 }
 
-QString printMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation) {
+QString printMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation,
+                       TDescriptionLanguage language) {
     if (const QString problem = defaultPrinterProblem(); !problem.isEmpty())
         return problem;
     const TMapPage page(matrix, nodeNumbers, iceInformation);
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     setUpMapPrinter(printer, page.extent());
-    printer.setDocName(MapJobTitle);
+    const QString title = mapJobTitle(language);
+    printer.setDocName(title);
 
     QPainter painter;
     if (!painter.begin(&printer))
-        return couldNotStart(MapJobTitle, printer);
+        return couldNotStart(title, printer);
     page.draw(painter, QSize(printer.width(), printer.height()));
     if (!endJob(painter, printer))
-        return failed(MapJobTitle, printer);
+        return failed(title, printer);
     return QString();
 }
 
-QString printDescription(const QStringList& lines) {
+QString printDescription(const QStringList& lines, TDescriptionLanguage language) {
     if (const QString problem = defaultPrinterProblem(); !problem.isEmpty())
         return problem;
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
@@ -81,19 +83,20 @@ QString printDescription(const QStringList& lines) {
         return QStringLiteral("The page of the printer \"%1\" is too short for one line of the "
                               "description.")
             .arg(printer.printerName());
-    printer.setDocName(DescriptionJobTitle);
+    const QString title = descriptionJobTitle(language);
+    printer.setDocName(title);
 
     QPainter painter;
     if (!painter.begin(&printer))
-        return couldNotStart(DescriptionJobTitle, printer);
+        return couldNotStart(title, printer);
     painter.setFont(font);
     if (!pages.draw(painter, printer, lines)) {
         printer.abort();
         painter.end();
-        return failed(DescriptionJobTitle, printer);
+        return failed(title, printer);
     }
     if (!endJob(painter, printer))
-        return failed(DescriptionJobTitle, printer);
+        return failed(title, printer);
     return QString();
 }
 

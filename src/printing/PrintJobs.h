@@ -1,7 +1,9 @@
 #pragma once
 
+#include "JobTitles.h"
 #include "MapExtent.h"
 #include "model/Matrix.h"
+#include "reports/DescriptionLanguage.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,9 +15,6 @@ namespace zelvorn {
 // The two print jobs on the system's default printer with its current settings.
 // Each returns an empty string when the job went to the printer, or else what
 // the user should read about why it did not.
-
-inline const QString MapJobTitle = QStringLiteral("Sistema de Matriz");
-inline const QString DescriptionJobTitle = QStringLiteral("Descripción del Sistema");
 
 bool defaultPrinterInstalled();
 QString noPrinterMessage();
@@ -30,8 +29,10 @@ constexpr int MapResolution = 300;
 void setUpMapPrinter(QPrinter& printer, const TMapExtent& extent);
 
 // The whole map on one page: header, legend, and labels as the two options ask.
-QString printMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation);
+QString printMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation,
+                       TDescriptionLanguage language = TDescriptionLanguage::Spanish);
 // The lines as they stand, over as many pages as they need.
-QString printDescription(const QStringList& lines);
+QString printDescription(const QStringList& lines,
+                         TDescriptionLanguage language = TDescriptionLanguage::Spanish);
 
 } // namespace zelvorn

@@ -1,7 +1,11 @@
 #include "Description.h"
 
+#include "DescriptionPhrases.h"
 #include "model/CellsByNumber.h"
 #include "model/Vocabulary.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace zelvorn {
 
@@ -12,25 +16,6 @@ namespace {
 // carries ICE, under a sentence that says its type is unknown.
 bool givesEntry(const TMatrixCell& cell) {
     return cell.NodeType == ntCPU || cell.NodeType == ntDS || cell.IceType != 0;
-}
-
-std::string typeSentence(int32_t nodeType) {
-    switch (nodeType) {
-    case ntSAN:
-        return ". Nodo de acceso al Sistema.";
-    case ntSPU:
-        return ". Unidad de SubProceso.";
-    case ntCPU:
-        return ". Unidad Central de Proceso.";
-    case ntDS:
-        return ". Banco de Datos.";
-    case ntSM:
-        return ". Modulo Esclavo.";
-    case ntIOP:
-        return ". Puerto de Entrada/Salida.";
-    default:
-        return ". Tipo de nodo desconocido (" + std::to_string(nodeType) + ").";
-    }
 }
 
 // A text from the file as the description shows it: control characters and DEL
@@ -45,57 +30,65 @@ std::string shown(std::string_view text) {
     return shown;
 }
 
-std::string iceLine(int32_t iceType) {
-    std::string name = "desconocido (" + std::to_string(iceType) + ")";
-    IceName(iceType, name); // leaves the fallback for a code it does not know
-    return "PAI: " + name;
-}
-
-void appendEntry(std::vector<std::string>& lines, const TMatrixCell& cell, int32_t number) {
+void appendEntry(std::vector<std::string>& lines, const TDescriptionPhrases& phrases,
+                 const TMatrixCell& cell, int32_t number) {
     lines.emplace_back(31, '-');
-    lines.push_back("Nodo " + std::to_string(number) + typeSentence(cell.NodeType));
-    lines.push_back("Codigo de Seguridad:" + std::to_string(cell.SecurityCode));
+    lines.push_back(phrases.nodeTitle(number, cell.NodeType));
+    lines.push_back(phrases.securityCode(cell.SecurityCode));
     if (!cell.Message.empty()) {
-        lines.push_back("Comentario: " + shown(cell.Message.view()));
+        lines.push_back(phrases.comment(shown(cell.Message.view())));
         lines.emplace_back();
     }
     if (cell.IceType != 0)
-        lines.push_back(iceLine(cell.IceType));
+        lines.push_back(phrases.ice(cell.IceType, cell.IceRating));
     if (cell.NodeType == ntDS) {
         if (cell.FileCount != 0)
-            lines.push_back("Cantidad de Valores:" + std::to_string(cell.FileCount));
+            lines.push_back(phrases.fileCount(cell.FileCount));
         // Every value is listed, whatever the count says.
         for (int i = 0; i < FilesPerCell; ++i) {
             if (cell.FileValue[i] != 0)
-                lines.push_back("Valor" + std::to_string(i + 1) + "=" +
-                                std::to_string(cell.FileValue[i]) + "00.");
+                lines.push_back(phrases.fileValue(i + 1, cell.FileValue[i]));
         }
     }
     lines.emplace_back();
     lines.emplace_back();
 }
 
+std::optional<TIceRatingRange> iceRatingRange(const TMatrix& matrix,
+                                              const std::vector<TNumberedCell>& described) {
+    std::optional<TIceRatingRange> range;
+    for (const TNumberedCell& at : described) {
+        const TMatrixCell& cell = matrix.cell(at.Row, at.Col);
+        if (cell.IceType == 0)
+            continue;
+        if (!range)
+            range = TIceRatingRange{cell.IceRating, cell.IceRating};
+        range->Lowest = std::min<int32_t>(range->Lowest, cell.IceRating);
+        range->Highest = std::max<int32_t>(range->Highest, cell.IceRating);
+    }
+    return range;
+}
+
 } // namespace
 
-std::vector<std::string> descriptionLines(const TMatrix& matrix) {
+std::vector<std::string> descriptionLines(const TMatrix& matrix, TDescriptionLanguage language) {
+    const TDescriptionPhrases& phrases = descriptionPhrases(language);
+    std::vector<TNumberedCell> described = cellsByNumber(matrix);
+    std::erase_if(described, [&](const TNumberedCell& at) {
+        return !givesEntry(matrix.cell(at.Row, at.Col));
+    });
     std::vector<std::string> lines = {
-        "DESCRIPCION DEL SISTEMA DE MATRIZ",
+        phrases.title(),
         std::string(70, '-'),
         "",
-        "Nivel del Sistema: " + std::to_string(matrix.Settings.SystemRating),
-        // 0xF3 is "ó" in Windows-1252.
-        "C\xF3"
-        "digo de Seguridad del Sistema: " +
-            std::to_string(matrix.Settings.SystemCode),
-        "Nivel de los PAI: ????????????????",
+        phrases.systemRating(matrix.Settings.SystemRating),
+        phrases.systemCode(matrix.Settings.SystemCode),
+        phrases.iceRatings(iceRatingRange(matrix, described)),
         "",
         "",
     };
-    for (const TNumberedCell& at : cellsByNumber(matrix)) {
-        const TMatrixCell& cell = matrix.cell(at.Row, at.Col);
-        if (givesEntry(cell))
-            appendEntry(lines, cell, at.Number);
-    }
+    for (const TNumberedCell& at : described)
+        appendEntry(lines, phrases, matrix.cell(at.Row, at.Col), at.Number);
     return lines;
 }
 

@@ -2,6 +2,8 @@
 #include "ToolRun.h"
 #include "files/MatrixFile.h"
 #include "model/MatrixGenerator.h"
+#include "model/Windows1252.h"
+#include "reports/Description.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "/nonexistent-zelvorn.mat"},
         RefusalCase{{"ltg", "only-one.mat"}, ExitUsage, "IN.mat OUT.ltg"},
         RefusalCase{
-            {"describe", "/nonexistent-zelvorn.mat"}, ExitFileError, "/nonexistent-zelvorn.mat"}));
+            {"describe", "/nonexistent-zelvorn.mat"}, ExitFileError, "/nonexistent-zelvorn.mat"},
+        RefusalCase{{"describe", "--language", "fr", "/nonexistent-zelvorn.mat"},
+                    ExitUsage,
+                    "--language must be es or en (got 'fr')"}));
 
 TEST(Cli, GenerateHelpQuotesTheRangesAndDefaultsOfTheModel) {
     const Outcome help = runTool({"generate", "--help"});
@@ -251,6 +256,29 @@ TEST(Cli, LtgAndDescribeReadWhatGenerateWrote) {
     EXPECT_EQ(lines[0], "DESCRIPCION DEL SISTEMA DE MATRIZ");
     EXPECT_EQ(lines[4], QString::fromUtf8("Código de Seguridad del Sistema: 1"));
     EXPECT_FALSE(described.out.contains('\r'));
+}
+
+// Spanish unless --language says English, each line as the description writes it.
+TEST(Cli, DescribeWritesTheLanguageAsked) {
+    const QString sample = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-10x10-seed7.mat");
+    TMatrixFileReader reader;
+    const std::unique_ptr<TMatrix> matrix = reader.read(sample);
+    ASSERT_TRUE(matrix);
+    const struct {
+        QStringList options;
+        TDescriptionLanguage language;
+    } cases[] = {{{}, TDescriptionLanguage::Spanish},
+                 {{"--language", "es"}, TDescriptionLanguage::Spanish},
+                 {{"--language", "en"}, TDescriptionLanguage::English}};
+    for (const auto& c : cases) {
+        QString expected;
+        for (const std::string& line : descriptionLines(*matrix, c.language))
+            expected += fromWindows1252(line) + '\n';
+        const Outcome described =
+            runTool(QStringList{"describe"} + c.options + QStringList{sample});
+        EXPECT_EQ(described.status, ExitOk) << described.err.toStdString();
+        EXPECT_EQ(described.out, expected) << c.options.join(' ').toStdString();
+    }
 }
 
 TEST(Cli, InfoSumsUpWhatGenerateMade) {

@@ -233,6 +233,18 @@ TEST(HandoutCommand, WritesTheMapPageThenTheWholeDescription) {
     EXPECT_EQ(printed, described);
 }
 
+TEST(HandoutCommand, InEnglishHoldsTheEnglishDescriptionUnderAnEnglishTitle) {
+    QTemporaryDir dir;
+    const QString in = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-10x10-seed7.mat");
+    const QString out = dir.filePath("handout.pdf");
+    QString err;
+    ASSERT_EQ(runTool({"handout", "--language", "en", in, out}, &err), ExitOk) << err.toStdString();
+    EXPECT_EQ(test::pdf::title(out), QStringLiteral("Matrix System"));
+    const QString description = test::pdf::text(out, 2);
+    EXPECT_TRUE(description.contains("MATRIX SYSTEM DESCRIPTION")) << description.toStdString();
+    EXPECT_FALSE(description.contains("DESCRIPCION"));
+}
+
 TEST(HandoutCommand, RefusesAnotherFormatAndNamesUnreadableFiles) {
     QTemporaryDir dir;
     QString err;
@@ -240,6 +252,8 @@ TEST(HandoutCommand, RefusesAnotherFormatAndNamesUnreadableFiles) {
     EXPECT_EQ(runTool({"handout", in, dir.filePath("h.png")}, &err), ExitUsage);
     EXPECT_TRUE(err.contains("name it .pdf")) << err.toStdString();
     EXPECT_EQ(runTool({"handout", in}, &err), ExitUsage);
+    EXPECT_EQ(runTool({"handout", "--language", "de", in, dir.filePath("h.pdf")}, &err), ExitUsage);
+    EXPECT_TRUE(err.contains("--language must be es or en (got 'de')")) << err.toStdString();
     EXPECT_EQ(runTool({"handout", dir.filePath("none.mat"), dir.filePath("h.pdf")}, &err),
               ExitFileError);
     EXPECT_TRUE(err.contains(dir.filePath("none.mat"))) << err.toStdString();

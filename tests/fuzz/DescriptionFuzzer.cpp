@@ -15,12 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TMatrix matrix;
     if (!fuzz::readSystem(data, size, matrix))
         return 0;
-    for (const std::string& line : descriptionLines(matrix)) {
-        if (std::any_of(line.begin(), line.end(), [](char c) {
-                const auto byte = static_cast<unsigned char>(c);
-                return byte < 0x20 || byte == 0x7F;
-            }))
-            fail("a line of the description holds a control character or DEL");
+    for (const TDescriptionLanguage language :
+         {TDescriptionLanguage::Spanish, TDescriptionLanguage::English}) {
+        for (const std::string& line : descriptionLines(matrix, language)) {
+            if (std::any_of(line.begin(), line.end(), [](char c) {
+                    const auto byte = static_cast<unsigned char>(c);
+                    return byte < 0x20 || byte == 0x7F;
+                }))
+                fail("a line of the description holds a control character or DEL");
+        }
     }
     return 0;
 }

@@ -376,6 +376,24 @@ private slots:
         QCOMPARE(test::pdf::text(path).simplified(), QString("Notas del master Linea dos"));
     }
 
+    // With the description in English the handout holds it and is titled so.
+    void handoutInEnglish() {
+        QTemporaryDir dir;
+        Program program;
+        program.item("descriptionEnglishItem")->trigger();
+        const QString path = dir.filePath("h.pdf");
+        FileDialog::answerWith([&](const FileDialog&) { return path; });
+        whenModal(&program.handoutDialog(), [&] {
+            program.handoutDialog().descriptionBox()->setChecked(true);
+            program.handoutDialog().okButton()->click();
+        });
+        program.item("exportHandoutItem")->trigger();
+        QCOMPARE(test::pdf::title(path), QString("Matrix System"));
+        const QString text = test::pdf::text(path).simplified();
+        QVERIFY2(text.contains("MATRIX SYSTEM DESCRIPTION"), qPrintable(text));
+        QVERIFY(!text.contains("DESCRIPCION"));
+    }
+
     // A failed write keeps the dialog open, as a failed print does.
     void handoutThatCannotBeWrittenKeepsItsDialog() {
         QTemporaryDir dir;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build and checks what a user gets:
 # the files it holds (no more, no fewer), its dependencies, the desktop entry,
-# the MIME type, the icons, the man pages and the bash completion, as the
-# distribution's own tools read them. `cmake --install` must put the same files
+# the AppStream metadata, the MIME type, the icons, the man pages and the bash
+# completion, as the distribution's own tools read them, and what lintian says
+# of the package as a whole. `cmake --install` must put the same files
 # in place.
 #
 #   PackageTest.sh BUILD_DIR SOURCE_DIR
@@ -18,20 +19,25 @@ fail() {
   failures=$((failures + 1))
 }
 
+# The name the menu entry, the metainfo and the icons share.
+app_id=io.github.zelvorn.Zelvorn
 icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(
   usr/bin/zelvorn
   usr/bin/zelvorn-cli
-  usr/share/applications/zelvorn.desktop
+  "usr/share/applications/$app_id.desktop"
   usr/share/bash-completion/completions/zelvorn-cli
+  usr/share/doc/zelvorn/changelog.gz
+  usr/share/doc/zelvorn/copyright
   usr/share/doc/zelvorn/system.schema.json
-  usr/share/icons/hicolor/scalable/apps/zelvorn.svg
+  "usr/share/icons/hicolor/scalable/apps/$app_id.svg"
   usr/share/man/man1/zelvorn-cli.1.gz
   usr/share/man/man1/zelvorn.1.gz
+  "usr/share/metainfo/$app_id.metainfo.xml"
   usr/share/mime/packages/zelvorn.xml
 )
 for size in "${icon_sizes[@]}"; do
-  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/zelvorn.png")
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 
@@ -52,7 +58,7 @@ fi
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = zelvorn ] || fail "Package: $(field Package)"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "Architecture: $(field Architecture)"
-[ "$(field Section)" = games ] || fail "Section: $(field Section)"
+[ "$(field Section)" = utils ] || fail "Section: $(field Section)"
 depends=$(field Depends)
 depended=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
 # Libraries come from dpkg-shlibdeps, with its version bounds; the fonts the
@@ -63,6 +69,13 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6prin
 done
 grep -Eq 'libqt6core6 \(>= [0-9.]+' <<<"$depends" ||
   fail "Depends has no version bounds, so dpkg-shlibdeps did not make it: $depends"
+
+# --- lintian: no error and no warning -----------------------------------------
+# (it would rather not run as root; a build machine's container is one anyway)
+lintian --allow-root --fail-on error,warning "$deb" >"$work/lintian" 2>&1 ||
+  fail "lintian: $(cat "$work/lintian")"
+dpkg-deb --ctrl-tarfile "$deb" | tar -t | grep -Eq '(postinst|postrm|preinst|prerm)$' &&
+  fail "the package has maintainer scripts: $(dpkg-deb --ctrl-tarfile "$deb" | tar -t | xargs)"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -86,10 +99,13 @@ cmake --install "$build" --prefix "$work/prefix/usr" >/dev/null
 diff -u "$work/expected" "$work/installed" >&2 || fail "cmake --install gives other files"
 
 # --- Desktop entry ----------------------------------------------------------
-desktop="$root/usr/share/applications/zelvorn.desktop"
+desktop="$root/usr/share/applications/$app_id.desktop"
 report=$(desktop-file-validate "$desktop" 2>&1) || true
 [ -z "$report" ] || fail "desktop-file-validate: $report"
 entry() { sed -n "s/^$1=//p" "$desktop"; }
+for key in 'Name\[es\]' 'Comment\[es\]'; do
+  [ -n "$(entry "$key")" ] || fail "the desktop entry has no Spanish $key"
+done
 read -r exec_program exec_argument <<<"$(entry Exec)"
 [ -x "$root/usr/bin/$exec_program" ] || fail "Exec names $exec_program, which the package lacks"
 [ "$exec_argument" = %f ] || fail "Exec does not take the file opened: $(entry Exec)"
@@ -106,18 +122,36 @@ update-mime-database "$root/usr/share/mime" 2>"$work/mime.log" ||
 grep -qx "10:$mime_type:\*\.mat" "$root/usr/share/mime/globs2" ||
   fail "globs2 does not give *.mat to $mime_type at weight 10: $(grep -v '^#' "$root/usr/share/mime/globs2")"
 update-desktop-database "$root/usr/share/applications" 2>/dev/null
-grep -qx "$mime_type=zelvorn.desktop;" "$root/usr/share/applications/mimeinfo.cache" ||
-  fail "the desktop database does not open $mime_type with zelvorn.desktop"
+grep -qx "$mime_type=$app_id.desktop;" "$root/usr/share/applications/mimeinfo.cache" ||
+  fail "the desktop database does not open $mime_type with $app_id.desktop"
+
+# --- AppStream metadata: valid with the desktop entry, and naming what it should
+validation=$(appstreamcli validate-tree --no-net "$root" 2>&1) ||
+  fail "appstreamcli validate-tree: $validation"
+! grep -Eq '^ *[EW]:' <<<"$validation" || fail "appstreamcli warns: $validation"
+metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+xpath() { xmllint --xpath "$1" "$metainfo" 2>/dev/null; }
+[ "$(xpath 'string(/component/id)')" = "$app_id" ] || fail "metainfo id: $(xpath 'string(/component/id)')"
+[ "$(xpath 'string(/component/launchable[@type="desktop-id"])')" = "$app_id.desktop" ] ||
+  fail "metainfo does not launch $app_id.desktop"
+[ "$(xpath 'string(/component/provides/mediatype)')" = "$mime_type" ] ||
+  fail "metainfo does not provide $mime_type"
+for element in summary 'description/p'; do
+  [ -n "$(xpath "string(/component/$element[@xml:lang=\"es\"])")" ] ||
+    fail "metainfo has no Spanish $element"
+done
+[ "$(xpath 'count(/component/content_rating[@type="oars-1.1"])')" = 1 ] ||
+  fail "metainfo has no content rating"
 
 # --- Icons: each PNG as large as its folder says, the SVG well formed ---------
 for size in "${icon_sizes[@]}"; do
-  png="$root/usr/share/icons/hicolor/${size}x${size}/apps/zelvorn.png"
+  png="$root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   read -r w1 w2 w3 w4 h1 h2 h3 h4 <<<"$(od -An -tu1 -j16 -N8 "$png")"
   width=$(((w1 << 24) | (w2 << 16) | (w3 << 8) | w4))
   height=$(((h1 << 24) | (h2 << 16) | (h3 << 8) | h4))
   [ "$width x $height" = "$size x $size" ] || fail "${size}x${size} icon is $width x $height"
 done
-xmllint --noout "$root/usr/share/icons/hicolor/scalable/apps/zelvorn.svg" ||
+xmllint --noout "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ||
   fail "the SVG icon is not well formed"
 
 # --- Man pages: clean roff, indexable, and every command and option of the tool
@@ -171,6 +205,8 @@ zelvorn-cli map|--sc|--scale
 zelvorn-cli map vault.mat||folder notes.txt vault.mat
 zelvorn-cli json||folder vault.mat
 zelvorn-cli handout vault.mat||folder notes.txt vault.mat
+zelvorn-cli describe --language||en es
+zelvorn-cli handout --language e|en es
 CASES
 
 if [ "$failures" -gt 0 ]; then

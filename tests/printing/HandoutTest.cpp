@@ -58,6 +58,7 @@ struct ContentsCase {
     const char* Name;
     THandoutContents Contents;
     int MapPages;
+    QString Title;
 };
 
 void PrintTo(const ContentsCase& c, std::ostream* os) {
@@ -84,6 +85,7 @@ TEST_P(HandoutPages, TheMapPageThenTheDescriptionPages) {
         << writer.errorString().toStdString();
 
     ASSERT_EQ(pdf::pages(path), c.MapPages + descriptionPages);
+    EXPECT_EQ(pdf::title(path), c.Title);
     if (c.MapPages) {
         EXPECT_EQ(pdf::pageSize(path, 1), QSize(842, 595)) << "the map page turned to fit";
         const QString map = pdf::text(path, 1).simplified();
@@ -105,10 +107,19 @@ TEST_P(HandoutPages, TheMapPageThenTheDescriptionPages) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, HandoutPages,
-    ::testing::Values(ContentsCase{"Everything", {true, true, true, true}, 1},
-                      ContentsCase{"MapWithNumbersOnly", {true, true, false, false}, 1},
-                      ContentsCase{"MapWithoutLabels", {true, false, false, true}, 1},
-                      ContentsCase{"DescriptionOnly", {false, true, true, true}, 0}),
+    ::testing::Values(
+        ContentsCase{"Everything", {true, true, true, true}, 1, "Sistema de Matriz"},
+        ContentsCase{"MapWithNumbersOnly", {true, true, false, false}, 1, "Sistema de Matriz"},
+        ContentsCase{"MapWithoutLabels", {true, false, false, true}, 1, "Sistema de Matriz"},
+        ContentsCase{"DescriptionOnly", {false, true, true, true}, 0, "Descripción del Sistema"},
+        ContentsCase{"EverythingInEnglish",
+                     {true, true, true, true, TDescriptionLanguage::English},
+                     1,
+                     "Matrix System"},
+        ContentsCase{"DescriptionOnlyInEnglish",
+                     {false, true, true, true, TDescriptionLanguage::English},
+                     0,
+                     "System Description"}),
     [](const ::testing::TestParamInfo<ContentsCase>& info) { return info.param.Name; });
 
 TEST(Handout, WithNeitherTheMapNorTheDescriptionNothingIsWritten) {

@@ -121,6 +121,27 @@ private slots:
         QCOMPARE(program.window.mapView()->size(), surface);
     }
 
+    // With the description in English both jobs are titled in English; the
+    // lines are printed as they are given.
+    void englishJobs() {
+        TMatrix matrix;
+        Place(matrix, 0, 4, ntSAN, 1, scGreen, 1);
+        Place(matrix, 1, 4, ntVertConnector);
+        Place(matrix, 2, 4, ntCPU, 2, scRed);
+        QStringList lines;
+        for (const std::string& line : descriptionLines(matrix, TDescriptionLanguage::English))
+            lines << fromWindows1252(line);
+
+        const QStringList before = TPrintOutput::jobs();
+        QCOMPARE(printMatrixMap(matrix, true, false, TDescriptionLanguage::English), QString());
+        QCOMPARE(printDescription(lines, TDescriptionLanguage::English), QString());
+        const QStringList jobs = TPrintOutput::newJobs(before);
+        QCOMPARE(jobs.size(), 2);
+        QCOMPARE(pdf::title(jobs[0]), QStringLiteral("Matrix System"));
+        QCOMPARE(pdf::title(jobs[1]), QStringLiteral("System Description"));
+        QCOMPARE(textLines(pdf::text(jobs[1])), textLines(lines.join(QLatin1Char('\n'))));
+    }
+
     void orientation_data() {
         QTest::addColumn<QList<QPoint>>("cells"); // (column, row) of data stores
         QTest::addColumn<bool>("portrait");

@@ -1,0 +1,23 @@
+#include "DescriptionLanguageOption.h"
+
+namespace zelvorn::cli {
+
+namespace {
+const QString OptionName = QStringLiteral("language");
+}
+
+QCommandLineOption descriptionLanguageOption() {
+    return {OptionName,
+            QStringLiteral("Language of the description: es (Spanish) or en (English)."),
+            QStringLiteral("LANG"), QStringLiteral("es")};
+}
+
+TOutcome<TDescriptionLanguage> chosenDescriptionLanguage(const QCommandLineParser& parser) {
+    const QString code = parser.value(OptionName);
+    if (const auto language = descriptionLanguageFromCode(code.toStdString()))
+        return *language;
+    return TCommandResult::failed(
+        ExitUsage, QStringLiteral("--language must be es or en (got '%1')").arg(code));
+}
+
+} // namespace zelvorn::cli

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "CommandResult.h"
+#include "reports/DescriptionLanguage.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
+namespace zelvorn::cli {
+
+// --language of the commands that write the description: es (the default) or en.
+QCommandLineOption descriptionLanguageOption();
+// The language the parsed line asks for, or a usage error naming the choices.
+TOutcome<TDescriptionLanguage> chosenDescriptionLanguage(const QCommandLineParser& parser);
+
+} // namespace zelvorn::cli

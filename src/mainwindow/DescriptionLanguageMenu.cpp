@@ -1,0 +1,47 @@
+#include "DescriptionLanguageMenu.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QSettings>
+
+namespace zelvorn {
+
+namespace {
+const QString LanguageKey = QStringLiteral("description/language");
+}
+
+DescriptionLanguageMenu::DescriptionLanguageMenu(QMenu& options, QSettings& memory)
+    : QObject(&options), m_memory(memory) {
+    QMenu* menu = options.addMenu(QStringLiteral("Description &Language"));
+    menu->setObjectName(QStringLiteral("descriptionLanguageMenu"));
+    menu->menuAction()->setObjectName(QStringLiteral("descriptionLanguageMenu"));
+    menu->menuAction()->setStatusTip(
+        QStringLiteral("The language of the descriptions created from now on"));
+    auto* group = new QActionGroup(menu);
+    const auto addChoice = [&](const char* name, const QString& caption, const QString& hint) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QLatin1String(name));
+        item->setStatusTip(hint);
+        item->setCheckable(true);
+        group->addAction(item);
+        return item;
+    };
+    QAction* spanish = addChoice("descriptionSpanishItem", QStringLiteral("Espa\u00F1ol"),
+                                 QStringLiteral("Write the description in Spanish"));
+    m_english = addChoice("descriptionEnglishItem", QStringLiteral("English"),
+                          QStringLiteral("Write the description in English"));
+    // Anything but a code the program wrote itself leaves the description Spanish.
+    const auto remembered =
+        descriptionLanguageFromCode(m_memory.value(LanguageKey).toString().toStdString());
+    (remembered == TDescriptionLanguage::English ? m_english : spanish)->setChecked(true);
+    connect(group, &QActionGroup::triggered, this, [this] {
+        m_memory.setValue(LanguageKey, QString::fromLatin1(descriptionLanguageCode(language())));
+        m_memory.sync();
+    });
+}
+
+TDescriptionLanguage DescriptionLanguageMenu::language() const {
+    return m_english->isChecked() ? TDescriptionLanguage::English : TDescriptionLanguage::Spanish;
+}
+
+} // namespace zelvorn
