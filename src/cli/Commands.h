@@ -23,6 +23,7 @@ TCommandResult runLtg(const QStringList& arguments, QTextStream& out, QTextStrea
 TCommandResult runDescribe(const QStringList& arguments, QTextStream& out, QTextStream& err);
 TCommandResult runInfo(const QStringList& arguments, QTextStream& out, QTextStream& err);
 TCommandResult runJson(const QStringList& arguments, QTextStream& out, QTextStream& err);
+TCommandResult runCheck(const QStringList& arguments, QTextStream& out, QTextStream& err);
 // These two draw; only a build with Qt Gui has them.
 TCommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStream& err);
 TCommandResult runHandout(const QStringList& arguments, QTextStream& out, QTextStream& err);

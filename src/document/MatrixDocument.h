@@ -9,6 +9,7 @@
 #include "model/RandomSource.h"
 #include "model/RevealPath.h"
 #include "model/RevealSet.h"
+#include "model/ShapeEdits.h"
 #include "model/SystemCode.h"
 
 #include <QObject>
@@ -25,7 +26,8 @@ namespace zelvorn {
 // What an edit changed, so that a view redraws no more than it must.
 enum class DocumentChange {
     System,   // anything, the grid size included
-    Cell,     // the one cell at the index the signal carries
+    Cell,     // the one cell at the index the signal carries, or any number of
+              // cells when it carries -1
     Settings, // the settings alone; the cells are as they were
     Reveal,   // what the players are shown: the one cell the signal carries, or
               // any number of cells when it carries -1
@@ -74,6 +76,10 @@ public:
     // Stores what the Cell Properties dialog shows into the current cell, or
     // refuses it and changes nothing.
     std::optional<TEntryRefusal> storeCellEntry(const TCellEntry& entry);
+    // Changes the cells as `changes` say: one undo step named `text` that makes
+    // and takes back exactly that. Cells left no node or connector are hidden
+    // from the players, and shown again by undo.
+    void changeCells(const QString& text, std::vector<TCellChange> changes);
     // Empties every cell; the settings stay.
     void clearCells();
     void setSettings(const TSettings& settings);
@@ -142,6 +148,9 @@ private:
     friend class SystemStep;
     friend class CellStep;
     friend class RevealStep;
+    friend class CellsStep;
+    void applyCellChanges(const std::vector<TCellChange>& changes, bool forward,
+                          const std::vector<int>& hidden);
     void restoreSystem(const SystemSnapshot& snapshot, const std::optional<QString>& fileName);
     void restoreCell(int index, const TMatrixCell& cell);
     void applyReveal(const std::vector<int>& cells, bool revealed);

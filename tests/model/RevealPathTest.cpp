@@ -1,6 +1,8 @@
 #include "model/RevealPath.h"
-#include "HandMadeMatrix.h"
-#include "files/MatrixFile.h"
+#include "SystemPicture.h"
+#include "model/MatrixGenerator.h"
+#include "model/RandomSource.h"
+#include "model/ShapeEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -11,122 +13,123 @@
 namespace zelvorn {
 namespace {
 
-const char* const GeneratedSample = ZELVORN_TEST_DATA_DIR "/generated-30x30-seed3.mat";
+using Cells = std::vector<std::pair<int, int>>; // (row, col) in walking order
 
-// Every node of a generated system leads back to the SAN numbered 1, alternating
-// node and connector, each step two cells from the last.
-TEST(RevealPath, EveryNodeOfAGeneratedSystemReachesTheStartingSan) {
-    TMatrixFileReader reader;
-    const std::unique_ptr<TMatrix> matrix = reader.read(QString::fromLatin1(GeneratedSample));
-    ASSERT_TRUE(matrix) << reader.errorString().toStdString();
-    int nodes = 0;
-    for (int32_t row = 0; row < matrix->GridHeight(); ++row) {
-        for (int32_t col = 0; col < matrix->GridWidth(); ++col) {
-            if (!isNode(matrix->cell(row, col).NodeType))
-                continue;
-            ++nodes;
-            const TRevealPath path = pathFromSan(*matrix, row, col);
-            ASSERT_TRUE(path.ReachesSan) << "row " << row << ", column " << col;
-            ASSERT_EQ(path.Cells.size() % 2, 1u);
-            EXPECT_EQ(path.Cells.front(), matrix->indexOf(row, col));
-            EXPECT_EQ(matrix->CellList[path.Cells.back()].NodeNumber, 1);
-            for (size_t i = 0; i < path.Cells.size(); ++i) {
-                const int32_t type = matrix->CellList[path.Cells[i]].NodeType;
-                EXPECT_EQ(isNode(type), i % 2 == 0) << "cell " << i << " of the path";
+Cells cellsOf(const TMatrix& matrix, const TRevealPath& path) {
+    Cells cells;
+    for (const int index : path.Cells)
+        cells.emplace_back(index / matrix.GridWidth(), index % matrix.GridWidth());
+    return cells;
+}
+
+// The chain by which generation grew a node: BackDir two cells at a time, with
+// the connector between, until the SAN numbered 1.
+std::vector<int> backDirChain(const TMatrix& matrix, int32_t row, int32_t col) {
+    std::vector<int> chain{matrix.indexOf(row, col)};
+    while (matrix.cell(row, col).NodeNumber != 1) {
+        const int32_t back = matrix.cell(row, col).BackDir;
+        const int32_t rowStep = back == dirUp ? -1 : back == dirDown ? 1 : 0;
+        const int32_t colStep = back == dirLeft ? -1 : back == dirRight ? 1 : 0;
+        chain.push_back(matrix.indexOf(row + rowStep, col + colStep));
+        row += 2 * rowStep;
+        col += 2 * colStep;
+        chain.push_back(matrix.indexOf(row, col));
+    }
+    return chain;
+}
+
+// In a system as generation made it, the links form the tree BackDir describes,
+// so the shortest chain of links is the BackDir chain, for every node.
+TEST(RevealPath, FollowsTheBackDirChainOfAGeneratedSystem) {
+    TMatrixGenerator generator;
+    for (const uint32_t seed : {3u, 41u, 977u}) {
+        TMatrix matrix;
+        matrix.Settings.GridWidth = 40;
+        matrix.Settings.GridHeight = 33;
+        TMersenneRandom random(seed);
+        ASSERT_EQ(generator.run(matrix, random).Status, TGenerationStatus::Done);
+        const TSanReach reach = reachFromSan(matrix);
+        for (int32_t row = 0; row < matrix.GridHeight(); ++row) {
+            for (int32_t col = 0; col < matrix.GridWidth(); ++col) {
+                if (!isNode(matrix.cell(row, col).NodeType))
+                    continue;
+                const TRevealPath path = pathFromSan(matrix, reach, row, col);
+                EXPECT_TRUE(path.ReachesSan);
+                ASSERT_EQ(path.Cells, backDirChain(matrix, row, col))
+                    << "seed " << seed << ", row " << row << ", column " << col;
             }
         }
     }
-    EXPECT_GT(nodes, 10);
 }
 
-// A SAN at (2, 4), a connector, an SPU at (4, 4) and a DS at (4, 6) joined to
-// it by a horizontal connector: the fixed start of a generated system.
-test::HandMadeMatrix smallSystem() {
-    test::HandMadeMatrix made(10, 10);
-    made.node(2, 4, ntSAN, 1);
-    made.vertical(3, 4);
-    made.node(4, 4, ntSPU, 2).BackDir = dirUp;
-    made.horizontal(4, 5);
-    made.node(4, 6, ntDS, 3).BackDir = dirLeft;
-    return made;
-}
+// P4 still points up, at a connector since deleted; P2 and P5 were joined.
+const std::vector<std::string> Square = {
+    "S1 - P2 - D3", //
+    "|  . .  . .",  //
+    "P4 - P5 . .",  //
+};
 
 struct PathCase {
     const char* name;
     int32_t row, col;
-    // Applied to the small system before the walk.
-    void (*damage)(TMatrix&);
-    std::vector<std::pair<int, int>> cells; // (row, col) in walking order
+    // Applied to the system before the walk.
+    void (*change)(TMatrix&);
+    Cells cells;
     bool reachesSan;
 };
 
 class RevealPathCases : public testing::TestWithParam<PathCase> {};
 
-TEST_P(RevealPathCases, WalksAsFarAsTheLinksLead) {
+TEST_P(RevealPathCases, FollowsTheShortestChainOfLinks) {
     const PathCase& c = GetParam();
-    test::HandMadeMatrix made = smallSystem();
-    if (c.damage)
-        c.damage(made.matrix());
-    const TRevealPath path = pathFromSan(made, c.row, c.col);
-    std::vector<std::pair<int, int>> cells;
-    for (const int index : path.Cells)
-        cells.emplace_back(index / 10, index % 10);
-    EXPECT_EQ(cells, c.cells);
+    TMatrix matrix = test::systemFromPicture(Square);
+    matrix.cell(2, 0).BackDir = dirUp;
+    if (c.change)
+        c.change(matrix);
+    const TRevealPath path = pathFromSan(matrix, c.row, c.col);
+    EXPECT_EQ(cellsOf(matrix, path), c.cells);
     EXPECT_EQ(path.ReachesSan, c.reachesSan);
+}
+
+void rerouteP4(TMatrix& matrix) {
+    applyChanges(matrix, deleteCell(matrix, 1, 0).Changes);
+    applyChanges(matrix, connectNode(matrix, 2, 2).Changes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, RevealPathCases,
     testing::Values(
-        PathCase{"DsToSan", 4, 6, nullptr, {{4, 6}, {4, 5}, {4, 4}, {3, 4}, {2, 4}}, true},
-        PathCase{"SanAlone", 2, 4, nullptr, {{2, 4}}, true},
-        // A connector leads on through the node on the SAN side, not the other.
-        PathCase{"Connector", 4, 5, nullptr, {{4, 5}, {4, 4}, {3, 4}, {2, 4}}, true},
-        PathCase{"EmptyCell", 0, 0, nullptr, {}, false},
-        PathCase{"OutsideTheGrid", 4, 10, nullptr, {}, false},
-        PathCase{"RootIsNoSan",
-                 4,
-                 6,
-                 [](TMatrix& m) { m.cell(2, 4).NodeType = ntSPU; },
-                 {{4, 6}, {4, 5}, {4, 4}, {3, 4}, {2, 4}},
-                 false},
-        PathCase{"LinkToAnEmptyCell",
-                 4,
-                 6,
-                 [](TMatrix& m) { m.cell(2, 4) = TMatrixCell{}; },
-                 {{4, 6}, {4, 5}, {4, 4}, {3, 4}},
-                 false},
-        PathCase{"LinkOutOfTheGrid",
-                 4,
-                 6,
-                 [](TMatrix& m) { m.cell(2, 4).BackDir = dirUp; },
-                 {{4, 6}, {4, 5}, {4, 4}, {3, 4}, {2, 4}},
-                 false},
-        PathCase{"DirectionNoneHas",
-                 4,
-                 6,
-                 [](TMatrix& m) { m.cell(4, 4).BackDir = 7; },
-                 {{4, 6}, {4, 5}, {4, 4}},
-                 false},
-        // The SPU points back at the DS that points at it.
-        PathCase{"Circle",
-                 4,
-                 6,
-                 [](TMatrix& m) { m.cell(4, 4).BackDir = dirRight; },
-                 {{4, 6}, {4, 5}, {4, 4}, {4, 5}},
-                 false},
-        // The missing connector is skipped; the links still lead home.
-        PathCase{"ConnectorEditedAway",
-                 4,
-                 6,
-                 [](TMatrix& m) { m.cell(4, 5) = TMatrixCell{}; },
-                 {{4, 6}, {4, 4}, {3, 4}, {2, 4}},
+        PathCase{"DsToSan", 0, 4, nullptr, {{0, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 0}}, true},
+        PathCase{"SanAlone", 0, 0, nullptr, {{0, 0}}, true},
+        PathCase{"NodeBelow", 2, 2, nullptr, {{2, 2}, {2, 1}, {2, 0}, {1, 0}, {0, 0}}, true},
+        // A connector leads on through the end nearer the SAN.
+        PathCase{"Connector", 2, 1, nullptr, {{2, 1}, {2, 0}, {1, 0}, {0, 0}}, true},
+        PathCase{"EmptyCell", 1, 1, nullptr, {}, false},
+        PathCase{"OutsideTheGrid", 0, 5, nullptr, {}, false},
+        PathCase{"AfterTheLinkWasCutAndAnotherAdded",
+                 2,
+                 0,
+                 rerouteP4,
+                 {{2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {0, 0}},
                  true},
-        PathCase{"ConnectorLinkingNothing",
-                 3,
+        PathCase{"CutOff", 2, 2, [](TMatrix& m) { m.cell(1, 0) = TMatrixCell{}; }, {{2, 2}}, false},
+        PathCase{"NoSanNumberedOne",
+                 0,
                  4,
-                 [](TMatrix& m) { m.cell(4, 4).BackDir = dirRight; },
-                 {{3, 4}},
+                 [](TMatrix& m) { m.cell(0, 0).NodeType = ntSPU; },
+                 {{0, 4}},
+                 false},
+        PathCase{"ConnectorJoiningNothing",
+                 1,
+                 0,
+                 [](TMatrix& m) { m.cell(2, 0) = TMatrixCell{}; },
+                 {{1, 0}},
+                 false},
+        PathCase{"ConnectorOfACutOffPair",
+                 2,
+                 1,
+                 [](TMatrix& m) { m.cell(1, 0) = TMatrixCell{}; },
+                 {{2, 1}},
                  false}),
     [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,62 @@
+#include "ShapeCommands.h"
+
+#include "MatrixDocument.h"
+#include "model/SystemLinks.h"
+
+#include <QCoreApplication>
+
+namespace zelvorn {
+
+namespace {
+QString tr(const char* text) {
+    return QCoreApplication::translate("zelvorn::ShapeCommands", text);
+}
+} // namespace
+
+TShapeEdit runShapeCommand(MatrixDocument& document, ShapeCommand command, int index) {
+    const TMatrix& matrix = document.matrix();
+    const int32_t width = matrix.GridWidth();
+    const int32_t row = index >= 0 ? index / width : -1;
+    const int32_t col = index >= 0 ? index % width : -1;
+    TShapeEdit edit;
+    switch (command) {
+    case ShapeCommand::AddNode:
+        edit = addNode(matrix, row, col);
+        break;
+    case ShapeCommand::Connect:
+        edit = connectNode(matrix, row, col);
+        break;
+    case ShapeCommand::Delete:
+        edit = deleteCell(matrix, row, col);
+        break;
+    case ShapeCommand::DeleteBranch:
+        edit = deleteBranch(matrix, row, col);
+        break;
+    case ShapeCommand::Renumber:
+        edit = renumberNodes(matrix);
+        break;
+    }
+    if (edit.changes())
+        document.changeCells(shapeStepText(command, edit), edit.Changes);
+    return edit;
+}
+
+QString shapeStepText(ShapeCommand command, const TShapeEdit& edit) {
+    switch (command) {
+    case ShapeCommand::AddNode:
+        return isNode(edit.NodeType) ? tr("Add Node %1").arg(edit.Number) : tr("Add Connector");
+    case ShapeCommand::Connect:
+        return tr("Connect Node %1").arg(edit.Number);
+    case ShapeCommand::Delete:
+        if (isNode(edit.NodeType))
+            return tr("Delete Node %1").arg(edit.Number);
+        return isConnector(edit.NodeType) ? tr("Delete Connector") : tr("Delete Cell");
+    case ShapeCommand::DeleteBranch:
+        return tr("Delete Branch %1").arg(edit.Number);
+    case ShapeCommand::Renumber:
+        return tr("Renumber Nodes");
+    }
+    return {};
+}
+
+} // namespace zelvorn

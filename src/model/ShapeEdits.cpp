@@ -1,0 +1,238 @@
+#include "ShapeEdits.h"
+
+#include "SystemCheck.h"
+#include "SystemLinks.h"
+
+#include <algorithm>
+#include <map>
+
+namespace zelvorn {
+
+namespace {
+
+// The changes an edit collects, one per cell, kept in index order.
+class TChangeList {
+public:
+    explicit TChangeList(const TMatrix& matrix) : m_matrix(matrix) {}
+
+    void set(int index, const TMatrixCell& after) {
+        const TMatrixCell& before = m_matrix.CellList[index];
+        if (before == after)
+            return;
+        m_changes[index] = {index, before, after};
+    }
+    void empty(int index) { set(index, TMatrixCell{}); }
+
+    std::vector<TCellChange> take() const {
+        std::vector<TCellChange> changes;
+        changes.reserve(m_changes.size());
+        for (const auto& [index, change] : m_changes)
+            changes.push_back(change);
+        return changes;
+    }
+
+private:
+    const TMatrix& m_matrix;
+    std::map<int, TCellChange> m_changes;
+};
+
+TShapeEdit refused(TShapeRefusal why) {
+    TShapeEdit edit;
+    edit.Refusal = why;
+    return edit;
+}
+
+TMatrixCell connectorCell(int32_t type) {
+    TMatrixCell cell;
+    cell.NodeType = type;
+    cell.NodeNumber = -1;
+    return cell;
+}
+
+bool isNodeAt(const TMatrix& matrix, int32_t row, int32_t col) {
+    return matrix.insideGrid(row, col) && isNode(matrix.cell(row, col).NodeType);
+}
+
+// Empties the node at `index` and the connectors that link it to other nodes.
+void removeNode(const TMatrix& matrix, int index, TChangeList& changes) {
+    const int32_t width = matrix.GridWidth();
+    changes.empty(index);
+    for (const TLink& link : nodeLinks(matrix, index / width, index % width))
+        changes.empty(link.Connector);
+}
+
+} // namespace
+
+TShapeEdit addNode(const TMatrix& matrix, int32_t row, int32_t col) {
+    if (!matrix.insideGrid(row, col))
+        return refused(TShapeRefusal::OutsideGrid);
+    if (matrix.cell(row, col).NodeType != ntEmpty)
+        return refused(TShapeRefusal::CellNotEmpty);
+    TShapeEdit edit;
+    TChangeList changes(matrix);
+    const int index = matrix.indexOf(row, col);
+    if (isNodeAt(matrix, row, col - 1) && isNodeAt(matrix, row, col + 1)) {
+        changes.set(index, connectorCell(ntHorzConnector));
+        edit.NodeType = ntHorzConnector;
+    } else if (isNodeAt(matrix, row - 1, col) && isNodeAt(matrix, row + 1, col)) {
+        changes.set(index, connectorCell(ntVertConnector));
+        edit.NodeType = ntVertConnector;
+    } else {
+        const int32_t highest = matrix.highestNodeNumber();
+        if (highest >= NodeNumberLimits.Max)
+            return refused(TShapeRefusal::NoNumberLeft);
+        TMatrixCell node;
+        node.NodeType = ntSPU;
+        node.NodeNumber = highest + 1;
+        node.SecurityCode = matrix.Settings.SystemCode;
+        node.SecurityRating = matrix.Settings.SystemRating;
+        // BackDir keeps its meaning, the way back to the SAN, where there is one.
+        const TSanReach reach = reachFromSan(matrix);
+        int32_t nearest = -1;
+        for (const TLink& link : nodeLinks(matrix, row, col)) {
+            const int32_t steps = reach.Steps[size_t(link.Node)];
+            if (node.BackDir == dirNone || (steps >= 0 && (nearest < 0 || steps < nearest))) {
+                node.BackDir = link.Direction;
+                nearest = steps;
+            }
+        }
+        changes.set(index, node);
+        edit.NodeType = ntSPU;
+        edit.Number = node.NodeNumber;
+    }
+    edit.Changes = changes.take();
+    return edit;
+}
+
+TShapeEdit connectNode(const TMatrix& matrix, int32_t row, int32_t col) {
+    if (!matrix.insideGrid(row, col))
+        return refused(TShapeRefusal::OutsideGrid);
+    if (!isNode(matrix.cell(row, col).NodeType))
+        return refused(TShapeRefusal::NotANode);
+    TShapeEdit edit;
+    TChangeList changes(matrix);
+    // The order of the link rule: down, left, up, right.
+    const struct {
+        int32_t Rows, Columns, Connector;
+    } steps[] = {{1, 0, ntVertConnector},
+                 {0, -1, ntHorzConnector},
+                 {-1, 0, ntVertConnector},
+                 {0, 1, ntHorzConnector}};
+    for (const auto& step : steps) {
+        const int32_t farRow = row + 2 * step.Rows, farCol = col + 2 * step.Columns;
+        if (!isNodeAt(matrix, farRow, farCol))
+            continue;
+        const int32_t midRow = row + step.Rows, midCol = col + step.Columns;
+        if (matrix.cell(midRow, midCol).NodeType != ntEmpty)
+            continue;
+        changes.set(matrix.indexOf(midRow, midCol), connectorCell(step.Connector));
+        edit.Numbers.push_back(matrix.cell(farRow, farCol).NodeNumber);
+    }
+    edit.Changes = changes.take();
+    if (edit.Changes.empty())
+        return refused(TShapeRefusal::NothingToJoin);
+    edit.NodeType = matrix.cell(row, col).NodeType;
+    edit.Number = matrix.cell(row, col).NodeNumber;
+    return edit;
+}
+
+TShapeEdit deleteCell(const TMatrix& matrix, int32_t row, int32_t col) {
+    if (!matrix.insideGrid(row, col))
+        return refused(TShapeRefusal::OutsideGrid);
+    const TMatrixCell& cell = matrix.cell(row, col);
+    if (cell.NodeType == ntEmpty)
+        return refused(TShapeRefusal::NothingToDelete);
+    TShapeEdit edit;
+    TChangeList changes(matrix);
+    if (isNode(cell.NodeType)) {
+        removeNode(matrix, matrix.indexOf(row, col), changes);
+        edit.Numbers.push_back(cell.NodeNumber);
+    } else {
+        changes.empty(matrix.indexOf(row, col));
+    }
+    edit.NodeType = cell.NodeType;
+    edit.Number = cell.NodeNumber;
+    edit.Changes = changes.take();
+    return edit;
+}
+
+TShapeEdit deleteBranch(const TMatrix& matrix, int32_t row, int32_t col) {
+    if (!matrix.insideGrid(row, col))
+        return refused(TShapeRefusal::OutsideGrid);
+    const TMatrixCell& cell = matrix.cell(row, col);
+    if (!isNode(cell.NodeType))
+        return refused(TShapeRefusal::NotANode);
+    const int index = matrix.indexOf(row, col);
+    const TSanReach all = reachFromSan(matrix);
+    if (index == all.San)
+        return refused(TShapeRefusal::StartingSan);
+    // What the SAN still reaches with the node gone does not need it; the rest
+    // of what it reached hangs on the node alone.
+    const TSanReach without = reachFromSan(matrix, index);
+    TShapeEdit edit;
+    TChangeList changes(matrix);
+    removeNode(matrix, index, changes);
+    edit.Numbers.push_back(cell.NodeNumber);
+    for (int other = 0; other < int(all.Steps.size()); ++other) {
+        if (other == index || !all.reached(other) || without.reached(other))
+            continue;
+        removeNode(matrix, other, changes);
+        edit.Numbers.push_back(matrix.CellList[other].NodeNumber);
+    }
+    std::sort(edit.Numbers.begin() + 1, edit.Numbers.end());
+    edit.NodeType = cell.NodeType;
+    edit.Number = cell.NodeNumber;
+    edit.Changes = changes.take();
+    return edit;
+}
+
+TShapeEdit renumberNodes(const TMatrix& matrix) {
+    const TSanReach reach = reachFromSan(matrix);
+    const int cells = int(reach.Steps.size());
+    // Breadth-first order is the order of the steps, ties broken by the order
+    // in which the walk reached them; the walk numbers them as it goes.
+    std::vector<int> order;
+    if (reach.San >= 0) {
+        order.push_back(reach.San);
+        const int32_t width = matrix.GridWidth();
+        std::vector<bool> listed(size_t(cells), false);
+        listed[size_t(reach.San)] = true;
+        for (size_t next = 0; next < order.size(); ++next) {
+            const int node = order[next];
+            for (const TLink& link : nodeLinks(matrix, node / width, node % width)) {
+                if (listed[size_t(link.Node)])
+                    continue;
+                listed[size_t(link.Node)] = true;
+                order.push_back(link.Node);
+            }
+        }
+    }
+    for (int index = 0; index < cells; ++index)
+        if (isNode(matrix.CellList[index].NodeType) && !reach.reached(index))
+            order.push_back(index);
+    TShapeEdit edit;
+    TChangeList changes(matrix);
+    int32_t number = 0;
+    for (const int index : order) {
+        TMatrixCell renumbered = matrix.CellList[index];
+        renumbered.NodeNumber = ++number;
+        changes.set(index, renumbered);
+    }
+    edit.Changes = changes.take();
+    if (edit.Changes.empty())
+        return refused(TShapeRefusal::AlreadyInOrder);
+    edit.Number = number;
+    return edit;
+}
+
+void applyChanges(TMatrix& matrix, const std::vector<TCellChange>& changes) {
+    for (const TCellChange& change : changes)
+        matrix.CellList.at(change.Index) = change.After;
+}
+
+void revertChanges(TMatrix& matrix, const std::vector<TCellChange>& changes) {
+    for (const TCellChange& change : changes)
+        matrix.CellList.at(change.Index) = change.Before;
+}
+
+} // namespace zelvorn

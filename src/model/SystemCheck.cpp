@@ -1,0 +1,128 @@
+#include "SystemCheck.h"
+
+#include "Limits.h"
+#include "SystemLinks.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace zelvorn {
+
+namespace {
+
+std::string nodeName(const TMatrixCell& cell) {
+    return std::string(nodeTypeWord(cell.NodeType)) + " " + std::to_string(cell.NodeNumber);
+}
+
+std::string cellPlace(const TMatrix& matrix, int index) {
+    return std::to_string(index / matrix.GridWidth()) + "," +
+           std::to_string(index % matrix.GridWidth());
+}
+
+class TProblemList {
+public:
+    explicit TProblemList(const TMatrix& matrix) : m_matrix(matrix) {}
+
+    void add(TProblemKind kind, int index, std::string text,
+             TProblemSeverity severity = TProblemSeverity::Error) {
+        TSystemProblem problem;
+        problem.Kind = kind;
+        problem.Severity = severity;
+        problem.Row = index / m_matrix.GridWidth();
+        problem.Col = index % m_matrix.GridWidth();
+        const TMatrixCell& cell = m_matrix.CellList[index];
+        if (isNode(cell.NodeType))
+            problem.Node = cell.NodeNumber;
+        problem.Text = std::move(text);
+        m_problems.push_back(std::move(problem));
+    }
+
+    std::vector<TSystemProblem> take() { return std::move(m_problems); }
+
+private:
+    const TMatrix& m_matrix;
+    std::vector<TSystemProblem> m_problems;
+};
+
+} // namespace
+
+std::vector<TSystemProblem> checkSystem(const TMatrix& matrix) {
+    TProblemList problems(matrix);
+    const int cells = matrix.GridWidth() * matrix.GridHeight();
+    const TSanReach reach = reachFromSan(matrix);
+
+    // The whole system's problems stand at the SAN, or where the grid begins.
+    int firstNode = -1, numberedOne = -1;
+    std::vector<int> cpus;
+    for (int index = 0; index < cells; ++index) {
+        const TMatrixCell& cell = matrix.CellList[index];
+        if (!isNode(cell.NodeType))
+            continue;
+        if (firstNode < 0)
+            firstNode = index;
+        if (numberedOne < 0 && cell.NodeNumber == 1)
+            numberedOne = index;
+        if (cell.NodeType == ntCPU)
+            cpus.push_back(index);
+    }
+    const int systemCell = reach.San >= 0 ? reach.San : std::max(firstNode, 0);
+    if (reach.San < 0)
+        problems.add(TProblemKind::NoStartingSan, std::max(numberedOne, 0), "No SAN numbered 1");
+    if (cpus.empty())
+        problems.add(TProblemKind::NoCpu, systemCell, "No CPU");
+
+    std::unordered_map<int32_t, int> firstWithNumber;
+    for (int index = 0; index < cells; ++index) {
+        const TMatrixCell& cell = matrix.CellList[index];
+        const int32_t type = cell.NodeType;
+        if (isConnector(type)) {
+            int first = -1, second = -1;
+            if (!connectorEnds(matrix, index / matrix.GridWidth(), index % matrix.GridWidth(),
+                               first, second))
+                problems.add(TProblemKind::LooseConnector, index,
+                             "Connector that joins no two nodes");
+            continue;
+        }
+        if (type == ntEmpty)
+            continue;
+        if (!isNode(type)) {
+            problems.add(TProblemKind::UnknownType, index,
+                         "Cell of unknown type " + std::to_string(type));
+            continue;
+        }
+        const std::string name = nodeName(cell);
+        if (type == ntCPU && cpus.size() > 1 && index != cpus.front())
+            problems.add(TProblemKind::ExtraCpu, index,
+                         name + ": a second CPU, besides " +
+                             nodeName(matrix.CellList[cpus.front()]));
+        if (reach.San >= 0 && !reach.reached(index))
+            problems.add(TProblemKind::Unreached, index, name + ": not linked to SAN 1");
+        if (!NodeNumberLimits.allows(cell.NodeNumber)) {
+            problems.add(TProblemKind::NumberOutOfRange, index,
+                         name + ": number outside " + std::to_string(NodeNumberLimits.Min) +
+                             " to " + std::to_string(NodeNumberLimits.Max));
+        } else if (const auto [earlier, first] =
+                       firstWithNumber.try_emplace(cell.NodeNumber, index);
+                   !first) {
+            problems.add(TProblemKind::DuplicateNumber, index,
+                         name + ": number also used at " + cellPlace(matrix, earlier->second));
+        }
+        if (type == ntCPU && reach.reached(index) &&
+            reach.Steps[size_t(index)] < matrix.Settings.MinStepsToCPU)
+            problems.add(TProblemKind::CpuTooNear, index,
+                         name + ": " + std::to_string(reach.Steps[size_t(index)]) +
+                             (reach.Steps[size_t(index)] == 1 ? " link" : " links") +
+                             " from SAN 1, fewer than the " +
+                             std::to_string(matrix.Settings.MinStepsToCPU) + " minimal steps",
+                         TProblemSeverity::Warning);
+    }
+    return problems.take();
+}
+
+bool hasErrors(const std::vector<TSystemProblem>& problems) {
+    return std::any_of(problems.begin(), problems.end(), [](const TSystemProblem& problem) {
+        return problem.Severity == TProblemSeverity::Error;
+    });
+}
+
+} // namespace zelvorn

@@ -1,0 +1,86 @@
+#include "SystemLinks.h"
+
+namespace zelvorn {
+
+TLinks nodeLinks(const TMatrix& matrix, int32_t row, int32_t col) {
+    TLinks links;
+    // The position test comes first: without it the row-major list would wrap a
+    // row edge onto the neighbouring row, or reach past the grid.
+    const auto follow = [&](bool roomInThatDirection, int32_t rowStep, int32_t colStep,
+                            int32_t connectorType, TDirection direction) {
+        if (!roomInThatDirection)
+            return;
+        const int connector = matrix.indexOf(row + rowStep, col + colStep);
+        if (matrix.CellList[connector].NodeType != connectorType)
+            return;
+        const int linked = matrix.indexOf(row + 2 * rowStep, col + 2 * colStep);
+        if (isNode(matrix.CellList[linked].NodeType))
+            links.Items[size_t(links.Count++)] = {connector, linked, direction};
+    };
+    const int32_t width = matrix.GridWidth();
+    const int32_t height = matrix.GridHeight();
+    follow(row >= 0 && row <= height - 3 && col >= 0 && col < width, 1, 0, ntVertConnector,
+           dirDown);
+    follow(col >= 2 && col < width && row >= 0 && row < height, 0, -1, ntHorzConnector, dirLeft);
+    follow(row >= 2 && row < height && col >= 0 && col < width, -1, 0, ntVertConnector, dirUp);
+    follow(col >= 0 && col <= width - 3 && row >= 0 && row < height, 0, 1, ntHorzConnector,
+           dirRight);
+    return links;
+}
+
+bool connectorEnds(const TMatrix& matrix, int32_t row, int32_t col, int& first, int& second) {
+    if (!matrix.insideGrid(row, col))
+        return false;
+    const int32_t type = matrix.cell(row, col).NodeType;
+    if (!isConnector(type))
+        return false;
+    const bool vertical = type == ntVertConnector;
+    const int32_t rowStep = vertical ? 1 : 0, colStep = vertical ? 0 : 1;
+    if (!matrix.insideGrid(row - rowStep, col - colStep) ||
+        !matrix.insideGrid(row + rowStep, col + colStep))
+        return false;
+    const int before = matrix.indexOf(row - rowStep, col - colStep);
+    const int after = matrix.indexOf(row + rowStep, col + colStep);
+    if (!isNode(matrix.CellList[before].NodeType) || !isNode(matrix.CellList[after].NodeType))
+        return false;
+    first = before;
+    second = after;
+    return true;
+}
+
+int startingSan(const TMatrix& matrix) {
+    const int cells = matrix.GridWidth() * matrix.GridHeight();
+    for (int index = 0; index < cells; ++index) {
+        const TMatrixCell& cell = matrix.CellList[index];
+        if (cell.NodeType == ntSAN && cell.NodeNumber == 1)
+            return index;
+    }
+    return -1;
+}
+
+TSanReach reachFromSan(const TMatrix& matrix, int without) {
+    TSanReach reach;
+    const size_t cells = size_t(matrix.GridWidth() * matrix.GridHeight());
+    reach.Steps.assign(cells, -1);
+    reach.Nearer.assign(cells, -1);
+    reach.San = startingSan(matrix);
+    if (reach.San < 0 || reach.San == without)
+        return reach;
+    // The queue is the list of nodes in the order they were reached.
+    std::vector<int> queue{reach.San};
+    reach.Steps[size_t(reach.San)] = 0;
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const int node = queue[next];
+        const int32_t width = matrix.GridWidth();
+        for (const TLink& link : nodeLinks(matrix, node / width, node % width)) {
+            if (link.Node == without || reach.reached(link.Node))
+                continue;
+            reach.Steps[size_t(link.Node)] = reach.Steps[size_t(node)] + 1;
+            reach.Nearer[size_t(link.Node)] = node;
+            queue.push_back(link.Node);
+        }
+    }
+    return reach;
+}
+
+} // namespace zelvorn

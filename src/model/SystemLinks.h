@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Matrix.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace zelvorn {
+
+constexpr bool isConnector(int32_t nodeType) {
+    return nodeType == ntVertConnector || nodeType == ntHorzConnector;
+}
+
+// One link of a node: the connector cell beside it and the node beyond, both
+// as cell indices, and the direction in which they lie.
+struct TLink {
+    int Connector = -1;
+    int Node = -1;
+    TDirection Direction = dirNone;
+};
+
+// The links of one cell, at most four, in the order down, left, up, right.
+struct TLinks {
+    std::array<TLink, 4> Items{};
+    int Count = 0;
+
+    const TLink* begin() const { return Items.data(); }
+    const TLink* end() const { return Items.data() + Count; }
+};
+
+// The link rule: from the cell at (row, col), a connector of the direction's
+// orientation in the next cell and a node (any number) in the cell after it.
+// The cell itself may be anything; only cells inside the grid are looked at.
+TLinks nodeLinks(const TMatrix& matrix, int32_t row, int32_t col);
+
+// The two nodes that the connector at (row, col) joins, first the one above or
+// to the left; false, leaving them as they were, when it joins no two nodes
+// (or is no connector).
+bool connectorEnds(const TMatrix& matrix, int32_t row, int32_t col, int& first, int& second);
+
+// The cell index of the SAN numbered 1, the root of every walk over the links:
+// the first in row-major order when a damaged file has more; -1 when there is none.
+int startingSan(const TMatrix& matrix);
+
+// How the links lead from the SAN numbered 1 to every node they reach, found
+// breadth-first, so each node's chain back to the SAN is a shortest one.
+struct TSanReach {
+    int San = -1;
+    // Per grid cell: the links between it and the SAN, -1 where none lead.
+    std::vector<int32_t> Steps;
+    // Per grid cell: the node one link nearer the SAN, -1 for the SAN itself
+    // and for every cell the links do not reach.
+    std::vector<int> Nearer;
+
+    bool reached(int index) const { return Steps[size_t(index)] >= 0; }
+};
+
+// Walks the links from the SAN numbered 1. A node at `without` is walked as if
+// it were gone, so what is reached then is what does not need it.
+TSanReach reachFromSan(const TMatrix& matrix, int without = -1);
+
+} // namespace zelvorn
