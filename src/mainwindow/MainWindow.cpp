@@ -1,7 +1,9 @@
 #include "MainWindow.h"
 
 #include "ElidingLabel.h"
+#include "MapNavigator.h"
 #include "MapView.h"
+#include "NodePanel.h"
 #include "PlayerWindow.h"
 #include "ProgramHelp.h"
 #include "ProgramIcon.h"
@@ -78,6 +80,9 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
             [this](int column, int row) { runCommand([&] { openCellAt(column, row); }); });
     connect(m_mapView, &MapView::leftDoubleClicked, this,
             [this] { runCommand([&] { openMarkedCell(); }); });
+    m_navigator = new MapNavigator(*m_document, *m_mapView, *m_scrollArea);
+    connect(m_navigator, &MapNavigator::openRequested, this,
+            [this](int column, int row) { runCommand([&] { openCellAt(column, row); }); });
 
     auto* bar = new QStatusBar(this);
     bar->setObjectName("StatusBar1");
@@ -135,6 +140,7 @@ MainWindow::~MainWindow() {
     delete m_scrollArea;
     delete m_preferences;
     delete m_cellProperties;
+    delete m_nodePanel;
 }
 
 QLabel* MainWindow::statusPanel(int index) const {
@@ -317,6 +323,12 @@ void MainWindow::noteFileUsed(const QString& path) {
 }
 
 void MainWindow::saveFile() {
+    // The name last chosen in the dialog, an export's included, but as a matrix
+    // file: confirming it must never write the system over an export.
+    if (!m_saveDialog.FileName.isEmpty()) {
+        const QFileInfo last(m_saveDialog.FileName);
+        m_saveDialog.FileName = QDir(last.path()).filePath(last.completeBaseName() + ".mat");
+    }
     if (!chooseFile(m_saveDialog))
         return;
     if (!m_document->save(m_saveDialog.FileName)) {

@@ -24,7 +24,9 @@ namespace zelvorn {
 class CellPropertiesDialog;
 class DescriptionViewer;
 class ExportImageDialog;
+class MapNavigator;
 class MapView;
+class NodePanel;
 class DocumentPictureSource;
 class MatrixDocument;
 class PlayerViewServer;
@@ -110,12 +112,14 @@ public:
     PlayerWindow* playerWindow() const { return m_playerWindow; }
     void revealAll();
     void hideAll();
-    // Space and Shift+Space: the node or connector under the pointer shown or
-    // hidden again, or the path from the SAN to it shown.
+    // Space and Shift+Space: the node or connector pointed at last (by the
+    // pointer, or by the keys that moved the selection) shown or hidden again,
+    // or the path from the SAN to it shown.
     void toggleRevealUnderPointer();
     void revealPathUnderPointer();
 
     QDockWidget* legendDock() const { return m_legendDock; }
+    NodePanel* nodePanel() const { return m_nodePanel; }
 
     FileDialog& openDialog() { return m_openDialog; }
     FileDialog& saveDialog() { return m_saveDialog; }
@@ -149,6 +153,9 @@ private:
     void addCodePanel();
     void showSystemCode();
     void showCellDetails();
+    // The cell pointed at last: the selection after the keys moved it, else
+    // the cell under the pointer.
+    std::optional<QPoint> pointedCell() const;
     QPoint scrollPosition() const;
     // Sets the scale, then scrolls to what `scrollFor` makes of the new cell size.
     void zoomTo(int scale, const std::function<QPoint(int cellSize, QSize viewport)>& scrollFor);
@@ -181,6 +188,7 @@ private:
 
     QScrollArea* m_scrollArea = nullptr;
     MapView* m_mapView = nullptr;
+    MapNavigator* m_navigator = nullptr;
     // Hint line, details under the pointer, the system's code.
     QLabel* m_panels[3] = {nullptr, nullptr, nullptr};
     std::optional<QPoint> m_hoveredCell;
@@ -188,6 +196,7 @@ private:
     QAction* m_viewProcessItem = nullptr;
     QAction* m_copyCodeItem = nullptr;
     QDockWidget* m_legendDock = nullptr;
+    NodePanel* m_nodePanel = nullptr;
     QMenu* m_recentMenu = nullptr;
 
     PreferencesDialog* m_preferences = nullptr;

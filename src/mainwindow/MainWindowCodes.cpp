@@ -59,7 +59,10 @@ void MainWindow::buildCodeCommands() {
 }
 
 void MainWindow::createFromCode() {
-    m_codeDialog->setCode(m_document->systemCode());
+    // A code copied from elsewhere is the likely one to make; else this system's.
+    const QString copied = QGuiApplication::clipboard()->text().trimmed();
+    m_codeDialog->setCode(readSystemCode(copied.toStdString()).Code ? copied
+                                                                    : m_document->systemCode());
     if (m_codeDialog->exec() != QDialog::Accepted)
         return;
     reportGeneration(m_document->createFromCode(m_codeDialog->code(), progressPoint()));
@@ -67,8 +70,10 @@ void MainWindow::createFromCode() {
 
 void MainWindow::copySystemCode() {
     const QString code = m_document->systemCode();
-    if (!code.isEmpty())
-        QGuiApplication::clipboard()->setText(code);
+    if (code.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(code);
+    showHint(tr("Copied %1").arg(code));
 }
 
 } // namespace zelvorn

@@ -2,8 +2,10 @@
 // cells from the map.
 #include "MainWindow.h"
 
+#include "MapNavigator.h"
 #include "MapView.h"
 #include "PlayerWindow.h"
+#include "document/CellSelection.h"
 #include "document/MatrixDocument.h"
 
 #include <QAction>
@@ -58,18 +60,29 @@ void MainWindow::hideAll() {
     m_document->hideAll();
 }
 
+std::optional<QPoint> MainWindow::pointedCell() const {
+    if (!m_navigator->keysMovedLast())
+        return m_hoveredCell;
+    const CellSelection& selection = *m_document->selection();
+    if (selection.isEmpty())
+        return std::nullopt;
+    return QPoint(selection.column(), selection.row());
+}
+
 void MainWindow::toggleRevealUnderPointer() {
-    if (!m_hoveredCell || !m_document->matrix().insideGrid(m_hoveredCell->y(), m_hoveredCell->x()))
+    const std::optional<QPoint> cell = pointedCell();
+    if (!cell || !m_document->matrix().insideGrid(cell->y(), cell->x()))
         return;
-    const int index = m_document->matrix().indexOf(m_hoveredCell->y(), m_hoveredCell->x());
+    const int index = m_document->matrix().indexOf(cell->y(), cell->x());
     m_document->setRevealed(index, !m_document->isRevealed(index));
 }
 
 void MainWindow::revealPathUnderPointer() {
-    if (!m_hoveredCell || !m_document->matrix().insideGrid(m_hoveredCell->y(), m_hoveredCell->x()))
+    const std::optional<QPoint> cell = pointedCell();
+    if (!cell || !m_document->matrix().insideGrid(cell->y(), cell->x()))
         return;
-    const TRevealPath path = m_document->revealPath(
-        m_document->matrix().indexOf(m_hoveredCell->y(), m_hoveredCell->x()));
+    const TRevealPath path =
+        m_document->revealPath(m_document->matrix().indexOf(cell->y(), cell->x()));
     // A damaged file can break the links: what could be followed is shown.
     if (!path.Cells.empty() && !path.ReachesSan)
         showHint(tr("The links from this cell break off before the SAN"));

@@ -6,6 +6,7 @@
 #include "LegendView.h"
 #include "MapView.h"
 #include "MapZoom.h"
+#include "NodePanel.h"
 #include "document/MatrixDocument.h"
 #include "reports/CellDetails.h"
 
@@ -79,6 +80,8 @@ void MainWindow::buildViewMenu() {
     connect(legend, &QAction::triggered, this,
             [this](bool on) { m_memory->setValue(LegendShownKey, on); });
     m_legendDock->installEventFilter(new LegendCloseWatch(*m_memory, m_legendDock));
+    m_nodePanel = new NodePanel(*m_document, *m_memory, this);
+    view->addAction(m_nodePanel->toggleAction());
     view->addSeparator();
 
     QAction* in = addItem(view, "zoomInItem", QStringLiteral("Zoom &In"),

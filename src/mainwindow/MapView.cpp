@@ -1,6 +1,10 @@
 #include "MapView.h"
 
+#include "document/CellSelection.h"
 #include "render/MapStyle.h"
+#include "reports/CellDetails.h"
+
+#include <QAccessible>
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -19,9 +23,59 @@ MapView::MapView(const MatrixDocument& document, QWidget* parent)
     setMouseTracking(true);
     // Every paint fills what it exposes.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Reached from the keyboard, where the arrows move the selection.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Map"));
     connect(&document, &MatrixDocument::changed, this,
             [this](DocumentChange what, int cellIndex) { documentChanged(what, cellIndex); });
+    connect(document.selection(), &CellSelection::selectionChanged, this,
+            &MapView::selectionMoved);
     fitToGrid();
+}
+
+QRect MapView::selectionFrame() const {
+    const CellSelection& selection = *m_document.selection();
+    if (selection.isEmpty())
+        return QRect();
+    const int s = cellSize();
+    return QRect(selection.column() * s, selection.row() * s, s, s).adjusted(-2, -2, 2, 2);
+}
+
+void MapView::selectionMoved(int) {
+    update(m_shownFrame);
+    m_shownFrame = selectionFrame();
+    update(m_shownFrame);
+    describeSelection();
+}
+
+void MapView::describeSelection() {
+    const CellSelection& selection = *m_document.selection();
+    const QString description =
+        selection.isEmpty()
+            ? QString()
+            : cellDetails(m_document.matrix(), selection.column(), selection.row());
+    // A new text is announced by the setter; a move between two cells that
+    // read alike (two connectors) is announced all the same.
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void MapView::drawSelectionFrame(QPainter& painter) const {
+    // Black, white and black again: clear on every code's colour and on the
+    // white map, and unlike the pointer's dots.
+    const QRect frame = selectionFrame();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    for (int ring = 0; ring < 3; ++ring) {
+        painter.setPen(QPen(ring == 1 ? Qt::white : Qt::black, 1));
+        painter.drawRect(frame.adjusted(ring, ring, -ring - 1, -ring - 1));
+    }
+    painter.restore();
 }
 
 TMapStyle MapView::screenStyle(int cellSize) const {
@@ -46,6 +100,8 @@ void MapView::documentChanged(DocumentChange what, int cellIndex) {
         fitToGrid();
     if (what != DocumentChange::Settings)
         refreshMap();
+    if (what != DocumentChange::Cell || cellIndex == m_document.selection()->selectedCell())
+        describeSelection();
 }
 
 void MapView::setCellSize(int cellSize) {
@@ -60,6 +116,7 @@ void MapView::fitToGrid() {
     m_extent = QSize(cellSize * m_document.settings().GridWidth,
                      cellSize * m_document.settings().GridHeight);
     m_focusShown = false;
+    m_shownFrame = selectionFrame();
     setMinimumSize(m_extent);
     // Inside a scroll area the parent is its viewport.
     const QSize viewport = parentWidget() ? parentWidget()->size() : QSize();
@@ -97,6 +154,8 @@ void MapView::paintEvent(QPaintEvent* event) {
     m_renderer.DrawMatrix(painter, m_document.matrix(), exposed);
     if (m_marksHidden)
         hatchHiddenCells(painter, exposed);
+    if (!m_document.selection()->isEmpty())
+        drawSelectionFrame(painter);
     if (m_focusShown)
         drawFocusRect(painter);
 }
@@ -164,10 +223,11 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::RightButton)
-        return;
     const QPoint cell = cellAt(pixelOf(event), cellSize());
-    emit rightButtonPressed(cell.x(), cell.y());
+    if (event->button() == Qt::LeftButton)
+        emit leftButtonPressed(cell.x(), cell.y());
+    else if (event->button() == Qt::RightButton)
+        emit rightButtonPressed(cell.x(), cell.y());
 }
 
 void MapView::mouseDoubleClickEvent(QMouseEvent* event) {

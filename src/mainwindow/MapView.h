@@ -16,7 +16,8 @@ namespace zelvorn {
 
 // The map surface of the main window: paints the part of the document's map
 // that is exposed, marks the cell under the pointer with a dotted focus
-// rectangle and reports the pointer in cells. What a cell means is the
+// rectangle, frames the selected cell and reports the pointer in cells. To
+// screen readers it is "Map", described by what the selected cell holds. What a cell means is the
 // window's business. It follows the document: a changed system or cell is
 // repainted at once, a new grid size resizes the surface.
 //
@@ -57,8 +58,14 @@ public slots:
     // the focus rectangle stays away until the pointer moves again.
     void refreshMap();
 
+    // The frame around the document's selected cell, in surface coordinates;
+    // it reaches a little past the cell on every side.
+    QRect selectionFrame() const;
+
 signals:
     void pointerMovedToCell(int column, int row);
+    // A left-button press, the first of a double-click too.
+    void leftButtonPressed(int column, int row);
     void rightButtonPressed(int column, int row);
     // Carries no position: the cell is the one the last movement reported.
     void leftDoubleClicked();
@@ -87,6 +94,10 @@ private:
     void fitToGrid();
     QRect focusRect() const;
     void drawFocusRect(QPainter& painter) const;
+    void selectionMoved(int index);
+    void drawSelectionFrame(QPainter& painter) const;
+    // What a screen reader says of the map: the selected cell as the status bar does.
+    void describeSelection();
 
     const MatrixDocument& m_document;
     TMapRenderer m_renderer;
@@ -98,6 +109,8 @@ private:
     // Wheel turns not yet a whole notch, as fine-grained wheels and touchpads send them.
     WheelZoom m_wheelZoom;
     bool m_marksHidden = false;
+    // Where the selection frame was drawn last, to be painted over when it moves.
+    QRect m_shownFrame;
     std::function<void(const QRegion&)> m_paintObserver;
 };
 

@@ -3,6 +3,7 @@
 #include "PlayerMapView.h"
 #include "ProgramIcon.h"
 #include "document/MatrixDocument.h"
+#include "model/RevealSet.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -58,9 +59,9 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     connect(m_fullScreenItem, &QAction::triggered, this, &PlayerWindow::toggleFullScreen);
 
     connect(m_map, &PlayerMapView::zoomRequested, this, &PlayerWindow::zoomAt);
-    // A new grid size is fitted anew while the window fits it.
+    // While the window fits, it frames every reveal and every new system anew.
     connect(&document, &MatrixDocument::changed, this, [this](DocumentChange what) {
-        if (what == DocumentChange::System || what == DocumentChange::Settings)
+        if (what != DocumentChange::Cell)
             refit();
     });
 
@@ -111,6 +112,8 @@ void PlayerWindow::zoomAt(int steps, QPoint surfacePoint) {
 
 void PlayerWindow::zoomTo(int cellSize, QPoint surfacePoint, QPoint viewportPoint) {
     m_fitting = false;
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The map point under the pointer, in cells, stays under it.
     const QPointF mapPoint = QPointF(surfacePoint - m_map->origin()) / m_map->cellSize();
     m_map->setCellSize(cellSize);
@@ -126,13 +129,37 @@ void PlayerWindow::fitGrid() {
     refit();
 }
 
+QRect PlayerWindow::framedCells() const {
+    const TMatrix& matrix = m_document.matrix();
+    const QRect grid(0, 0, matrix.GridWidth(), matrix.GridHeight());
+    QRect revealed;
+    for (const int index : m_document.revealed().revealedCells()) {
+        const QPoint cell(index % matrix.GridWidth(), index / matrix.GridWidth());
+        if (grid.contains(cell) && isRevealable(matrix.CellList[index].NodeType))
+            revealed |= QRect(cell, QSize(1, 1));
+    }
+    // One empty cell around them, as the shared page has, so no outline is cut.
+    return revealed.isEmpty() ? grid : revealed.adjusted(-1, -1, 1, 1) & grid;
+}
+
 void PlayerWindow::refit() {
     if (!m_fitting)
         return;
+    // Framed, the view needs no scroll bars; they come back with the user's zoom.
+    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QRect cells = framedCells();
     const QSize room = m_scrollArea->maximumViewportSize();
-    const int fitting = std::min(room.width() / std::max(1, m_document.settings().GridWidth),
-                                 room.height() / std::max(1, m_document.settings().GridHeight));
-    m_map->setCellSize(std::clamp(fitting, SmallestCell, LargestCell));
+    const int fitting = std::min(room.width() / cells.width(), room.height() / cells.height());
+    const int cellSize = std::clamp(fitting, SmallestCell, LargestCell);
+    m_map->setCellSize(cellSize);
+    QCoreApplication::sendPostedEvents(m_scrollArea, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(m_scrollArea, QEvent::MetaCall);
+    const QPoint centre = m_map->origin() + QPoint(cells.x() * cellSize + cells.width() * cellSize / 2,
+                                                   cells.y() * cellSize + cells.height() * cellSize / 2);
+    const QPoint scroll = centre - QPoint(room.width() / 2, room.height() / 2);
+    m_scrollArea->horizontalScrollBar()->setValue(scroll.x());
+    m_scrollArea->verticalScrollBar()->setValue(scroll.y());
 }
 
 void PlayerWindow::toggleFullScreen() {

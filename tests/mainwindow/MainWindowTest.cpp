@@ -474,6 +474,24 @@ private slots:
         FileDialog::answerWith([](const FileDialog&) { return QString(); });
         program.item("Saveas1")->trigger();
         QCOMPARE(program.window.saveDialog().Filter, QString("Archivos de Matriz|*.mat"));
+
+        // Save proposes the name chosen for the export as a matrix file, so
+        // confirming it never writes the system over the export.
+        const QByteArray exported = [&] {
+            QFile file(target);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        FileDialog::answerWith([&](const FileDialog& dialog) {
+            seenName = dialog.FileName;
+            return dialog.FileName;
+        });
+        program.item("Guardar1")->trigger();
+        QCOMPARE(seenName, dir.filePath("system.mat"));
+        QVERIFY(QFile::exists(dir.filePath("system.mat")));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), exported);
+        QCOMPARE(program.window.windowTitle(), QString::fromUtf8("system.mat — Zelvorn"));
     }
 
     void exportWarnsOfDamagedCells() {

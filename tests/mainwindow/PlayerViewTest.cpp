@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QUndoStack>
@@ -204,6 +205,57 @@ private slots:
         QCOMPARE(colours(), QSet<QRgb>{qRgb(255, 255, 255)});
         program.item("undoItem")->trigger();
         QVERIFY(colours().contains(qRgb(0, 0, 255)));
+    }
+
+    void fitFramesTheRevealedCellsAndFollowsThemUntilAZoom() {
+        Program program;
+        program.item("playerViewItem")->trigger();
+        PlayerWindow& player = program.player();
+        QScrollArea& area = *player.scrollArea();
+        const QSize room = area.maximumViewportSize();
+        const auto seen = [&] {
+            const int s = program.playerMap().cellSize();
+            const QRect surface(QPoint(area.horizontalScrollBar()->value(),
+                                       area.verticalScrollBar()->value()),
+                                area.viewport()->size());
+            return QRect((surface.topLeft() - program.playerMap().origin()) / s,
+                         (surface.bottomRight() - program.playerMap().origin()) / s);
+        };
+        const int width = program.matrix().GridWidth();
+        const auto frameOf = [&](const std::vector<int>& cells) {
+            QRect frame;
+            for (const int index : cells)
+                frame |= QRect(index % width, index / width, 1, 1);
+            return frame.adjusted(-1, -1, 1, 1) & QRect(0, 0, width, program.matrix().GridHeight());
+        };
+
+        TRevealPath path;
+        const int node = program.farthestNode(&path);
+        program.document().revealPath(node);
+        QRect frame = frameOf(path.Cells);
+        QCOMPARE(player.framedCells(), frame);
+        QCOMPARE(program.playerMap().cellSize(),
+                 std::clamp(std::min(room.width() / frame.width(), room.height() / frame.height()),
+                            PlayerWindow::SmallestCell, PlayerWindow::LargestCell));
+        QVERIFY(seen().contains(frame));
+
+        // Each reveal is followed; a zoom stops that, Ctrl+0 brings it back.
+        program.document().revealAll();
+        QCOMPARE(player.framedCells(), frameOf(program.document().revealed().revealedCells()));
+        QVERIFY(seen().contains(player.framedCells()));
+        program.item("undoItem")->trigger();
+        QVERIFY(seen().contains(frame));
+        player.zoomIn();
+        const int zoomed = program.playerMap().cellSize();
+        program.document().revealAll();
+        QCOMPARE(program.playerMap().cellSize(), zoomed);
+        player.findChild<QAction*>("playerFitItem")->trigger();
+        QVERIFY(seen().contains(player.framedCells()));
+        QVERIFY(program.playerMap().cellSize() != zoomed);
+
+        // Nothing revealed: the whole grid, empty.
+        program.document().hideAll();
+        QCOMPARE(player.framedCells(), QRect(0, 0, width, program.matrix().GridHeight()));
     }
 
     void zoomStepsBetweenFiveAndTwoHundredPixels() {
