@@ -1,5 +1,7 @@
 #include "ExportImageDialog.h"
 
+#include "render/MapScale.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -30,8 +32,9 @@ ExportImageDialog::ExportImageDialog(MapSize mapSize, QWidget* parent)
     auto* cellLayout = new QGridLayout(cellGroup);
     m_scaleButton = named(new QRadioButton(tr("&Scale"), cellGroup), "scaleButton");
     m_scaleBox = named(new QComboBox(cellGroup), "scaleBox");
-    for (int scale = 1; scale <= 5; ++scale)
-        m_scaleBox->addItem(tr("%1 (%2 pixels)").arg(scale).arg(10 * scale), 10 * scale);
+    for (int scale = SmallestScale; scale <= LargestScale; ++scale)
+        m_scaleBox->addItem(tr("%1 (%2 pixels)").arg(scale).arg(cellSizeOfScale(scale)),
+                            cellSizeOfScale(scale));
     m_pixelsButton = named(new QRadioButton(tr("&Pixels per cell"), cellGroup), "pixelsButton");
     m_pixelsBox = named(new QSpinBox(cellGroup), "pixelsBox");
     m_pixelsBox->setRange(PngCellSizeLimits.Min, PngCellSizeLimits.Max);

@@ -2,6 +2,7 @@
 
 #include "ElidingLabel.h"
 #include "MapNavigator.h"
+#include "MapScrollArea.h"
 #include "MapView.h"
 #include "NodePanel.h"
 #include "PlayerWindow.h"
@@ -15,6 +16,7 @@
 #include "document/MatrixDocument.h"
 #include "model/Windows1252.h"
 #include "printing/PrintJobs.h"
+#include "render/MapScale.h"
 #include "reports/Description.h"
 
 #include <QActionGroup>
@@ -65,13 +67,9 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     move(119, 85);
     resize(577, 438);
 
-    m_scrollArea = new QScrollArea(this);
+    m_mapView = new MapView(*m_document, MapView::Audience::GameMaster);
+    m_scrollArea = new MapScrollArea(m_mapView, this);
     m_scrollArea->setObjectName("ScrollArea");
-    m_scrollArea->setWidgetResizable(true);
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setBackgroundRole(QPalette::Base);
-    m_mapView = new MapView(*m_document);
-    m_scrollArea->setWidget(m_mapView);
     setCentralWidget(m_scrollArea);
 
     connect(m_mapView, &MapView::pointerMovedToCell, this,
@@ -274,7 +272,7 @@ void MainWindow::refreshMap() {
 void MainWindow::setScale(int scale) {
     for (int i = 0; i < 5; ++i)
         m_scaleItems[i]->setChecked(i + 1 == scale);
-    m_cellSize = 10 * scale;
+    m_cellSize = cellSizeOfScale(scale);
     m_mapView->setCellSize(m_cellSize);
     m_scrollArea->horizontalScrollBar()->setSingleStep(m_cellSize);
     m_scrollArea->verticalScrollBar()->setSingleStep(m_cellSize);

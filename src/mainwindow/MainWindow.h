@@ -16,7 +16,6 @@ class QAction;
 class QDockWidget;
 class QLabel;
 class QMenu;
-class QScrollArea;
 class QSettings;
 
 namespace zelvorn {
@@ -25,6 +24,7 @@ class CellPropertiesDialog;
 class DescriptionViewer;
 class ExportImageDialog;
 class MapNavigator;
+class MapScrollArea;
 class MapView;
 class NodePanel;
 class DocumentPictureSource;
@@ -51,7 +51,7 @@ public:
     MatrixDocument& document() const { return *m_document; }
     int cellSize() const { return m_cellSize; }
     MapView* mapView() const { return m_mapView; }
-    QScrollArea* scrollArea() const { return m_scrollArea; }
+    MapScrollArea* scrollArea() const { return m_scrollArea; }
     QLabel* statusPanel(int index) const;
 
     // The commands, as the menu items run them.
@@ -61,7 +61,7 @@ public:
     void copySystemCode();
     // Scale 1 to 5: cells of 10 to 50 pixels.
     void setScale(int scale);
-    int scale() const { return m_cellSize / 10; }
+    int scale() const;
     // One scale up or down, the cell at the view's centre kept at its centre.
     void zoomIn();
     void zoomOut();
@@ -156,9 +156,10 @@ private:
     // The cell pointed at last: the selection after the keys moved it, else
     // the cell under the pointer.
     std::optional<QPoint> pointedCell() const;
-    QPoint scrollPosition() const;
-    // Sets the scale, then scrolls to what `scrollFor` makes of the new cell size.
-    void zoomTo(int scale, const std::function<QPoint(int cellSize, QSize viewport)>& scrollFor);
+    // Sets the scale, then scrolls so that the map point `mapPoint` gives for the
+    // new cell size lies at `viewportPoint`, or at the centre without one.
+    void zoomTo(int scale, const std::function<QPoint(int cellSize)>& mapPoint,
+                std::optional<QPoint> viewportPoint = std::nullopt);
     // The Print dialog's "&Ok": runs the chosen jobs; false keeps the dialog open.
     bool printChosenJobs(const PrintChoice& choice);
     void addExportItems(QMenu* file);
@@ -186,7 +187,7 @@ private:
     FileDialog m_openDialog{FileDialog::Kind::Open, m_lastFolder};
     FileDialog m_saveDialog{FileDialog::Kind::Save, m_lastFolder};
 
-    QScrollArea* m_scrollArea = nullptr;
+    MapScrollArea* m_scrollArea = nullptr;
     MapView* m_mapView = nullptr;
     MapNavigator* m_navigator = nullptr;
     // Hint line, details under the pointer, the system's code.

@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "PlayerMapView.h"
+#include "MapView.h"
 #include "PlayerWindow.h"
 #include "dialogs/DescriptionViewer.h"
 #include "dialogs/ExportImageDialog.h"

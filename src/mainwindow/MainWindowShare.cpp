@@ -24,7 +24,7 @@ void MainWindow::buildSharing() {
     m_pictureSource = new DocumentPictureSource(*m_document, this);
     m_sharing = new PlayerViewServer(m_pictureSource, this);
     // The players' browsers show the codes when the player window does.
-    auto* showCodes = m_playerWindow->findChild<QAction*>(QStringLiteral("showCodesItem"));
+    QAction* showCodes = m_playerWindow->showCodesItem();
     m_pictureSource->setShowCodes(showCodes->isChecked());
     connect(showCodes, &QAction::toggled, m_pictureSource, &DocumentPictureSource::setShowCodes);
 

@@ -4,10 +4,12 @@
 
 #include "ElidingLabel.h"
 #include "LegendView.h"
+#include "MapScrollArea.h"
 #include "MapView.h"
 #include "MapZoom.h"
 #include "NodePanel.h"
 #include "document/MatrixDocument.h"
+#include "render/MapScale.h"
 #include "reports/CellDetails.h"
 
 #include <QAction>
@@ -114,63 +116,48 @@ void MainWindow::showCellDetails() {
     m_mapView->setToolTip(panel->cutsText() ? panel->text() : QString());
 }
 
-QPoint MainWindow::scrollPosition() const {
-    return {m_scrollArea->horizontalScrollBar()->value(),
-            m_scrollArea->verticalScrollBar()->value()};
+int MainWindow::scale() const {
+    return scaleOfCellSize(m_cellSize);
 }
 
-void MainWindow::zoomTo(int newScale,
-                        const std::function<QPoint(int cellSize, QSize viewport)>& scrollFor) {
+void MainWindow::zoomTo(int newScale, const std::function<QPoint(int cellSize)>& mapPoint,
+                        std::optional<QPoint> viewportPoint) {
     setScale(std::clamp(newScale, SmallestScale, LargestScale));
-    // The scroll area shows or hides its bars for the new size in a queued
-    // call; have it done now, so that the viewport has its final size.
-    QCoreApplication::sendPostedEvents(m_scrollArea, QEvent::MetaCall);
-    const QPoint scroll = scrollFor(m_cellSize, m_scrollArea->viewport()->size());
-    m_scrollArea->horizontalScrollBar()->setValue(scroll.x());
-    m_scrollArea->verticalScrollBar()->setValue(scroll.y());
+    m_scrollArea->scrollToPlace(mapPoint, viewportPoint);
 }
 
 void MainWindow::zoomIn() {
-    const QSize viewport = m_scrollArea->viewport()->size();
-    const QPoint cell = MapView::cellAt(
-        scrollPosition() + QPoint(viewport.width() / 2, viewport.height() / 2), m_cellSize);
-    zoomTo(scale() + 1, [cell](int cellSize, QSize view) {
-        return scrollCentringCell(cell, QPoint(view.width() / 2, view.height() / 2), cellSize);
-    });
+    const QPoint cell =
+        MapView::cellAt(m_scrollArea->mapPointAt(m_scrollArea->viewportCentre()), m_cellSize);
+    zoomTo(scale() + 1, [cell](int size) { return cell * size + QPoint(size / 2, size / 2); });
 }
 
 void MainWindow::zoomOut() {
-    const QSize viewport = m_scrollArea->viewport()->size();
-    const QPoint cell = MapView::cellAt(
-        scrollPosition() + QPoint(viewport.width() / 2, viewport.height() / 2), m_cellSize);
-    zoomTo(scale() - 1, [cell](int cellSize, QSize view) {
-        return scrollCentringCell(cell, QPoint(view.width() / 2, view.height() / 2), cellSize);
-    });
+    const QPoint cell =
+        MapView::cellAt(m_scrollArea->mapPointAt(m_scrollArea->viewportCentre()), m_cellSize);
+    zoomTo(scale() - 1, [cell](int size) { return cell * size + QPoint(size / 2, size / 2); });
 }
 
 void MainWindow::zoomAt(int steps, QPoint surfacePoint) {
     const int oldSize = m_cellSize;
-    const QPoint viewportPoint = surfacePoint - scrollPosition();
-    zoomTo(scale() + steps, [=](int cellSize, QSize) {
-        return scrollKeepingPoint(surfacePoint, viewportPoint, oldSize, cellSize);
-    });
+    zoomTo(
+        scale() + steps, [=](int size) { return scaledMapPoint(surfacePoint, oldSize, size); },
+        surfacePoint - m_scrollArea->scrollPosition());
 }
 
 void MainWindow::fitSystem() {
-    const TMatrix& matrix = m_document->matrix();
-    const TCellRange used = usedCells(matrix);
-    const QSize grid(matrix.GridWidth(), matrix.GridHeight());
-    const int bar = m_scrollArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
-                                                       m_scrollArea);
-    const int fitting = scaleFitting(used, grid, m_scrollArea->maximumViewportSize(), bar);
-    const QRect cells = used.isEmpty() ? QRect(QPoint(0, 0), grid)
-                                       : QRect(used.FirstCol, used.FirstRow,
-                                               used.LastCol - used.FirstCol + 1,
-                                               used.LastRow - used.FirstRow + 1);
-    zoomTo(fitting, [cells](int cellSize, QSize view) {
-        const QPoint centre(cells.x() * cellSize + cells.width() * cellSize / 2,
-                            cells.y() * cellSize + cells.height() * cellSize / 2);
-        return centre - QPoint(view.width() / 2, view.height() / 2);
+    const TCellRange used = usedCells(m_document->matrix());
+    const int fitting = m_scrollArea->cellSizeFitting(used, cellSizeOfScale(SmallestScale),
+                                                      cellSizeOfScale(LargestScale),
+                                                      cellSizeOfScale(2) - cellSizeOfScale(1));
+    const QRect cells = used.isEmpty()
+                            ? QRect(QPoint(0, 0), m_mapView->mapExtent() / m_cellSize)
+                            : QRect(used.FirstCol, used.FirstRow, used.LastCol - used.FirstCol + 1,
+                                    used.LastRow - used.FirstRow + 1);
+    // The middle of the used cells at the middle of the view.
+    zoomTo(scaleOfCellSize(fitting), [cells](int size) {
+        return QPoint(cells.x() * size + cells.width() * size / 2,
+                      cells.y() * size + cells.height() * size / 2);
     });
 }
 

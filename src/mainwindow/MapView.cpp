@@ -15,36 +15,40 @@
 #include <QWheelEvent>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace zelvorn {
 
-MapView::MapView(const MatrixDocument& document, QWidget* parent)
-    : QWidget(parent), m_document(document), m_renderer(screenStyle(10)) {
-    setObjectName(QStringLiteral("PaintBox1"));
-    setMouseTracking(true);
+MapView::MapView(const MatrixDocument& document, Audience audience, QWidget* parent)
+    : QWidget(parent), m_document(document), m_audience(audience), m_renderer(styleAt(10)) {
+    setObjectName(forGameMaster() ? QStringLiteral("PaintBox1") : QStringLiteral("playerMap"));
+    setMouseTracking(forGameMaster());
     // Every paint fills what it exposes.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Reached from the keyboard, where the arrows move the selection.
-    setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(tr("Map"));
     connect(&document, &MatrixDocument::changed, this,
             [this](DocumentChange what, int cellIndex) { documentChanged(what, cellIndex); });
-    connect(document.selection(), &CellSelection::selectionChanged, this,
-            &MapView::selectionMoved);
+    if (forGameMaster()) {
+        // Reached from the keyboard, where the arrows move the selection.
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(tr("Map"));
+        connect(document.selection(), &CellSelection::selectionChanged, this,
+                &MapView::selectionMoved);
+    }
     fitToGrid();
 }
 
 QRect MapView::selectionFrame() const {
     const CellSelection& selection = *m_document.selection();
-    if (selection.isEmpty())
+    if (!forGameMaster() || selection.isEmpty())
         return QRect();
     const int s = cellSize();
     return QRect(selection.column() * s, selection.row() * s, s, s).adjusted(-2, -2, 2, 2);
 }
 
-void MapView::selectionMoved(int) {
-    update(m_shownFrame);
+void MapView::selectionMoved() {
+    update(m_shownFrame.translated(m_origin));
     m_shownFrame = selectionFrame();
-    update(m_shownFrame);
+    update(m_shownFrame.translated(m_origin));
     describeSelection();
 }
 
@@ -78,59 +82,107 @@ void MapView::drawSelectionFrame(QPainter& painter) const {
     painter.restore();
 }
 
-TMapStyle MapView::screenStyle(int cellSize) const {
-    return TMapStyle::screen(cellSize, palette().color(QPalette::WindowText));
+TMapStyle MapView::styleAt(int cellSize) const {
+    const QColor text = palette().color(QPalette::WindowText);
+    return forGameMaster() ? TMapStyle::screen(cellSize, text)
+                           : TMapStyle::player(cellSize, m_codeColours, text);
 }
 
 void MapView::documentChanged(DocumentChange what, int cellIndex) {
-    // The game master sees every cell; only the hatch tells the hidden ones.
-    if (what == DocumentChange::Reveal) {
-        if (!m_marksHidden)
-            return;
-        if (cellIndex < 0) {
-            update();
-            return;
-        }
-        const int32_t width = m_document.settings().GridWidth;
-        update(QRect(cellIndex % width * cellSize(), cellIndex / width * cellSize(), cellSize(),
-                     cellSize()));
+    if (forGameMaster() &&
+        (what != DocumentChange::Cell || cellIndex == m_document.selection()->selectedCell()))
+        describeSelection();
+    switch (what) {
+    case DocumentChange::Reveal:
+        // The game master sees every cell; only the hatch tells the hidden ones.
+        if (!forGameMaster() || m_marksHidden)
+            updateCell(cellIndex);
+        return;
+    case DocumentChange::Cell:
+        // An edit of the game master's map ends with a complete repaint, the
+        // players' map repaints what the cell can reach.
+        if (forGameMaster())
+            refreshMap();
+        else
+            updateCell(cellIndex);
+        return;
+    case DocumentChange::System:
+    case DocumentChange::Settings:
+        fitToGrid();
+        if (what == DocumentChange::System && forGameMaster())
+            refreshMap();
         return;
     }
-    if (what != DocumentChange::Cell)
-        fitToGrid();
-    if (what != DocumentChange::Settings)
-        refreshMap();
-    if (what != DocumentChange::Cell || cellIndex == m_document.selection()->selectedCell())
-        describeSelection();
+}
+
+void MapView::updateCell(int cellIndex) {
+    if (cellIndex < 0) {
+        update();
+        return;
+    }
+    const int32_t width = m_document.settings().GridWidth;
+    const int col = cellIndex % width;
+    const int row = cellIndex / width;
+    // The hatch lies on the cell alone; hiding a node from the players takes
+    // its label away too, which hangs beyond its cell.
+    const QRect area = forGameMaster()
+                           ? QRect(m_renderer.cellTopLeft(col, row), QSize(cellSize(), cellSize()))
+                           : m_renderer.cellReach(col, row);
+    update(area.translated(m_origin));
 }
 
 void MapView::setCellSize(int cellSize) {
     if (cellSize != m_renderer.CellSize())
-        m_renderer = TMapRenderer(screenStyle(cellSize));
+        m_renderer = TMapRenderer(styleAt(cellSize));
     fitToGrid();
     emit markCleared();
 }
 
+void MapView::setShowsCodes(bool shown) {
+    if (shown == m_codeColours)
+        return;
+    m_codeColours = shown;
+    m_renderer = TMapRenderer(styleAt(cellSize()));
+    update();
+}
+
 void MapView::fitToGrid() {
-    const int cellSize = m_renderer.CellSize();
-    m_extent = QSize(cellSize * m_document.settings().GridWidth,
-                     cellSize * m_document.settings().GridHeight);
+    m_extent = QSize(cellSize() * m_document.settings().GridWidth,
+                     cellSize() * m_document.settings().GridHeight);
     m_focusShown = false;
     m_shownFrame = selectionFrame();
     setMinimumSize(m_extent);
     // Inside a scroll area the parent is its viewport.
     const QSize viewport = parentWidget() ? parentWidget()->size() : QSize();
     resize(m_extent.expandedTo(viewport));
+    placeMap();
     update();
 }
 
-QPoint MapView::cellAt(QPoint surfacePoint, int cellSize) {
-    return {surfacePoint.x() / cellSize, surfacePoint.y() / cellSize};
+void MapView::placeMap() {
+    // The game master's map keeps its corner at the surface's: pointer
+    // positions and scroll positions count from there.
+    if (forGameMaster())
+        return;
+    const QSize room = size() - m_extent;
+    m_origin = QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
 }
 
-QPoint MapView::pixelOf(const QMouseEvent* event) {
+void MapView::resizeEvent(QResizeEvent* event) {
+    const QPoint before = m_origin;
+    placeMap();
+    if (m_origin != before)
+        update();
+    QWidget::resizeEvent(event);
+}
+
+QPoint MapView::cellAt(QPoint mapPoint, int cellSize) {
+    return {mapPoint.x() / cellSize, mapPoint.y() / cellSize};
+}
+
+QPoint MapView::cellUnder(const QMouseEvent* event) const {
     const QPointF position = event->position();
-    return {qFloor(position.x()), qFloor(position.y())};
+    return cellAt(QPoint(qFloor(position.x()), qFloor(position.y())) - m_origin, cellSize());
 }
 
 void MapView::refreshMap() {
@@ -151,10 +203,13 @@ void MapView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect exposed = event->rect();
     m_renderer.ClearMap(painter, exposed);
-    m_renderer.DrawMatrix(painter, m_document.matrix(), exposed);
+    painter.translate(m_origin);
+    const QRect onMap = exposed.translated(-m_origin);
+    m_renderer.DrawMatrix(painter, m_document.matrix(), onMap,
+                          forGameMaster() ? nullptr : &m_document.revealed());
     if (m_marksHidden)
-        hatchHiddenCells(painter, exposed);
-    if (!m_document.selection()->isEmpty())
+        hatchHiddenCells(painter, onMap);
+    if (!m_shownFrame.isNull())
         drawSelectionFrame(painter);
     if (m_focusShown)
         drawFocusRect(painter);
@@ -210,20 +265,24 @@ void MapView::drawFocusRect(QPainter& painter) const {
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint cell = cellAt(pixelOf(event), cellSize());
+    if (!forGameMaster())
+        return;
+    const QPoint cell = cellUnder(event);
     const QPoint corner = cell * cellSize();
     if (!m_focusShown || corner != m_focusCorner) {
         if (m_focusShown)
-            update(focusRect());
+            update(focusRect().translated(m_origin));
         m_focusCorner = corner;
         m_focusShown = true;
-        update(focusRect());
+        update(focusRect().translated(m_origin));
     }
     emit pointerMovedToCell(cell.x(), cell.y());
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
-    const QPoint cell = cellAt(pixelOf(event), cellSize());
+    if (!forGameMaster())
+        return;
+    const QPoint cell = cellUnder(event);
     if (event->button() == Qt::LeftButton)
         emit leftButtonPressed(cell.x(), cell.y());
     else if (event->button() == Qt::RightButton)
@@ -231,6 +290,8 @@ void MapView::mousePressEvent(QMouseEvent* event) {
 }
 
 void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (!forGameMaster())
+        return;
     if (event->button() == Qt::LeftButton)
         emit leftDoubleClicked();
     else
@@ -251,7 +312,7 @@ void MapView::wheelEvent(QWheelEvent* event) {
 void MapView::changeEvent(QEvent* event) {
     const QColor text = palette().color(QPalette::WindowText);
     if (event->type() == QEvent::PaletteChange && text != m_renderer.style().LabelTextColour) {
-        m_renderer = TMapRenderer(screenStyle(cellSize()));
+        m_renderer = TMapRenderer(styleAt(cellSize()));
         update();
     }
     QWidget::changeEvent(event);

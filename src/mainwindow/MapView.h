@@ -14,39 +14,60 @@
 
 namespace zelvorn {
 
-// The map surface of the main window: paints the part of the document's map
-// that is exposed, marks the cell under the pointer with a dotted focus
-// rectangle, frames the selected cell and reports the pointer in cells. To
-// screen readers it is "Map", described by what the selected cell holds. What a cell means is the
-// window's business. It follows the document: a changed system or cell is
-// repainted at once, a new grid size resizes the surface.
+// A map surface over the document: paints the part of the map that is
+// exposed, at any cell size, and follows every change of the document at once
+// (a new grid size resizes the surface). The main window and the players'
+// window both show one; what they differ in is what is drawn, which the
+// audience decides:
 //
-// The main window places it in a QScrollArea with widgetResizable on, so the
-// surface spans at least the viewport, and sets both scroll bars' single step
-// to the cell size: one arrow step scrolls one cell.
+// - the game master's map (objectName "PaintBox1") shows every cell in the
+//   screen style with its corner at the surface's, marks the cell under the
+//   pointer with a dotted focus rectangle, frames the document's selected
+//   cell and reports the pointer in cells; what a cell means is the window's
+//   business. It takes the keyboard focus, and to screen readers it is "Map",
+//   described by what the selected cell holds;
+// - the players' map ("playerMap") shows only the revealed cells in the player
+//   style, centred where the surface is larger than the map, and takes no
+//   pointer.
+//
+// It sits in a MapScrollArea, whose viewport is its parent, so that the
+// surface spans at least the viewport.
 class MapView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MapView(const MatrixDocument& document, QWidget* parent = nullptr);
+    enum class Audience { GameMaster, Players };
 
+    MapView(const MatrixDocument& document, Audience audience, QWidget* parent = nullptr);
+
+    Audience audience() const { return m_audience; }
     int cellSize() const { return m_renderer.CellSize(); }
+    // Sets the cell size; the surface spans the grid at it and at least the
+    // viewport. The focus rectangle goes until the pointer moves.
+    void setCellSize(int cellSize);
     // The map's own extent: cellSize x GridWidth by cellSize x GridHeight pixels.
     QSize mapExtent() const { return m_extent; }
+    // Where the corner of cell (0, 0) lies on the surface.
+    QPoint origin() const { return m_origin; }
 
-    // Sets the scale; the surface spans the grid at it and at least the viewport.
-    // The focus rectangle goes until the pointer moves.
-    void setCellSize(int cellSize);
-
-    // The cell under a surface point: column x div s, row y div s, with division
+    // The cell under a map point: column x div s, row y div s, with division
     // truncating toward zero, so points less than a cell left of or above the
-    // surface (reported while a button is held) still count as column or row 0.
-    static QPoint cellAt(QPoint surfacePoint, int cellSize);
+    // map (reported while a button is held) still count as column or row 0.
+    static QPoint cellAt(QPoint mapPoint, int cellSize);
+
+    // The players' map in the security codes' colours instead of one grey.
+    bool showsCodes() const { return m_codeColours; }
+    void setShowsCodes(bool shown);
 
     // While the players' window is open, a light hatch over every node and
     // connector they have not been shown; a reveal repaints the one cell.
     void setMarksHidden(bool marked);
     bool marksHidden() const { return m_marksHidden; }
+
+    // The frame around the document's selected cell on the game master's map,
+    // in map coordinates; it reaches a little past the cell on every side.
+    // Null while nothing is selected.
+    QRect selectionFrame() const;
 
     // Told the region of every paint, before it is drawn.
     void setPaintObserver(std::function<void(const QRegion&)> observer) {
@@ -58,15 +79,11 @@ public slots:
     // the focus rectangle stays away until the pointer moves again.
     void refreshMap();
 
-    // The frame around the document's selected cell, in surface coordinates;
-    // it reaches a little past the cell on every side.
-    QRect selectionFrame() const;
-
 signals:
     void pointerMovedToCell(int column, int row);
+    void rightButtonPressed(int column, int row);
     // A left-button press, the first of a double-click too.
     void leftButtonPressed(int column, int row);
-    void rightButtonPressed(int column, int row);
     // Carries no position: the cell is the one the last movement reported.
     void leftDoubleClicked();
     // No cell is marked any more: the pointer left the map, or the scale changed
@@ -78,6 +95,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -86,24 +104,33 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    static QPoint pixelOf(const QMouseEvent* event);
-    TMapStyle screenStyle(int cellSize) const;
+    bool forGameMaster() const { return m_audience == Audience::GameMaster; }
+    TMapStyle styleAt(int cellSize) const;
+    // The cell under the pointer of a mouse event.
+    QPoint cellUnder(const QMouseEvent* event) const;
     void documentChanged(DocumentChange what, int cellIndex);
+    // Asks for a paint of what the cell at `cellIndex` shows (of all, for -1).
+    void updateCell(int cellIndex);
     void hatchHiddenCells(QPainter& painter, const QRect& exposed) const;
     // Spans the grid at the cell size, and at least the viewport.
     void fitToGrid();
+    // The players' map is centred in the room the surface leaves.
+    void placeMap();
     QRect focusRect() const;
     void drawFocusRect(QPainter& painter) const;
-    void selectionMoved(int index);
+    void selectionMoved();
     void drawSelectionFrame(QPainter& painter) const;
     // What a screen reader says of the map: the selected cell as the status bar does.
     void describeSelection();
 
     const MatrixDocument& m_document;
+    const Audience m_audience;
+    bool m_codeColours = false;
     TMapRenderer m_renderer;
     QSize m_extent;
+    QPoint m_origin;
 
-    // The focus rectangle on screen: its top-left corner in surface coordinates.
+    // The focus rectangle on screen: its top-left corner in map coordinates.
     bool m_focusShown = false;
     QPoint m_focusCorner;
     // Wheel turns not yet a whole notch, as fine-grained wheels and touchpads send them.

@@ -19,15 +19,11 @@ TCellRange usedCells(const TMatrix& matrix) {
     return used;
 }
 
-QPoint scrollKeepingPoint(QPoint anchor, QPoint viewportPoint, int oldSize, int newSize) {
+QPoint scaledMapPoint(QPoint point, int oldSize, int newSize) {
     const auto scaled = [&](int at) {
         return (at / oldSize) * newSize + (at % oldSize) * newSize / oldSize;
     };
-    return QPoint(scaled(anchor.x()), scaled(anchor.y())) - viewportPoint;
-}
-
-QPoint scrollCentringCell(QPoint cell, QPoint viewportPoint, int cellSize) {
-    return cell * cellSize + QPoint(cellSize / 2, cellSize / 2) - viewportPoint;
+    return {scaled(point.x()), scaled(point.y())};
 }
 
 QSize viewportShowing(QSize surface, QSize withoutBars, int barExtent) {
@@ -42,17 +38,17 @@ QSize viewportShowing(QSize surface, QSize withoutBars, int barExtent) {
             withoutBars.height() - (across ? barExtent : 0)};
 }
 
-int scaleFitting(const TCellRange& cells, QSize grid, QSize withoutBars, int barExtent) {
+int cellSizeFitting(const TCellRange& cells, QSize grid, QSize withoutBars, int barExtent,
+                    int smallest, int largest, int step) {
     const QSize used = cells.isEmpty() ? grid
                                        : QSize(cells.LastCol - cells.FirstCol + 1,
                                                cells.LastRow - cells.FirstRow + 1);
-    for (int scale = LargestScale; scale > SmallestScale; --scale) {
-        const int size = cellSizeOfScale(scale);
+    for (int size = largest; size > smallest; size -= step) {
         const QSize view = viewportShowing(grid * size, withoutBars, barExtent);
         if (used.width() * size <= view.width() && used.height() * size <= view.height())
-            return scale;
+            return size;
     }
-    return SmallestScale;
+    return smallest;
 }
 
 } // namespace zelvorn

@@ -1,6 +1,8 @@
 #include "PlayerWindow.h"
 
-#include "PlayerMapView.h"
+#include "MapScrollArea.h"
+#include "MapView.h"
+#include "MapZoom.h"
 #include "ProgramIcon.h"
 #include "document/MatrixDocument.h"
 #include "model/RevealSet.h"
@@ -8,11 +10,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QHideEvent>
 #include <QMenu>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSettings>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -32,13 +31,9 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     setObjectName(QStringLiteral("playerWindow"));
     setWindowTitle(QStringLiteral("Zelvorn \u2014 Player View"));
     setWindowIcon(programIcon());
-    m_scrollArea = new QScrollArea(this);
+    m_map = new MapView(document, MapView::Audience::Players);
+    m_scrollArea = new MapScrollArea(m_map, this);
     m_scrollArea->setObjectName(QStringLiteral("playerScrollArea"));
-    m_scrollArea->setWidgetResizable(true);
-    m_scrollArea->setFrameShape(QFrame::NoFrame);
-    m_scrollArea->setBackgroundRole(QPalette::Base);
-    m_map = new PlayerMapView(document);
-    m_scrollArea->setWidget(m_map);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scrollArea);
@@ -58,7 +53,7 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     m_fullScreenItem->setCheckable(true);
     connect(m_fullScreenItem, &QAction::triggered, this, &PlayerWindow::toggleFullScreen);
 
-    connect(m_map, &PlayerMapView::zoomRequested, this, &PlayerWindow::zoomAt);
+    connect(m_map, &MapView::zoomRequested, this, &PlayerWindow::zoomAt);
     // While the window fits, it frames every reveal and every new system anew.
     connect(&document, &MatrixDocument::changed, this, [this](DocumentChange what) {
         if (what != DocumentChange::Cell)
@@ -99,29 +94,21 @@ void PlayerWindow::zoomOut() {
 }
 
 void PlayerWindow::zoomAtCentre(int steps) {
-    const QSize view = m_scrollArea->viewport()->size();
-    const QPoint centre(view.width() / 2, view.height() / 2);
     zoomTo(steppedCellSize(m_map->cellSize(), steps),
-           m_map->mapFrom(m_scrollArea->viewport(), centre), centre);
+           m_scrollArea->mapPointAt(m_scrollArea->viewportCentre()), std::nullopt);
 }
 
 void PlayerWindow::zoomAt(int steps, QPoint surfacePoint) {
-    const QPoint viewportPoint = m_map->mapTo(m_scrollArea->viewport(), surfacePoint);
-    zoomTo(steppedCellSize(m_map->cellSize(), steps), surfacePoint, viewportPoint);
+    zoomTo(steppedCellSize(m_map->cellSize(), steps), surfacePoint - m_map->origin(),
+           m_map->mapTo(m_scrollArea->viewport(), surfacePoint));
 }
 
-void PlayerWindow::zoomTo(int cellSize, QPoint surfacePoint, QPoint viewportPoint) {
+void PlayerWindow::zoomTo(int cellSize, QPoint mapPoint, std::optional<QPoint> viewportPoint) {
     m_fitting = false;
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The map point under the pointer, in cells, stays under it.
-    const QPointF mapPoint = QPointF(surfacePoint - m_map->origin()) / m_map->cellSize();
+    const int oldSize = m_map->cellSize();
     m_map->setCellSize(cellSize);
-    QCoreApplication::sendPostedEvents(m_scrollArea, QEvent::MetaCall);
-    const QPoint surface = m_map->origin() + (mapPoint * cellSize).toPoint();
-    const QPoint scroll = surface - viewportPoint;
-    m_scrollArea->horizontalScrollBar()->setValue(scroll.x());
-    m_scrollArea->verticalScrollBar()->setValue(scroll.y());
+    m_scrollArea->scrollToPlace(
+        [=](int newSize) { return scaledMapPoint(mapPoint, oldSize, newSize); }, viewportPoint);
 }
 
 void PlayerWindow::fitGrid() {
@@ -129,37 +116,38 @@ void PlayerWindow::fitGrid() {
     refit();
 }
 
-QRect PlayerWindow::framedCells() const {
+TCellRange PlayerWindow::framedCells() const {
     const TMatrix& matrix = m_document.matrix();
-    const QRect grid(0, 0, matrix.GridWidth(), matrix.GridHeight());
-    QRect revealed;
+    const int width = matrix.GridWidth();
+    TCellRange revealed{matrix.GridHeight(), -1, width, -1};
     for (const int index : m_document.revealed().revealedCells()) {
-        const QPoint cell(index % matrix.GridWidth(), index / matrix.GridWidth());
-        if (grid.contains(cell) && isRevealable(matrix.CellList[index].NodeType))
-            revealed |= QRect(cell, QSize(1, 1));
+        const int row = index / width;
+        const int col = index % width;
+        if (!matrix.insideGrid(row, col) || !isRevealable(matrix.CellList[index].NodeType))
+            continue;
+        revealed.FirstRow = std::min(revealed.FirstRow, row);
+        revealed.LastRow = std::max(revealed.LastRow, row);
+        revealed.FirstCol = std::min(revealed.FirstCol, col);
+        revealed.LastCol = std::max(revealed.LastCol, col);
     }
+    if (revealed.isEmpty())
+        return {};
     // One empty cell around them, as the shared page has, so no outline is cut.
-    return revealed.isEmpty() ? grid : revealed.adjusted(-1, -1, 1, 1) & grid;
+    return {std::max(0, revealed.FirstRow - 1), std::min(matrix.GridHeight() - 1, revealed.LastRow + 1),
+            std::max(0, revealed.FirstCol - 1), std::min(width - 1, revealed.LastCol + 1)};
 }
 
 void PlayerWindow::refit() {
     if (!m_fitting)
         return;
-    // Framed, the view needs no scroll bars; they come back with the user's zoom.
-    m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QRect cells = framedCells();
-    const QSize room = m_scrollArea->maximumViewportSize();
-    const int fitting = std::min(room.width() / cells.width(), room.height() / cells.height());
-    const int cellSize = std::clamp(fitting, SmallestCell, LargestCell);
-    m_map->setCellSize(cellSize);
-    QCoreApplication::sendPostedEvents(m_scrollArea, QEvent::LayoutRequest);
-    QCoreApplication::sendPostedEvents(m_scrollArea, QEvent::MetaCall);
-    const QPoint centre = m_map->origin() + QPoint(cells.x() * cellSize + cells.width() * cellSize / 2,
-                                                   cells.y() * cellSize + cells.height() * cellSize / 2);
-    const QPoint scroll = centre - QPoint(room.width() / 2, room.height() / 2);
-    m_scrollArea->horizontalScrollBar()->setValue(scroll.x());
-    m_scrollArea->verticalScrollBar()->setValue(scroll.y());
+    const TCellRange cells = framedCells();
+    m_map->setCellSize(m_scrollArea->cellSizeFitting(cells, SmallestCell, LargestCell, 1));
+    if (cells.isEmpty())
+        return;
+    m_scrollArea->scrollToPlace([cells](int size) {
+        return QPoint((cells.FirstCol + cells.LastCol + 1) * size / 2,
+                      (cells.FirstRow + cells.LastRow + 1) * size / 2);
+    });
 }
 
 void PlayerWindow::toggleFullScreen() {

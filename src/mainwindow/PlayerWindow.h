@@ -1,17 +1,20 @@
 #pragma once
 
+#include "render/CellRange.h"
+
 #include <QPoint>
-#include <QRect>
 #include <QWidget>
 
+#include <optional>
+
 class QAction;
-class QScrollArea;
 class QSettings;
 
 namespace zelvorn {
 
 class MatrixDocument;
-class PlayerMapView;
+class MapScrollArea;
+class MapView;
 
 // The window for the players' screen: the revealed part of the system at its
 // own zoom, which frames the revealed cells until the user zooms, full screen
@@ -28,14 +31,15 @@ public:
 
     PlayerWindow(const MatrixDocument& document, QSettings& memory, QWidget* parent = nullptr);
 
-    PlayerMapView* mapView() const { return m_map; }
-    QScrollArea* scrollArea() const { return m_scrollArea; }
-    // True while the view frames the revealed cells (the whole grid while
-    // none is), following each reveal and the window's size, until the user zooms.
+    MapView* mapView() const { return m_map; }
+    MapScrollArea* scrollArea() const { return m_scrollArea; }
+    QAction* showCodesItem() const { return m_showCodesItem; }
+    // True while the view frames the revealed cells (the whole grid while none
+    // is), following each reveal and the window's size, until the user zooms.
     bool fitsGrid() const { return m_fitting; }
     // The cells the view frames while it fits: the revealed ones and one cell
-    // around them, within the grid; the whole grid while none is revealed.
-    QRect framedCells() const;
+    // around them, within the grid; empty, for the whole grid, while none is.
+    TCellRange framedCells() const;
 
     void zoomIn();
     void zoomOut();
@@ -63,14 +67,15 @@ protected:
 private:
     QAction* addCommand(const char* name, const QString& text, const QList<QKeySequence>& keys);
     void zoomAtCentre(int steps);
-    void zoomTo(int cellSize, QPoint surfacePoint, QPoint viewportPoint);
+    // The map point `mapPoint` stays at `viewportPoint`, or at the centre without one.
+    void zoomTo(int cellSize, QPoint mapPoint, std::optional<QPoint> viewportPoint);
     void refit();
     void remember();
 
     const MatrixDocument& m_document;
     QSettings& m_memory;
-    QScrollArea* m_scrollArea;
-    PlayerMapView* m_map;
+    MapView* m_map;
+    MapScrollArea* m_scrollArea;
     bool m_fitting = true;
     QAction* m_showCodesItem = nullptr;
     QAction* m_fullScreenItem = nullptr;

@@ -4,6 +4,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PreferencesDialog.h"
 #include "files/MatrixFile.h"
+#include "mainwindow/MapScrollArea.h"
 #include "mainwindow/MapView.h"
 
 #include <QAction>

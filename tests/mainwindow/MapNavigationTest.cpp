@@ -6,7 +6,6 @@
 #include "document/CellSelection.h"
 #include "files/MatrixFile.h"
 #include "mainwindow/MapView.h"
-#include "mainwindow/PlayerMapView.h"
 #include "mainwindow/PlayerWindow.h"
 #include "model/Vocabulary.h"
 #include "reports/CellDetails.h"
@@ -146,7 +145,7 @@ void MapNavigationTest::theFrameShowsOnTheMapAloneAndFollowsTheScale() {
     Program program;
     program.item("playerViewItem")->trigger();
     program.document().revealAll();
-    PlayerMapView& players = *program.window.playerWindow()->mapView();
+    MapView& players = *program.window.playerWindow()->mapView();
     const QImage playersBefore = players.grab().toImage();
     const QImage before = program.map().grab().toImage();
 

@@ -1,6 +1,7 @@
 #include "DesktopProgram.h"
 #include "HandMadeMatrix.h"
 #include "mainwindow/LegendView.h"
+#include "mainwindow/MapScrollArea.h"
 #include "mainwindow/MapView.h"
 #include "render/MapRenderer.h"
 

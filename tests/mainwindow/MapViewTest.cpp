@@ -65,7 +65,7 @@ QImage onScreen(QWidget& widget) {
 // The map as a view that never saw the pointer paints it.
 QImage unmarked(const TMatrix& matrix, QSize size) {
     const auto document = documentOf(matrix);
-    MapView view(*document);
+    MapView view(*document, MapView::Audience::GameMaster);
     view.setCellSize(CellSize);
     view.resize(size);
     return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -107,6 +107,7 @@ private slots:
     void refreshTakesTheFocusRectangleAway();
     void buttonsReportTheirCells();
     void surfaceSpansTheMapAndTheViewport();
+    void thePlayersMapIsCentredAndTakesNoPointer();
 };
 
 void MapViewTest::cellAt_data() {
@@ -129,7 +130,7 @@ void MapViewTest::cellAt() {
 
     // The same through a pointer movement, as a drag out of the surface reports it.
     const auto document = documentOf(smallSystem());
-    MapView view(*document);
+    MapView view(*document, MapView::Audience::GameMaster);
     view.setCellSize(cellSize);
     QSignalSpy moved(&view, &MapView::pointerMovedToCell);
     move(view, point, Qt::LeftButton);
@@ -155,7 +156,7 @@ void MapViewTest::focusRectangleFollowsThePointer() {
     // Wider and taller than the 200 x 200 map, as in a large window.
     const QSize size(260, 240);
     const auto document = documentOf(matrix);
-    MapView view(*document);
+    MapView view(*document, MapView::Audience::GameMaster);
     view.setCellSize(CellSize);
     view.resize(size);
     view.show();
@@ -174,7 +175,7 @@ void MapViewTest::focusRectangleFollowsThePointer() {
 void MapViewTest::refreshTakesTheFocusRectangleAway() {
     const TMatrix matrix = smallSystem();
     const auto document = documentOf(matrix);
-    MapView view(*document);
+    MapView view(*document, MapView::Audience::GameMaster);
     view.setCellSize(CellSize);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -191,7 +192,7 @@ void MapViewTest::refreshTakesTheFocusRectangleAway() {
 
 void MapViewTest::buttonsReportTheirCells() {
     const auto document = documentOf(smallSystem());
-    MapView view(*document);
+    MapView view(*document, MapView::Audience::GameMaster);
     view.setCellSize(CellSize);
     QSignalSpy right(&view, &MapView::rightButtonPressed);
     QSignalSpy doubleClicked(&view, &MapView::leftDoubleClicked);
@@ -224,7 +225,7 @@ void MapViewTest::surfaceSpansTheMapAndTheViewport() {
     const auto document = documentOf(matrix);
     QScrollArea area;
     area.setWidgetResizable(true);
-    auto* view = new MapView(*document);
+    auto* view = new MapView(*document, MapView::Audience::GameMaster);
     area.setWidget(view);
     area.resize(577, 438);
     area.show();
@@ -243,6 +244,34 @@ void MapViewTest::surfaceSpansTheMapAndTheViewport() {
     QCOMPARE(view->size(), area.viewport()->size());
     QCOMPARE(view->mapExtent(), QSize(300, 300));
     QVERIFY(!area.horizontalScrollBar()->isVisible());
+}
+
+void MapViewTest::thePlayersMapIsCentredAndTakesNoPointer() {
+    const auto document = documentOf(smallSystem());
+    const int ds = 2 * 10 + 2;
+    document->setRevealed(ds, true);
+    MapView view(*document, MapView::Audience::Players);
+    view.setCellSize(CellSize);
+    view.resize(260, 240);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    // The 200 x 200 map in the middle of the surface.
+    QCOMPARE(view.origin(), QPoint(30, 20));
+    const QImage before = onScreen(view);
+    const QPoint dsCorner = view.origin() + QPoint(2, 2) * CellSize;
+    QCOMPARE(before.pixel(dsCorner + QPoint(3, 3)), qRgb(192, 192, 192));
+    // The SAN is not revealed: white where its bar would be.
+    QCOMPARE(before.pixel(view.origin() + QPoint(5, 8)), qRgb(255, 255, 255));
+
+    QSignalSpy moved(&view, &MapView::pointerMovedToCell);
+    QSignalSpy right(&view, &MapView::rightButtonPressed);
+    QSignalSpy doubleClicked(&view, &MapView::leftDoubleClicked);
+    move(view, dsCorner + QPoint(5, 5));
+    send(view, QEvent::MouseButtonPress, dsCorner, Qt::RightButton, Qt::RightButton);
+    send(view, QEvent::MouseButtonDblClick, dsCorner, Qt::LeftButton, Qt::LeftButton);
+    QCOMPARE(moved.count() + right.count() + doubleClicked.count(), 0);
+    // No focus rectangle on the players' screen.
+    QCOMPARE(firstDifference(onScreen(view), before), QString());
 }
 
 } // namespace zelvorn

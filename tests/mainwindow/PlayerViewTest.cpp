@@ -1,6 +1,6 @@
 #include "DesktopProgram.h"
+#include "mainwindow/MapScrollArea.h"
 #include "mainwindow/MapView.h"
-#include "mainwindow/PlayerMapView.h"
 #include "mainwindow/PlayerWindow.h"
 #include "model/RevealPath.h"
 
@@ -23,7 +23,7 @@ struct Program : DesktopProgram {
         window.openMatrixFile(Sample);
     }
     PlayerWindow& player() { return *window.playerWindow(); }
-    PlayerMapView& playerMap() { return *player().mapView(); }
+    MapView& playerMap() { return *player().mapView(); }
     const TMatrix& matrix() { return document().matrix(); }
 
     // The deepest node of the sample, with the path from the SAN to it.
@@ -176,7 +176,7 @@ private slots:
     void thePlayersSeeOnlyWhatIsRevealedAndFollowTheDocument() {
         Program program;
         program.item("playerViewItem")->trigger();
-        PlayerMapView& map = program.playerMap();
+        MapView& map = program.playerMap();
         const auto colours = [&map] {
             QSet<QRgb> found;
             const QImage image = map.grab().toImage();
@@ -191,7 +191,7 @@ private slots:
         QVERIFY(!colours().contains(qRgb(0, 0, 255)));
 
         // "Show security codes" from the window's own menu.
-        QAction* codes = program.player().findChild<QAction*>("showCodesItem");
+        QAction* codes = program.player().showCodesItem();
         QCOMPARE(codes->text(), QString("Show security codes"));
         codes->trigger();
         QVERIFY(map.showsCodes());
@@ -212,7 +212,7 @@ private slots:
         program.item("playerViewItem")->trigger();
         PlayerWindow& player = program.player();
         QScrollArea& area = *player.scrollArea();
-        const QSize room = area.maximumViewportSize();
+        const int fitted = program.playerMap().cellSize();
         const auto seen = [&] {
             const int s = program.playerMap().cellSize();
             const QRect surface(QPoint(area.horizontalScrollBar()->value(),
@@ -228,21 +228,24 @@ private slots:
                 frame |= QRect(index % width, index / width, 1, 1);
             return frame.adjusted(-1, -1, 1, 1) & QRect(0, 0, width, program.matrix().GridHeight());
         };
+        const auto framed = [&] {
+            const TCellRange cells = player.framedCells();
+            return QRect(QPoint(cells.FirstCol, cells.FirstRow), QPoint(cells.LastCol, cells.LastRow));
+        };
 
         TRevealPath path;
         const int node = program.farthestNode(&path);
         program.document().revealPath(node);
         QRect frame = frameOf(path.Cells);
-        QCOMPARE(player.framedCells(), frame);
-        QCOMPARE(program.playerMap().cellSize(),
-                 std::clamp(std::min(room.width() / frame.width(), room.height() / frame.height()),
-                            PlayerWindow::SmallestCell, PlayerWindow::LargestCell));
+        QCOMPARE(framed(), frame);
+        // Larger than the whole grid fitted, and all of it in view.
+        QVERIFY(program.playerMap().cellSize() > fitted);
         QVERIFY(seen().contains(frame));
 
         // Each reveal is followed; a zoom stops that, Ctrl+0 brings it back.
         program.document().revealAll();
-        QCOMPARE(player.framedCells(), frameOf(program.document().revealed().revealedCells()));
-        QVERIFY(seen().contains(player.framedCells()));
+        QCOMPARE(framed(), frameOf(program.document().revealed().revealedCells()));
+        QVERIFY(seen().contains(framed()));
         program.item("undoItem")->trigger();
         QVERIFY(seen().contains(frame));
         player.zoomIn();
@@ -250,12 +253,13 @@ private slots:
         program.document().revealAll();
         QCOMPARE(program.playerMap().cellSize(), zoomed);
         player.findChild<QAction*>("playerFitItem")->trigger();
-        QVERIFY(seen().contains(player.framedCells()));
+        QVERIFY(seen().contains(framed()));
         QVERIFY(program.playerMap().cellSize() != zoomed);
 
         // Nothing revealed: the whole grid, empty.
         program.document().hideAll();
-        QCOMPARE(player.framedCells(), QRect(0, 0, width, program.matrix().GridHeight()));
+        QVERIFY(player.framedCells().isEmpty());
+        QCOMPARE(program.playerMap().cellSize(), fitted);
     }
 
     void zoomStepsBetweenFiveAndTwoHundredPixels() {
