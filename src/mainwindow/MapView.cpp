@@ -55,9 +55,8 @@ void MapView::selectionMoved() {
 void MapView::describeSelection() {
     const CellSelection& selection = *m_document.selection();
     const QString description =
-        selection.isEmpty()
-            ? QString()
-            : cellDetails(m_document.matrix(), selection.column(), selection.row());
+        selection.isEmpty() ? QString()
+                            : cellDetails(m_document.matrix(), selection.column(), selection.row());
     // A new text is announced by the setter; a move between two cells that
     // read alike (two connectors) is announced all the same.
     if (description != accessibleDescription()) {

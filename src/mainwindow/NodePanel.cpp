@@ -96,6 +96,7 @@ QString limitsText(TNodeFieldRef ref) {
 NodePanel::NodePanel(MatrixDocument& document, QSettings& memory, QMainWindow* window)
     : QDockWidget(tr("Node Panel"), window), m_document(document), m_memory(memory) {
     setObjectName(QStringLiteral("nodePanel"));
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     buildFields();
 
     m_toggle = toggleViewAction();

@@ -123,17 +123,14 @@ TCellRange PlayerWindow::framedCells() const {
     for (const int index : m_document.revealed().revealedCells()) {
         const int row = index / width;
         const int col = index % width;
-        if (!matrix.insideGrid(row, col) || !isRevealable(matrix.CellList[index].NodeType))
-            continue;
-        revealed.FirstRow = std::min(revealed.FirstRow, row);
-        revealed.LastRow = std::max(revealed.LastRow, row);
-        revealed.FirstCol = std::min(revealed.FirstCol, col);
-        revealed.LastCol = std::max(revealed.LastCol, col);
+        if (matrix.insideGrid(row, col) && isRevealable(matrix.CellList[index].NodeType))
+            revealed.include(row, col);
     }
     if (revealed.isEmpty())
         return {};
     // One empty cell around them, as the shared page has, so no outline is cut.
-    return {std::max(0, revealed.FirstRow - 1), std::min(matrix.GridHeight() - 1, revealed.LastRow + 1),
+    return {std::max(0, revealed.FirstRow - 1),
+            std::min(matrix.GridHeight() - 1, revealed.LastRow + 1),
             std::max(0, revealed.FirstCol - 1), std::min(width - 1, revealed.LastCol + 1)};
 }
 

@@ -61,7 +61,8 @@ QString cellDetails(const TMatrix& matrix, int32_t col, int32_t row) {
     case ntHorzConnector: return QStringLiteral("Horizontal connector");
     case ntPending: return QStringLiteral("Pending cell");
     // Said with its place, so that a screen reader tells one from the next.
-    case ntEmpty: return QStringLiteral("Empty cell, row %1, column %2").arg(row).arg(col);
+    case ntEmpty:
+        return QStringLiteral("Empty cell, row %1, column %2").arg(row).arg(col);
     default: break;
     }
     if (!isNode(cell.NodeType))

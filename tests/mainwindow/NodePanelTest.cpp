@@ -53,6 +53,11 @@ struct Program : test::DesktopProgram {
             item("nodePanelItem")->trigger();
         QVERIFY(panel().isVisible());
     }
+    // The panel on the DS 25.
+    void showDatastore() {
+        showPanel();
+        document().selection()->select(4, 6);
+    }
     QLineEdit* edit(TNodeField field, int file = 0) {
         return qobject_cast<QLineEdit*>(panel().fieldWidget({field, file}));
     }
@@ -141,8 +146,7 @@ void NodePanelTest::showsWhatTheSelectedCellHolds() {
 
 void NodePanelTest::aDatastoreShowsItsFilesInNy() {
     Program program;
-    program.showPanel();
-    program.document().selection()->select(4, 6);
+    program.showDatastore();
     QCOMPARE(program.panel().findChild<QLineEdit*>("numberBox")->text(), QStringLiteral("25"));
     QVERIFY(program.panel().findChild<QLineEdit*>("numberBox")->isReadOnly());
     QCOMPARE(program.list(TNodeField::SecurityCode)->currentText(), QStringLiteral("Orange"));
@@ -164,8 +168,7 @@ void NodePanelTest::aDatastoreShowsItsFilesInNy() {
 
 void NodePanelTest::fieldsAreNamedForScreenReaders() {
     Program program;
-    program.showPanel();
-    program.document().selection()->select(4, 6);
+    program.showDatastore();
     const QList<QPair<TNodeFieldRef, QString>> names{
         {{TNodeField::NodeType}, "Type"},
         {{TNodeField::SecurityCode}, "Security code"},
@@ -216,8 +219,7 @@ void NodePanelTest::eachCommitIsOneStepNamedAfterTheNode() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     Program program;
-    program.showPanel();
-    program.document().selection()->select(4, 6);
+    program.showDatastore();
     const QByteArray before = program.fileBytes();
 
     QWidget* control = program.panel().fieldWidget(field);
@@ -276,8 +278,7 @@ void NodePanelTest::valuesOutsideTheLimitsAreRefusedBesideTheField() {
     QFETCH(QString, shown);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Program program;
-    program.showPanel();
-    program.document().selection()->select(4, 6);
+    program.showDatastore();
     const QByteArray before = program.fileBytes();
     auto* edit = qobject_cast<QLineEdit*>(program.panel().fieldWidget(field));
 
@@ -294,8 +295,7 @@ void NodePanelTest::valuesOutsideTheLimitsAreRefusedBesideTheField() {
 
 void NodePanelTest::escapePutsTheStoredValueBack() {
     Program program;
-    program.showPanel();
-    program.document().selection()->select(4, 6);
+    program.showDatastore();
     QLineEdit* message = program.edit(TNodeField::Message);
     message->selectAll();
     QTest::keyClicks(message, "Half typed");
@@ -325,8 +325,7 @@ void NodePanelTest::showingSelectingAndTabbingChangeNothing() {
 
 void NodePanelTest::followsEveryChangeOfTheDocument() {
     Program program;
-    program.showPanel();
-    program.document().selection()->select(4, 6);
+    program.showDatastore();
     // Cell Properties, which rolls the ICE rating again as it stores.
     QTimer::singleShot(0, [] {
         QWidget* dialog = QApplication::activeModalWidget();

@@ -215,9 +215,9 @@ private slots:
         const int fitted = program.playerMap().cellSize();
         const auto seen = [&] {
             const int s = program.playerMap().cellSize();
-            const QRect surface(QPoint(area.horizontalScrollBar()->value(),
-                                       area.verticalScrollBar()->value()),
-                                area.viewport()->size());
+            const QRect surface(
+                QPoint(area.horizontalScrollBar()->value(), area.verticalScrollBar()->value()),
+                area.viewport()->size());
             return QRect((surface.topLeft() - program.playerMap().origin()) / s,
                          (surface.bottomRight() - program.playerMap().origin()) / s);
         };
@@ -230,7 +230,8 @@ private slots:
         };
         const auto framed = [&] {
             const TCellRange cells = player.framedCells();
-            return QRect(QPoint(cells.FirstCol, cells.FirstRow), QPoint(cells.LastCol, cells.LastRow));
+            return QRect(QPoint(cells.FirstCol, cells.FirstRow),
+                         QPoint(cells.LastCol, cells.LastRow));
         };
 
         TRevealPath path;
