@@ -25,6 +25,10 @@ class CellPropertiesDialog : public QDialog {
 public:
     explicit CellPropertiesDialog(MatrixDocument& document, QWidget* parent = nullptr);
 
+    // The controls, for what drives the dialog from outside.
+    QComboBox* typeList() const { return m_typeList; }
+    QPushButton* exitButton() const { return m_exitButton; }
+
 public slots:
     // Esc and the window manager's close leave through "&Exit", storing.
     void reject() override;

@@ -20,6 +20,7 @@ public:
     // Replaces the memo's text, each line ending in a line break.
     void setLines(const QStringList& lines);
     bool holdsNoLine() const;
+    QPlainTextEdit* memo() const { return m_memo; }
 
 private:
     QPlainTextEdit* m_memo;

@@ -60,6 +60,7 @@ ExportImageDialog::ExportImageDialog(MapSize mapSize, QWidget* parent)
     m_sizeLabel = named(new QLabel(this), "sizeLabel");
     auto* buttons = named(
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "buttons");
+    m_okButton = buttons->button(QDialogButtonBox::Ok);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
@@ -31,6 +32,16 @@ public:
     void prepare(TImageFormat format, int windowCellSize);
     TMapExportOptions options() const;
 
+    // The controls, for what drives the dialog from outside.
+    QRadioButton* scaleButton() const { return m_scaleButton; }
+    QComboBox* scaleBox() const { return m_scaleBox; }
+    QRadioButton* pixelsButton() const { return m_pixelsButton; }
+    QSpinBox* pixelsBox() const { return m_pixelsBox; }
+    QRadioButton* gridButton() const { return m_gridButton; }
+    QCheckBox* labelsBox() const { return m_labelsBox; }
+    QLabel* sizeLabel() const { return m_sizeLabel; }
+    QPushButton* okButton() const { return m_okButton; }
+
 private:
     void showSize();
 
@@ -45,6 +56,7 @@ private:
     QRadioButton* m_gridButton;
     QCheckBox* m_labelsBox;
     QLabel* m_sizeLabel;
+    QPushButton* m_okButton;
 };
 
 } // namespace zelvorn

@@ -18,6 +18,12 @@ class PreferencesDialog : public QDialog {
 public:
     explicit PreferencesDialog(MatrixDocument& document, QWidget* parent = nullptr);
 
+    // The controls, for what drives the dialog from outside.
+    SpinEdit* heightBox() const { return m_heightBox; }
+    SpinEdit* widthBox() const { return m_widthBox; }
+    QCheckBox* lockRatingBox() const { return m_lockRatingBox; }
+    QPushButton* okButton() const { return m_okButton; }
+
 public slots:
     // There is no cancel: Esc and the window manager's close do nothing.
     void reject() override;

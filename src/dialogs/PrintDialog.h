@@ -27,6 +27,13 @@ public:
     void setPrintHandler(PrintHandler handler) { m_printHandler = std::move(handler); }
     PrintChoice choice() const;
 
+    // The controls, for what drives the dialog from outside.
+    QCheckBox* mapBox() const { return m_mapBox; }
+    QCheckBox* nodeNumberBox() const { return m_nodeNumberBox; }
+    QCheckBox* iceBox() const { return m_iceBox; }
+    QCheckBox* descriptionBox() const { return m_descriptionBox; }
+    QPushButton* okButton() const { return m_okButton; }
+
 private:
     void mapChoiceChanged();
     void printChosen();

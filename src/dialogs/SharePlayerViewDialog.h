@@ -31,6 +31,14 @@ public:
     void startSharing();
     void stopSharing();
 
+    // The controls, for what drives the dialog from outside.
+    QSpinBox* portBox() const { return m_portBox; }
+    QPushButton* startButton() const { return m_startButton; }
+    QLineEdit* addressEdit() const { return m_addressEdit; }
+    QLabel* qrCode() const { return m_qrCode; }
+    QPushButton* copyButton() const { return m_copyButton; }
+    QPushButton* offerButton() const { return m_offerButton; }
+
 signals:
     // The port the user chose, to be remembered.
     void portChosen(int port);

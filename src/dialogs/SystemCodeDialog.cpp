@@ -31,9 +31,9 @@ SystemCodeDialog::SystemCodeDialog(QWidget* parent) : QDialog(parent) {
     m_error->hide();
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* create = buttons->addButton(QStringLiteral("C&reate"), QDialogButtonBox::AcceptRole);
-    create->setObjectName(QStringLiteral("createButton"));
-    create->setDefault(true);
+    m_createButton = buttons->addButton(QStringLiteral("C&reate"), QDialogButtonBox::AcceptRole);
+    m_createButton->setObjectName(QStringLiteral("createButton"));
+    m_createButton->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));
     connect(buttons, &QDialogButtonBox::accepted, this, &SystemCodeDialog::tryAccept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

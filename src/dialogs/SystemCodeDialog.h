@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 namespace zelvorn {
 
@@ -23,12 +24,17 @@ public:
     const TSystemCode& code() const { return m_code; }
     // What is wrong with the code last tried; empty while nothing is.
     QString errorText() const;
+    // The controls, for driving the dialog from outside.
+    QLineEdit* codeEdit() const { return m_edit; }
+    QLabel* errorLabel() const { return m_error; }
+    QPushButton* createButton() const { return m_createButton; }
 
 private:
     void tryAccept();
 
     QLineEdit* m_edit;
     QLabel* m_error;
+    QPushButton* m_createButton;
     TSystemCode m_code;
 };
 

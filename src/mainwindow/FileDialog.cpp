@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace zelvorn {
 
 namespace {
@@ -63,6 +65,18 @@ bool FileDialog::execute(QWidget* parent) {
     FileName = chosen;
     m_lastFolder = QFileInfo(chosen).absolutePath();
     return true;
+}
+
+QString FileDialog::choose(QWidget* parent, const FileChoice& choice) {
+    const QString ownFilter = std::exchange(Filter, choice.Filter);
+    const QString ownExt = std::exchange(DefaultExt, choice.DefaultExt);
+    const QString ownName = std::exchange(FileName, choice.FileName);
+    const QString chosen = execute(parent) ? FileName : QString();
+    Filter = ownFilter;
+    DefaultExt = ownExt;
+    if (!choice.KeepsName)
+        FileName = ownName;
+    return chosen;
 }
 
 } // namespace zelvorn

@@ -8,6 +8,17 @@ class QWidget;
 
 namespace zelvorn {
 
+// One use of a dialog for a kind of file it does not keep: the filter, default
+// extension and proposed name it shows with.
+struct FileChoice {
+    QString Filter;
+    QString DefaultExt;
+    QString FileName;
+    // The name proposed or chosen stays in the dialog afterwards, so that its
+    // next showing proposes it; otherwise the dialog's own name comes back.
+    bool KeepsName = false;
+};
+
 // An open or save dialog that keeps its filter, default extension and last file
 // name between showings, as the window's two file dialogs do. Every dialog
 // opens in the folder one of them was last used in, which `lastFolder`
@@ -32,6 +43,11 @@ public:
     // Shows the dialog; true with FileName set, and the folder noted as the
     // last used, when the user chose a file.
     bool execute(QWidget* parent);
+
+    // Shows the dialog set up for `choice`; its own filter and default
+    // extension come back however it ends, and its file name too unless the
+    // choice keeps it. The chosen file; empty when the user cancelled.
+    QString choose(QWidget* parent, const FileChoice& choice);
 
     // Tests: answers every dialog from now on (an empty answer cancels);
     // an empty function shows real dialogs again.

@@ -1,40 +1,46 @@
 #include "MainWindow.h"
 
+#include "CommandItems.h"
 #include "ElidingLabel.h"
+#include "ExportCommands.h"
 #include "MapNavigator.h"
 #include "MapScrollArea.h"
 #include "MapView.h"
 #include "NodePanel.h"
+#include "PlayerViewCommands.h"
 #include "PlayerWindow.h"
 #include "ProgramHelp.h"
 #include "ProgramIcon.h"
+#include "SharingCommands.h"
+#include "SystemCodeCommands.h"
+#include "ViewCommands.h"
 #include "dialogs/CellPropertiesDialog.h"
 #include "dialogs/DescriptionViewer.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PreferencesDialog.h"
 #include "dialogs/PrintDialog.h"
+#include "document/CellSelection.h"
 #include "document/MatrixDocument.h"
 #include "model/Windows1252.h"
 #include "printing/PrintJobs.h"
 #include "render/MapScale.h"
+#include "reports/CellDetails.h"
 #include "reports/Description.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDockWidget>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QUndoStack>
 
-#include <exception>
 #include <utility>
 
 namespace zelvorn {
@@ -42,9 +48,6 @@ namespace zelvorn {
 namespace {
 const QString MatFilter = QStringLiteral("Archivos de Matriz|*.mat");
 const QString MatExt = QStringLiteral("mat");
-const QString LtgFilter = QStringLiteral("Matrix(*.ltg)|*.ltg");
-const QString LtgExt = QStringLiteral("ltg");
-const QString Caption = QStringLiteral("Zelvorn");
 const QString LastFolderKey = QStringLiteral("lastFolder");
 
 QSettings* openMemory(const QString& dataFolder, QObject* parent) {
@@ -60,28 +63,76 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
       m_unsavedSystem(dataFolder, *m_memory),
       m_lastFolder(m_memory->value(LastFolderKey).toString()) {
     setObjectName("Form1");
-    setWindowTitle(Caption);
+    setWindowTitle(ProgramCaption);
     connect(m_document, &MatrixDocument::fileNameChanged, this, &MainWindow::updateTitle);
     connect(m_document, &MatrixDocument::modificationChanged, this, &MainWindow::updateTitle);
     setWindowIcon(programIcon());
     move(119, 85);
     resize(577, 438);
+    m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
+    m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
 
     m_mapView = new MapView(*m_document, MapView::Audience::GameMaster);
     m_scrollArea = new MapScrollArea(m_mapView, this);
     m_scrollArea->setObjectName("ScrollArea");
     setCentralWidget(m_scrollArea);
-
     connect(m_mapView, &MapView::pointerMovedToCell, this,
-            [this](int column, int row) { runCommand([&] { markCell(column, row); }); });
+            [this](int column, int row) { runCommand(this, [&] { markCell(column, row); }); });
     connect(m_mapView, &MapView::rightButtonPressed, this,
-            [this](int column, int row) { runCommand([&] { openCellAt(column, row); }); });
+            [this](int column, int row) { runCommand(this, [&] { openCellAt(column, row); }); });
     connect(m_mapView, &MapView::leftDoubleClicked, this,
-            [this] { runCommand([&] { openMarkedCell(); }); });
+            [this] { runCommand(this, [&] { openMarkedCell(); }); });
     m_navigator = new MapNavigator(*m_document, *m_mapView, *m_scrollArea);
-    connect(m_navigator, &MapNavigator::openRequested, this,
-            [this](int column, int row) { runCommand([&] { openCellAt(column, row); }); });
+    connect(m_navigator, &MapNavigator::openRequested, this, [this](int column, int row) {
+        runCommand(this, [&] { openCellAt(column, row); });
+    });
+    connect(m_mapView, &MapView::markCleared, this, [this] {
+        m_hoveredCell.reset();
+        showCellDetails();
+    });
+    connect(m_document, &MatrixDocument::changed, this, [this] { showCellDetails(); });
 
+    buildStatusBar();
+
+    // The dialogs live as long as the window and keep their controls' state
+    // between showings.
+    m_preferences = new PreferencesDialog(*m_document, this);
+    m_cellProperties = new CellPropertiesDialog(*m_document, this);
+    m_descriptionViewer = new DescriptionViewer(this);
+    m_printDialog = new PrintDialog(this);
+    m_printDialog->setPrintHandler([this](const PrintChoice& choice) {
+        bool printed = false;
+        runCommand(this, [&] { printed = printChosenJobs(choice); });
+        return printed;
+    });
+
+    m_systemCodes = new SystemCodeCommands(*m_document, *this);
+    m_view = new ViewCommands(*m_document, *this, *m_memory);
+    m_playerView = new PlayerViewCommands(*m_document, *this, *m_memory);
+    m_sharing = new SharingCommands(*m_document, *this, *m_playerView->playerWindow(), *m_memory);
+    m_exports = new ExportCommands(*m_document, *this);
+    m_nodePanel = new NodePanel(*m_document, *m_memory, this);
+
+    // The features' panels after the window's own.
+    statusBar()->addPermanentWidget(m_systemCodes->codePanel());
+    statusBar()->addPermanentWidget(m_sharing->viewersPanel());
+    buildMenus();
+    setScale(1);
+}
+
+MainWindow::~MainWindow() {
+    // Nothing is shared once the window is gone.
+    m_sharing->stopSharing();
+    // The views and the dialogs hold the document, which goes with the window's
+    // other children: they go first.
+    delete m_playerView;
+    delete m_scrollArea;
+    delete m_preferences;
+    delete m_cellProperties;
+    delete m_nodePanel;
+}
+
+void MainWindow::buildStatusBar() {
     auto* bar = new QStatusBar(this);
     bar->setObjectName("StatusBar1");
     QFont barFont = bar->font();
@@ -103,46 +154,26 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
         bar->addWidget(m_panels[i], i == 1 ? 1 : 0);
     }
     setStatusBar(bar);
-    addCodePanel();
-
-    buildMenus();
-    buildCodeCommands();
-    buildViewMenu();
-    buildPlayerCommands();
-    buildSharing();
-    m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
-    m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
-
-    // The dialogs live as long as the window and keep their controls' state
-    // between showings.
-    m_preferences = new PreferencesDialog(*m_document, this);
-    m_cellProperties = new CellPropertiesDialog(*m_document, this);
-    m_descriptionViewer = new DescriptionViewer(this);
-    m_printDialog = new PrintDialog(this);
-    m_printDialog->setPrintHandler([this](const PrintChoice& choice) {
-        bool printed = false;
-        runCommand([&] { printed = printChosenJobs(choice); });
-        return printed;
-    });
-    createExportDialogs();
-
-    setScale(1);
-}
-
-MainWindow::~MainWindow() {
-    // Nothing is shared once the window is gone.
-    stopSharing();
-    // The view and the dialogs hold the document, which goes with the window's
-    // other children: they go first.
-    delete m_playerWindow;
-    delete m_scrollArea;
-    delete m_preferences;
-    delete m_cellProperties;
-    delete m_nodePanel;
 }
 
 QLabel* MainWindow::statusPanel(int index) const {
-    return m_panels[index];
+    return index < 2 ? m_panels[index] : m_systemCodes->codePanel();
+}
+
+PlayerWindow* MainWindow::playerWindow() const {
+    return m_playerView->playerWindow();
+}
+
+PlayerViewServer& MainWindow::sharing() const {
+    return m_sharing->server();
+}
+
+DocumentPictureSource& MainWindow::sharedPicture() const {
+    return m_sharing->picture();
+}
+
+QDockWidget* MainWindow::legendDock() const {
+    return m_view->legendDock();
 }
 
 QMenu* MainWindow::addMenu(const char* name, const QString& caption, const QString& hint) {
@@ -158,13 +189,11 @@ QMenu* MainWindow::addMenu(const char* name, const QString& caption, const QStri
 QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
                              const QString& hint, const QKeySequence& shortcut,
                              void (MainWindow::*command)()) {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(name);
-    item->setStatusTip(hint);
-    item->setShortcut(shortcut);
-    if (command)
-        connect(item, &QAction::triggered, this,
-                [this, command] { runCommand([&] { (this->*command)(); }); });
+    QAction* item =
+        commandItem(menu, this, name, caption, hint, shortcut,
+                    command ? std::function<void()>([this, command] { (this->*command)(); })
+                            : std::function<void()>());
+    menu->addAction(item);
     return item;
 }
 
@@ -185,9 +214,7 @@ void MainWindow::buildMenus() {
             [this](QAction* item) { showHint(item->statusTip()); });
     fillRecentMenu();
     file->addSeparator()->setObjectName("N1");
-    addItem(file, "Saveas1", "Save as Datavane (.LTG) format...", "Save as Datavane format (wow!!)",
-            QKeySequence("Ctrl+L"), &MainWindow::exportLtg);
-    addExportItems(file);
+    file->addActions(m_exports->items());
     file->addSeparator()->setObjectName("N6");
     addItem(file, "Imprimir1", "&Print...", "Print matrix and diverse information",
             QKeySequence("Ctrl+P"), &MainWindow::print);
@@ -209,24 +236,36 @@ void MainWindow::buildMenus() {
     QMenu* matrix = addMenu("Sistema1", "&Matrix", "Matrix menu");
     addItem(matrix, "Sistema2", "Create Matrix", "Create a matrix with the actual preferences",
             QKeySequence("Ctrl+M"), &MainWindow::createMatrix);
+    matrix->addActions({m_systemCodes->createFromCodeItem(), m_systemCodes->copyCodeItem()});
     matrix->addSeparator()->setObjectName("N3");
     addItem(matrix, "Listadodelsistema1", "Create description (spanish yet)",
             "Create a text description", QKeySequence(), &MainWindow::createDescription);
     addItem(matrix, "Verdescripcin1", "View description", "View the text description",
             QKeySequence(), &MainWindow::showDescription);
 
-    QMenu* scale = addMenu("Escala1", "&Scale", "Scale");
+    QMenu* scaleMenu = addMenu("Escala1", "&Scale", "Scale");
     const char* scaleNames[5] = {"N11", "N21", "N31", "N41", "N51"};
     for (int i = 0; i < 5; ++i) {
-        QAction* item = scale->addAction(QStringLiteral("&%1").arg(i + 1));
-        item->setObjectName(scaleNames[i]);
-        item->setStatusTip(QStringLiteral("Scale 1:%1").arg(i + 1));
-        item->setShortcut(QKeySequence(QStringLiteral("Ctrl+%1").arg(i + 1)));
-        item->setCheckable(true);
-        connect(item, &QAction::triggered, this,
-                [this, i] { runCommand([&] { setScale(i + 1); }); });
-        m_scaleItems[i] = item;
+        const int scale = SmallestScale + i;
+        m_scaleItems[i] = commandItem(this, this, scaleNames[i], QStringLiteral("&%1").arg(scale),
+                                      QStringLiteral("Scale 1:%1").arg(scale),
+                                      QKeySequence(QStringLiteral("Ctrl+%1").arg(scale)),
+                                      [this, scale] { setScale(scale); });
+        m_scaleItems[i]->setCheckable(true);
+        scaleMenu->addAction(m_scaleItems[i]);
     }
+
+    QMenu* view = addMenu("viewMenu", QStringLiteral("&View"), QStringLiteral("View menu"));
+    view->addAction(m_view->legendItem());
+    view->addAction(m_nodePanel->toggleAction());
+    view->addSeparator();
+    view->addActions(m_view->zoomItems());
+    view->addSeparator();
+    view->addActions(m_playerView->menuItems());
+    view->addSeparator();
+    view->addAction(m_sharing->shareItem());
+    // Keys for the cell under the pointer, which no menu item could point at.
+    addActions(m_playerView->keys());
 
     QMenu* options = addMenu("Option1", "&Options", "Options menu");
     addItem(options, "Preferencias2", "&Preferences...",
@@ -256,47 +295,44 @@ void MainWindow::showHint(const QString& hint) {
     m_panels[0]->setText(hint);
 }
 
-void MainWindow::runCommand(const std::function<void()>& command) {
-    try {
-        command();
-    } catch (const std::exception& error) {
-        MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption,
-                           QString::fromLocal8Bit(error.what()));
-    }
-}
-
 void MainWindow::refreshMap() {
     m_mapView->refreshMap();
 }
 
+int MainWindow::scale() const {
+    return scaleOfCellSize(m_cellSize);
+}
+
 void MainWindow::setScale(int scale) {
     for (int i = 0; i < 5; ++i)
-        m_scaleItems[i]->setChecked(i + 1 == scale);
+        m_scaleItems[i]->setChecked(SmallestScale + i == scale);
     m_cellSize = cellSizeOfScale(scale);
     m_mapView->setCellSize(m_cellSize);
     m_scrollArea->horizontalScrollBar()->setSingleStep(m_cellSize);
     m_scrollArea->verticalScrollBar()->setSingleStep(m_cellSize);
-    refreshMap();
+    // One complete repaint: a second in a row would draw the same pixels again.
     refreshMap();
 }
 
-std::function<void()> MainWindow::progressPoint() {
-    return [this] {
+void MainWindow::generate(const GenerationRun& run) {
+    reportGeneration(run([this] {
         if (m_viewProcessItem->isChecked())
             refreshMap();
-    };
+    }));
 }
 
 void MainWindow::createMatrix() {
-    reportGeneration(m_document->createMatrix(progressPoint()));
+    generate([this](const std::function<void()>& progress) {
+        return m_document->createMatrix(progress);
+    });
 }
 
 void MainWindow::reportGeneration(const TGenerationResult& result) {
     if (result.Status == TGenerationStatus::Done)
-        MessageBoxes::show(this, MessageBoxes::Icon::Information, Caption,
+        MessageBoxes::show(this, MessageBoxes::Icon::Information, ProgramCaption,
                            QString::fromStdString(completionMessage(result)));
     else
-        MessageBoxes::show(this, MessageBoxes::Icon::Warning, Caption,
+        MessageBoxes::show(this, MessageBoxes::Icon::Warning, ProgramCaption,
                            QString::fromStdString(failureMessage(result, m_document->settings())));
 }
 
@@ -307,12 +343,16 @@ void MainWindow::editPreferences() {
     m_preferences->exec();
 }
 
-bool MainWindow::chooseFile(FileDialog& dialog) {
-    if (!dialog.execute(this))
-        return false;
+void MainWindow::rememberLastFolder() {
     m_memory->setValue(LastFolderKey, m_lastFolder);
     m_memory->sync();
-    return true;
+}
+
+QString MainWindow::chooseSaveFile(const FileChoice& choice) {
+    const QString path = m_saveDialog.choose(this, choice);
+    if (!path.isEmpty())
+        rememberLastFolder();
+    return path;
 }
 
 void MainWindow::noteFileUsed(const QString& path) {
@@ -327,10 +367,12 @@ void MainWindow::saveFile() {
         const QFileInfo last(m_saveDialog.FileName);
         m_saveDialog.FileName = QDir(last.path()).filePath(last.completeBaseName() + ".mat");
     }
-    if (!chooseFile(m_saveDialog))
+    if (!m_saveDialog.execute(this))
         return;
+    rememberLastFolder();
     if (!m_document->save(m_saveDialog.FileName)) {
-        MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_document->errorString());
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, ProgramCaption,
+                           m_document->errorString());
         return;
     }
     noteFileUsed(m_saveDialog.FileName);
@@ -342,15 +384,16 @@ void MainWindow::saveFile() {
 }
 
 void MainWindow::openFile() {
-    if (!chooseFile(m_openDialog))
+    if (!m_openDialog.execute(this))
         return;
+    rememberLastFolder();
     openMatrixFile(m_openDialog.FileName);
 }
-
 void MainWindow::openMatrixFile(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (!m_document->open(absolute)) {
-        MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_document->errorString());
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, ProgramCaption,
+                           m_document->errorString());
         return;
     }
     m_holdsUnsavedSystem = false;
@@ -364,7 +407,8 @@ void MainWindow::openUnsavedSystem() {
     const std::optional<UnsavedSystem::Kept> kept = m_unsavedSystem.kept();
     std::unique_ptr<TMatrix> matrix = kept ? m_unsavedSystem.read() : nullptr;
     if (!matrix) {
-        MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_unsavedSystem.errorString());
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, ProgramCaption,
+                           m_unsavedSystem.errorString());
         return;
     }
     m_document->openUnsaved(*matrix, m_unsavedSystem.readRevealed(*matrix), kept->FileName);
@@ -386,7 +430,7 @@ void MainWindow::fillRecentMenu() {
                                : tr("Left unsaved at the last exit: %1")
                                      .arg(QDir::toNativeSeparators(kept->FileName)));
         connect(item, &QAction::triggered, this,
-                [this] { runCommand([&] { openUnsavedSystem(); }); });
+                [this] { runCommand(this, [&] { openUnsavedSystem(); }); });
     }
     const QStringList files = m_recentFiles.files();
     for (int i = 0; i < files.size(); ++i) {
@@ -396,7 +440,7 @@ void MainWindow::fillRecentMenu() {
             QStringLiteral("&%1 %2").arg(i + 1).arg(shown.replace('&', QStringLiteral("&&"))));
         item->setObjectName(QStringLiteral("recentFile%1").arg(i + 1));
         connect(item, &QAction::triggered, this,
-                [this, path] { runCommand([&] { openMatrixFile(path); }); });
+                [this, path] { runCommand(this, [&] { openMatrixFile(path); }); });
     }
     if (m_recentMenu->isEmpty())
         m_recentMenu->addAction(tr("No recent files"))->setEnabled(false);
@@ -405,58 +449,29 @@ void MainWindow::fillRecentMenu() {
 void MainWindow::updateTitle() {
     const QString& name = m_document->fileName();
     if (name.isEmpty()) {
-        setWindowTitle(Caption);
+        setWindowTitle(ProgramCaption);
         return;
     }
     setWindowTitle(QStringLiteral("%1%2 \u2014 %3")
                        .arg(QFileInfo(name).fileName(),
-                            m_document->isModified() ? QStringLiteral("*") : QString(), Caption));
+                            m_document->isModified() ? QStringLiteral("*") : QString(),
+                            ProgramCaption));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (m_document->isModified() &&
         !m_unsavedSystem.keep(m_document->matrix(), m_document->revealed(),
                               m_document->fileName()) &&
-        !MessageBoxes::ask(this, Caption,
+        !MessageBoxes::ask(this, ProgramCaption,
                            tr("%1\n\nExit without keeping the unsaved system?")
                                .arg(m_unsavedSystem.errorString()))) {
         event->ignore();
         return;
     }
-    stopSharing();
+    m_sharing->stopSharing();
     // The program ends with its main window, also when the players' window is open.
-    m_playerWindow->close();
+    playerWindow()->close();
     event->accept();
-}
-
-void MainWindow::exportLtg() {
-    m_saveDialog.Filter = LtgFilter;
-    m_saveDialog.DefaultExt = LtgExt;
-    m_saveDialog.FileName = QStringLiteral("untitled.ltg");
-    // The dialog goes back to matrix files however the export ends.
-    struct Restore {
-        FileDialog& dialog;
-        ~Restore() {
-            dialog.Filter = MatFilter;
-            dialog.DefaultExt = MatExt;
-        }
-    } restore{m_saveDialog};
-    if (!chooseFile(m_saveDialog))
-        return;
-    const auto warn = [this](TLtgWarning warning, int32_t) {
-        MessageBoxes::show(this, MessageBoxes::Icon::None, QStringLiteral("Error"),
-                           QString::fromLatin1(ltgWarningText(warning)));
-    };
-    if (!m_document->exportLtg(m_saveDialog.FileName, warn)) {
-        MessageBoxes::show(this, MessageBoxes::Icon::Error, Caption, m_document->errorString());
-        return;
-    }
-    // A shared or damaged file can hide line breaks in its texts; the other
-    // program would read them as lines of their own, so the user learns which
-    // nodes lost them.
-    if (!m_document->ltgBlankedNodes().empty())
-        MessageBoxes::show(this, MessageBoxes::Icon::Warning, Caption,
-                           blankedNodesText(m_document->ltgBlankedNodes()));
 }
 
 void MainWindow::print() {
@@ -468,14 +483,11 @@ bool MainWindow::printChosenJobs(const PrintChoice& choice) {
     QString error = defaultPrinterProblem();
     if (error.isEmpty() && choice.MatrixMap)
         error = printMatrixMap(m_document->matrix(), choice.NodeNumber, choice.IceInformation);
-    if (error.isEmpty() && choice.Description) {
-        if (m_descriptionViewer->holdsNoLine())
-            createDescription();
-        error = printDescription(m_descriptionViewer->lines());
-    }
+    if (error.isEmpty() && choice.Description)
+        error = printDescription(description());
     if (error.isEmpty())
         return true;
-    MessageBoxes::show(m_printDialog, MessageBoxes::Icon::Error, Caption, error);
+    MessageBoxes::show(m_printDialog, MessageBoxes::Icon::Error, ProgramCaption, error);
     return false;
 }
 
@@ -488,6 +500,12 @@ void MainWindow::createDescription() {
     for (const std::string& line : descriptionLines(m_document->matrix()))
         lines << fromWindows1252(line);
     m_descriptionViewer->setLines(lines);
+}
+
+QStringList MainWindow::description() {
+    if (m_descriptionViewer->holdsNoLine())
+        createDescription();
+    return m_descriptionViewer->lines();
 }
 
 void MainWindow::showDescription() {
@@ -512,6 +530,15 @@ void MainWindow::markCell(int column, int row) {
     showCellDetails();
 }
 
+std::optional<QPoint> MainWindow::pointedCell() const {
+    if (!m_navigator->keysMovedLast())
+        return m_hoveredCell;
+    const CellSelection& selection = *m_document->selection();
+    if (selection.isEmpty())
+        return std::nullopt;
+    return QPoint(selection.column(), selection.row());
+}
+
 void MainWindow::openCellAt(int column, int row) {
     m_document->setCursorCell(column, row);
     editCurrentCell();
@@ -528,6 +555,15 @@ void MainWindow::editCurrentCell() {
     m_document->updateCurIndex();
     if (m_document->currentCell().NodeNumber != 0)
         m_cellProperties->exec();
+}
+
+void MainWindow::showCellDetails() {
+    auto* panel = static_cast<ElidingLabel*>(m_panels[1]);
+    panel->setText(m_hoveredCell
+                       ? cellDetails(m_document->matrix(), m_hoveredCell->x(), m_hoveredCell->y())
+                       : QString());
+    // Where the window is too narrow for them, the details also show beside the pointer.
+    m_mapView->setToolTip(panel->cutsText() ? panel->text() : QString());
 }
 
 } // namespace zelvorn

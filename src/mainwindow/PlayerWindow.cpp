@@ -41,13 +41,15 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     m_showCodesItem = addCommand("showCodesItem", tr("Show security codes"), {});
     m_showCodesItem->setCheckable(true);
     connect(m_showCodesItem, &QAction::toggled, this, &PlayerWindow::setShowsCodes);
-    addCommand("playerZoomInItem", tr("Zoom &In"),
-               {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
-    connect(m_menuItems.back(), &QAction::triggered, this, &PlayerWindow::zoomIn);
+    m_zoomInItem = addCommand(
+        "playerZoomInItem", tr("Zoom &In"),
+        {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
+    connect(m_zoomInItem, &QAction::triggered, this, &PlayerWindow::zoomIn);
     addCommand("playerZoomOutItem", tr("Zoom &Out"), {QKeySequence(QStringLiteral("Ctrl+-"))});
     connect(m_menuItems.back(), &QAction::triggered, this, &PlayerWindow::zoomOut);
-    addCommand("playerFitItem", tr("&Fit Grid"), {QKeySequence(QStringLiteral("Ctrl+0"))});
-    connect(m_menuItems.back(), &QAction::triggered, this, &PlayerWindow::fitGrid);
+    m_fitItem =
+        addCommand("playerFitItem", tr("&Fit Grid"), {QKeySequence(QStringLiteral("Ctrl+0"))});
+    connect(m_fitItem, &QAction::triggered, this, &PlayerWindow::fitGrid);
     m_fullScreenItem =
         addCommand("fullScreenItem", tr("F&ull Screen"), {QKeySequence(Qt::Key_F11)});
     m_fullScreenItem->setCheckable(true);

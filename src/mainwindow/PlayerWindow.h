@@ -34,6 +34,9 @@ public:
     MapView* mapView() const { return m_map; }
     MapScrollArea* scrollArea() const { return m_scrollArea; }
     QAction* showCodesItem() const { return m_showCodesItem; }
+    QAction* zoomInItem() const { return m_zoomInItem; }
+    QAction* fitItem() const { return m_fitItem; }
+    QAction* fullScreenItem() const { return m_fullScreenItem; }
     // True while the view frames the revealed cells (the whole grid while none
     // is), following each reveal and the window's size, until the user zooms.
     bool fitsGrid() const { return m_fitting; }
@@ -78,6 +81,8 @@ private:
     MapScrollArea* m_scrollArea;
     bool m_fitting = true;
     QAction* m_showCodesItem = nullptr;
+    QAction* m_zoomInItem = nullptr;
+    QAction* m_fitItem = nullptr;
     QAction* m_fullScreenItem = nullptr;
     QList<QAction*> m_menuItems;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/SystemCodeDialog.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -23,7 +24,7 @@ QLineEdit* open(SystemCodeDialog& dialog, const QString& shown) {
     dialog.show();
     if (!QTest::qWaitForWindowActive(&dialog))
         return nullptr;
-    return dialog.findChild<QLineEdit*>("codeEdit");
+    return dialog.codeEdit();
 }
 } // namespace
 
@@ -50,7 +51,7 @@ void SystemCodeDialogTest::aBadCodeKeepsTheDialogOpenAndSaysWhy() {
     QCOMPARE(dialog.errorText(),
              QStringLiteral("Minimal steps to CPU must be a whole number from 4 to 15 for a "
                             "30x30 grid (got '16')"));
-    QVERIFY(dialog.findChild<QWidget*>("codeError")->isVisible());
+    QVERIFY(dialog.errorLabel()->isVisible());
     QVERIFY(line->hasFocus());
 
     // Mending the field takes the complaint away, and the mended code creates.
@@ -59,9 +60,9 @@ void SystemCodeDialogTest::aBadCodeKeepsTheDialogOpenAndSaysWhy() {
         QTest::keyClick(line, Qt::Key_Right);
     QTest::keyClick(line, Qt::Key_Delete);
     QTest::keyClick(line, Qt::Key_Delete);
-    QVERIFY(!dialog.findChild<QWidget*>("codeError")->isVisible());
+    QVERIFY(!dialog.errorLabel()->isVisible());
     QTest::keyClicks(line, QStringLiteral("15"));
-    dialog.findChild<QPushButton*>("createButton")->click();
+    dialog.createButton()->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.code().Seed, 1u);
     QCOMPARE(dialog.code().Settings.MinStepsToCPU, 15);

@@ -1,14 +1,16 @@
 #include "DesktopProgram.h"
 #include "FileSizeLimit.h"
+#include "dialogs/CellPropertiesDialog.h"
 #include "dialogs/MessageBoxes.h"
+#include "dialogs/PreferencesDialog.h"
 #include "files/MatrixFile.h"
 #include "mainwindow/FileDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "model/Vocabulary.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -49,10 +51,10 @@ struct Program : DesktopProgram {
         while (matrix.CellList[index].NodeNumber <= 0)
             ++index;
         QTimer::singleShot(0, [] {
-            QWidget* dialog = QApplication::activeModalWidget();
+            auto* dialog = qobject_cast<CellPropertiesDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
-            dialog->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(ntSM);
-            dialog->findChild<QPushButton*>("Button1")->click();
+            dialog->typeList()->setCurrentIndex(ntSM);
+            dialog->exitButton()->click();
         });
         window.openCellAt(index % matrix.GridWidth(), index / matrix.GridWidth());
     }
@@ -122,10 +124,10 @@ private slots:
             first.open(Sample);
             // Ratings that drift: the one setting the matrix file does not keep.
             QTimer::singleShot(0, [] {
-                QWidget* dialog = QApplication::activeModalWidget();
+                auto* dialog = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
                 QVERIFY(dialog);
-                dialog->findChild<QAbstractButton*>("CheckBox2")->click();
-                dialog->findChild<QPushButton*>("Button1")->click();
+                dialog->lockRatingBox()->click();
+                dialog->okButton()->click();
             });
             first.item("Preferencias2")->trigger();
             first.item("Sistema2")->trigger();

@@ -1,3 +1,4 @@
+#include "mainwindow/ExportCommands.h"
 #include "DesktopProgram.h"
 #include "PrintedPdf.h"
 #include "dialogs/DescriptionViewer.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -52,16 +52,9 @@ TMatrix smallSystem() {
 struct Program : test::DesktopProgram {
     Program() : DesktopProgram(777) { document().reset(smallSystem()); }
     DescriptionViewer& viewer() { return dialog<DescriptionViewer>(); }
-    ExportImageDialog& imageOptions() {
-        for (ExportImageDialog* dialog : window.findChildren<ExportImageDialog*>())
-            if (dialog->objectName() != "playerExportDialog")
-                return *dialog;
-        qFatal("no image options");
-    }
-    ExportImageDialog& playerOptions() {
-        return *window.findChild<ExportImageDialog*>("playerExportDialog");
-    }
-    PrintDialog& handoutDialog() { return *window.findChild<PrintDialog*>("handoutDialog"); }
+    ExportImageDialog& imageOptions() { return *window.exports().imageDialog(); }
+    ExportImageDialog& playerOptions() { return *window.exports().playerMapDialog(); }
+    PrintDialog& handoutDialog() { return *window.exports().handoutDialog(); }
 };
 
 // Runs `fill` on the next modal dialog once it is up; the dialog must be `expected`.
@@ -73,13 +66,6 @@ void whenModal(QWidget* expected, std::function<void()> fill, bool* seen = nullp
             *seen = true;
         fill();
     });
-}
-
-template <class Widget> Widget* child(QWidget& dialog, const char* name) {
-    auto* widget = dialog.findChild<Widget*>(name);
-    if (!widget)
-        qFatal("no %s", name);
-    return widget;
 }
 
 QByteArray contents(const QString& path) {
@@ -139,14 +125,14 @@ private slots:
             &options,
             [&] {
                 if (pixelsPerCell) {
-                    child<QRadioButton>(options, "pixelsButton")->click();
-                    child<QSpinBox>(options, "pixelsBox")->setValue(pixelsPerCell);
+                    options.pixelsButton()->click();
+                    options.pixelsBox()->setValue(pixelsPerCell);
                 }
                 if (wholeGrid)
-                    child<QRadioButton>(options, "gridExtentButton")->click();
-                child<QCheckBox>(options, "labelsBox")->setChecked(labels);
-                shownSize = child<QLabel>(options, "sizeLabel")->text();
-                child<QDialogButtonBox>(options, "buttons")->button(QDialogButtonBox::Ok)->click();
+                    options.gridButton()->click();
+                options.labelsBox()->setChecked(labels);
+                shownSize = options.sizeLabel()->text();
+                options.okButton()->click();
             },
             &seen);
         program.item("exportImageItem")->trigger();
@@ -208,10 +194,8 @@ private slots:
             whenModal(
                 &options,
                 [&] {
-                    child<QRadioButton>(options, "gridExtentButton")->click();
-                    child<QDialogButtonBox>(options, "buttons")
-                        ->button(QDialogButtonBox::Ok)
-                        ->click();
+                    options.gridButton()->click();
+                    options.okButton()->click();
                 },
                 &seen);
             program.item("exportPlayerMapItem")->trigger();
@@ -276,22 +260,22 @@ private slots:
             program.item("exportImageItem")->trigger();
         };
         exportAs("a.png", [&] {
-            QVERIFY(child<QRadioButton>(options, "pixelsButton")->isEnabled());
-            child<QRadioButton>(options, "scaleButton")->click();
-            child<QComboBox>(options, "scaleBox")->setCurrentIndex(3);
+            QVERIFY(options.pixelsButton()->isEnabled());
+            options.scaleButton()->click();
+            options.scaleBox()->setCurrentIndex(3);
         });
         program.item("N51")->trigger();
         exportAs("b.svg", [&] {
-            QVERIFY(!child<QRadioButton>(options, "pixelsButton")->isEnabled());
-            QVERIFY(!child<QSpinBox>(options, "pixelsBox")->isEnabled());
-            QCOMPARE(child<QComboBox>(options, "scaleBox")->currentIndex(), 3);
+            QVERIFY(!options.pixelsButton()->isEnabled());
+            QVERIFY(!options.pixelsBox()->isEnabled());
+            QCOMPARE(options.scaleBox()->currentIndex(), 3);
         });
         QCOMPARE(options.options().CellSize, 40);
         QVERIFY(contents(dir.filePath("b.svg")).contains("<svg width=\"120\" height=\"200\""));
 
         exportAs("c.png", [&] {
-            child<QRadioButton>(options, "pixelsButton")->click();
-            child<QSpinBox>(options, "pixelsBox")->setValue(33);
+            options.pixelsButton()->click();
+            options.pixelsBox()->setValue(33);
         });
         QCOMPARE(options.options().CellSize, 33);
         exportAs("d.pdf", [] {});
@@ -357,11 +341,11 @@ private slots:
             [&] {
                 const bool ticks[4] = {choice.MatrixMap, choice.NodeNumber, choice.IceInformation,
                                        choice.Description};
+                QCheckBox* boxes[4] = {handoutDialog.mapBox(), handoutDialog.nodeNumberBox(),
+                                       handoutDialog.iceBox(), handoutDialog.descriptionBox()};
                 for (int n = 0; n < 4; ++n)
-                    child<QCheckBox>(handoutDialog,
-                                     QStringLiteral("CheckBox%1").arg(n + 1).toLatin1().constData())
-                        ->setChecked(ticks[n]);
-                child<QPushButton>(handoutDialog, "Button1")->click();
+                    boxes[n]->setChecked(ticks[n]);
+                handoutDialog.okButton()->click();
             },
             &seen);
         QVERIFY(program.viewer().holdsNoLine());
@@ -384,9 +368,9 @@ private slots:
         const QString path = dir.filePath("h.pdf");
         FileDialog::answerWith([&](const FileDialog&) { return path; });
         whenModal(&program.handoutDialog(), [&] {
-            child<QCheckBox>(program.handoutDialog(), "CheckBox1")->setChecked(false);
-            child<QCheckBox>(program.handoutDialog(), "CheckBox4")->setChecked(true);
-            child<QPushButton>(program.handoutDialog(), "Button1")->click();
+            program.handoutDialog().mapBox()->setChecked(false);
+            program.handoutDialog().descriptionBox()->setChecked(true);
+            program.handoutDialog().okButton()->click();
         });
         program.item("exportHandoutItem")->trigger();
         QCOMPARE(test::pdf::text(path).simplified(), QString("Notas del master Linea dos"));
@@ -400,7 +384,7 @@ private slots:
         FileDialog::answerWith([&](const FileDialog&) { return path; });
         bool stayedOpen = false;
         whenModal(&program.handoutDialog(), [&] {
-            child<QPushButton>(program.handoutDialog(), "Button1")->click();
+            program.handoutDialog().okButton()->click();
             stayedOpen = program.handoutDialog().isVisible();
             program.handoutDialog().reject();
         });

@@ -1,8 +1,10 @@
 #include "mainwindow/MainWindow.h"
 #include "DesktopProgram.h"
+#include "dialogs/CellPropertiesDialog.h"
 #include "dialogs/DescriptionViewer.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PreferencesDialog.h"
+#include "dialogs/SpinEdit.h"
 #include "files/MatrixFile.h"
 #include "mainwindow/MapScrollArea.h"
 #include "mainwindow/MapView.h"
@@ -145,7 +147,8 @@ private slots:
         QStringList view;
         for (QAction* action : program.window.findChild<QMenu*>("viewMenu")->actions())
             view << (action->isSeparator() ? "-" : action->objectName());
-        QCOMPARE(view, (QStringList{"legendItem", "-", "zoomInItem", "zoomOutItem", "fitSystemItem",
+        QCOMPARE(view, (QStringList{"legendItem", "nodePanelItem", "-", "zoomInItem", "zoomOutItem",
+                                    "fitSystemItem",
                                     "-", "playerViewItem", "revealAllItem", "hideAllItem", "-",
                                     "sharePlayerViewItem"}));
         QStringList file;
@@ -361,8 +364,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto* form2 = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
             QVERIFY(form2);
-            form2->findChild<QSpinBox*>("SpinEdit2")->setValue(60);
-            form2->findChild<QPushButton*>("Button1")->click();
+            form2->widthBox()->setValue(60);
+            form2->okButton()->click();
         });
         program.item("Preferencias2")->trigger();
         const TMatrix& matrix = program.document().matrix();
@@ -545,7 +548,7 @@ private slots:
 
     void descriptionIsBuiltOnlyWhenTheViewerIsEmpty() {
         Program program;
-        QPlainTextEdit* memo = program.viewer().findChild<QPlainTextEdit*>("Memo1");
+        QPlainTextEdit* memo = program.viewer().memo();
         QString title;
         closeNextModal(&title);
         program.item("Verdescripcin1")->trigger();
@@ -601,10 +604,10 @@ private:
             });
         } else if (command == "Preferencias2") {
             QTimer::singleShot(0, [] {
-                QWidget* dialog = QApplication::activeModalWidget();
+                auto* dialog = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
                 QVERIFY(dialog);
-                dialog->findChild<QSpinBox*>("SpinEdit1")->setValue(40);
-                dialog->findChild<QPushButton*>("Button1")->click();
+                dialog->heightBox()->setValue(40);
+                dialog->okButton()->click();
             });
         } else if (command == "cell") {
             // The first node of the map, as the right button opens it.
@@ -613,10 +616,11 @@ private:
             while (matrix.CellList[index].NodeNumber <= 0)
                 ++index;
             QTimer::singleShot(0, [] {
-                QWidget* dialog = QApplication::activeModalWidget();
+                auto* dialog =
+                    qobject_cast<CellPropertiesDialog*>(QApplication::activeModalWidget());
                 QVERIFY(dialog);
-                dialog->findChild<QComboBox*>("ComboBox1")->setCurrentIndex(ntSM);
-                dialog->findChild<QPushButton*>("Button1")->click();
+                dialog->typeList()->setCurrentIndex(ntSM);
+                dialog->exitButton()->click();
             });
             program.window.openCellAt(index % matrix.GridWidth(), index / matrix.GridWidth());
             return;

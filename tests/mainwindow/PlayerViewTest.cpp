@@ -275,7 +275,7 @@ private slots:
         program.item("playerViewItem")->trigger();
         PlayerWindow& player = program.player();
         const int fitted = program.playerMap().cellSize();
-        player.findChild<QAction*>("playerZoomInItem")->trigger();
+        player.zoomInItem()->trigger();
         QVERIFY(!player.fitsGrid());
         QCOMPARE(program.playerMap().cellSize(), PlayerWindow::steppedCellSize(fitted, 1));
         for (int i = 0; i < 30; ++i)
@@ -283,15 +283,14 @@ private slots:
         QCOMPARE(program.playerMap().cellSize(), 200);
         player.zoomAt(-40, QPoint(10, 10));
         QCOMPARE(program.playerMap().cellSize(), 5);
-        player.findChild<QAction*>("playerFitItem")->trigger();
+        player.fitItem()->trigger();
         QVERIFY(player.fitsGrid());
         QCOMPARE(program.playerMap().cellSize(), fitted);
 
-        QCOMPARE(player.findChild<QAction*>("fullScreenItem")->shortcut(),
-                 QKeySequence(Qt::Key_F11));
-        player.findChild<QAction*>("fullScreenItem")->trigger();
+        QCOMPARE(player.fullScreenItem()->shortcut(), QKeySequence(Qt::Key_F11));
+        player.fullScreenItem()->trigger();
         QVERIFY(player.isFullScreen());
-        player.findChild<QAction*>("fullScreenItem")->trigger();
+        player.fullScreenItem()->trigger();
         QVERIFY(!player.isFullScreen());
     }
 

@@ -1,6 +1,7 @@
 #include "DesktopProgram.h"
 #include "dialogs/SharePlayerViewDialog.h"
 #include "mainwindow/PlayerWindow.h"
+#include "mainwindow/SharingCommands.h"
 #include "model/Vocabulary.h"
 #include "share/DocumentPictureSource.h"
 #include "share/PlayerViewServer.h"
@@ -26,14 +27,10 @@ struct Program : test::DesktopProgram {
 
     SharePlayerViewDialog* openShareDialog() {
         item("sharePlayerViewItem")->trigger();
-        return window.findChild<SharePlayerViewDialog*>();
+        return window.sharingCommands().shareDialog();
     }
-    QLabel* sharingPanel() { return window.findChild<QLabel*>("sharingPanel"); }
+    QLabel* sharingPanel() { return window.sharingCommands().viewersPanel(); }
 };
-
-template <class Widget> Widget* part(QWidget* dialog, const char* name) {
-    return dialog->findChild<Widget*>(QLatin1String(name));
-}
 
 // A port nothing listens on, away from the default so that a running program is no bother.
 int freePort() {
@@ -53,39 +50,39 @@ private slots:
         QVERIFY(!dialog->isModal()); // the map stays at hand
         // Opening the dialog starts nothing.
         QVERIFY(!program.window.sharing().isRunning());
-        QCOMPARE(part<QSpinBox>(dialog, "portBox")->value(), 8470);
+        QCOMPARE(dialog->portBox()->value(), 8470);
         QVERIFY(!program.sharingPanel()->isVisible());
-        auto* start = part<QPushButton>(dialog, "startButton");
+        auto* start = dialog->startButton();
         QCOMPARE(start->text(), QStringLiteral("&Start"));
-        QVERIFY(!part<QPushButton>(dialog, "copyButton")->isEnabled());
+        QVERIFY(!dialog->copyButton()->isEnabled());
 
         const int port = freePort();
-        part<QSpinBox>(dialog, "portBox")->setValue(port);
+        dialog->portBox()->setValue(port);
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(program.window.sharing().isRunning());
         QCOMPARE(start->text(), QStringLiteral("S&top"));
-        const QString address = part<QLineEdit>(dialog, "addressEdit")->text();
+        const QString address = dialog->addressEdit()->text();
         QVERIFY2(
             QRegularExpression(QStringLiteral("^http://[0-9.]+:%1/\\?t=[0-9a-f]{32}$").arg(port))
                 .match(address)
                 .hasMatch(),
             qPrintable(address));
-        QVERIFY(!part<QLabel>(dialog, "qrCode")->pixmap().isNull());
+        QVERIFY(!dialog->qrCode()->pixmap().isNull());
         QTRY_VERIFY(program.sharingPanel()->isVisible());
         QCOMPARE(program.sharingPanel()->text(), QStringLiteral("Sharing: 0 viewers"));
-        QTest::mouseClick(part<QPushButton>(dialog, "copyButton"), Qt::LeftButton);
+        QTest::mouseClick(dialog->copyButton(), Qt::LeftButton);
         QCOMPARE(QApplication::clipboard()->text(), address);
 
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(!program.window.sharing().isRunning());
         QCOMPARE(start->text(), QStringLiteral("&Start"));
-        QVERIFY(part<QLineEdit>(dialog, "addressEdit")->text().isEmpty());
+        QVERIFY(dialog->addressEdit()->text().isEmpty());
         QVERIFY(!program.sharingPanel()->isVisible());
 
         // A new run, a new address; closing the program ends it.
         QTest::mouseClick(start, Qt::LeftButton);
         QVERIFY(program.window.sharing().isRunning());
-        QVERIFY(part<QLineEdit>(dialog, "addressEdit")->text() != address);
+        QVERIFY(dialog->addressEdit()->text() != address);
         program.window.close();
         QVERIFY(!program.window.sharing().isRunning());
     }
@@ -100,13 +97,13 @@ private slots:
             folder = program.dataFolder;
             program.ownDataFolder.setAutoRemove(false);
             SharePlayerViewDialog* dialog = program.openShareDialog();
-            part<QSpinBox>(dialog, "portBox")->setValue(other.serverPort());
-            QTest::mouseClick(part<QPushButton>(dialog, "startButton"), Qt::LeftButton);
+            dialog->portBox()->setValue(other.serverPort());
+            QTest::mouseClick(dialog->startButton(), Qt::LeftButton);
             QVERIFY(!program.window.sharing().isRunning());
             QVERIFY2(dialog->messageText().contains(
                          QStringLiteral("Port %1 is in use").arg(other.serverPort())),
                      qPrintable(dialog->messageText()));
-            auto* offer = part<QPushButton>(dialog, "offerButton");
+            auto* offer = dialog->offerButton();
             QVERIFY(offer->isVisible());
             offered = QRegularExpression(QStringLiteral("(\\d+)$"))
                           .match(offer->text())
@@ -119,7 +116,7 @@ private slots:
             QVERIFY(dialog->messageText().isEmpty());
         }
         Program again(folder);
-        QCOMPARE(part<QSpinBox>(again.openShareDialog(), "portBox")->value(), offered);
+        QCOMPARE(again.openShareDialog()->portBox()->value(), offered);
         QDir(folder).removeRecursively();
     }
 

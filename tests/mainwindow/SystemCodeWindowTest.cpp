@@ -28,7 +28,7 @@ void answerCodeDialog(const QString& keys, Qt::Key finish, QString* shown = null
     QTimer::singleShot(0, [=] {
         auto* dialog = qobject_cast<SystemCodeDialog*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
-        QLineEdit* line = dialog->findChild<QLineEdit*>("codeEdit");
+        QLineEdit* line = dialog->codeEdit();
         if (shown)
             *shown = line->text();
         QTest::keyClicks(line, keys);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QObject;
+class QWidget;
+
+namespace zelvorn {
+
+// The program's name, the caption of its windows and message boxes.
+extern const QString ProgramCaption;
+
+// Runs a command of `window`; anything it throws is shown in an error box over
+// it, and the program goes on with the state the command left.
+void runCommand(QWidget* window, const std::function<void()>& command);
+
+// A menu item or key owned by `owner`: its object name, caption, hint (shown
+// in the status bar) and shortcut. Triggered, it runs `command` as runCommand
+// does; without one it only carries its check mark.
+QAction* commandItem(QObject* owner, QWidget* window, const char* name, const QString& caption,
+                     const QString& hint, const QKeySequence& shortcut,
+                     std::function<void()> command = {});
+
+} // namespace zelvorn

@@ -1,0 +1,185 @@
+#include "ExportCommands.h"
+
+#include "CommandItems.h"
+#include "FileDialog.h"
+#include "MainWindow.h"
+#include "MapView.h"
+#include "PlayerWindow.h"
+#include "dialogs/ExportImageDialog.h"
+#include "dialogs/MessageBoxes.h"
+#include "dialogs/PrintDialog.h"
+#include "document/MatrixDocument.h"
+#include "model/RevealedSystem.h"
+#include "printing/Handout.h"
+#include "printing/PrinterPaper.h"
+#include "render/MapExport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+
+namespace zelvorn {
+
+namespace {
+const QString LtgFilter = QStringLiteral("Matrix(*.ltg)|*.ltg");
+const QString ImageFilter = QStringLiteral("PNG image|*.png|SVG drawing|*.svg|PDF document|*.pdf");
+const QString PdfFilter = QStringLiteral("PDF document|*.pdf");
+const QString JsonFilter = QStringLiteral("JSON file|*.json");
+} // namespace
+
+ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
+    : QObject(&window), m_document(document), m_window(window) {
+    m_items = {
+        commandItem(this, &window, "Saveas1", "Save as Datavane (.LTG) format...",
+                    "Save as Datavane format (wow!!)", QKeySequence("Ctrl+L"),
+                    [this] { exportLtg(); }),
+        commandItem(this, &window, "exportImageItem", tr("Export &Image..."),
+                    tr("Export the map as a PNG image, an SVG drawing or a PDF page"),
+                    QKeySequence(tr("Ctrl+E")), [this] { exportImage(); }),
+        commandItem(this, &window, "exportPlayerMapItem", tr("Export &Player Map..."),
+                    tr("Export what the players have been shown, as the player view draws it"),
+                    QKeySequence(), [this] { exportPlayerMap(); }),
+        commandItem(this, &window, "exportHandoutItem", tr("Export PDF &Handout..."),
+                    tr("Export the pages Print would print as one PDF"), QKeySequence(),
+                    [this] { exportHandout(); }),
+        commandItem(this, &window, "exportJsonItem", tr("Export &JSON..."),
+                    tr("Export the system as JSON for other programs"), QKeySequence(),
+                    [this] { exportJson(); }),
+    };
+
+    m_imageDialog = new ExportImageDialog(
+        [this](const TMapExportOptions& options) {
+            return exportArea(m_document.matrix(), options).size();
+        },
+        &window);
+    m_playerMapDialog = new ExportImageDialog(
+        [this](const TMapExportOptions& options) {
+            return exportArea(revealedSystem(m_document.matrix(), m_document.revealed()), options)
+                .size();
+        },
+        &window);
+    m_playerMapDialog->setObjectName(QStringLiteral("playerExportDialog"));
+    // The Print dialog's choices, for pages that go to a file.
+    m_handoutDialog = new PrintDialog(&window);
+    m_handoutDialog->setObjectName(QStringLiteral("handoutDialog"));
+    m_handoutDialog->setWindowTitle(tr("Export PDF Handout"));
+}
+
+void ExportCommands::exportLtg() {
+    // The save dialog proposes the name chosen here at the next "&Save...".
+    const QString path = m_window.chooseSaveFile(
+        {LtgFilter, QStringLiteral("ltg"), QStringLiteral("untitled.ltg"), true});
+    if (path.isEmpty())
+        return;
+    const auto warn = [this](TLtgWarning warning, int32_t) {
+        MessageBoxes::show(&m_window, MessageBoxes::Icon::None, QStringLiteral("Error"),
+                           QString::fromLatin1(ltgWarningText(warning)));
+    };
+    if (!m_document.exportLtg(path, warn)) {
+        MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
+                           m_document.errorString());
+        return;
+    }
+    // A shared or damaged file can hide line breaks in its texts; the other
+    // program would read them as lines of their own, so the user learns which
+    // nodes lost them.
+    if (!m_document.ltgBlankedNodes().empty())
+        MessageBoxes::show(&m_window, MessageBoxes::Icon::Warning, ProgramCaption,
+                           blankedNodesText(m_document.ltgBlankedNodes()));
+}
+
+QString ExportCommands::chooseExportFile(const QString& filter, const QString& extension,
+                                         const QString& nameEnding) {
+    // Named after the system's file when it has one; the next "&Save..."
+    // proposes what it did before.
+    const QString& system = m_document.fileName();
+    const QString name =
+        (system.isEmpty() ? QStringLiteral("untitled") : QFileInfo(system).completeBaseName()) +
+        nameEnding + QLatin1Char('.') + extension;
+    return m_window.chooseSaveFile({filter, extension, name, false});
+}
+
+std::optional<std::pair<QString, TImageFormat>>
+ExportCommands::chooseImageFile(const QString& nameEnding) {
+    const QString path = chooseExportFile(ImageFilter, QStringLiteral("png"), nameEnding);
+    if (path.isEmpty())
+        return std::nullopt;
+    const std::optional<TImageFormat> format = imageFormatOf(path);
+    if (!format) {
+        MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
+                           tr("Cannot tell the format of %1: name it .png, .svg or .pdf.")
+                               .arg(QDir::toNativeSeparators(path)));
+        return std::nullopt;
+    }
+    return std::make_pair(path, *format);
+}
+
+void ExportCommands::exportImage() {
+    const auto file = chooseImageFile();
+    if (!file)
+        return;
+    const auto& [path, format] = *file;
+    m_imageDialog->prepare(format, m_window.cellSize());
+    if (m_imageDialog->exec() != QDialog::Accepted)
+        return;
+    TMapImageWriter writer;
+    if (!writer.write(m_document.matrix(), path, format, m_imageDialog->options()))
+        MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
+                           writer.errorString());
+}
+
+void ExportCommands::exportPlayerMap() {
+    const auto file = chooseImageFile(QStringLiteral("-player"));
+    if (!file)
+        return;
+    const auto& [path, format] = *file;
+    m_playerMapDialog->prepare(format, m_window.cellSize());
+    m_playerMapDialog->setWindowTitle(tr("Export Player Map: %1").arg(imageFormatName(format)));
+    if (m_playerMapDialog->exec() != QDialog::Accepted)
+        return;
+    TMapExportOptions options = m_playerMapDialog->options();
+    options.Player = true;
+    options.PlayerCodes = m_window.playerWindow()->mapView()->showsCodes();
+    TMapImageWriter writer;
+    if (!writer.write(revealedSystem(m_document.matrix(), m_document.revealed()), path, format,
+                      options))
+        MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
+                           writer.errorString());
+}
+
+void ExportCommands::exportHandout() {
+    const QString path = chooseExportFile(PdfFilter, QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return;
+    m_handoutDialog->setPrintHandler([this, path](const PrintChoice& choice) {
+        bool written = false;
+        runCommand(&m_window, [&] { written = writeHandout(choice, path); });
+        return written;
+    });
+    m_handoutDialog->exec();
+}
+
+bool ExportCommands::writeHandout(const PrintChoice& choice, const QString& path) {
+    // The description as the description job prints it.
+    const QStringList description = choice.Description ? m_window.description() : QStringList();
+    THandoutWriter writer;
+    if (writer.write(
+            m_document.matrix(), description,
+            {choice.MatrixMap, choice.NodeNumber, choice.IceInformation, choice.Description},
+            defaultPrinterPaper(), path))
+        return true;
+    MessageBoxes::show(m_handoutDialog, MessageBoxes::Icon::Error, ProgramCaption,
+                       writer.errorString());
+    return false;
+}
+
+void ExportCommands::exportJson() {
+    const QString path = chooseExportFile(JsonFilter, QStringLiteral("json"));
+    if (path.isEmpty())
+        return;
+    if (!m_document.exportJson(path))
+        MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
+                           m_document.errorString());
+}
+
+} // namespace zelvorn

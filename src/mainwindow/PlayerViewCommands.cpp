@@ -1,0 +1,80 @@
+#include "PlayerViewCommands.h"
+
+#include "CommandItems.h"
+#include "MainWindow.h"
+#include "MapView.h"
+#include "PlayerWindow.h"
+#include "document/MatrixDocument.h"
+
+#include <QAction>
+
+namespace zelvorn {
+
+PlayerViewCommands::PlayerViewCommands(MatrixDocument& document, MainWindow& window,
+                                       QSettings& memory)
+    : QObject(&window), m_document(document), m_window(window),
+      m_playerWindow(new PlayerWindow(document, memory)) {
+    // The hatch over hidden cells is there while the players can see the map.
+    connect(m_playerWindow, &PlayerWindow::shownChanged, window.mapView(),
+            &MapView::setMarksHidden);
+
+    m_menuItems = {
+        commandItem(this, &window, "playerViewItem", tr("&Player View"),
+                    tr("Open the window that shows the players what they have found"),
+                    QKeySequence(tr("Ctrl+Shift+P")), [this] { showPlayerView(); }),
+        commandItem(this, &window, "revealAllItem", tr("Reveal &All"),
+                    tr("Show the players every node and connector"), QKeySequence(),
+                    [this] { revealAll(); }),
+        commandItem(this, &window, "hideAllItem", tr("&Hide All"),
+                    tr("Hide every cell from the players"), QKeySequence(), [this] { hideAll(); }),
+    };
+    m_keys = {
+        commandItem(this, &window, "revealCellItem", tr("Reveal or Hide Cell"), QString(),
+                    QKeySequence(Qt::Key_Space), [this] { toggleRevealUnderPointer(); }),
+        commandItem(this, &window, "revealPathItem", tr("Reveal Path"), QString(),
+                    QKeySequence(Qt::SHIFT | Qt::Key_Space), [this] { revealPathUnderPointer(); }),
+    };
+}
+
+PlayerViewCommands::~PlayerViewCommands() {
+    // A window of its own, not a child: it holds the document, so it goes first.
+    delete m_playerWindow;
+}
+
+void PlayerViewCommands::showPlayerView() {
+    m_playerWindow->show();
+    m_playerWindow->raise();
+    m_playerWindow->activateWindow();
+}
+
+void PlayerViewCommands::revealAll() {
+    m_document.revealAll();
+}
+
+void PlayerViewCommands::hideAll() {
+    m_document.hideAll();
+}
+
+std::optional<int> PlayerViewCommands::cellUnderPointer() const {
+    const std::optional<QPoint> cell = m_window.pointedCell();
+    if (!cell || !m_document.matrix().insideGrid(cell->y(), cell->x()))
+        return std::nullopt;
+    return m_document.matrix().indexOf(cell->y(), cell->x());
+}
+
+void PlayerViewCommands::toggleRevealUnderPointer() {
+    if (const std::optional<int> index = cellUnderPointer())
+        m_document.setRevealed(*index, !m_document.isRevealed(*index));
+}
+
+void PlayerViewCommands::revealPathUnderPointer() {
+    const std::optional<int> index = cellUnderPointer();
+    if (!index)
+        return;
+    const TRevealPath path = m_document.revealPath(*index);
+    // A damaged file can break the links: what could be followed is shown.
+    if (!path.Cells.empty() && !path.ReachesSan)
+        m_window.showHint(tr("The links from this cell break off before the SAN"));
+}
+
+} // namespace zelvorn

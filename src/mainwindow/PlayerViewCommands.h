@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+#include <optional>
+
+class QAction;
+class QSettings;
+
+namespace zelvorn {
+
+class MainWindow;
+class MatrixDocument;
+class PlayerWindow;
+
+// The players' window and what the game master shows them: the View menu's
+// commands that open it and reveal or hide everything, and the keys that
+// reveal the cell pointed at last (by the pointer, or by the keys that moved
+// the selection) or the path to it.
+class PlayerViewCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // What the players' window remembers between runs goes to `memory`.
+    PlayerViewCommands(MatrixDocument& document, MainWindow& window, QSettings& memory);
+    ~PlayerViewCommands() override;
+
+    PlayerWindow* playerWindow() const { return m_playerWindow; }
+    // For the View menu, in its order.
+    QList<QAction*> menuItems() const { return m_menuItems; }
+    // For the map's window: keys that no menu item could point at.
+    QList<QAction*> keys() const { return m_keys; }
+
+    void showPlayerView();
+    void revealAll();
+    void hideAll();
+    // Space and Shift+Space: the node or connector pointed at last shown or
+    // hidden again, or the path from the SAN to it shown.
+    void toggleRevealUnderPointer();
+    void revealPathUnderPointer();
+
+private:
+    // The index of the cell pointed at last, when it is one of the grid.
+    std::optional<int> cellUnderPointer() const;
+
+    MatrixDocument& m_document;
+    MainWindow& m_window;
+    PlayerWindow* m_playerWindow;
+    QList<QAction*> m_menuItems;
+    QList<QAction*> m_keys;
+};
+
+} // namespace zelvorn

@@ -1,0 +1,67 @@
+#include "SharingCommands.h"
+
+#include "CommandItems.h"
+#include "MainWindow.h"
+#include "PlayerWindow.h"
+#include "dialogs/SharePlayerViewDialog.h"
+#include "share/DocumentPictureSource.h"
+#include "share/PlayerViewServer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QSettings>
+#include <QStatusBar>
+
+namespace zelvorn {
+
+namespace {
+const QString SharePortKey = QStringLiteral("share/port");
+} // namespace
+
+SharingCommands::SharingCommands(MatrixDocument& document, MainWindow& window,
+                                 PlayerWindow& playerWindow, QSettings& memory)
+    : QObject(&window), m_window(window), m_memory(memory),
+      m_picture(new DocumentPictureSource(document, this)),
+      m_server(new PlayerViewServer(m_picture, this)) {
+    QAction* showCodes = playerWindow.showCodesItem();
+    m_picture->setShowCodes(showCodes->isChecked());
+    connect(showCodes, &QAction::toggled, m_picture, &DocumentPictureSource::setShowCodes);
+
+    m_shareItem =
+        commandItem(this, &window, "sharePlayerViewItem", QStringLiteral("&Share Player View..."),
+                    QStringLiteral("Let the players follow the player view in their own browsers"),
+                    QKeySequence(), [this] { sharePlayerView(); });
+
+    m_panel = new QLabel(window.statusBar());
+    m_panel->setObjectName(QStringLiteral("sharingPanel"));
+    m_panel->setToolTip(QStringLiteral("Browsers following the shared player view"));
+    m_panel->hide();
+    connect(m_server, &PlayerViewServer::viewerCountChanged, this, &SharingCommands::showViewers);
+    connect(m_server, &PlayerViewServer::runningChanged, this, &SharingCommands::showViewers);
+}
+
+void SharingCommands::showViewers() {
+    const int viewers = m_server->viewerCount();
+    m_panel->setText(viewers == 1 ? QStringLiteral("Sharing: 1 viewer")
+                                  : QStringLiteral("Sharing: %1 viewers").arg(viewers));
+    m_panel->setVisible(m_server->isRunning());
+}
+
+void SharingCommands::sharePlayerView() {
+    if (!m_dialog) {
+        m_dialog = new SharePlayerViewDialog(*m_server, &m_window);
+        m_dialog->setPort(m_memory.value(SharePortKey, int(PlayerViewServer::DefaultPort)).toInt());
+        connect(m_dialog, &SharePlayerViewDialog::portChosen, this,
+                [this](int port) { m_memory.setValue(SharePortKey, port); });
+    }
+    // The map stays at hand while the dialog is open: reveals go on as players join.
+    m_dialog->show();
+    m_dialog->raise();
+    m_dialog->activateWindow();
+}
+
+void SharingCommands::stopSharing() {
+    m_server->stop();
+}
+
+} // namespace zelvorn

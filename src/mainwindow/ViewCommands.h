@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QDockWidget;
+class QSettings;
+
+namespace zelvorn {
+
+class MainWindow;
+class MatrixDocument;
+
+// The View menu's help in reading the map: the legend beside it, and zooming
+// through the five scales that keeps the place the user looks at.
+class ViewCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // Whether the legend shows is kept in `memory`.
+    ViewCommands(const MatrixDocument& document, MainWindow& window, QSettings& memory);
+
+    QDockWidget* legendDock() const { return m_legendDock; }
+    QAction* legendItem() const;
+    // Zoom in, zoom out and fit, in menu order.
+    QList<QAction*> zoomItems() const { return m_zoomItems; }
+
+    // One scale up or down, the cell at the view's centre kept at its centre.
+    void zoomIn();
+    void zoomOut();
+    // Ctrl + wheel: `steps` scales up (down when negative), the surface point
+    // under the pointer kept under it.
+    void zoomAt(int steps, QPoint surfacePoint);
+    // The largest scale at which every used cell shows, the used cells centred.
+    void fitSystem();
+
+private:
+    void buildLegend(QSettings& memory);
+    // Sets the scale, then scrolls so that the map point `mapPoint` gives for the
+    // new cell size lies at `viewportPoint`, or at the centre without one.
+    void zoomTo(int scale, const std::function<QPoint(int cellSize)>& mapPoint,
+                std::optional<QPoint> viewportPoint = std::nullopt);
+    // The cell at the view's centre made the centre of a view one scale larger or smaller.
+    void zoomAtCentre(int steps);
+
+    const MatrixDocument& m_document;
+    MainWindow& m_window;
+    QDockWidget* m_legendDock = nullptr;
+    QList<QAction*> m_zoomItems;
+};
+
+} // namespace zelvorn
