@@ -83,9 +83,8 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     connect(m_mapView, &MapView::leftDoubleClicked, this,
             [this] { runCommand(this, [&] { openMarkedCell(); }); });
     m_navigator = new MapNavigator(*m_document, *m_mapView, *m_scrollArea);
-    connect(m_navigator, &MapNavigator::openRequested, this, [this](int column, int row) {
-        runCommand(this, [&] { openCellAt(column, row); });
-    });
+    connect(m_navigator, &MapNavigator::openRequested, this,
+            [this](int column, int row) { runCommand(this, [&] { openCellAt(column, row); }); });
     connect(m_mapView, &MapView::markCleared, this, [this] {
         m_hoveredCell.reset();
         showCellDetails();
