@@ -474,10 +474,6 @@ private slots:
         QCOMPARE(program.window.saveDialog().DefaultExt, QString("mat"));
         QCOMPARE(program.window.saveDialog().FileName, target);
 
-        FileDialog::answerWith([](const FileDialog&) { return QString(); });
-        program.item("Saveas1")->trigger();
-        QCOMPARE(program.window.saveDialog().Filter, QString("Archivos de Matriz|*.mat"));
-
         // Save proposes the name chosen for the export as a matrix file, so
         // confirming it never writes the system over the export.
         const QByteArray exported = [&] {
@@ -495,6 +491,10 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), exported);
         QCOMPARE(program.window.windowTitle(), QString::fromUtf8("system.mat — Zelvorn"));
+
+        FileDialog::answerWith([](const FileDialog&) { return QString(); });
+        program.item("Saveas1")->trigger();
+        QCOMPARE(program.window.saveDialog().Filter, QString("Archivos de Matriz|*.mat"));
     }
 
     void exportWarnsOfDamagedCells() {

@@ -5,6 +5,7 @@
 #include "dialogs/CellPropertiesDialog.h"
 #include "document/CellSelection.h"
 #include "files/MatrixFile.h"
+#include "mainwindow/MapScrollArea.h"
 #include "mainwindow/MapView.h"
 #include "mainwindow/PlayerWindow.h"
 #include "model/Vocabulary.h"

@@ -151,6 +151,8 @@ private slots:
         Program program;
         program.item("playerViewItem")->trigger();
         program.player().resize(640, 640);
+        // Zoomed, the view stays put; while it follows, a reveal frames it anew.
+        program.player().zoomIn();
         program.settle();
         PaintLog mainPaints, playerPaints;
         program.window.mapView()->setPaintObserver(mainPaints.observer());
