@@ -3,7 +3,7 @@
 // child process (user and system) as the measure, so that other work on the
 // machine disturbs it little. Both must print the same completion lines. The
 // runs of both programs are interleaved, so that a spell of a slower machine
-// falls on both; the cheap setting is repeated more often.
+// falls on both.
 #include "DefaultFlags.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +36,6 @@ constexpr int Seeds = 200;
 const std::vector<TCase>& cases() {
     static const std::vector<TCase> cases = {
         {"99x99_steps49", 99, 99, 49, 3},
-        {"30x30_steps15", 30, 30, 15, 15},
         {"10x99_steps27", 10, 99, 27, 3},
     };
     return cases;

@@ -10,14 +10,11 @@
 // generators per setting and their ratio.
 #include "LiteralGenerator.h"
 #include "model/MatrixGenerator.h"
-#include "model/MersenneBlock.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <map>
-#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,19 +44,13 @@ template <typename Generator> void runSeeds(benchmark::State& state, const TCase
     Generator generator;
     TMatrix matrix;
     matrix.Settings = c.settings;
-    // Consecutive seeds' sources are seeded side by side, a few at a time, as
-    // zelvorn-cli seeds them.
-    std::vector<TMersenneRandom> sources = TMersenneRandom::consecutive(0, mersenne::SeedLanes);
     const uint32_t end = c.firstSeed + c.seeds;
     int64_t attempts = 0;
     for (auto _ : state) {
         attempts = 0;
-        for (uint32_t seed = c.firstSeed; seed < end; seed += uint32_t(sources.size())) {
-            const auto group =
-                std::span(sources).first(std::min<size_t>(sources.size(), end - seed));
-            TMersenneRandom::reseedConsecutive(seed, group);
-            for (TMersenneRandom& random : group)
-                attempts += generator.run(matrix, random).Attempts;
+        for (uint32_t seed = c.firstSeed; seed < end; ++seed) {
+            TMersenneRandom random(seed);
+            attempts += generator.run(matrix, random).Attempts;
         }
         // Read through a const list: a non-const access counts as an edit, after
         // which the next run must clear every record instead of its own.

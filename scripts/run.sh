@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Zelvorn.
+# Installs what is missing, builds the program and the tool (not the tests),
+# and starts Zelvorn.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
-if [ -x build/src/mainwindow/zelvorn ]; then
-  exec build/src/mainwindow/zelvorn "$@"
-fi
-exec build/src/cli/zelvorn-cli --help
+scripts/build.sh zelvorn zelvorn-cli
+exec build/src/mainwindow/zelvorn "$@"

@@ -3,70 +3,96 @@
 #include "CommandHelp.h"
 #include "Commands.h"
 
+#include <iterator>
+
 namespace zelvorn::cli {
 
 namespace {
-const char* const Usage =
-    "Usage: zelvorn-cli <command> [options]\n"
-    "\n"
-    "Builds, converts and describes matrix systems without the window.\n"
-    "\n"
-    "Commands:\n"
-    "  generate   build one or more random systems and save them as .mat files\n"
-    "  ltg        export a .mat file as an .ltg file\n"
-    "  describe   print the Spanish description of a .mat file\n"
-    "  info       sum up a .mat file: nodes, CPU depth, ICE, data value\n"
-    "  json       export a .mat file as JSON for other programs\n"
+
+struct TCommandEntry {
+    const char* Name;
+    const char* Summary; // its line in the tool's usage
+    TCommand Run;
+    bool Draws = false;
+};
+
+// The commands in the order the usage lists them.
+const TCommandEntry Commands[] = {
+    {"generate", "build one or more random systems and save them as .mat files", &runGenerate},
+    {"ltg", "export a .mat file as an .ltg file", &runLtg},
+    {"describe", "print the Spanish description of a .mat file", &runDescribe},
+    {"info", "sum up a .mat file: nodes, CPU depth, ICE, data value", &runInfo},
+    {"json", "export a .mat file as JSON for other programs", &runJson},
 #ifdef ZELVORN_CLI_HAS_MAP
-    "  map        draw the map of a .mat file as a PNG, SVG or PDF file\n"
-    "  handout    the printed map and description of a .mat file as one PDF\n"
+    {"map", "draw the map of a .mat file as a PNG, SVG or PDF file", &runMap, true},
+    {"handout", "the printed map and description of a .mat file as one PDF", &runHandout, true},
 #endif
-    "\n"
-    "Run 'zelvorn-cli <command> --help' for the options of a command,\n"
-    "'zelvorn-cli --version' for the version of the tool.\n";
+};
+
+const TCommandEntry* findCommand(const QString& name) {
+    for (const TCommandEntry& command : Commands)
+        if (name == QLatin1String(command.Name))
+            return &command;
+    return nullptr;
+}
+
+QString usage() {
+    QString text = QStringLiteral("Usage: zelvorn-cli <command> [options]\n"
+                                  "\n"
+                                  "Builds, converts and describes matrix systems without the "
+                                  "window.\n"
+                                  "\n"
+                                  "Commands:\n");
+    for (const TCommandEntry& command : Commands)
+        text += QStringLiteral("  %1 %2\n")
+                    .arg(QLatin1String(command.Name), -10)
+                    .arg(QLatin1String(command.Summary));
+    return text + QStringLiteral("\n"
+                                 "Run 'zelvorn-cli <command> --help' for the options of a "
+                                 "command,\n"
+                                 "'zelvorn-cli --version' for the version of the tool.\n");
+}
+
+// Each line of a failure's reason after the name of what failed.
+void report(const TCommandResult& result, const QString& command, QTextStream& err) {
+    if (result.Message.isEmpty())
+        return;
+    for (const QString& line : result.Message.split(QLatin1Char('\n')))
+        err << command << ": " << line << "\n";
+}
+
 } // namespace
 
-int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err,
-           const TDrawingCommands& drawing) {
+bool commandDraws(const QString& command) {
+    const TCommandEntry* entry = findCommand(command);
+    return entry && entry->Draws;
+}
+
+int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     if (arguments.size() < 2) {
-        err << Usage;
+        err << usage();
         return ExitUsage;
     }
     const QString command = arguments.at(1);
-    QStringList rest = arguments.mid(1);
-    rest[0] = QStringLiteral("zelvorn-cli ") + command;
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
-        out << Usage;
+        out << usage();
         return ExitOk;
     }
     if (command == QLatin1String("--version") || command == QLatin1String("-v")) {
         out << versionText();
         return ExitOk;
     }
-    if (command == QLatin1String("generate"))
-        return runGenerate(rest, out, err);
-    if (command == QLatin1String("ltg"))
-        return runLtg(rest, out, err);
-    if (command == QLatin1String("describe"))
-        return runDescribe(rest, out, err);
-    if (command == QLatin1String("info"))
-        return runInfo(rest, out, err);
-    if (command == QLatin1String("json"))
-        return runJson(rest, out, err);
-#ifdef ZELVORN_CLI_HAS_MAP
-    if (command == QLatin1String("map") || command == QLatin1String("handout")) {
-        const TCommand run = command == QLatin1String("map") ? drawing.Map : drawing.Handout;
-        if (run)
-            return run(rest, out, err);
-        err << "zelvorn-cli: '" << command << "' needs the drawing library, not loaded here\n";
-        return ExitFileError;
+    const TCommandEntry* entry = findCommand(command);
+    if (!entry) {
+        err << "zelvorn-cli: unknown command '" << command << "'\n\n" << usage();
+        return ExitUsage;
     }
-#else
-    (void)drawing;
-#endif
-    err << "zelvorn-cli: unknown command '" << command << "'\n\n" << Usage;
-    return ExitUsage;
+    QStringList rest = arguments.mid(1);
+    rest[0] = QStringLiteral("zelvorn-cli ") + command;
+    const TCommandResult result = entry->Run(rest, out, err);
+    report(result, rest[0], err);
+    return result.Status;
 }
 
 } // namespace zelvorn::cli

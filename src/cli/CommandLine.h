@@ -1,12 +1,13 @@
 #pragma once
 
+#include "CommandResult.h"
+
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
 #include <memory>
-#include <optional>
 
 namespace zelvorn {
 struct TMatrix;
@@ -23,16 +24,12 @@ struct TFileArguments {
 };
 
 // Parses a command's line (arguments[0] names the command) with `parser`, which
-// holds the command's options. Returns the exit status when the command ends
-// here, with its help shown or a usage error told; nothing when it goes on with
-// the files in parser.positionalArguments().
-std::optional<int> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments,
-                                    const TFileArguments& files, QTextStream& out,
-                                    QTextStream& err);
+// holds the command's options, and goes on with the files it names; the command
+// ends here with its help shown on `out`, or with a usage error.
+TOutcome<QStringList> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments,
+                                       const TFileArguments& files, QTextStream& out);
 
-// The system in the matrix file `path`; nothing when it cannot be read, and the
-// reason told on `err` after `command`.
-std::unique_ptr<TMatrix> readMatrixFile(const QString& command, const QString& path,
-                                        QTextStream& err);
+// The system in the matrix file `path`, or the reason it cannot be read.
+TOutcome<std::unique_ptr<TMatrix>> readMatrixFile(const QString& path);
 
 } // namespace zelvorn::cli

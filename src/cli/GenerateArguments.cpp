@@ -1,6 +1,7 @@
-#include "Cli.h"
-#include "CommandHelp.h"
 #include "GenerateOptions.h"
+
+#include "CommandHelp.h"
+#include "GenerateLimits.h"
 #include "files/MatrixFile.h"
 #include "model/Limits.h"
 #include "model/SystemCode.h"
@@ -79,181 +80,156 @@ void addOptions(QCommandLineParser& parser) {
     });
 }
 
-// Reads options one at a time: each returns false after writing the message of
-// its refusal, whose exit status status() then gives.
-class TOptionReader {
-public:
-    TOptionReader(const QCommandLineParser& parser, QTextStream& err)
-        : m_parser(parser), m_err(err) {}
+TCommandResult refuse(int status, const QString& problem) {
+    return TCommandResult::failed(status, problem);
+}
 
-    int status() const { return m_status; }
+// A whole number option within `limits`; the refusal names the option and its range.
+TCommandResult readRanged(const QCommandLineParser& parser, const QString& name, TLimits limits,
+                          int32_t& value) {
+    if (!parser.isSet(name))
+        return TCommandResult::done();
+    bool ok = false;
+    const int read = parser.value(name).toInt(&ok);
+    if (!ok || !limits.allows(read))
+        return refuse(ExitUsage, QStringLiteral("--%1 must be a whole number from %2 to %3 "
+                                                "(got '%4')")
+                                     .arg(name)
+                                     .arg(limits.Min)
+                                     .arg(limits.Max)
+                                     .arg(parser.value(name)));
+    value = read;
+    return TCommandResult::done();
+}
 
-    // A whole number option within `limits`; the message names the option and its range.
-    bool ranged(const QString& name, TLimits limits, int32_t& value) {
-        if (!m_parser.isSet(name))
-            return true;
-        bool ok = false;
-        const int read = m_parser.value(name).toInt(&ok);
-        if (ok && limits.allows(read)) {
-            value = read;
-            return true;
-        }
-        refuse(ExitUsage) << "--" << name << " must be a whole number from " << limits.Min << " to "
-                          << limits.Max << " (got '" << m_parser.value(name) << "')\n";
-        return false;
-    }
+TCommandResult readCode(const QCommandLineParser& parser, int32_t& value) {
+    if (!parser.isSet("code"))
+        return TCommandResult::done();
+    const QStringList names = {"blue", "green", "orange", "red"};
+    const int index = names.indexOf(parser.value("code").toLower());
+    if (index < 0)
+        return refuse(ExitUsage, QStringLiteral("--code must be blue, green, orange or red "
+                                                "(got '%1')")
+                                     .arg(parser.value("code")));
+    value = index;
+    return TCommandResult::done();
+}
 
-    bool code(int32_t& value) {
-        if (!m_parser.isSet("code"))
-            return true;
-        const QStringList names = {"blue", "green", "orange", "red"};
-        const int index = names.indexOf(m_parser.value("code").toLower());
-        if (index >= 0) {
-            value = index;
-            return true;
-        }
-        refuse(ExitUsage) << "--code must be blue, green, orange or red (got '"
-                          << m_parser.value("code") << "')\n";
-        return false;
-    }
+TCommandResult readSeed(const QCommandLineParser& parser, std::optional<uint32_t>& value) {
+    if (!parser.isSet("seed"))
+        return TCommandResult::done();
+    bool ok = false;
+    const uint seed = parser.value("seed").toUInt(&ok);
+    if (!ok)
+        return refuse(ExitUsage, QStringLiteral("--seed must be a whole number from 0 to "
+                                                "4294967295 (got '%1')")
+                                     .arg(parser.value("seed")));
+    value = seed;
+    return TCommandResult::done();
+}
 
-    bool seed(std::optional<uint32_t>& value) {
-        if (!m_parser.isSet("seed"))
-            return true;
-        bool ok = false;
-        const uint seed = m_parser.value("seed").toUInt(&ok);
-        if (ok) {
-            value = seed;
-            return true;
-        }
-        refuse(ExitUsage) << "--seed must be a whole number from 0 to 4294967295 (got '"
-                          << m_parser.value("seed") << "')\n";
-        return false;
-    }
+// The settings and seed of --system-code, which no other option may also set.
+TCommandResult readSystemCodeOption(const QCommandLineParser& parser, TGenerateOptions& options) {
+    if (!parser.isSet("system-code"))
+        return TCommandResult::done();
+    QStringList clashes;
+    for (const char* name : {"seed", "width", "height", "min-steps", "code", "rating",
+                             "no-lock-code", "no-lock-rating", "like"})
+        if (parser.isSet(name))
+            clashes << QStringLiteral("--") + name;
+    if (!clashes.isEmpty())
+        return refuse(ExitUsage, "--system-code carries the seed and every setting; leave out " +
+                                     clashes.join(", "));
+    const TSystemCodeReading reading = readSystemCode(parser.value("system-code").toStdString());
+    if (!reading.Code)
+        return refuse(ExitUsage, "--system-code: " + QString::fromStdString(reading.Error));
+    options.Settings = reading.Code->Settings;
+    options.Seed = reading.Code->Seed;
+    return TCommandResult::done();
+}
 
-    // The settings and seed of --system-code, which no other option may also set.
-    bool systemCode(TGenerateOptions& options) {
-        if (!m_parser.isSet("system-code"))
-            return true;
-        QStringList clashes;
-        for (const char* name : {"seed", "width", "height", "min-steps", "code", "rating",
-                                 "no-lock-code", "no-lock-rating", "like"})
-            if (m_parser.isSet(name))
-                clashes << QStringLiteral("--") + name;
-        if (!clashes.isEmpty()) {
-            refuse(ExitUsage) << "--system-code carries the seed and every setting; leave out "
-                              << clashes.join(", ") << "\n";
-            return false;
-        }
-        const TSystemCodeReading reading =
-            readSystemCode(m_parser.value("system-code").toStdString());
-        if (!reading.Code) {
-            refuse(ExitUsage) << "--system-code: " << QString::fromStdString(reading.Error)
-                              << "\n";
-            return false;
-        }
-        options.Settings = reading.Code->Settings;
-        options.Seed = reading.Code->Seed;
-        return true;
-    }
+// The settings of the file named by --like.
+TCommandResult readLike(const QCommandLineParser& parser, TSettings& settings) {
+    if (!parser.isSet("like"))
+        return TCommandResult::done();
+    TMatrixFileReader reader;
+    const std::unique_ptr<TMatrix> like = reader.read(parser.value("like"));
+    if (!like)
+        return refuse(ExitFileError, reader.errorString());
+    settings = like->Settings;
+    settings.LockRating = true; // not kept in the file
+    return TCommandResult::done();
+}
 
-    // The settings of the file named by --like.
-    bool like(TSettings& settings) {
-        if (!m_parser.isSet("like"))
-            return true;
-        TMatrixFileReader reader;
-        const std::unique_ptr<TMatrix> like = reader.read(m_parser.value("like"));
-        if (!like) {
-            refuse(ExitFileError) << reader.errorString() << "\n";
-            return false;
-        }
-        settings = like->Settings;
-        settings.LockRating = true; // not kept in the file
-        return true;
-    }
-
-    // Refuses unless `holds`; the caller writes the message.
-    bool check(bool holds, int status) {
-        if (!holds)
-            refuse(status);
-        return holds;
-    }
-
-private:
-    QTextStream& refuse(int status) {
-        m_status = status;
-        m_err << "zelvorn-cli generate: ";
-        return m_err;
-    }
-
-    const QCommandLineParser& m_parser;
-    QTextStream& m_err;
-    int m_status = ExitOk;
-};
+// Where the systems go: a file, a folder that exists, or nowhere.
+TCommandResult readDestination(const QCommandLineParser& parser, TGenerateOptions& options) {
+    options.OutFile = parser.value("out");
+    options.OutDir = parser.value("out-dir");
+    options.Ltg = parser.isSet("ltg");
+    if (options.Ltg && !options.saves())
+        return refuse(ExitUsage, QStringLiteral("--ltg needs --out or --out-dir"));
+    if (!options.OutFile.isEmpty() && !options.OutDir.isEmpty())
+        return refuse(ExitUsage, QStringLiteral("give either --out or --out-dir, not both"));
+    if (!options.OutFile.isEmpty() && options.Count != 1)
+        return refuse(ExitUsage,
+                      QStringLiteral("--count above 1 needs --out-dir (one file per system)"));
+    if (!options.OutDir.isEmpty() && !QDir(options.OutDir).exists())
+        return refuse(ExitFileError, options.OutDir + QStringLiteral(": no such folder"));
+    return TCommandResult::done();
+}
 
 } // namespace
 
-TGenerateRequest parseGenerateArguments(const QStringList& arguments, QTextStream& out,
-                                        QTextStream& err) {
+TOutcome<TGenerateOptions> parseGenerateArguments(const QStringList& arguments, QTextStream& out) {
     QCommandLineParser parser;
     addOptions(parser);
-    if (!parser.parse(arguments)) {
-        err << "zelvorn-cli generate: " << parser.errorText() << "\n";
-        return {std::nullopt, ExitUsage};
-    }
+    if (!parser.parse(arguments))
+        return refuse(ExitUsage, parser.errorText());
     if (parser.isSet("help")) {
         out << commandHelp(parser, arguments.first());
-        return {std::nullopt, ExitOk};
+        return TCommandResult::done();
     }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(ExitUsage,
+                      "unexpected argument '" + parser.positionalArguments().first() + "'");
 
     TGenerateOptions options;
     options.Jobs = defaultJobs();
     TSettings& s = options.Settings;
-    TOptionReader read(parser, err);
-    const TGenerateRequest refused{std::nullopt, ExitUsage};
-    if (!read.check(parser.positionalArguments().isEmpty(), ExitUsage)) {
-        err << "unexpected argument '" << parser.positionalArguments().first() << "'\n";
-        return refused;
+    // Each step reads its options only when the ones before were sound, so the
+    // first thing wrong is the one told.
+    TCommandResult read = readSystemCodeOption(parser, options);
+    if (read.ok())
+        read = readLike(parser, s);
+    if (read.ok())
+        read = readRanged(parser, "width", GridSizeLimits, s.GridWidth);
+    if (read.ok())
+        read = readRanged(parser, "height", GridSizeLimits, s.GridHeight);
+    if (read.ok())
+        read = readRanged(parser, "rating", SecurityRatingLimits, s.SystemRating);
+    if (read.ok())
+        read = readRanged(parser, "count", CountLimits, options.Count);
+    if (read.ok())
+        read = readRanged(parser, "jobs", JobsLimits, options.Jobs);
+    if (read.ok()) {
+        const TLimits steps = minStepsLimits(s.GridWidth, s.GridHeight);
+        // Without --like the default minimum shrinks with a small grid, as the
+        // Preferences do; a file's own minimum is kept as it stands.
+        if (!parser.isSet("like"))
+            s.MinStepsToCPU = std::min(s.MinStepsToCPU, steps.Max);
+        read = readRanged(parser, "min-steps", steps, s.MinStepsToCPU);
     }
-    if (!read.systemCode(options) || !read.like(s) ||
-        !read.ranged("width", GridSizeLimits, s.GridWidth) ||
-        !read.ranged("height", GridSizeLimits, s.GridHeight) ||
-        !read.ranged("rating", SecurityRatingLimits, s.SystemRating) ||
-        !read.ranged("count", CountLimits, options.Count) ||
-        !read.ranged("jobs", JobsLimits, options.Jobs))
-        return {std::nullopt, read.status()};
-    const TLimits steps = minStepsLimits(s.GridWidth, s.GridHeight);
-    // Without --like the default minimum shrinks with a small grid, as the
-    // Preferences do; a file's own minimum is kept as it stands.
-    if (!parser.isSet("like"))
-        s.MinStepsToCPU = std::min(s.MinStepsToCPU, steps.Max);
-    if (!read.ranged("min-steps", steps, s.MinStepsToCPU) || !read.code(s.SystemCode) ||
-        !read.seed(options.Seed))
-        return {std::nullopt, read.status()};
+    if (read.ok())
+        read = readCode(parser, s.SystemCode);
+    if (read.ok())
+        read = readSeed(parser, options.Seed);
     s.LockCode = !parser.isSet("no-lock-code") && s.LockCode;
     s.LockRating = !parser.isSet("no-lock-rating") && s.LockRating;
-    options.OutFile = parser.value("out");
-    options.OutDir = parser.value("out-dir");
-    options.Ltg = parser.isSet("ltg");
-
-    if (!read.check(!options.Ltg || !options.OutFile.isEmpty() || !options.OutDir.isEmpty(),
-                    ExitUsage)) {
-        err << "--ltg needs --out or --out-dir\n";
-        return refused;
-    }
-    if (!read.check(options.OutFile.isEmpty() || options.OutDir.isEmpty(), ExitUsage)) {
-        err << "give either --out or --out-dir, not both\n";
-        return refused;
-    }
-    if (!read.check(options.OutFile.isEmpty() || options.Count == 1, ExitUsage)) {
-        err << "--count above 1 needs --out-dir (one file per system)\n";
-        return refused;
-    }
-    if (!read.check(options.OutDir.isEmpty() || QDir(options.OutDir).exists(), ExitFileError)) {
-        err << options.OutDir << ": no such folder\n";
-        return {std::nullopt, ExitFileError};
-    }
-    return {options, ExitOk};
+    if (read.ok())
+        read = readDestination(parser, options);
+    if (!read.ok())
+        return read;
+    return options;
 }
 
 } // namespace zelvorn::cli

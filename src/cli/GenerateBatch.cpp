@@ -1,11 +1,10 @@
 #include "GenerateBatch.h"
 
-#include "Cli.h"
-#include "GeneratedText.h"
 #include "SystemPipeline.h"
 #include "files/LtgExport.h"
 #include "files/SaveFile.h"
 #include "model/RandomSource.h"
+#include "model/SystemCode.h"
 
 #include <QDir>
 
@@ -23,6 +22,16 @@ QString ltgPathBeside(const QString& matPath) {
     return base + QStringLiteral(".ltg");
 }
 
+// What `generate` prints for one system made: its completion line, then the
+// code that makes it again when the settings fit in one.
+void printMade(const TGenerationResult& result, const TSettings& settings, uint32_t seed,
+               QTextStream& out) {
+    out << completionMessage(result).c_str() << "\n";
+    // Settings from a file may lie outside what a code can carry.
+    if (const std::optional<std::string> code = formatSystemCode(settings, seed))
+        out << "System code: " << code->c_str() << "\n";
+}
+
 } // namespace
 
 TSystemFiles filesOfSystem(const TGenerateOptions& options, uint32_t seed) {
@@ -35,55 +44,53 @@ TSystemFiles filesOfSystem(const TGenerateOptions& options, uint32_t seed) {
     return files;
 }
 
-int saveSystem(const TGenerateOptions& options, const TPreparedSystem& system, QTextStream& out,
-               QTextStream& err) {
-    if (system.Result.Status != TGenerationStatus::Done) {
-        err << notGeneratedText(system.Result, options.Settings).c_str();
-        return ExitCannotGenerate;
-    }
+TCommandResult saveSystem(const TGenerateOptions& options, const TPreparedSystem& system,
+                          QTextStream& out, QTextStream& err) {
+    if (system.Result.Status != TGenerationStatus::Done)
+        return TCommandResult::failed(ExitCannotGenerate, QString::fromStdString(failureMessage(
+                                                              system.Result, options.Settings)));
     const TSystemFiles files = filesOfSystem(options, system.Seed);
     if (!files.Mat.isEmpty()) {
-        if (!system.MatRefusal.isEmpty()) {
-            err << Command << ": Cannot write " << QDir::toNativeSeparators(files.Mat) << ": "
-                << system.MatRefusal << "\n";
-            return ExitFileError;
-        }
+        if (!system.MatRefusal.isEmpty())
+            return TCommandResult::failed(ExitFileError, "Cannot write " +
+                                                             QDir::toNativeSeparators(files.Mat) +
+                                                             ": " + system.MatRefusal);
         TSaveFile file(files.Mat);
-        if (!file.save(system.Mat)) {
-            err << Command << ": " << file.errorString() << "\n";
-            return ExitFileError;
-        }
+        if (!file.save(system.Mat))
+            return TCommandResult::failed(ExitFileError, file.errorString());
     }
     if (!files.Ltg.isEmpty() && system.Ltg) {
         for (const auto& [warning, nodeNumber] : system.LtgWarnings)
             err << Command << ": warning: " << ltgWarningText(warning) << " (node " << nodeNumber
                 << ")\n";
         TSaveFile file(files.Ltg);
-        if (!file.save(system.Ltg->Bytes)) {
-            err << Command << ": " << file.errorString() << "\n";
-            // The .mat is in place; whatever stands at the .ltg path is not its export.
-            err << Command << ": " << QDir::toNativeSeparators(files.Mat) << " is saved, "
-                << QDir::toNativeSeparators(files.Ltg) << " is not\n";
-            return ExitFileError;
-        }
+        // The .mat is in place; whatever stands at the .ltg path is not its export.
+        if (!file.save(system.Ltg->Bytes))
+            return TCommandResult::failed(
+                ExitFileError, file.errorString() + "\n" + QDir::toNativeSeparators(files.Mat) +
+                                   " is saved, " + QDir::toNativeSeparators(files.Ltg) + " is not");
         if (!system.Ltg->BlankedNodes.empty())
             err << Command << ": warning: " << blankedNodesText(system.Ltg->BlankedNodes) << "\n";
     }
-    out << generatedText(system.Result, options.Settings, system.Seed).c_str();
-    return ExitOk;
+    printMade(system.Result, options.Settings, system.Seed, out);
+    return TCommandResult::done();
 }
 
-int runGenerateBatch(const TGenerateOptions& options, QTextStream& out, QTextStream& err) {
+TCommandResult runGenerateBatch(const TGenerateOptions& options, QTextStream& out,
+                                QTextStream& err) {
     const uint32_t firstSeed = options.Seed ? *options.Seed : seedFromClock();
     if (!options.Seed)
         out << "Seed: " << firstSeed << "\n";
-    TSystemPipeline pipeline(options, firstSeed, options.Jobs);
+    // Printing a line is quick: when nothing is saved, the thread that prints
+    // makes systems too and counts as one of the jobs.
+    const int makers = options.saves() ? options.Jobs : options.Jobs - 1;
+    TSystemPipeline pipeline(options, firstSeed, makers);
     for (int i = 0; i < options.Count; ++i) {
-        const int status = saveSystem(options, pipeline.take(), out, err);
-        if (status != ExitOk)
-            return status;
+        const TCommandResult saved = saveSystem(options, pipeline.take(), out, err);
+        if (!saved.ok())
+            return saved;
     }
-    return ExitOk;
+    return TCommandResult::done();
 }
 
 } // namespace zelvorn::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandResult.h"
 #include "GenerateOptions.h"
 
 #include <QString>
@@ -21,14 +22,15 @@ struct TSystemFiles {
 TSystemFiles filesOfSystem(const TGenerateOptions& options, uint32_t seed);
 
 // Saves a prepared system: each file written in one piece, put in place
-// atomically and on the disk before the next begins. Its completion line goes
-// to `out`, warnings and failures to `err`. Returns ExitOk, or the exit status
-// that ends the batch.
-int saveSystem(const TGenerateOptions& options, const TPreparedSystem& system, QTextStream& out,
-               QTextStream& err);
+// atomically and on the disk before the next begins. Its lines go to `out`,
+// warnings to `err`. A failure ends the batch.
+TCommandResult saveSystem(const TGenerateOptions& options, const TPreparedSystem& system,
+                          QTextStream& out, QTextStream& err);
 
 // Makes the batch's systems on --jobs threads while the systems made before are
-// saved, in seed order; stops at the first that fails.
-int runGenerateBatch(const TGenerateOptions& options, QTextStream& out, QTextStream& err);
+// saved, or only printed when the batch saves nothing, in seed order; stops at
+// the first that fails.
+TCommandResult runGenerateBatch(const TGenerateOptions& options, QTextStream& out,
+                                QTextStream& err);
 
 } // namespace zelvorn::cli

@@ -5,11 +5,11 @@
 
 namespace zelvorn::cli {
 
-int runGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    const TGenerateRequest request = parseGenerateArguments(arguments, out, err);
-    if (!request.Options)
-        return request.Status;
-    return runGenerateBatch(*request.Options, out, err);
+TCommandResult runGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const TOutcome<TGenerateOptions> options = parseGenerateArguments(arguments, out);
+    if (!options.goesOn())
+        return options.end();
+    return runGenerateBatch(*options, out, err);
 }
 
 } // namespace zelvorn::cli

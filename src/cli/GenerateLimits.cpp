@@ -6,9 +6,8 @@
 
 namespace zelvorn::cli {
 
-// The cores this process may run on, asked of the scheduler: the usual way
-// (std::thread::hardware_concurrency) reads a file under /sys, which costs
-// `generate` more than making a small system.
+// The cores this process may run on, as the scheduler has them: fewer than the
+// machine's under taskset or a container's CPU set.
 int defaultJobs() {
     cpu_set_t cores;
     CPU_ZERO(&cores);

@@ -1,34 +1,35 @@
 #pragma once
 
-#include "GenerateLimits.h"
-#include "QuickGenerate.h"
+#include "CommandResult.h"
+#include "model/Settings.h"
 
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 
+#include <cstdint>
 #include <optional>
 
 namespace zelvorn::cli {
 
 // What `zelvorn-cli generate` was asked to do, checked against the model's
-// limits: what the quick lane runs, and where the systems are saved. Jobs are
-// the threads that make systems while the ones before are saved.
-struct TGenerateOptions : TQuickGenerate {
+// limits. Jobs are the threads that make systems while the ones before are
+// saved or printed.
+struct TGenerateOptions {
+    TSettings Settings;
+    std::optional<uint32_t> Seed; // none: take one from the clock and print it
+    int Count = 1;
+    int Jobs = 1;
     QString OutFile;  // one system saved here, or
     QString OutDir;   // each as system-<seed>.mat here, or neither: none saved
     bool Ltg = false; // an .ltg beside each saved .mat
+
+    bool saves() const { return !OutFile.isEmpty() || !OutDir.isEmpty(); }
 };
 
-// The command line read: options to run with, or the exit status of a command
-// line that asked for help or was refused (its message already written).
-struct TGenerateRequest {
-    std::optional<TGenerateOptions> Options;
-    int Status = 0;
-};
-
-// Reads the arguments after the command word (arguments[0] names the command).
-TGenerateRequest parseGenerateArguments(const QStringList& arguments, QTextStream& out,
-                                        QTextStream& err);
+// Reads the arguments after the command word (arguments[0] names the command):
+// the options to run with, or the end of a command line that asked for help
+// (shown on `out`) or was refused.
+TOutcome<TGenerateOptions> parseGenerateArguments(const QStringList& arguments, QTextStream& out);
 
 } // namespace zelvorn::cli

@@ -1,6 +1,5 @@
 #include "Commands.h"
 
-#include "Cli.h"
 #include "CommandLine.h"
 #include "files/MatrixFile.h"
 #include "model/Windows1252.h"
@@ -12,7 +11,7 @@
 
 namespace zelvorn::cli {
 
-int runHandout(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+TCommandResult runHandout(const QStringList& arguments, QTextStream& out, QTextStream&) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Writes the pages the Print dialog prints with all its choices, the map page with\n"
@@ -21,27 +20,25 @@ int runHandout(const QStringList& arguments, QTextStream& out, QTextStream& err)
     parser.addHelpOption();
     parser.addPositionalArgument("IN.mat", "matrix file");
     parser.addPositionalArgument("OUT.pdf", "PDF file");
-    if (const auto status = parseCommandLine(parser, arguments, {2, 2, "IN.mat OUT.pdf"}, out, err))
-        return *status;
-    const QStringList files = parser.positionalArguments();
-    if (QFileInfo(files[1]).suffix().toLower() != QLatin1String("pdf")) {
-        err << arguments.first() << ": a handout is a PDF file: name it .pdf (got '" << files[1]
-            << "')\n";
-        return ExitUsage;
-    }
-    const std::unique_ptr<TMatrix> matrix = readMatrixFile(arguments.first(), files[0], err);
-    if (!matrix)
-        return ExitFileError;
+    const TOutcome<QStringList> files =
+        parseCommandLine(parser, arguments, {2, 2, "IN.mat OUT.pdf"}, out);
+    if (!files.goesOn())
+        return files.end();
+    const QString& pdf = (*files)[1];
+    if (QFileInfo(pdf).suffix().toLower() != QLatin1String("pdf"))
+        return TCommandResult::failed(
+            ExitUsage, QStringLiteral("a handout is a PDF file: name it .pdf (got '%1')").arg(pdf));
+    const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
+    if (!matrix.goesOn())
+        return matrix.end();
     QStringList description;
-    for (const std::string& line : descriptionLines(*matrix))
+    for (const std::string& line : descriptionLines(**matrix))
         description << fromWindows1252(line);
     THandoutWriter writer;
-    if (!writer.write(*matrix, description, THandoutContents{}, THandoutPaper::fallbackPaper(),
-                      files[1])) {
-        err << arguments.first() << ": " << writer.errorString() << "\n";
-        return ExitFileError;
-    }
-    return ExitOk;
+    if (!writer.write(**matrix, description, THandoutContents{}, THandoutPaper::fallbackPaper(),
+                      pdf))
+        return TCommandResult::failed(ExitFileError, writer.errorString());
+    return TCommandResult::done();
 }
 
 } // namespace zelvorn::cli

@@ -1,6 +1,5 @@
 #include "Commands.h"
 
-#include "Cli.h"
 #include "CommandLine.h"
 #include "files/MatrixFile.h"
 #include "files/SystemJson.h"
@@ -9,7 +8,7 @@
 
 namespace zelvorn::cli {
 
-int runJson(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+TCommandResult runJson(const QStringList& arguments, QTextStream& out, QTextStream&) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Exports a matrix file as JSON (UTF-8, keys in a fixed order, described by\n"
@@ -17,23 +16,21 @@ int runJson(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     parser.addHelpOption();
     parser.addPositionalArgument("IN.mat", "matrix file");
     parser.addPositionalArgument("OUT.json", "JSON file (optional)", "[OUT.json]");
-    if (const auto status =
-            parseCommandLine(parser, arguments, {1, 2, "IN.mat [OUT.json]"}, out, err))
-        return *status;
-    const QStringList files = parser.positionalArguments();
-    const std::unique_ptr<TMatrix> matrix = readMatrixFile(arguments.first(), files[0], err);
-    if (!matrix)
-        return ExitFileError;
-    if (files.size() == 1) {
-        out << QString::fromUtf8(systemJson(*matrix));
-        return ExitOk;
+    const TOutcome<QStringList> files =
+        parseCommandLine(parser, arguments, {1, 2, "IN.mat [OUT.json]"}, out);
+    if (!files.goesOn())
+        return files.end();
+    const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
+    if (!matrix.goesOn())
+        return matrix.end();
+    if (files->size() == 1) {
+        out << QString::fromUtf8(systemJson(**matrix));
+        return TCommandResult::done();
     }
     TSystemJsonWriter writer;
-    if (!writer.write(*matrix, files[1])) {
-        err << arguments.first() << ": " << writer.errorString() << "\n";
-        return ExitFileError;
-    }
-    return ExitOk;
+    if (!writer.write(**matrix, (*files)[1]))
+        return TCommandResult::failed(ExitFileError, writer.errorString());
+    return TCommandResult::done();
 }
 
 } // namespace zelvorn::cli

@@ -1,11 +1,11 @@
 #include "Commands.h"
 
-#include "Cli.h"
 #include "CommandLine.h"
 #include "files/MatrixFile.h"
 #include "files/RevealFile.h"
 #include "model/RevealedSystem.h"
 #include "render/MapExport.h"
+#include "render/MapScale.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -14,78 +14,79 @@
 namespace zelvorn::cli {
 
 namespace {
-// Scale 1 to 5 names cells of 10 to 50 pixels.
-constexpr TLimits ScaleLimits{1, 5};
+constexpr TLimits ScaleLimits{SmallestScale, LargestScale};
 
-// A whole number within `limits` in option `name`, or a usage message in `problem`.
-int wholeNumberOption(const QCommandLineParser& parser, const QString& name, TLimits limits,
-                      QString& problem) {
+// A whole number within `limits` in option `name`, or the usage error that
+// refuses it.
+TOutcome<int> wholeNumberOption(const QCommandLineParser& parser, const QString& name,
+                                TLimits limits) {
     bool ok = false;
     const int value = parser.value(name).toInt(&ok);
     if (!ok || !limits.allows(value))
-        problem = QStringLiteral("--%1 must be a whole number from %2 to %3 (got '%4')")
-                      .arg(name)
-                      .arg(limits.Min)
-                      .arg(limits.Max)
-                      .arg(parser.value(name));
+        return TCommandResult::failed(ExitUsage,
+                                      QStringLiteral("--%1 must be a whole number from %2 to %3 "
+                                                     "(got '%4')")
+                                          .arg(name)
+                                          .arg(limits.Min)
+                                          .arg(limits.Max)
+                                          .arg(parser.value(name)));
     return value;
 }
 
-// The export the options ask for, or a usage message in `problem`.
-TMapExportOptions exportOptionsFrom(const QCommandLineParser& parser, TImageFormat format,
-                                    QString& problem) {
+// The export the options ask for, or the usage error that refuses them.
+TOutcome<TMapExportOptions> exportOptionsFrom(const QCommandLineParser& parser,
+                                              TImageFormat format) {
+    const auto refuse = [](const QString& problem) {
+        return TCommandResult::failed(ExitUsage, problem);
+    };
     TMapExportOptions options;
-    if (parser.isSet("scale") && parser.isSet("cell-size")) {
-        problem = QStringLiteral("--scale and --cell-size cannot be used together");
-        return options;
-    }
-    if (parser.isSet("cell-size")) {
-        if (format != TImageFormat::Png) {
-            problem = QStringLiteral("--cell-size is for PNG images; an %1 takes --scale")
-                          .arg(imageFormatName(format));
-            return options;
-        }
-        options.CellSize = wholeNumberOption(parser, "cell-size", PngCellSizeLimits, problem);
-    } else {
-        options.CellSize = 10 * wholeNumberOption(parser, "scale", ScaleLimits, problem);
-    }
+    if (parser.isSet("scale") && parser.isSet("cell-size"))
+        return refuse(QStringLiteral("--scale and --cell-size cannot be used together"));
+    if (parser.isSet("cell-size") && format != TImageFormat::Png)
+        return refuse(QStringLiteral("--cell-size is for PNG images; an %1 takes --scale")
+                          .arg(imageFormatName(format)));
+    const TOutcome<int> size = parser.isSet("cell-size")
+                                   ? wholeNumberOption(parser, "cell-size", PngCellSizeLimits)
+                                   : wholeNumberOption(parser, "scale", ScaleLimits);
+    if (!size.goesOn())
+        return size.end();
+    options.CellSize = parser.isSet("cell-size") ? *size : cellSizeOfScale(*size);
     const QString extent = parser.value("extent");
-    if (extent == QLatin1String("system")) {
+    if (extent == QLatin1String("system"))
         options.Extent = TExportExtent::System;
-    } else if (extent == QLatin1String("grid")) {
+    else if (extent == QLatin1String("grid"))
         options.Extent = TExportExtent::Grid;
-    } else if (problem.isEmpty()) {
-        problem = QStringLiteral("--extent must be system or grid (got '%1')").arg(extent);
-    }
+    else
+        return refuse(QStringLiteral("--extent must be system or grid (got '%1')").arg(extent));
     options.Labels = !parser.isSet("no-labels");
     options.Player = parser.isSet("player");
-    if (parser.isSet("reveal") && !options.Player && problem.isEmpty())
-        problem = QStringLiteral("--reveal goes with --player");
+    if (parser.isSet("reveal") && !options.Player)
+        return refuse(QStringLiteral("--reveal goes with --player"));
     return options;
 }
 
 // What the players were shown of `matrix`, read from --reveal or the sidecar
-// beside `matrixPath`; nothing shown when that sidecar is missing. False, with
-// the reason on `err`, when the file given or found cannot be read.
-bool readRevealed(const QCommandLineParser& parser, const QString& program,
-                  const QString& matrixPath, const TMatrix& matrix, TRevealSet& revealed,
-                  QTextStream& err) {
+// beside `matrixPath`: nothing shown when that sidecar is missing, which `err`
+// is told after `program`; the reason when the file given or found cannot be read.
+TOutcome<TRevealSet> readRevealed(const QCommandLineParser& parser, const QString& program,
+                                  const QString& matrixPath, const TMatrix& matrix,
+                                  QTextStream& err) {
     const bool given = parser.isSet("reveal");
     const QString path = given ? parser.value("reveal") : revealFilePath(matrixPath);
+    TRevealSet revealed;
     if (!given && !QFile::exists(path)) {
         err << program << ": no " << QDir::toNativeSeparators(path)
             << ": the players have been shown nothing\n";
-        return true;
+        return revealed;
     }
     TRevealFileReader reader;
-    if (reader.read(path, matrix.Settings, revealed))
-        return true;
-    err << program << ": " << reader.errorString() << "\n";
-    return false;
+    if (!reader.read(path, matrix.Settings, revealed))
+        return TCommandResult::failed(ExitFileError, reader.errorString());
+    return revealed;
 }
 } // namespace
 
-int runMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+TCommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Draws the map of a matrix file as the window shows it: a PNG image, or an SVG or a\n"
@@ -111,37 +112,33 @@ int runMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
                       "FILE.reveal.json"});
     parser.addPositionalArgument("IN.mat", "matrix file");
     parser.addPositionalArgument("OUT.{png,svg,pdf}", "image file; its extension names the format");
-    if (const auto status = parseCommandLine(
-            parser, arguments, {2, 2, "IN.mat OUT.png, OUT.svg or OUT.pdf"}, out, err))
-        return *status;
-    const QStringList files = parser.positionalArguments();
-    const std::optional<TImageFormat> format = imageFormatOf(files[1]);
-    if (!format) {
-        err << arguments.first() << ": cannot tell the format of '" << files[1]
-            << "': name it .png, .svg or .pdf\n";
-        return ExitUsage;
-    }
-    QString problem;
-    const TMapExportOptions options = exportOptionsFrom(parser, *format, problem);
-    if (!problem.isEmpty()) {
-        err << arguments.first() << ": " << problem << "\n";
-        return ExitUsage;
-    }
-    std::unique_ptr<TMatrix> matrix = readMatrixFile(arguments.first(), files[0], err);
-    if (!matrix)
-        return ExitFileError;
-    if (options.Player) {
-        TRevealSet revealed;
-        if (!readRevealed(parser, arguments.first(), files[0], *matrix, revealed, err))
-            return ExitFileError;
-        *matrix = revealedSystem(*matrix, revealed);
+    const TOutcome<QStringList> files =
+        parseCommandLine(parser, arguments, {2, 2, "IN.mat OUT.png, OUT.svg or OUT.pdf"}, out);
+    if (!files.goesOn())
+        return files.end();
+    const QString& image = (*files)[1];
+    const std::optional<TImageFormat> format = imageFormatOf(image);
+    if (!format)
+        return TCommandResult::failed(
+            ExitUsage, QStringLiteral("cannot tell the format of '%1': name it .png, .svg or .pdf")
+                           .arg(image));
+    const TOutcome<TMapExportOptions> options = exportOptionsFrom(parser, *format);
+    if (!options.goesOn())
+        return options.end();
+    TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
+    if (!matrix.goesOn())
+        return matrix.end();
+    if (options->Player) {
+        const TOutcome<TRevealSet> revealed =
+            readRevealed(parser, arguments.first(), (*files)[0], **matrix, err);
+        if (!revealed.goesOn())
+            return revealed.end();
+        **matrix = revealedSystem(**matrix, *revealed);
     }
     TMapImageWriter writer;
-    if (!writer.write(*matrix, files[1], *format, options)) {
-        err << arguments.first() << ": " << writer.errorString() << "\n";
-        return ExitFileError;
-    }
-    return ExitOk;
+    if (!writer.write(**matrix, image, *format, *options))
+        return TCommandResult::failed(ExitFileError, writer.errorString());
+    return TCommandResult::done();
 }
 
 } // namespace zelvorn::cli

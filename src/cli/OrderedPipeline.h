@@ -11,12 +11,6 @@
 #include <utility>
 #include <vector>
 
-#ifdef __linux__
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-#endif
-
 namespace zelvorn::cli {
 
 // Items 0 .. count-1 of a batch, made on `threads` threads of their own
@@ -104,12 +98,6 @@ private:
     }
 
     void work() {
-#ifdef __linux__
-        // What takes the items (saving them, in a batch) is what the batch waits
-        // on: it gets a core first whenever it can go on, the makers take what
-        // is left.
-        setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 5);
-#endif
         const auto maker = std::make_unique<Maker>();
         for (;;) {
             int index = 0;

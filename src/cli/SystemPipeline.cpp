@@ -4,8 +4,6 @@
 #include "files/MatrixFile.h"
 #include "model/RandomSource.h"
 
-#include <algorithm>
-
 namespace zelvorn::cli {
 
 namespace {
@@ -13,18 +11,21 @@ namespace {
 TPreparedSystem prepareSystem(const TGenerateOptions& options, uint32_t seed, TSystemMaker& maker) {
     TPreparedSystem system;
     system.Seed = seed;
+    TMersenneRandom random(seed);
+    const TSystemFiles files = filesOfSystem(options, seed);
+    if (files.Mat.isEmpty()) {
+        // Nothing to save: the counts of the run are all that is printed.
+        system.Result = maker.Generator.run(options.Settings, random);
+        return system;
+    }
     TMatrix& matrix = maker.Matrix;
     matrix.Settings = options.Settings;
-    TMersenneRandom random(seed);
     system.Result = maker.Generator.run(matrix, random);
     if (system.Result.Status != TGenerationStatus::Done)
         return system;
-    const TSystemFiles files = filesOfSystem(options, seed);
-    if (!files.Mat.isEmpty()) {
-        TMatrixFileWriter writer;
-        system.Mat = writer.encode(matrix);
-        system.MatRefusal = writer.errorString();
-    }
+    TMatrixFileWriter writer;
+    system.Mat = writer.encode(matrix);
+    system.MatRefusal = writer.errorString();
     if (!files.Ltg.isEmpty()) {
         system.Ltg = ltgText(matrix, [&](TLtgWarning warning, int32_t nodeNumber) {
             system.LtgWarnings.emplace_back(warning, nodeNumber);
@@ -35,8 +36,8 @@ TPreparedSystem prepareSystem(const TGenerateOptions& options, uint32_t seed, TS
 
 } // namespace
 
-TSystemPipeline::TSystemPipeline(const TGenerateOptions& options, uint32_t firstSeed, int jobs)
-    : TOrderedPipeline(options.Count, std::max(1, jobs),
+TSystemPipeline::TSystemPipeline(const TGenerateOptions& options, uint32_t firstSeed, int threads)
+    : TOrderedPipeline(options.Count, threads,
                        [options, firstSeed](int index, TSystemMaker& maker) {
                            return prepareSystem(options, firstSeed + uint32_t(index), maker);
                        }) {}

@@ -35,12 +35,13 @@ struct TSystemMaker {
     TMatrix Matrix;
 };
 
-// The systems of a batch in seed order, made and encoded on `jobs` threads while
-// the ones before are saved. Each system depends on its seed and the settings
+// The systems of a batch in seed order, made and encoded on `threads` threads
+// of their own while the ones before are saved (and by the saving thread when
+// the next is not ready). Each system depends on its seed and the settings
 // only, so the bytes are the same whatever the number of threads.
 class TSystemPipeline : public TOrderedPipeline<TPreparedSystem, TSystemMaker> {
 public:
-    TSystemPipeline(const TGenerateOptions& options, uint32_t firstSeed, int jobs);
+    TSystemPipeline(const TGenerateOptions& options, uint32_t firstSeed, int threads);
 };
 
 } // namespace zelvorn::cli

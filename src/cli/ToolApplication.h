@@ -1,29 +1,17 @@
 #pragma once
 
-#include "Cli.h"
-
 #include <QCoreApplication>
-#include <QTextStream>
+
+#include <memory>
 
 namespace zelvorn::cli {
 
-// The tool speaks through its own messages. Qt's notes on the platform it runs
-// on (no XDG_RUNTIME_DIR, the offscreen platform's habits) tell its user nothing;
-// only what stops Qt itself is let through.
-void keepQtQuiet(QtMsgType type, const QMessageLogContext& context, const QString& message);
-
-// A module's whole run: the application, then the command line on stdout and stderr.
-template <typename Application>
-int runToolApplication(int* argc, char** argv, const TDrawingCommands& drawing = {}) {
-    qInstallMessageHandler(keepQtQuiet);
-    Application app(*argc, argv);
-    QCoreApplication::setApplicationName("zelvorn-cli");
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const int status = runCli(QCoreApplication::arguments(), out, err, drawing);
-    out.flush();
-    err.flush();
-    return status;
-}
+// The application the command line on argv needs: a GUI one, on the offscreen
+// platform unless the user chose another, for the commands that draw (fonts
+// and painting need it, a window never shows); a core one for the others.
+// The tool speaks through its own messages from then on: Qt's notes on the
+// platform it runs on (no XDG_RUNTIME_DIR, the offscreen platform's habits)
+// tell its user nothing; only what stops Qt itself is let through.
+std::unique_ptr<QCoreApplication> makeToolApplication(int& argc, char** argv);
 
 } // namespace zelvorn::cli

@@ -229,12 +229,13 @@ bool MatrixDocument::exportJson(const QString& path) {
 }
 
 void MatrixDocument::openUnsaved(const TMatrix& matrix, const TRevealSet& revealed,
-                                 const QString& fileName) {
+                                 const QString& fileName, std::optional<uint32_t> seed) {
     {
         SystemEdit edit(*this, tr("Open Unsaved system"));
         m_matrix.Settings = matrix.Settings;
         m_matrix.CellList = matrix.CellList;
         m_revealed = revealed;
+        m_seed = seed;
         setFileName(fileName);
         emit changed(DocumentChange::System, -1);
     }

@@ -102,9 +102,11 @@ public:
     // document has one; like the LTG export it neither names the document nor
     // enters its history.
     bool exportJson(const QString& path);
-    // Brings back a system that was never saved, named `fileName` as it was:
-    // one undo step, and the document counts as modified until it is saved.
-    void openUnsaved(const TMatrix& matrix, const TRevealSet& revealed, const QString& fileName);
+    // Brings back a system that was never saved, named `fileName` and made
+    // from `seed` as it was: one undo step, and the document counts as
+    // modified until it is saved.
+    void openUnsaved(const TMatrix& matrix, const TRevealSet& revealed, const QString& fileName,
+                     std::optional<uint32_t> seed = std::nullopt);
     // Why the last open, save or export failed, naming the file.
     const QString& errorString() const { return m_error; }
 

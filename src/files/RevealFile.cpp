@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace zelvorn {
@@ -30,7 +31,17 @@ bool wholeNumber(const QJsonValue& value, int& number) {
     return true;
 }
 
+int64_t gridCells(const TSettings& settings) {
+    return int64_t(std::max(settings.GridWidth, 0)) * std::max(settings.GridHeight, 0);
+}
+
 } // namespace
+
+qint64 revealFileSizeLimit(const TSettings& settings) {
+    // An entry is written as "[98, 98],\n    " (17 bytes); 64 leaves room for
+    // any other spacing a hand or another program might give it.
+    return 4096 + 64 * gridCells(settings);
+}
 
 QString revealFilePath(const QString& matrixPath) {
     QString base = matrixPath;
@@ -74,8 +85,23 @@ bool TRevealFileReader::read(QIODevice& device, const TSettings& settings, TReve
         m_error = reason;
         return false;
     };
+    const qint64 limit = revealFileSizeLimit(settings);
+    const auto tooLarge = [&] {
+        return refuse(QStringLiteral("larger than a reveal file of a %1 x %2 grid can be "
+                                     "(%3 bytes at most)")
+                          .arg(settings.GridWidth)
+                          .arg(settings.GridHeight)
+                          .arg(limit));
+    };
+    // Told by its size where the device knows it, else by reading no more than
+    // one byte past the limit: never the whole of a huge file.
+    if (!device.isSequential() && device.size() - device.pos() > limit)
+        return tooLarge();
+    const QByteArray text = device.read(limit + 1);
+    if (text.size() > limit)
+        return tooLarge();
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(device.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return refuse(QStringLiteral("not JSON (%1 at byte %2)")
                           .arg(parseError.errorString())
@@ -101,8 +127,13 @@ bool TRevealFileReader::read(QIODevice& device, const TSettings& settings, TReve
     const QJsonValue list = root.value(QLatin1String("revealed"));
     if (!list.isArray())
         return refuse(QStringLiteral("no list of revealed cells"));
+    const QJsonArray entries = list.toArray();
+    if (entries.size() > gridCells(settings))
+        return refuse(QStringLiteral("more revealed cells (%1) than the grid has (%2)")
+                          .arg(entries.size())
+                          .arg(gridCells(settings)));
     TRevealSet read;
-    for (const QJsonValue& entry : list.toArray()) {
+    for (const QJsonValue& entry : entries) {
         const QJsonArray pair = entry.toArray();
         int row = 0, col = 0;
         if (pair.size() != 2 || !wholeNumber(pair[0], row) || !wholeNumber(pair[1], col) ||

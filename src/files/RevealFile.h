@@ -21,6 +21,11 @@ inline constexpr int RevealJsonFormatVersion = 1;
 // sidecar's ending added.
 QString revealFilePath(const QString& matrixPath);
 
+// The most bytes a sidecar for a grid of `settings`' size may take: every cell
+// revealed, with room for any layout of the text. Readers refuse anything
+// larger before reading it.
+qint64 revealFileSizeLimit(const TSettings& settings);
+
 // The sidecar's text for the revealed cells of `matrix`'s grid.
 QByteArray revealJson(const TRevealSet& revealed, const TSettings& settings);
 
@@ -28,7 +33,8 @@ class TRevealFileReader {
 public:
     // The revealed cells of a sidecar made for a grid of `settings`' size. False
     // with errorString() set, and `revealed` untouched, when the text is not
-    // such a sidecar or was made for another grid size.
+    // such a sidecar, was made for another grid size, or is larger than any
+    // sidecar of that grid can be.
     bool read(QIODevice& device, const TSettings& settings, TRevealSet& revealed);
     // As above; errors name the file.
     bool read(const QString& path, const TSettings& settings, TRevealSet& revealed);

@@ -13,6 +13,7 @@
 #include "ProgramIcon.h"
 #include "SharingCommands.h"
 #include "SystemCodeCommands.h"
+#include "UnsavedWork.h"
 #include "ViewCommands.h"
 #include "dialogs/CellPropertiesDialog.h"
 #include "dialogs/DescriptionViewer.h"
@@ -55,12 +56,22 @@ QSettings* openMemory(const QString& dataFolder, QObject* parent) {
     return new QSettings(QDir(dataFolder).filePath(QStringLiteral("zelvorn.ini")),
                          QSettings::IniFormat, parent);
 }
+
+// Reading every key makes QSettings parse the whole file now, and say whether it could.
+QString memoryProblem(QSettings& memory) {
+    memory.allKeys();
+    if (memory.status() == QSettings::NoError)
+        return QString();
+    return QObject::tr("Settings in %1 could not be read; defaults are used")
+        .arg(QDir::toNativeSeparators(memory.fileName()));
+}
 } // namespace
 
 MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent)
     : QMainWindow(parent), m_document(new MatrixDocument(seed, this)),
       m_memory(openMemory(dataFolder, this)), m_recentFiles(*m_memory),
-      m_unsavedSystem(dataFolder, *m_memory),
+      m_unsavedWork(new UnsavedWork(*m_document, dataFolder, this)),
+      m_memoryProblem(memoryProblem(*m_memory)),
       m_lastFolder(m_memory->value(LastFolderKey).toString()) {
     setObjectName("Form1");
     setWindowTitle(ProgramCaption);
@@ -120,6 +131,11 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
 }
 
 MainWindow::~MainWindow() {
+    // The document goes after this part of the window, emptying its undo
+    // history as it goes and saying so: nothing it says may reach us then.
+    m_document->disconnect(this);
+    // The journal writes what is pending from the document, which must be whole.
+    delete m_unsavedWork;
     // Nothing is shared once the window is gone.
     m_sharing->stopSharing();
     // The views and the dialogs hold the document, which goes with the window's
@@ -375,11 +391,6 @@ void MainWindow::saveFile() {
         return;
     }
     noteFileUsed(m_saveDialog.FileName);
-    // Saved where the user chose: what was kept from the last exit has served.
-    if (std::exchange(m_holdsUnsavedSystem, false)) {
-        m_unsavedSystem.discard();
-        fillRecentMenu();
-    }
 }
 
 void MainWindow::openFile() {
@@ -395,23 +406,16 @@ void MainWindow::openMatrixFile(const QString& path) {
                            m_document->errorString());
         return;
     }
-    m_holdsUnsavedSystem = false;
     showHint(m_document->revealNotice());
     m_lastFolder = QFileInfo(absolute).absolutePath();
     m_memory->setValue(LastFolderKey, m_lastFolder);
     noteFileUsed(absolute);
 }
 
-void MainWindow::openUnsavedSystem() {
-    const std::optional<UnsavedSystem::Kept> kept = m_unsavedSystem.kept();
-    std::unique_ptr<TMatrix> matrix = kept ? m_unsavedSystem.read() : nullptr;
-    if (!matrix) {
-        MessageBoxes::show(this, MessageBoxes::Icon::Error, ProgramCaption,
-                           m_unsavedSystem.errorString());
-        return;
-    }
-    m_document->openUnsaved(*matrix, m_unsavedSystem.readRevealed(*matrix), kept->FileName);
-    m_holdsUnsavedSystem = true;
+bool MainWindow::greetAfterStart() {
+    if (!m_memoryProblem.isEmpty())
+        MessageBoxes::show(this, MessageBoxes::Icon::Warning, ProgramCaption, m_memoryProblem);
+    return m_unsavedWork->offerRecovery();
 }
 
 void MainWindow::fillRecentMenu() {
@@ -420,16 +424,20 @@ void MainWindow::fillRecentMenu() {
         m_recentMenu->removeAction(item);
         item->deleteLater();
     }
-    if (const std::optional<UnsavedSystem::Kept> kept = m_unsavedSystem.kept()) {
+    int leftCount = 0;
+    for (const JournalFolder::Left& left : m_unsavedWork->left()) {
         QAction* item = m_recentMenu->addAction(
-            tr("Unsaved system from %1").arg(QLocale().toString(kept->Time, QLocale::ShortFormat)));
-        item->setObjectName("unsavedSystem");
-        item->setStatusTip(kept->FileName.isEmpty()
-                               ? tr("The system left unsaved at the last exit")
-                               : tr("Left unsaved at the last exit: %1")
-                                     .arg(QDir::toNativeSeparators(kept->FileName)));
-        connect(item, &QAction::triggered, this,
-                [this] { runCommand(this, [&] { openUnsavedSystem(); }); });
+            tr("Unsaved system from %1")
+                .arg(QLocale().toString(left.About.Time, QLocale::ShortFormat)));
+        item->setObjectName(++leftCount == 1 ? QStringLiteral("unsavedSystem")
+                                             : QStringLiteral("unsavedSystem%1").arg(leftCount));
+        item->setStatusTip(
+            left.About.FileName.isEmpty()
+                ? tr("A system left unsaved")
+                : tr("Left unsaved: %1").arg(QDir::toNativeSeparators(left.About.FileName)));
+        connect(item, &QAction::triggered, this, [this, path = left.Path] {
+            runCommand(this, [&] { m_unsavedWork->recover(path); });
+        });
     }
     const QStringList files = m_recentFiles.files();
     for (int i = 0; i < files.size(); ++i) {
@@ -458,12 +466,10 @@ void MainWindow::updateTitle() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (m_document->isModified() &&
-        !m_unsavedSystem.keep(m_document->matrix(), m_document->revealed(),
-                              m_document->fileName()) &&
+    if (!m_unsavedWork->finish() &&
         !MessageBoxes::ask(this, ProgramCaption,
                            tr("%1\n\nExit without keeping the unsaved system?")
-                               .arg(m_unsavedSystem.errorString()))) {
+                               .arg(m_unsavedWork->errorString()))) {
         event->ignore();
         return;
     }

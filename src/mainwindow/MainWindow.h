@@ -2,7 +2,6 @@
 
 #include "FileDialog.h"
 #include "RecentFiles.h"
-#include "UnsavedSystem.h"
 #include "dialogs/PrintChoice.h"
 
 #include <QMainWindow>
@@ -36,6 +35,7 @@ class PreferencesDialog;
 class PrintDialog;
 class SharingCommands;
 class SystemCodeCommands;
+class UnsavedWork;
 class ViewCommands;
 struct TGenerationResult;
 
@@ -69,8 +69,13 @@ public:
     // Opens `path` as "&Open..." does once a file is chosen: "Open &Recent",
     // the program's command line and a double-click on a .mat file come this way.
     void openMatrixFile(const QString& path);
-    // The system left unsaved at the last exit, marked modified.
-    void openUnsavedSystem();
+    // What is kept of systems with unsaved changes, this one's and those other
+    // copies left.
+    UnsavedWork& unsavedWork() const { return *m_unsavedWork; }
+    // Once the window shows: says what could not be read of what the program
+    // remembers, and offers what copies that ended without closing left.
+    // True when a system was recovered.
+    bool greetAfterStart();
     void print();
     void exitProgram();
     void createDescription();
@@ -148,9 +153,9 @@ private:
     int m_cellSize = 10;
     QSettings* m_memory;
     RecentFiles m_recentFiles;
-    UnsavedSystem m_unsavedSystem;
-    // Set while the system brought back from the last exit has not been saved.
-    bool m_holdsUnsavedSystem = false;
+    UnsavedWork* m_unsavedWork;
+    // Why zelvorn.ini could not be read at start; empty when it could.
+    QString m_memoryProblem;
     QString m_lastFolder;
     FileDialog m_openDialog{FileDialog::Kind::Open, m_lastFolder};
     FileDialog m_saveDialog{FileDialog::Kind::Save, m_lastFolder};

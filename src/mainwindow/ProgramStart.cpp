@@ -2,10 +2,14 @@
 
 #include "MainWindow.h"
 #include "ProgramIcon.h"
+#include "TerminationWatch.h"
+#include "UnsavedWork.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStandardPaths>
+
+#include <csignal>
 
 namespace zelvorn {
 
@@ -60,8 +64,19 @@ QStringList filesFromCommandLine(const QStringList& arguments) {
 std::unique_ptr<MainWindow> startProgram(uint32_t seed, const QString& dataFolder,
                                          const QStringList& files) {
     auto window = std::make_unique<MainWindow>(seed, dataFolder);
+    // Told to end (the session closes, a kill): what is unsaved goes to the
+    // journal first, and the next start offers it. Then the signal ends the
+    // program as it would have, whatever loop or dialog is running.
+    auto* watch = new TerminationWatch(window.get());
+    QObject::connect(watch, &TerminationWatch::terminationRequested, window.get(),
+                     [window = window.get()](int signalNumber) {
+                         window->unsavedWork().flush();
+                         std::signal(signalNumber, SIG_DFL);
+                         std::raise(signalNumber);
+                     });
     window->show();
-    if (!files.isEmpty())
+    // A recovered system is what the user chose to go on with.
+    if (!window->greetAfterStart() && !files.isEmpty())
         window->openMatrixFile(files.first());
     return window;
 }

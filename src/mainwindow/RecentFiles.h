@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +8,9 @@ class QSettings;
 
 namespace zelvorn {
 
-// The files last opened or saved, newest first, kept between runs.
+// The files last opened or saved, newest first, kept between runs and shared by
+// every copy of the program: each change is made to the list as the last copy
+// left it, under a lock.
 class RecentFiles {
 public:
     static constexpr int Capacity = 8;
@@ -20,6 +23,15 @@ public:
     void add(const QString& path);
 
 private:
+    // Holds the lock and has read the list as it stands, for as long as it lives.
+    class Merge {
+    public:
+        explicit Merge(QSettings& settings);
+
+    private:
+        QLockFile m_lock;
+    };
+
     void store(const QStringList& files);
 
     QSettings& m_settings;

@@ -22,36 +22,6 @@ QString UnsavedSystem::matrixPath() const {
     return QDir(m_folder).filePath(QStringLiteral("unsaved.mat"));
 }
 
-bool UnsavedSystem::keep(const TMatrix& matrix, const TRevealSet& revealed,
-                         const QString& fileName) {
-    if (!QDir().mkpath(m_folder)) {
-        m_error = QStringLiteral("Cannot create %1").arg(QDir::toNativeSeparators(m_folder));
-        return false;
-    }
-    TMatrixFileWriter writer;
-    if (!writer.write(matrix, matrixPath())) {
-        m_error = writer.errorString();
-        return false;
-    }
-    TRevealFileWriter sidecar;
-    if (!sidecar.write(revealed, matrix.Settings, revealFilePath(matrixPath()))) {
-        m_error = sidecar.errorString();
-        return false;
-    }
-    m_settings.setValue(TimeKey, QDateTime::currentDateTime());
-    m_settings.setValue(FileNameKey, fileName);
-    // The matrix file has no room for the ratings lock.
-    m_settings.setValue(LockRatingKey, matrix.Settings.LockRating);
-    m_settings.sync();
-    if (m_settings.status() != QSettings::NoError) {
-        m_error =
-            QStringLiteral("Cannot write %1").arg(QDir::toNativeSeparators(m_settings.fileName()));
-        return false;
-    }
-    m_error.clear();
-    return true;
-}
-
 std::optional<UnsavedSystem::Kept> UnsavedSystem::kept() const {
     if (!m_settings.contains(TimeKey) || !QFile::exists(matrixPath()))
         return std::nullopt;

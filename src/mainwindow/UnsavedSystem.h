@@ -13,9 +13,9 @@ class QSettings;
 
 namespace zelvorn {
 
-// The system that was modified and not saved when the program last ended,
-// kept in the program's data folder until a newer one takes its place or the
-// user saves it.
+// The system an earlier version of the program kept in its data folder when it
+// ended with unsaved changes (unsaved.mat, its sidecar and a label in
+// zelvorn.ini). Read once, it becomes a journal like any other.
 class UnsavedSystem {
 public:
     struct Kept {
@@ -25,9 +25,6 @@ public:
 
     UnsavedSystem(const QString& folder, QSettings& settings);
 
-    // Writes the system and what the players were shown atomically in place
-    // of any kept before; false with errorString() set when it could not.
-    bool keep(const TMatrix& matrix, const TRevealSet& revealed, const QString& fileName);
     // What is kept, when a system is.
     std::optional<Kept> kept() const;
     // The kept system, its ratings lock included; null with errorString() set

@@ -1,48 +1,63 @@
 #include "RandomSource.h"
 
-#include "MersenneBlock.h"
-
-#include <algorithm>
 #include <ctime>
 
 namespace zelvorn {
+
+namespace {
+
+// The constants of MT19937.
+constexpr int Shift = 397;
+constexpr uint32_t UpperMask = 0x80000000u;
+constexpr uint32_t LowerMask = 0x7fffffffu;
+constexpr uint32_t TwistMatrix = 0x9908b0dfu;
+
+// One step of the recurrence: the new word from the one it replaces, the next
+// one and the one `Shift` further on.
+inline uint32_t twist(uint32_t current, uint32_t next, uint32_t far) {
+    const uint32_t y = (current & UpperMask) | (next & LowerMask);
+    return far ^ (y >> 1) ^ ((0u - (y & 1u)) & TwistMatrix);
+}
+
+inline uint32_t temper(uint32_t y) {
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    y ^= y >> 18;
+    return y;
+}
+
+} // namespace
 
 TMersenneRandom::TMersenneRandom(uint32_t seed) {
     reseed(seed);
 }
 
 void TMersenneRandom::reseed(uint32_t seed) {
-    static_assert(BlockSize == mersenne::BlockWords);
     // The seeding of std::mt19937.
     m_state[0] = seed;
-    for (int i = 1; i < BlockSize; ++i)
-        m_state[size_t(i)] = mersenne::seedStep(m_state[size_t(i - 1)], uint32_t(i));
+    for (int i = 1; i < BlockSize; ++i) {
+        const uint32_t previous = m_state[size_t(i - 1)];
+        m_state[size_t(i)] = 1812433253u * (previous ^ (previous >> 30)) + uint32_t(i);
+    }
     m_next = BlockSize;
 }
 
-std::vector<TMersenneRandom> TMersenneRandom::consecutive(uint32_t first, int count) {
-    std::vector<TMersenneRandom> sources(size_t(std::max(count, 0)), TMersenneRandom());
-    reseedConsecutive(first, sources);
-    return sources;
-}
-
-void TMersenneRandom::reseedConsecutive(uint32_t first, std::span<TMersenneRandom> sources) {
-    // Where the lanes past the last source write; nothing reads it.
-    std::array<uint32_t, BlockSize> unused;
-    for (size_t done = 0; done < sources.size(); done += mersenne::SeedLanes) {
-        std::array<uint32_t*, mersenne::SeedLanes> states;
-        for (size_t lane = 0; lane < states.size(); ++lane) {
-            states[lane] = done + lane < sources.size() ? sources[done + lane].m_state.data()
-                                                        : unused.data();
-        }
-        mersenne::seedLanes(first + uint32_t(done), states.data());
-    }
-    for (TMersenneRandom& source : sources)
-        source.m_next = BlockSize;
-}
-
+// The whole block at once, in three loops by where a word's far partner lies:
+// in the old state, among the words already renewed (227 or more back, so
+// each loop reads only what the one-word-at-a-time algorithm would have seen
+// and the compiler may take them several words a step), and the last word,
+// whose next one is the first. Tempering is a loop of its own.
 void TMersenneRandom::refill() {
-    mersenne::twistAndTemper(m_state.data(), m_block.data());
+    std::array<uint32_t, BlockSize>& mt = m_state;
+    size_t i = 0;
+    for (; i < BlockSize - Shift; ++i)
+        mt[i] = twist(mt[i], mt[i + 1], mt[i + Shift]);
+    for (; i < BlockSize - 1; ++i)
+        mt[i] = twist(mt[i], mt[i + 1], mt[i + Shift - BlockSize]);
+    mt[BlockSize - 1] = twist(mt[BlockSize - 1], mt[0], mt[Shift - 1]);
+    for (size_t j = 0; j < BlockSize; ++j)
+        m_block[j] = temper(mt[j]);
     m_next = 0;
 }
 

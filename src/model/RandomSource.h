@@ -3,8 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
-#include <vector>
 
 namespace zelvorn {
 
@@ -48,18 +46,11 @@ template <class Source> [[gnu::always_inline]] inline bool coinWhen(Source& rand
 // The 32-bit Mersenne Twister: the sequence of std::mt19937 for the same seed,
 // scaled by multiplication rather than through a standard distribution, whose
 // output differs between standard libraries. The 624 words of a block are
-// twisted and tempered together, so a draw is one load and one multiplication.
+// renewed and tempered together, in loops the compiler may turn into vector
+// code, so a draw is one load and one multiplication.
 class TMersenneRandom final : public TRandomSource {
 public:
     explicit TMersenneRandom(uint32_t seed);
-
-    // The sources of the seeds first, first + 1, ..., first + count - 1, the same
-    // as made one by one, but seeded several at a time: one seed's seeding is a
-    // chain of multiplications, each waiting for the one before, which leaves
-    // the processor mostly idle.
-    static std::vector<TMersenneRandom> consecutive(uint32_t first, int count);
-    // Reseeds `sources` the same way, in place, with first, first + 1, ...
-    static void reseedConsecutive(uint32_t first, std::span<TMersenneRandom> sources);
 
     void reseed(uint32_t seed) override;
 
@@ -94,8 +85,6 @@ public:
 
 private:
     static constexpr int BlockSize = 624;
-
-    TMersenneRandom() = default; // seeded by reseedConsecutive()
 
     void refill();
 

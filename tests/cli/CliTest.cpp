@@ -1,5 +1,4 @@
 #include "FileSizeLimit.h"
-#include "QuickGenerate.h"
 #include "ToolRun.h"
 #include "files/MatrixFile.h"
 #include "model/MatrixGenerator.h"
@@ -35,13 +34,6 @@ TEST_P(Refusals, ExitWithTheirStatusAndNameWhatIsWrong) {
     EXPECT_EQ(outcome.status, c.status) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.mentions))) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.out.isEmpty());
-    // The tool runs the quick lane first: it must leave every refusal to the command.
-    if (!c.arguments.isEmpty() && c.arguments.first() == "generate") {
-        std::vector<std::string> words;
-        for (const QString& word : c.arguments.mid(1))
-            words.push_back(word.toStdString());
-        EXPECT_FALSE(readQuickGenerate(std::vector<std::string_view>(words.begin(), words.end())));
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Standard output on a full device: every kind of command line (the quick
-# generate, a command of the module, a help text) ends with exit 1 and says so,
-# instead of reporting a success whose output was lost. Skipped (77) where there
-# is no /dev/full. Usage: FullOutputTest.sh ZELVORN-CLI SYSTEM.mat
+# Standard output on a full device: every kind of command line (generate
+# printing its systems, a command reading a file, a help text) ends with exit 1
+# and says so, instead of reporting a success whose output was lost. Skipped
+# (77) where there is no /dev/full. Usage: FullOutputTest.sh ZELVORN-CLI SYSTEM.mat
 set -u
 cli=$1
 system=$2

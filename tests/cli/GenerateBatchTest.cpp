@@ -50,6 +50,16 @@ TEST(GenerateBatch, WritesAndPrintsTheSameWhateverTheNumberOfJobs) {
         EXPECT_TRUE(outcome.err.isEmpty()) << jobs;
         EXPECT_TRUE(filesIn(dir.path()) == expected) << "--jobs " << jobs;
     }
+
+    // A batch that saves nothing fills no records, yet prints the same lines.
+    for (const char* jobs : {"1", "2", "16"}) {
+        QStringList printOnly = Batch;
+        printOnly.removeAll("--ltg");
+        const Outcome outcome = runTool(printOnly + QStringList{"--jobs", jobs});
+        ASSERT_EQ(outcome.status, ExitOk) << jobs;
+        EXPECT_EQ(outcome.out, alone.out) << "--jobs " << jobs;
+        EXPECT_TRUE(outcome.err.isEmpty()) << jobs;
+    }
 }
 
 // The fifth system cannot be saved (a folder holds its name): the four before

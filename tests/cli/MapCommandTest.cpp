@@ -1,5 +1,4 @@
 #include "Cli.h"
-#include "DrawingCommands.h"
 #include "PrintedPdf.h"
 #include "files/MatrixFile.h"
 #include "files/RevealFile.h"
@@ -22,7 +21,7 @@ int runTool(QStringList arguments, QString* err = nullptr) {
     QString errors;
     QTextStream outStream(&out);
     QTextStream errStream(&errors);
-    const int status = runCli(arguments, outStream, errStream, drawingCommands());
+    const int status = runCli(arguments, outStream, errStream);
     errStream.flush();
     if (err)
         *err = errors;

@@ -1,5 +1,6 @@
 #include "document/MatrixDocument.h"
 
+#include "GridCells.h"
 #include "files/RevealFile.h"
 #include "model/Vocabulary.h"
 
@@ -10,19 +11,9 @@
 #include <QUndoStack>
 
 using namespace zelvorn;
+using test::cellsWhere;
 
 namespace {
-
-// The indices of the grid's cells of one kind, in row-major order.
-std::vector<int> cellsWhere(const MatrixDocument& document, bool (*kind)(int32_t)) {
-    std::vector<int> cells;
-    const TMatrix& matrix = document.matrix();
-    for (int32_t row = 0; row < matrix.GridHeight(); ++row)
-        for (int32_t col = 0; col < matrix.GridWidth(); ++col)
-            if (kind(matrix.cell(row, col).NodeType))
-                cells.push_back(matrix.indexOf(row, col));
-    return cells;
-}
 
 bool isNodeType(int32_t type) {
     return isNode(type);
@@ -58,8 +49,8 @@ private slots:
 void DocumentRevealTest::eachRevealIsOneStepThatSaysWhichCell() {
     MatrixDocument document(7);
     document.createMatrix();
-    const int node = cellsWhere(document, isNodeType).back();
-    const int connector = cellsWhere(document, isConnectorType).front();
+    const int node = cellsWhere(document.matrix(), isNodeType).back();
+    const int connector = cellsWhere(document.matrix(), isConnectorType).front();
     document.undoStack()->setClean();
     QSignalSpy changed(&document, &MatrixDocument::changed);
     QSignalSpy modified(&document, &MatrixDocument::modificationChanged);
@@ -99,7 +90,7 @@ void DocumentRevealTest::eachRevealIsOneStepThatSaysWhichCell() {
 void DocumentRevealTest::revealAllAndHideAllAreOneStepEach() {
     MatrixDocument document(3);
     document.createMatrix();
-    const std::vector<int> shown = cellsWhere(document, isRevealableType);
+    const std::vector<int> shown = cellsWhere(document.matrix(), isRevealableType);
     QVERIFY(document.setRevealed(shown[3], true));
     const int steps = document.undoStack()->count();
     QSignalSpy changed(&document, &MatrixDocument::changed);
@@ -127,7 +118,7 @@ void DocumentRevealTest::pathRevealIsOneStep() {
     // The node farthest from the SAN, by the length of its path.
     TRevealPath longest;
     int farthest = -1;
-    for (const int node : cellsWhere(document, isNodeType)) {
+    for (const int node : cellsWhere(document.matrix(), isNodeType)) {
         const TRevealPath path =
             pathFromSan(matrix, node / matrix.GridWidth(), node % matrix.GridWidth());
         if (path.Cells.size() > longest.Cells.size()) {
@@ -188,7 +179,7 @@ void DocumentRevealTest::sidecarGoesWithSaveAndOpen() {
     const QString path = dir.filePath(QStringLiteral("vault.mat"));
     MatrixDocument saved(11);
     saved.createMatrix();
-    const std::vector<int> nodes = cellsWhere(saved, isNodeType);
+    const std::vector<int> nodes = cellsWhere(saved.matrix(), isNodeType);
     saved.revealPath(nodes.back());
     QVERIFY(saved.save(path));
     QVERIFY(!saved.isModified());

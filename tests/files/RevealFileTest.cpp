@@ -129,6 +129,44 @@ INSTANTIATE_TEST_SUITE_P(
                             "a revealed cell outside the grid"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
+// A sidecar can list each cell of its grid once; a file larger than that can
+// need is refused before it is read whole, in a buffer and on disk alike.
+TEST(RevealFile, RefusesWhatNoSidecarOfTheGridCanHold) {
+    const TSettings small = grid(20, 10);
+    const QByteArray valid = revealJson(TRevealSet{}, small);
+    QByteArray padded = valid;
+    padded.append(QByteArray(revealFileSizeLimit(small) - valid.size(), ' '));
+    TRevealSet revealed;
+    EXPECT_TRUE(readText(padded, small, revealed));
+    padded.append(' ');
+    QString error;
+    EXPECT_FALSE(readText(padded, small, revealed, &error));
+    EXPECT_EQ(error.toStdString(),
+              "larger than a reveal file of a 20 x 10 grid can be (16896 bytes at most)");
+
+    QByteArray tooMany = R"({"format": {"name": "zelvorn-reveal", "version": 1}, "width": 20,
+                    "height": 10, "revealed": [)";
+    for (int entry = 0; entry <= 200; ++entry)
+        tooMany.append(entry == 0 ? "[0, 0]" : ", [0, 0]");
+    tooMany.append("]}");
+    EXPECT_FALSE(readText(tooMany, small, revealed, &error));
+    EXPECT_EQ(error.toStdString(), "more revealed cells (201) than the grid has (200)");
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile huge(folder.filePath("huge.reveal.json"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    huge.write(valid);
+    ASSERT_TRUE(huge.resize(100 * 1024 * 1024)); // sparse: nothing is written
+    huge.close();
+    TRevealFileReader reader;
+    EXPECT_FALSE(reader.read(huge.fileName(), grid(99, 99), revealed));
+    EXPECT_EQ(reader.errorString(), "Cannot read " + huge.fileName() +
+                                        ": larger than a reveal file of a 99 x 99 grid can be "
+                                        "(631360 bytes at most)");
+    EXPECT_TRUE(revealed.isEmpty());
+}
+
 TEST(RevealFile, SidecarSitsBesideTheMatrixFile) {
     const std::pair<const char*, const char*> cases[] = {
         {"/games/vault.mat", "/games/vault.reveal.json"},

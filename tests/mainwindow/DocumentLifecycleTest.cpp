@@ -58,20 +58,6 @@ struct Program : DesktopProgram {
         });
         window.openCellAt(index % matrix.GridWidth(), index / matrix.GridWidth());
     }
-
-    // The items of "Open &Recent" as the user sees them when it opens.
-    QStringList recentItems() {
-        auto* menu = window.findChild<QMenu*>("recentMenu");
-        emit menu->aboutToShow();
-        QStringList texts;
-        for (QAction* action : menu->actions())
-            texts << action->text();
-        return texts;
-    }
-    QAction* recentItem(const char* name) {
-        recentItems();
-        return item(name);
-    }
 };
 
 QString native(const QString& path) {
@@ -166,7 +152,9 @@ private slots:
         second.save(saved);
         QCOMPARE(second.recentItems().first(), "&1 " + native(saved));
         QVERIFY(second.recentItems().filter("Unsaved").isEmpty());
-        QVERIFY(!QFile::exists(QDir(folder.path()).filePath("unsaved.reveal.json")));
+        QTRY_COMPARE(
+            QDir(QDir(folder.path()).filePath("journals")).entryList({"*.journal"}, QDir::Files),
+            QStringList());
         QVERIFY(MessageBoxes::recorded().isEmpty());
     }
 
@@ -180,10 +168,12 @@ private slots:
         program.item("Salir1")->trigger();
         QVERIFY(program.window.isVisible());
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        const QString unsavedPath = native(QDir(program.dataFolder).filePath("unsaved.mat"));
-        QCOMPARE(MessageBoxes::recorded().first().text,
-                 "Cannot write " + unsavedPath +
-                     ": File too large\n\nExit without keeping the unsaved system?");
+        const QString message = MessageBoxes::recorded().first().text;
+        QVERIFY2(
+            message.startsWith("Cannot write " +
+                               native(QDir(program.dataFolder).filePath("journals/"))) &&
+                message.endsWith(": File too large\n\nExit without keeping the unsaved system?"),
+            qPrintable(message));
 
         MessageBoxes::setNextAnswer(true);
         program.item("Salir1")->trigger();

@@ -22,8 +22,6 @@ icon_sizes=(16 22 24 32 48 64 128 256)
 expected=(
   usr/bin/zelvorn
   usr/bin/zelvorn-cli
-  usr/lib/zelvorn/zelvorn-cli-commands.so
-  usr/lib/zelvorn/zelvorn-cli-drawing.so
   usr/share/applications/zelvorn.desktop
   usr/share/bash-completion/completions/zelvorn-cli
   usr/share/doc/zelvorn/system.schema.json
@@ -131,8 +129,7 @@ for page in zelvorn zelvorn-cli; do
 done
 cli="$root/usr/bin/zelvorn-cli"
 cli_page=$(zcat "$root/usr/share/man/man1/zelvorn-cli.1.gz")
-# The commands come from modules the tool finds beside it or under lib/: the
-# drawing one here, the others for --help below.
+# The packaged tool draws; every command's --help is checked below.
 "$cli" map --help 2>&1 | grep -q '^Usage: zelvorn-cli map ' ||
   fail "the packaged zelvorn-cli cannot draw: $("$cli" map --help 2>&1 | head -1)"
 commands=$("$cli" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z-]*\)  .*/\1/p')

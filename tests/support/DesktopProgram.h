@@ -7,6 +7,9 @@
 #include "mainwindow/ProgramStart.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -48,6 +51,24 @@ struct DesktopProgram : private ApplicationReady {
 
     MatrixDocument& document() { return window.document(); }
     QAction* item(const char* name) { return window.findChild<QAction*>(name); }
+
+    // The items of "Open &Recent" as the user sees them when it opens.
+    QStringList recentItems() {
+        auto* menu = window.findChild<QMenu*>("recentMenu");
+        emit menu->aboutToShow();
+        QStringList texts;
+        for (QAction* action : menu->actions())
+            texts << action->text();
+        return texts;
+    }
+    // One of them, by name, once the menu has been filled.
+    QAction* recentItem(const QString& name) {
+        recentItems();
+        // The items the menu replaced are gone, not only on their way out.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return window.findChild<QAction*>(name);
+    }
+
     // One of the window's own dialogs.
     template <class Dialog> Dialog& dialog() { return *window.findChild<Dialog*>(); }
 };

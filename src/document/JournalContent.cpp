@@ -1,0 +1,165 @@
+#include "JournalContent.h"
+
+#include "files/FailureReason.h"
+#include "files/MatrixFile.h"
+#include "files/RevealFile.h"
+#include "model/Limits.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cerrno>
+
+namespace zelvorn {
+
+namespace {
+
+const QByteArray FormatLine = QByteArrayLiteral("zelvorn-journal 1\n");
+// File names are the longest part of the label; a path has at most 4096 bytes.
+constexpr qint64 HeadLineLimit = 64 * 1024;
+
+TSettings largestGrid() {
+    TSettings settings;
+    settings.GridWidth = settings.GridHeight = GridSizeLimits.Max;
+    return settings;
+}
+
+} // namespace
+
+QByteArray encodeJournal(const JournalContent& content) {
+    const QByteArray matrix = TMatrixFileWriter().encode(content.Matrix);
+    const QByteArray revealed = revealJson(content.Revealed, content.Matrix.Settings);
+    QJsonObject head{
+        {QStringLiteral("time"), content.About.Time.toString(Qt::ISODateWithMs)},
+        {QStringLiteral("fileName"), content.About.FileName},
+        {QStringLiteral("systemCode"), content.About.SystemCode},
+        {QStringLiteral("kept"), content.About.Kept},
+        {QStringLiteral("modified"), content.Modified},
+        {QStringLiteral("lockRating"), content.Matrix.Settings.LockRating},
+        {QStringLiteral("matrixBytes"), matrix.size()},
+        {QStringLiteral("revealBytes"), revealed.size()},
+    };
+    if (content.Seed)
+        head.insert(QStringLiteral("seed"), qint64(*content.Seed));
+    QByteArray bytes = FormatLine;
+    bytes += QJsonDocument(head).toJson(QJsonDocument::Compact);
+    bytes += '\n';
+    bytes += matrix;
+    bytes += revealed;
+    return bytes;
+}
+
+bool JournalReader::fail(const QString& reason) {
+    m_error = reason;
+    return false;
+}
+
+std::optional<JournalReader::Head> JournalReader::readHead(QIODevice& device) {
+    if (device.readLine(FormatLine.size() + 1) != FormatLine) {
+        fail(QStringLiteral("not a journal of this program"));
+        return std::nullopt;
+    }
+    const QByteArray line = device.readLine(HeadLineLimit);
+    QJsonParseError parseError;
+    const QJsonObject json = QJsonDocument::fromJson(line, &parseError).object();
+    if (!line.endsWith('\n') || parseError.error != QJsonParseError::NoError) {
+        fail(QStringLiteral("a damaged journal head"));
+        return std::nullopt;
+    }
+    Head head;
+    head.About.Time =
+        QDateTime::fromString(json.value(QLatin1String("time")).toString(), Qt::ISODateWithMs);
+    head.About.FileName = json.value(QLatin1String("fileName")).toString();
+    head.About.SystemCode = json.value(QLatin1String("systemCode")).toString();
+    head.About.Kept = json.value(QLatin1String("kept")).toBool();
+    head.Modified = json.value(QLatin1String("modified")).toBool(true);
+    head.LockRating = json.value(QLatin1String("lockRating")).toBool(true);
+    const QJsonValue seed = json.value(QLatin1String("seed"));
+    if (seed.isDouble() && seed.toDouble() >= 0 && seed.toDouble() <= 4294967295.0)
+        head.Seed = uint32_t(seed.toDouble());
+    head.MatrixBytes = json.value(QLatin1String("matrixBytes")).toInteger(-1);
+    head.RevealBytes = json.value(QLatin1String("revealBytes")).toInteger(-1);
+    const TSettings largest = largestGrid();
+    if (head.MatrixBytes < 0 ||
+        head.MatrixBytes > matrixFileSize(largest.GridWidth, largest.GridHeight) ||
+        head.RevealBytes < 0 || head.RevealBytes > revealFileSizeLimit(largest)) {
+        fail(QStringLiteral("a damaged journal head"));
+        return std::nullopt;
+    }
+    return head;
+}
+
+std::optional<JournalContent> JournalReader::read(QIODevice& device) {
+    const std::optional<Head> head = readHead(device);
+    if (!head)
+        return std::nullopt;
+    const QByteArray matrixBytes = device.read(head->MatrixBytes);
+    const QByteArray revealBytes = device.read(head->RevealBytes);
+    if (matrixBytes.size() != head->MatrixBytes || revealBytes.size() != head->RevealBytes) {
+        fail(QStringLiteral("a journal cut short"));
+        return std::nullopt;
+    }
+    JournalContent content;
+    content.About = head->About;
+    content.Modified = head->Modified;
+    content.Seed = head->Seed;
+    QBuffer matrixDevice;
+    matrixDevice.setData(matrixBytes);
+    matrixDevice.open(QIODevice::ReadOnly);
+    TMatrixFileReader matrixReader;
+    if (!matrixReader.read(matrixDevice, content.Matrix)) {
+        fail(matrixReader.errorString());
+        return std::nullopt;
+    }
+    content.Matrix.Settings.LockRating = head->LockRating;
+    QBuffer revealDevice;
+    revealDevice.setData(revealBytes);
+    revealDevice.open(QIODevice::ReadOnly);
+    TRevealFileReader revealReader;
+    if (!revealReader.read(revealDevice, content.Matrix.Settings, content.Revealed)) {
+        fail(revealReader.errorString());
+        return std::nullopt;
+    }
+    m_error.clear();
+    return content;
+}
+
+namespace {
+// Opens `path` for reading; false with `error` naming the file and the reason.
+bool openForReading(QFile& file, QString& error) {
+    errno = 0;
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    error = QStringLiteral("Cannot read %1: %2")
+                .arg(QDir::toNativeSeparators(file.fileName()), failureReason(file, errno));
+    return false;
+}
+} // namespace
+
+std::optional<JournalContent> JournalReader::read(const QString& path) {
+    QFile file(path);
+    if (!openForReading(file, m_error))
+        return std::nullopt;
+    std::optional<JournalContent> content = read(file);
+    if (!content)
+        m_error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
+    return content;
+}
+
+std::optional<JournalContent::Label> JournalReader::readLabel(const QString& path) {
+    QFile file(path);
+    if (!openForReading(file, m_error))
+        return std::nullopt;
+    const std::optional<Head> head = readHead(file);
+    if (!head) {
+        m_error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
+        return std::nullopt;
+    }
+    m_error.clear();
+    return head->About;
+}
+
+} // namespace zelvorn
