@@ -58,4 +58,17 @@ void RevealStep::redo() {
     m_document.applyReveal(m_cells, m_revealed);
 }
 
+NodeFieldStep::NodeFieldStep(MatrixDocument& document, const QString& text, int index,
+                             TNodeFieldRef field, TNodeFieldValue before, TNodeFieldValue after)
+    : QUndoCommand(text), m_document(document), m_index(index), m_field(field),
+      m_before(std::move(before)), m_after(std::move(after)) {}
+
+void NodeFieldStep::undo() {
+    m_document.applyNodeField(m_index, m_field, m_before);
+}
+
+void NodeFieldStep::redo() {
+    m_document.applyNodeField(m_index, m_field, m_after);
+}
+
 } // namespace zelvorn

@@ -2,6 +2,7 @@
 
 #include "SystemSnapshot.h"
 #include "model/MatrixCell.h"
+#include "model/NodeField.h"
 
 #include <QUndoCommand>
 
@@ -12,9 +13,9 @@ namespace zelvorn {
 
 class MatrixDocument;
 
-// The undo steps of a MatrixDocument. Each is pushed after its edit was made,
-// so its first redo does nothing; later ones put back the state after it, and
-// undo the state before it, exactly.
+// The undo steps of a MatrixDocument. Each but NodeFieldStep is pushed after
+// its edit was made, so its first redo does nothing; later ones put back the
+// state after it, and undo the state before it, exactly.
 
 // An edit of the whole system: settings and cells, and the file name for a
 // step that opened another file.
@@ -69,6 +70,24 @@ private:
     std::vector<int> m_cells;
     bool m_revealed;
     bool m_applied = true;
+};
+
+// One field of one node, set by redo (also the first, when pushed) and put
+// back by undo; the rest of the cell is left as later steps made it.
+class NodeFieldStep : public QUndoCommand {
+public:
+    NodeFieldStep(MatrixDocument& document, const QString& text, int index, TNodeFieldRef field,
+                  TNodeFieldValue before, TNodeFieldValue after);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    MatrixDocument& m_document;
+    int m_index;
+    TNodeFieldRef m_field;
+    TNodeFieldValue m_before;
+    TNodeFieldValue m_after;
 };
 
 } // namespace zelvorn

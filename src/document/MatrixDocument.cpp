@@ -1,5 +1,6 @@
 #include "MatrixDocument.h"
 
+#include "CellSelection.h"
 #include "DocumentSteps.h"
 #include "files/MatrixFile.h"
 #include "files/RevealFile.h"
@@ -14,7 +15,8 @@
 namespace zelvorn {
 
 MatrixDocument::MatrixDocument(std::unique_ptr<TRandomSource> random, QObject* parent)
-    : QObject(parent), m_random(std::move(random)), m_undoStack(new QUndoStack(this)) {
+    : QObject(parent), m_random(std::move(random)), m_undoStack(new QUndoStack(this)),
+      m_selection(new CellSelection(*this)) {
     m_undoStack->setUndoLimit(UndoLimit);
     connect(m_undoStack, &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit modificationChanged(!clean); });
@@ -111,6 +113,29 @@ std::optional<TEntryRefusal> MatrixDocument::storeCellEntry(const TCellEntry& en
     return std::nullopt;
 }
 
+bool MatrixDocument::editNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value) {
+    if (index < 0 || index >= CellCount)
+        return false;
+    const TMatrixCell& cell = m_matrix.CellList[index];
+    if (!isNode(cell.NodeType) || !nodeFieldAllows(field, value))
+        return false;
+    const TNodeFieldValue before = nodeFieldValue(cell, field);
+    if (before == value)
+        return true;
+    // Inside a whole-system edit the change belongs to that step.
+    if (m_editDepth > 0)
+        applyNodeField(index, field, value);
+    else
+        m_undoStack->push(new NodeFieldStep(*this, tr("Edit Node %1").arg(cell.NodeNumber), index,
+                                            field, before, value));
+    return true;
+}
+
+void MatrixDocument::applyNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value) {
+    assignNodeFieldValue(m_matrix.CellList.at(index), field, value);
+    emit changed(DocumentChange::Cell, index);
+}
+
 void MatrixDocument::clearCells() {
     SystemEdit edit(*this, tr("Clear Cells"));
     m_matrix.CellList.ClearCells();
@@ -157,11 +182,9 @@ void MatrixDocument::readRevealFile(const QString& matrixPath) {
     m_revealed.hideAll();
     m_revealNotice.clear();
     const QString sidecar = revealFilePath(matrixPath);
-    if (!QFile::exists(sidecar)) {
-        m_revealNotice = tr("No %1 beside %2: every cell starts hidden")
-                             .arg(QFileInfo(sidecar).fileName(), QFileInfo(matrixPath).fileName());
+    // A file never shown to players has none: that is no news.
+    if (!QFile::exists(sidecar))
         return;
-    }
     TRevealFileReader reader;
     if (!reader.read(sidecar, m_matrix.Settings, m_revealed))
         m_revealNotice = tr("%1; every cell starts hidden").arg(reader.errorString());

@@ -6,6 +6,7 @@
 #include "model/GenerationResult.h"
 #include "model/Matrix.h"
 #include "model/MatrixGenerator.h"
+#include "model/NodeField.h"
 #include "model/RandomSource.h"
 #include "model/RevealPath.h"
 #include "model/RevealSet.h"
@@ -22,6 +23,8 @@
 class QUndoStack;
 
 namespace zelvorn {
+
+class CellSelection;
 
 // What an edit changed, so that a view redraws no more than it must.
 enum class DocumentChange {
@@ -52,6 +55,8 @@ public:
     const TMatrixCell& currentCell() const;
 
     QUndoStack* undoStack() const { return m_undoStack; }
+    // The cell the user chose on the map; no part of the system or its history.
+    CellSelection* selection() const { return m_selection; }
     const QString& fileName() const { return m_fileName; }
     bool isModified() const;
 
@@ -80,6 +85,12 @@ public:
     // and takes back exactly that. Cells left no node or connector are hidden
     // from the players, and shown again by undo.
     void changeCells(const QString& text, std::vector<TCellChange> changes);
+    // Sets one field of the node at `index` as one undo step named after the
+    // node ("Edit Node 25"), which does the change when pushed; nothing else of
+    // the cell changes and nothing is rolled. False, changing nothing, for a
+    // cell that is no node or a value nodeFieldAllows refuses; true without a
+    // step for the value the field already holds.
+    bool editNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value);
     // Empties every cell; the settings stay.
     void clearCells();
     void setSettings(const TSettings& settings);
@@ -124,8 +135,9 @@ public:
     // Every node and connector of the grid.
     void revealAll();
     void hideAll();
-    // Why the system last opened starts with every cell hidden (its sidecar is
-    // missing, damaged or for another grid); empty when the sidecar was read.
+    // Why the system last opened starts with every cell hidden although it has
+    // a sidecar (damaged, or for another grid); empty when the sidecar was read
+    // or there is none.
     const QString& revealNotice() const { return m_revealNotice; }
 
     // Every edit is one undo step. Edits made between these two calls (they
@@ -151,6 +163,8 @@ private:
     friend class CellsStep;
     void applyCellChanges(const std::vector<TCellChange>& changes, bool forward,
                           const std::vector<int>& hidden);
+    friend class NodeFieldStep;
+    void applyNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value);
     void restoreSystem(const SystemSnapshot& snapshot, const std::optional<QString>& fileName);
     void restoreCell(int index, const TMatrixCell& cell);
     void applyReveal(const std::vector<int>& cells, bool revealed);
@@ -172,6 +186,7 @@ private:
     std::optional<uint32_t> m_seed;
     TMatrixGenerator m_generator;
     QUndoStack* m_undoStack;
+    CellSelection* m_selection;
     QString m_fileName;
     QString m_error;
     std::vector<int32_t> m_ltgBlankedNodes;

@@ -4,8 +4,10 @@
 #include "DescriptionLanguageMenu.h"
 #include "ElidingLabel.h"
 #include "ExportCommands.h"
+#include "MapNavigator.h"
 #include "MapScrollArea.h"
 #include "MapView.h"
+#include "NodePanel.h"
 #include "PlayerViewCommands.h"
 #include "PlayerWindow.h"
 #include "ProgramHelp.h"
@@ -19,6 +21,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PreferencesDialog.h"
 #include "dialogs/PrintDialog.h"
+#include "document/CellSelection.h"
 #include "document/MatrixDocument.h"
 #include "model/Windows1252.h"
 #include "printing/PrintJobs.h"
@@ -91,6 +94,9 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
             [this](int column, int row) { runCommand(this, [&] { openCellAt(column, row); }); });
     connect(m_mapView, &MapView::leftDoubleClicked, this,
             [this] { runCommand(this, [&] { openMarkedCell(); }); });
+    m_navigator = new MapNavigator(*m_document, *m_mapView, *m_scrollArea);
+    connect(m_navigator, &MapNavigator::openRequested, this,
+            [this](int column, int row) { runCommand(this, [&] { openCellAt(column, row); }); });
     connect(m_mapView, &MapView::markCleared, this, [this] {
         m_hoveredCell.reset();
         showCellDetails();
@@ -116,6 +122,7 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     m_playerView = new PlayerViewCommands(*m_document, *this, *m_memory);
     m_sharing = new SharingCommands(*m_document, *this, *m_playerView->playerWindow(), *m_memory);
     m_exports = new ExportCommands(*m_document, *this);
+    m_nodePanel = new NodePanel(*m_document, *m_memory, this);
 
     // The features' panels after the window's own.
     statusBar()->addPermanentWidget(m_systemCodes->codePanel());
@@ -138,6 +145,7 @@ MainWindow::~MainWindow() {
     delete m_scrollArea;
     delete m_preferences;
     delete m_cellProperties;
+    delete m_nodePanel;
 }
 
 void MainWindow::buildStatusBar() {
@@ -265,6 +273,7 @@ void MainWindow::buildMenus() {
 
     QMenu* view = addMenu("viewMenu", QStringLiteral("&View"), QStringLiteral("View menu"));
     view->addAction(m_view->legendItem());
+    view->addAction(m_nodePanel->toggleAction());
     view->addSeparator();
     view->addActions(m_view->zoomItems());
     view->addSeparator();
@@ -369,6 +378,12 @@ void MainWindow::noteFileUsed(const QString& path) {
 }
 
 void MainWindow::saveFile() {
+    // The name last chosen in the dialog, an export's included, but as a matrix
+    // file: confirming it must never write the system over an export.
+    if (!m_saveDialog.FileName.isEmpty()) {
+        const QFileInfo last(m_saveDialog.FileName);
+        m_saveDialog.FileName = QDir(last.path()).filePath(last.completeBaseName() + ".mat");
+    }
     if (!m_saveDialog.execute(this))
         return;
     rememberLastFolder();
@@ -532,6 +547,15 @@ void MainWindow::markCell(int column, int row) {
     m_document->setCursorCell(column, row);
     m_hoveredCell = QPoint(column, row);
     showCellDetails();
+}
+
+std::optional<QPoint> MainWindow::pointedCell() const {
+    if (!m_navigator->keysMovedLast())
+        return m_hoveredCell;
+    const CellSelection& selection = *m_document->selection();
+    if (selection.isEmpty())
+        return std::nullopt;
+    return QPoint(selection.column(), selection.row());
 }
 
 void MainWindow::openCellAt(int column, int row) {

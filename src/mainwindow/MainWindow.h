@@ -25,9 +25,11 @@ class DescriptionLanguageMenu;
 class DescriptionViewer;
 class DocumentPictureSource;
 class ExportCommands;
+class MapNavigator;
 class MapScrollArea;
 class MapView;
 class MatrixDocument;
+class NodePanel;
 class PlayerViewCommands;
 class PlayerViewServer;
 class PlayerWindow;
@@ -90,6 +92,9 @@ public:
     void openMarkedCell();
     // The cell the pointer marked last, while it is on the map.
     std::optional<QPoint> hoveredCell() const { return m_hoveredCell; }
+    // The cell pointed at last: the selection after the keys moved it, else
+    // the cell under the pointer.
+    std::optional<QPoint> pointedCell() const;
 
     // An immediate, complete repaint of the map.
     void refreshMap();
@@ -121,6 +126,7 @@ public:
     PlayerViewServer& sharing() const;
     DocumentPictureSource& sharedPicture() const;
     QDockWidget* legendDock() const;
+    NodePanel* nodePanel() const { return m_nodePanel; }
 
     FileDialog& openDialog() { return m_openDialog; }
     FileDialog& saveDialog() { return m_saveDialog; }
@@ -162,6 +168,7 @@ private:
 
     MapScrollArea* m_scrollArea = nullptr;
     MapView* m_mapView = nullptr;
+    MapNavigator* m_navigator = nullptr;
     // Hint line, details under the pointer.
     QLabel* m_panels[2] = {nullptr, nullptr};
     std::optional<QPoint> m_hoveredCell;
@@ -180,6 +187,7 @@ private:
     PlayerViewCommands* m_playerView = nullptr;
     SharingCommands* m_sharing = nullptr;
     ExportCommands* m_exports = nullptr;
+    NodePanel* m_nodePanel = nullptr;
 };
 
 } // namespace zelvorn

@@ -1,6 +1,10 @@
 #include "MapView.h"
 
+#include "document/CellSelection.h"
 #include "render/MapStyle.h"
+#include "reports/CellDetails.h"
+
+#include <QAccessible>
 
 #include <QEvent>
 #include <QMouseEvent>
@@ -23,7 +27,58 @@ MapView::MapView(const MatrixDocument& document, Audience audience, QWidget* par
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&document, &MatrixDocument::changed, this,
             [this](DocumentChange what, int cellIndex) { documentChanged(what, cellIndex); });
+    if (forGameMaster()) {
+        // Reached from the keyboard, where the arrows move the selection.
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(tr("Map"));
+        connect(document.selection(), &CellSelection::selectionChanged, this,
+                &MapView::selectionMoved);
+    }
     fitToGrid();
+}
+
+QRect MapView::selectionFrame() const {
+    const CellSelection& selection = *m_document.selection();
+    if (!forGameMaster() || selection.isEmpty())
+        return QRect();
+    const int s = cellSize();
+    return QRect(selection.column() * s, selection.row() * s, s, s).adjusted(-2, -2, 2, 2);
+}
+
+void MapView::selectionMoved() {
+    update(m_shownFrame.translated(m_origin));
+    m_shownFrame = selectionFrame();
+    update(m_shownFrame.translated(m_origin));
+    describeSelection();
+}
+
+void MapView::describeSelection() {
+    const CellSelection& selection = *m_document.selection();
+    const QString description =
+        selection.isEmpty() ? QString()
+                            : cellDetails(m_document.matrix(), selection.column(), selection.row());
+    // A new text is announced by the setter; a move between two cells that
+    // read alike (two connectors) is announced all the same.
+    if (description != accessibleDescription()) {
+        setAccessibleDescription(description);
+        return;
+    }
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void MapView::drawSelectionFrame(QPainter& painter) const {
+    // Black, white and black again: clear on every code's colour and on the
+    // white map, and unlike the pointer's dots.
+    const QRect frame = selectionFrame();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+    for (int ring = 0; ring < 3; ++ring) {
+        painter.setPen(QPen(ring == 1 ? Qt::white : Qt::black, 1));
+        painter.drawRect(frame.adjusted(ring, ring, -ring - 1, -ring - 1));
+    }
+    painter.restore();
 }
 
 TMapStyle MapView::styleAt(int cellSize) const {
@@ -33,6 +88,10 @@ TMapStyle MapView::styleAt(int cellSize) const {
 }
 
 void MapView::documentChanged(DocumentChange what, int cellIndex) {
+    if (forGameMaster() &&
+        (what != DocumentChange::Cell || cellIndex < 0 ||
+         cellIndex == m_document.selection()->selectedCell()))
+        describeSelection();
     switch (what) {
     case DocumentChange::Reveal:
         // The game master sees every cell; only the hatch tells the hidden ones.
@@ -91,6 +150,7 @@ void MapView::fitToGrid() {
     m_extent = QSize(cellSize() * m_document.settings().GridWidth,
                      cellSize() * m_document.settings().GridHeight);
     m_focusShown = false;
+    m_shownFrame = selectionFrame();
     setMinimumSize(m_extent);
     // Inside a scroll area the parent is its viewport.
     const QSize viewport = parentWidget() ? parentWidget()->size() : QSize();
@@ -149,6 +209,8 @@ void MapView::paintEvent(QPaintEvent* event) {
                           forGameMaster() ? nullptr : &m_document.revealed());
     if (m_marksHidden)
         hatchHiddenCells(painter, onMap);
+    if (!m_shownFrame.isNull())
+        drawSelectionFrame(painter);
     if (m_focusShown)
         drawFocusRect(painter);
 }
@@ -218,10 +280,13 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void MapView::mousePressEvent(QMouseEvent* event) {
-    if (!forGameMaster() || event->button() != Qt::RightButton)
+    if (!forGameMaster())
         return;
     const QPoint cell = cellUnder(event);
-    emit rightButtonPressed(cell.x(), cell.y());
+    if (event->button() == Qt::LeftButton)
+        emit leftButtonPressed(cell.x(), cell.y());
+    else if (event->button() == Qt::RightButton)
+        emit rightButtonPressed(cell.x(), cell.y());
 }
 
 void MapView::mouseDoubleClickEvent(QMouseEvent* event) {

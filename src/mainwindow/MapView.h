@@ -22,8 +22,10 @@ namespace zelvorn {
 //
 // - the game master's map (objectName "PaintBox1") shows every cell in the
 //   screen style with its corner at the surface's, marks the cell under the
-//   pointer with a dotted focus rectangle and reports the pointer in cells;
-//   what a cell means is the window's business;
+//   pointer with a dotted focus rectangle, frames the document's selected
+//   cell and reports the pointer in cells; what a cell means is the window's
+//   business. It takes the keyboard focus, and to screen readers it is "Map",
+//   described by what the selected cell holds;
 // - the players' map ("playerMap") shows only the revealed cells in the player
 //   style, centred where the surface is larger than the map, and takes no
 //   pointer.
@@ -62,6 +64,11 @@ public:
     void setMarksHidden(bool marked);
     bool marksHidden() const { return m_marksHidden; }
 
+    // The frame around the document's selected cell on the game master's map,
+    // in map coordinates; it reaches a little past the cell on every side.
+    // Null while nothing is selected.
+    QRect selectionFrame() const;
+
     // Told the region of every paint, before it is drawn.
     void setPaintObserver(std::function<void(const QRegion&)> observer) {
         m_paintObserver = std::move(observer);
@@ -75,6 +82,8 @@ public slots:
 signals:
     void pointerMovedToCell(int column, int row);
     void rightButtonPressed(int column, int row);
+    // A left-button press, the first of a double-click too.
+    void leftButtonPressed(int column, int row);
     // Carries no position: the cell is the one the last movement reported.
     void leftDoubleClicked();
     // No cell is marked any more: the pointer left the map, or the scale changed
@@ -109,6 +118,10 @@ private:
     void placeMap();
     QRect focusRect() const;
     void drawFocusRect(QPainter& painter) const;
+    void selectionMoved();
+    void drawSelectionFrame(QPainter& painter) const;
+    // What a screen reader says of the map: the selected cell as the status bar does.
+    void describeSelection();
 
     const MatrixDocument& m_document;
     const Audience m_audience;
@@ -123,6 +136,8 @@ private:
     // Wheel turns not yet a whole notch, as fine-grained wheels and touchpads send them.
     WheelZoom m_wheelZoom;
     bool m_marksHidden = false;
+    // Where the selection frame was drawn last, to be painted over when it moves.
+    QRect m_shownFrame;
     std::function<void(const QRegion&)> m_paintObserver;
 };
 

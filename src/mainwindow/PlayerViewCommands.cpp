@@ -56,7 +56,7 @@ void PlayerViewCommands::hideAll() {
 }
 
 std::optional<int> PlayerViewCommands::cellUnderPointer() const {
-    const std::optional<QPoint> cell = m_window.hoveredCell();
+    const std::optional<QPoint> cell = m_window.pointedCell();
     if (!cell || !m_document.matrix().insideGrid(cell->y(), cell->x()))
         return std::nullopt;
     return m_document.matrix().indexOf(cell->y(), cell->x());

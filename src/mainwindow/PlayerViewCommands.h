@@ -16,7 +16,8 @@ class PlayerWindow;
 
 // The players' window and what the game master shows them: the View menu's
 // commands that open it and reveal or hide everything, and the keys that
-// reveal the cell under the pointer or the path to it.
+// reveal the cell pointed at last (by the pointer, or by the keys that moved
+// the selection) or the path to it.
 class PlayerViewCommands : public QObject {
     Q_OBJECT
 
@@ -34,13 +35,13 @@ public:
     void showPlayerView();
     void revealAll();
     void hideAll();
-    // Space and Shift+Space: the node or connector under the pointer shown or
+    // Space and Shift+Space: the node or connector pointed at last shown or
     // hidden again, or the path from the SAN to it shown.
     void toggleRevealUnderPointer();
     void revealPathUnderPointer();
 
 private:
-    // The index of the cell under the pointer, when it is one of the grid.
+    // The index of the cell pointed at last, when it is one of the grid.
     std::optional<int> cellUnderPointer() const;
 
     MatrixDocument& m_document;

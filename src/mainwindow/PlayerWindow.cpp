@@ -5,6 +5,7 @@
 #include "MapZoom.h"
 #include "ProgramIcon.h"
 #include "document/MatrixDocument.h"
+#include "model/RevealSet.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -55,9 +56,9 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     connect(m_fullScreenItem, &QAction::triggered, this, &PlayerWindow::toggleFullScreen);
 
     connect(m_map, &MapView::zoomRequested, this, &PlayerWindow::zoomAt);
-    // A new grid size is fitted anew while the window fits it.
+    // While the window fits, it frames every reveal and every new system anew.
     connect(&document, &MatrixDocument::changed, this, [this](DocumentChange what) {
-        if (what == DocumentChange::System || what == DocumentChange::Settings)
+        if (what != DocumentChange::Cell)
             refit();
     });
 
@@ -117,10 +118,35 @@ void PlayerWindow::fitGrid() {
     refit();
 }
 
+TCellRange PlayerWindow::framedCells() const {
+    const TMatrix& matrix = m_document.matrix();
+    const int width = matrix.GridWidth();
+    TCellRange revealed{matrix.GridHeight(), -1, width, -1};
+    for (const int index : m_document.revealed().revealedCells()) {
+        const int row = index / width;
+        const int col = index % width;
+        if (matrix.insideGrid(row, col) && isRevealable(matrix.CellList[index].NodeType))
+            revealed.include(row, col);
+    }
+    if (revealed.isEmpty())
+        return {};
+    // One empty cell around them, as the shared page has, so no outline is cut.
+    return {std::max(0, revealed.FirstRow - 1),
+            std::min(matrix.GridHeight() - 1, revealed.LastRow + 1),
+            std::max(0, revealed.FirstCol - 1), std::min(width - 1, revealed.LastCol + 1)};
+}
+
 void PlayerWindow::refit() {
-    if (m_fitting)
-        m_map->setCellSize(
-            m_scrollArea->cellSizeFitting(TCellRange(), SmallestCell, LargestCell, 1));
+    if (!m_fitting)
+        return;
+    const TCellRange cells = framedCells();
+    m_map->setCellSize(m_scrollArea->cellSizeFitting(cells, SmallestCell, LargestCell, 1));
+    if (cells.isEmpty())
+        return;
+    m_scrollArea->scrollToPlace([cells](int size) {
+        return QPoint((cells.FirstCol + cells.LastCol + 1) * size / 2,
+                      (cells.FirstRow + cells.LastRow + 1) * size / 2);
+    });
 }
 
 void PlayerWindow::toggleFullScreen() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/CellRange.h"
+
 #include <QPoint>
 #include <QWidget>
 
@@ -15,7 +17,8 @@ class MapScrollArea;
 class MapView;
 
 // The window for the players' screen: the revealed part of the system at its
-// own zoom, which fits the whole grid until the user zooms, full screen on F11.
+// own zoom, which frames the revealed cells until the user zooms, full screen
+// on F11.
 // Where it stood, its size and whether it shows the security codes are
 // remembered between runs.
 class PlayerWindow : public QWidget {
@@ -34,15 +37,19 @@ public:
     QAction* zoomInItem() const { return m_zoomInItem; }
     QAction* fitItem() const { return m_fitItem; }
     QAction* fullScreenItem() const { return m_fullScreenItem; }
-    // True while the cell size follows the window so that the whole grid shows.
+    // True while the view frames the revealed cells (the whole grid while none
+    // is), following each reveal and the window's size, until the user zooms.
     bool fitsGrid() const { return m_fitting; }
+    // The cells the view frames while it fits: the revealed ones and one cell
+    // around them, within the grid; empty, for the whole grid, while none is.
+    TCellRange framedCells() const;
 
     void zoomIn();
     void zoomOut();
     // `steps` zoom steps in (out when negative), the surface point under the
     // pointer kept under it.
     void zoomAt(int steps, QPoint surfacePoint);
-    // The largest cell size that shows the whole grid, kept as the window's size changes.
+    // Frames the revealed cells again, and follows them from now on (Ctrl+0).
     void fitGrid();
     void toggleFullScreen();
     void setShowsCodes(bool shown);

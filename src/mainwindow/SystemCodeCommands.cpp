@@ -48,7 +48,9 @@ void SystemCodeCommands::showSystemCode() {
 }
 
 void SystemCodeCommands::createFromCode() {
-    m_dialog->setCode(m_document.systemCode());
+    // A code copied from elsewhere is the likely one to make; else this system's.
+    const QString copied = QGuiApplication::clipboard()->text().trimmed();
+    m_dialog->setCode(readSystemCode(copied.toStdString()).Code ? copied : m_document.systemCode());
     if (m_dialog->exec() != QDialog::Accepted)
         return;
     const TSystemCode code = m_dialog->code();
@@ -59,8 +61,10 @@ void SystemCodeCommands::createFromCode() {
 
 void SystemCodeCommands::copySystemCode() {
     const QString code = m_document.systemCode();
-    if (!code.isEmpty())
-        QGuiApplication::clipboard()->setText(code);
+    if (code.isEmpty())
+        return;
+    QGuiApplication::clipboard()->setText(code);
+    m_window.showHint(tr("Copied %1").arg(code));
 }
 
 } // namespace zelvorn

@@ -16,6 +16,14 @@ struct TCellRange {
     bool contains(int row, int col) const {
         return row >= FirstRow && row <= LastRow && col >= FirstCol && col <= LastCol;
     }
+    // Grows the block to take in the cell; an empty block that starts past the
+    // grid, as {rows, -1, columns, -1} does, becomes that cell alone.
+    void include(int row, int col) {
+        FirstRow = row < FirstRow ? row : FirstRow;
+        LastRow = row > LastRow ? row : LastRow;
+        FirstCol = col < FirstCol ? col : FirstCol;
+        LastCol = col > LastCol ? col : LastCol;
+    }
 };
 
 } // namespace zelvorn

@@ -60,6 +60,9 @@ QString cellDetails(const TMatrix& matrix, int32_t col, int32_t row) {
     case ntVertConnector: return QStringLiteral("Vertical connector");
     case ntHorzConnector: return QStringLiteral("Horizontal connector");
     case ntPending: return QStringLiteral("Pending cell");
+    // Said with its place, so that a screen reader tells one from the next.
+    case ntEmpty:
+        return QStringLiteral("Empty cell, row %1, column %2").arg(row).arg(col);
     default: break;
     }
     if (!isNode(cell.NodeType))

@@ -214,8 +214,7 @@ void DocumentRevealTest::sidecarGoesWithSaveAndOpen() {
 void DocumentRevealTest::aBadSidecarStartsAllHidden_data() {
     QTest::addColumn<QByteArray>("sidecar"); // empty: none
     QTest::addColumn<QString>("notice");
-    QTest::newRow("missing") << QByteArray()
-                             << "No vault.reveal.json beside vault.mat: every cell starts hidden";
+    QTest::newRow("missing") << QByteArray() << QString(); // the normal case says nothing
     QTest::newRow("damaged") << QByteArray("{\"format\": ")
                              << "Cannot read %1: not JSON (unterminated object at byte 11); "
                                 "every cell starts hidden";

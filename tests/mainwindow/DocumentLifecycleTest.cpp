@@ -93,9 +93,8 @@ private slots:
         QCOMPARE(program.title(), "vault.mat" + Dash + "Zelvorn");
         program.open(Sample);
         QCOMPARE(program.title(), "generated-20x10-seed11.mat" + Dash + "Zelvorn");
-        QCOMPARE(program.window.statusPanel(0)->text(),
-                 QString("No generated-20x10-seed11.reveal.json beside "
-                         "generated-20x10-seed11.mat: every cell starts hidden"));
+        // A file without a sidecar is the normal case: nothing is said of it.
+        QCOMPARE(program.window.statusPanel(0)->text(), QString());
         program.item("undoItem")->trigger();
         QCOMPARE(program.title(), "vault.mat*" + Dash + "Zelvorn");
     }

@@ -147,9 +147,9 @@ private slots:
         QStringList view;
         for (QAction* action : program.window.findChild<QMenu*>("viewMenu")->actions())
             view << (action->isSeparator() ? "-" : action->objectName());
-        QCOMPARE(view, (QStringList{"legendItem", "-", "zoomInItem", "zoomOutItem", "fitSystemItem",
-                                    "-", "playerViewItem", "revealAllItem", "hideAllItem", "-",
-                                    "sharePlayerViewItem"}));
+        QCOMPARE(view, (QStringList{"legendItem", "nodePanelItem", "-", "zoomInItem", "zoomOutItem",
+                                    "fitSystemItem", "-", "playerViewItem", "revealAllItem",
+                                    "hideAllItem", "-", "sharePlayerViewItem"}));
         QStringList file;
         for (QAction* action : program.window.findChild<QMenu*>("Archivo1")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());
@@ -473,6 +473,24 @@ private slots:
         QCOMPARE(program.window.saveDialog().Filter, QString("Archivos de Matriz|*.mat"));
         QCOMPARE(program.window.saveDialog().DefaultExt, QString("mat"));
         QCOMPARE(program.window.saveDialog().FileName, target);
+
+        // Save proposes the name chosen for the export as a matrix file, so
+        // confirming it never writes the system over the export.
+        const QByteArray exported = [&] {
+            QFile file(target);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        FileDialog::answerWith([&](const FileDialog& dialog) {
+            seenName = dialog.FileName;
+            return dialog.FileName;
+        });
+        program.item("Guardar1")->trigger();
+        QCOMPARE(seenName, dir.filePath("system.mat"));
+        QVERIFY(QFile::exists(dir.filePath("system.mat")));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), exported);
+        QCOMPARE(program.window.windowTitle(), QString::fromUtf8("system.mat — Zelvorn"));
 
         FileDialog::answerWith([](const FileDialog&) { return QString(); });
         program.item("Saveas1")->trigger();

@@ -85,7 +85,7 @@ void MapReadingTest::detailsOfTheCellUnderThePointer_data() {
                                                  "4,500 NY");
     QTest::newRow("connector") << QPoint(69, 51) << QStringLiteral("Vertical connector");
     QTest::newRow("CPU") << QPoint(60, 60) << QStringLiteral("CPU 13 · Green 5 · No ICE");
-    QTest::newRow("empty cell") << QPoint(5, 5) << QString();
+    QTest::newRow("empty cell") << QPoint(5, 5) << QStringLiteral("Empty cell, row 0, column 0");
     QTest::newRow("beyond the grid") << QPoint(305, 45) << QString();
 }
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTest>
 #include <QUndoStack>
@@ -150,6 +151,8 @@ private slots:
         Program program;
         program.item("playerViewItem")->trigger();
         program.player().resize(640, 640);
+        // Zoomed, the view stays put; while it follows, a reveal frames it anew.
+        program.player().zoomIn();
         program.settle();
         PaintLog mainPaints, playerPaints;
         program.window.mapView()->setPaintObserver(mainPaints.observer());
@@ -204,6 +207,62 @@ private slots:
         QCOMPARE(colours(), QSet<QRgb>{qRgb(255, 255, 255)});
         program.item("undoItem")->trigger();
         QVERIFY(colours().contains(qRgb(0, 0, 255)));
+    }
+
+    void fitFramesTheRevealedCellsAndFollowsThemUntilAZoom() {
+        Program program;
+        program.item("playerViewItem")->trigger();
+        PlayerWindow& player = program.player();
+        QScrollArea& area = *player.scrollArea();
+        const int fitted = program.playerMap().cellSize();
+        const auto seen = [&] {
+            const int s = program.playerMap().cellSize();
+            const QRect surface(
+                QPoint(area.horizontalScrollBar()->value(), area.verticalScrollBar()->value()),
+                area.viewport()->size());
+            return QRect((surface.topLeft() - program.playerMap().origin()) / s,
+                         (surface.bottomRight() - program.playerMap().origin()) / s);
+        };
+        const int width = program.matrix().GridWidth();
+        const auto frameOf = [&](const std::vector<int>& cells) {
+            QRect frame;
+            for (const int index : cells)
+                frame |= QRect(index % width, index / width, 1, 1);
+            return frame.adjusted(-1, -1, 1, 1) & QRect(0, 0, width, program.matrix().GridHeight());
+        };
+        const auto framed = [&] {
+            const TCellRange cells = player.framedCells();
+            return QRect(QPoint(cells.FirstCol, cells.FirstRow),
+                         QPoint(cells.LastCol, cells.LastRow));
+        };
+
+        TRevealPath path;
+        const int node = program.farthestNode(&path);
+        program.document().revealPath(node);
+        QRect frame = frameOf(path.Cells);
+        QCOMPARE(framed(), frame);
+        // Larger than the whole grid fitted, and all of it in view.
+        QVERIFY(program.playerMap().cellSize() > fitted);
+        QVERIFY(seen().contains(frame));
+
+        // Each reveal is followed; a zoom stops that, Ctrl+0 brings it back.
+        program.document().revealAll();
+        QCOMPARE(framed(), frameOf(program.document().revealed().revealedCells()));
+        QVERIFY(seen().contains(framed()));
+        program.item("undoItem")->trigger();
+        QVERIFY(seen().contains(frame));
+        player.zoomIn();
+        const int zoomed = program.playerMap().cellSize();
+        program.document().revealAll();
+        QCOMPARE(program.playerMap().cellSize(), zoomed);
+        player.findChild<QAction*>("playerFitItem")->trigger();
+        QVERIFY(seen().contains(framed()));
+        QVERIFY(program.playerMap().cellSize() != zoomed);
+
+        // Nothing revealed: the whole grid, empty.
+        program.document().hideAll();
+        QVERIFY(player.framedCells().isEmpty());
+        QCOMPARE(program.playerMap().cellSize(), fitted);
     }
 
     void zoomStepsBetweenFiveAndTwoHundredPixels() {

@@ -83,6 +83,7 @@ private slots:
         MessageBoxes::clearRecorded();
 
         QString shown;
+        QApplication::clipboard()->setText(QStringLiteral("not a code"));
         answerCodeDialog(QStringLiteral("12x40-13-o1r-5"), Qt::Key_Return, &shown);
         program.item("createFromCodeItem")->trigger();
         // The dialog offers the code of the system on the map, to be changed.
@@ -101,6 +102,12 @@ private slots:
         answerCodeDialog(QStringLiteral("12x40-13-O1r-5"), Qt::Key_Return);
         program.item("createFromCodeItem")->trigger();
         QVERIFY(program.document().matrix().CellList == first);
+
+        // A code on the clipboard, copied from elsewhere, is offered instead.
+        QApplication::clipboard()->setText(QStringLiteral(" 20x20-9-G3-77\n"));
+        answerCodeDialog(QString(), Qt::Key_Escape, &shown);
+        program.item("createFromCodeItem")->trigger();
+        QCOMPARE(shown, QStringLiteral("20x20-9-G3-77"));
 
         // Esc leaves everything as it was.
         MessageBoxes::clearRecorded();
@@ -128,6 +135,7 @@ private slots:
         program.item("copySystemCodeItem")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), program.codePanel());
         QVERIFY(!program.codePanel().isEmpty());
+        QCOMPARE(program.window.statusPanel(0)->text(), "Copied " + program.codePanel());
 
         program.document().clearCells();
         QVERIFY(!program.item("copySystemCodeItem")->isEnabled());

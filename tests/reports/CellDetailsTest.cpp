@@ -102,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Horizontal connector"},
         DetailsCase{"Pending", [](TMatrixCell& cell) { cell.NodeType = ntPending; }, 6, 4,
                     "Pending cell"},
-        DetailsCase{"Empty", nullptr, 6, 4, ""},
+        DetailsCase{"Empty", nullptr, 6, 4, "Empty cell, row 4, column 6"},
         DetailsCase{"UnknownType", [](TMatrixCell& cell) { cell.NodeType = 42; }, 6, 4, ""},
         DetailsCase{"EmptyBesideANode", [](TMatrixCell& cell) { node(cell, ntSAN, 1, scBlue, 4); },
-                    7, 4, ""}));
+                    7, 4, "Empty cell, row 4, column 7"}));
 
 // A place outside the grid is no cell, although row * width + column names a
 // record: column 30 of row 3 would be the node at the start of row 4.
