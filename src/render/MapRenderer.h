@@ -27,7 +27,7 @@ namespace zelvorn {
 // to (x2, y2) covers pixels x1..x2-1 and y1..y2-1, outline included; a polygon is
 // filled and outlined through its points; a line from p to q covers p but not q.
 //
-// DrawCell and the label calls need a painter set up by PreparePainter first;
+// drawCell and the label calls need a painter set up by preparePainter first;
 // DrawMatrix does that itself.
 class TMapRenderer {
 public:
