@@ -1,5 +1,8 @@
 #include "DescriptionLanguageOption.h"
 
+#include "model/Windows1252.h"
+#include "reports/Description.h"
+
 namespace zelvorn::cli {
 
 namespace {
@@ -18,6 +21,13 @@ TOutcome<TDescriptionLanguage> chosenDescriptionLanguage(const QCommandLineParse
         return *language;
     return TCommandResult::failed(
         ExitUsage, QStringLiteral("--language must be es or en (got '%1')").arg(code));
+}
+
+QStringList descriptionOf(const TMatrix& matrix, TDescriptionLanguage language) {
+    QStringList lines;
+    for (const std::string& line : descriptionLines(matrix, language))
+        lines << fromWindows1252(line);
+    return lines;
 }
 
 } // namespace zelvorn::cli

@@ -5,6 +5,11 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QStringList>
+
+namespace zelvorn {
+struct TMatrix;
+}
 
 namespace zelvorn::cli {
 
@@ -12,5 +17,7 @@ namespace zelvorn::cli {
 QCommandLineOption descriptionLanguageOption();
 // The language the parsed line asks for, or a usage error naming the choices.
 TOutcome<TDescriptionLanguage> chosenDescriptionLanguage(const QCommandLineParser& parser);
+// The description of `matrix` in `language`, its Windows-1252 lines decoded.
+QStringList descriptionOf(const TMatrix& matrix, TDescriptionLanguage language);
 
 } // namespace zelvorn::cli

@@ -4,8 +4,6 @@
 #include "DescriptionLanguageOption.h"
 #include "files/LtgExport.h"
 #include "files/MatrixFile.h"
-#include "model/Windows1252.h"
-#include "reports/Description.h"
 #include "reports/SystemSummary.h"
 
 #include <QCommandLineParser>
@@ -80,10 +78,7 @@ TCommandResult runDescribe(const QStringList& arguments, QTextStream& out, QText
     const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
     if (!matrix.goesOn())
         return matrix.end();
-    QStringList lines;
-    for (const std::string& line : descriptionLines(**matrix, *language))
-        lines << fromWindows1252(line);
-    printLines(lines, out);
+    printLines(descriptionOf(**matrix, *language), out);
     return TCommandResult::done();
 }
 

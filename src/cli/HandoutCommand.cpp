@@ -3,9 +3,7 @@
 #include "CommandLine.h"
 #include "DescriptionLanguageOption.h"
 #include "files/MatrixFile.h"
-#include "model/Windows1252.h"
 #include "printing/Handout.h"
-#include "reports/Description.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -36,9 +34,7 @@ TCommandResult runHandout(const QStringList& arguments, QTextStream& out, QTextS
     const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
     if (!matrix.goesOn())
         return matrix.end();
-    QStringList description;
-    for (const std::string& line : descriptionLines(**matrix, *language))
-        description << fromWindows1252(line);
+    const QStringList description = descriptionOf(**matrix, *language);
     THandoutContents contents;
     contents.Language = *language;
     THandoutWriter writer;
