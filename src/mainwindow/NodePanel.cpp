@@ -65,6 +65,8 @@ QString fieldName(TNodeFieldRef ref) {
     switch (ref.Field) {
     case TNodeField::NodeType:
         return NodePanel::tr("Type");
+    case TNodeField::NodeNumber:
+        return NodePanel::tr("Number");
     case TNodeField::SecurityCode:
         return NodePanel::tr("Security code");
     case TNodeField::SecurityRating:
@@ -185,13 +187,10 @@ void NodePanel::buildFields() {
         placeRow(fieldName(field.Ref), addEdit(field, maxLength), field.Refusal);
     };
     // Room for every field: they are found by their place in the list.
-    m_fields.reserve(6 + 3 * FilesPerCell);
+    m_fields.reserve(7 + 3 * FilesPerCell);
 
     m_typeList = listRow(TNodeField::NodeType, typeNames(), TypeCodes);
-    m_numberBox = new QLineEdit(m_cellFields);
-    m_numberBox->setObjectName(QStringLiteral("numberBox"));
-    m_numberBox->setReadOnly(true);
-    placeRow(tr("Number"), m_numberBox, nullptr);
+    editRow(TNodeField::NodeNumber, 0);
     QStringList codes;
     for (int code = scBlue; code <= scRed; ++code)
         codes << QString::fromLatin1(securityCodeWord(code));
@@ -328,7 +327,6 @@ void NodePanel::showCell() {
     for (int i = 0; i < TypeCodes.size(); ++i)
         kinds->item(i)->setEnabled(isNode(TypeCodes[i]));
     m_typeList->setCurrentIndex(kind);
-    m_numberBox->setText(QString::number(cell.NodeNumber));
     m_fileFields->setVisible(cell.NodeType == ntDS);
     if (node)
         for (const Field& field : m_fields)

@@ -76,7 +76,6 @@ private:
     QList<QWidget*> m_nodeOnly;
     QWidget* m_fileFields = nullptr;
     QComboBox* m_typeList = nullptr;
-    QLineEdit* m_numberBox = nullptr;
     QLabel* m_fileRefusal = nullptr;
     std::vector<Field> m_fields;
 };

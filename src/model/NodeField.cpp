@@ -11,6 +11,8 @@ template <typename Cell> auto numberIn(Cell& cell, TNodeFieldRef ref) -> decltyp
     switch (ref.Field) {
     case TNodeField::NodeType:
         return &cell.NodeType;
+    case TNodeField::NodeNumber:
+        return &cell.NodeNumber;
     case TNodeField::SecurityCode:
         return &cell.SecurityCode;
     case TNodeField::SecurityRating:
@@ -45,6 +47,8 @@ TLimits nodeFieldLimits(TNodeField field) {
     switch (field) {
     case TNodeField::NodeType:
         return {ntSAN, ntIOP};
+    case TNodeField::NodeNumber:
+        return {1, StoredNumberLimits.Max};
     case TNodeField::SecurityCode:
         return SecurityCodeLimits;
     case TNodeField::SecurityRating:

@@ -13,6 +13,7 @@ namespace zelvorn {
 // without rolling or rewriting anything else of the cell.
 enum class TNodeField {
     NodeType,
+    NodeNumber,
     SecurityCode,
     SecurityRating,
     IceType,
@@ -36,7 +37,8 @@ using TNodeFieldValue = std::variant<int32_t, std::string>;
 
 bool isTextField(TNodeField field);
 
-// What a number field may hold: a node's kind stays a node's, codes and ratings
+// What a number field may hold: a node's kind stays a node's, its number one
+// the check accepts, codes and ratings
 // keep the Cell Properties limits, file values (in hundreds) and sizes what
 // those boxes accept, the ICE rating what the matrix file keeps.
 TLimits nodeFieldLimits(TNodeField field);

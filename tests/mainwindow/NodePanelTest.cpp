@@ -147,8 +147,7 @@ void NodePanelTest::showsWhatTheSelectedCellHolds() {
 void NodePanelTest::aDatastoreShowsItsFilesInNy() {
     Program program;
     program.showDatastore();
-    QCOMPARE(program.panel().findChild<QLineEdit*>("numberBox")->text(), QStringLiteral("25"));
-    QVERIFY(program.panel().findChild<QLineEdit*>("numberBox")->isReadOnly());
+    QCOMPARE(program.edit(TNodeField::NodeNumber)->text(), QStringLiteral("25"));
     QCOMPARE(program.list(TNodeField::SecurityCode)->currentText(), QStringLiteral("Orange"));
     QCOMPARE(program.edit(TNodeField::SecurityRating)->text(), QStringLiteral("7"));
     QCOMPARE(program.list(TNodeField::IceType)->currentText(), QStringLiteral("Gray Tar Baby"));
@@ -172,6 +171,7 @@ void NodePanelTest::fieldsAreNamedForScreenReaders() {
     const QList<QPair<TNodeFieldRef, QString>> names{
         {{TNodeField::NodeType}, "Type"},
         {{TNodeField::SecurityCode}, "Security code"},
+        {{TNodeField::NodeNumber}, "Number"},
         {{TNodeField::SecurityRating}, "Security rating"},
         {{TNodeField::IceType}, "ICE"},
         {{TNodeField::IceRating}, "ICE rating"},
@@ -185,8 +185,6 @@ void NodePanelTest::fieldsAreNamedForScreenReaders() {
     };
     for (const auto& [field, name] : names)
         QCOMPARE(accessibleName(program.panel().fieldWidget(field)), name);
-    QCOMPARE(accessibleName(program.panel().findChild<QLineEdit*>("numberBox")),
-             QStringLiteral("Number"));
 }
 
 void NodePanelTest::eachCommitIsOneStepNamedAfterTheNode_data() {
@@ -195,6 +193,8 @@ void NodePanelTest::eachCommitIsOneStepNamedAfterTheNode_data() {
     QTest::addColumn<QString>("shown"); // after the commit
     QTest::newRow("type") << TNodeFieldRef{TNodeField::NodeType} << "SM"
                           << "SM";
+    QTest::newRow("number") << TNodeFieldRef{TNodeField::NodeNumber} << "88"
+                            << "88";
     QTest::newRow("code") << TNodeFieldRef{TNodeField::SecurityCode} << "Red"
                           << "Red";
     QTest::newRow("rating") << TNodeFieldRef{TNodeField::SecurityRating} << "12"
@@ -257,6 +257,9 @@ void NodePanelTest::valuesOutsideTheLimitsAreRefusedBesideTheField_data() {
     QTest::newRow("rating 0") << TNodeFieldRef{TNodeField::SecurityRating} << "0"
                               << "Allowed: 1 to 12"
                               << "7";
+    QTest::newRow("number 0") << TNodeFieldRef{TNodeField::NodeNumber} << "0"
+                              << "Allowed: 1 to 32,767"
+                              << "25";
     QTest::newRow("no number") << TNodeFieldRef{TNodeField::IceRating} << "high"
                                << "Allowed: 0 to 32,767"
                                << "8";
