@@ -111,14 +111,7 @@ TShapeEdit connectNode(const TMatrix& matrix, int32_t row, int32_t col) {
         return refused(TShapeRefusal::NotANode);
     TShapeEdit edit;
     TChangeList changes(matrix);
-    // The order of the link rule: down, left, up, right.
-    const struct {
-        int32_t Rows, Columns, Connector;
-    } steps[] = {{1, 0, ntVertConnector},
-                 {0, -1, ntHorzConnector},
-                 {-1, 0, ntVertConnector},
-                 {0, 1, ntHorzConnector}};
-    for (const auto& step : steps) {
+    for (const TLinkStep& step : LinkSteps) {
         const int32_t farRow = row + 2 * step.Rows, farCol = col + 2 * step.Columns;
         if (!isNodeAt(matrix, farRow, farCol))
             continue;

@@ -4,27 +4,20 @@ namespace zelvorn {
 
 TLinks nodeLinks(const TMatrix& matrix, int32_t row, int32_t col) {
     TLinks links;
-    // The position test comes first: without it the row-major list would wrap a
-    // row edge onto the neighbouring row, or reach past the grid.
-    const auto follow = [&](bool roomInThatDirection, int32_t rowStep, int32_t colStep,
-                            int32_t connectorType, TDirection direction) {
-        if (!roomInThatDirection)
-            return;
-        const int connector = matrix.indexOf(row + rowStep, col + colStep);
-        if (matrix.CellList[connector].NodeType != connectorType)
-            return;
-        const int linked = matrix.indexOf(row + 2 * rowStep, col + 2 * colStep);
+    if (!matrix.insideGrid(row, col))
+        return links;
+    for (const TLinkStep& step : LinkSteps) {
+        // The far cell is tested first: without it the row-major list would wrap
+        // a row edge onto the neighbouring row, or reach past the grid.
+        if (!matrix.insideGrid(row + 2 * step.Rows, col + 2 * step.Columns))
+            continue;
+        const int connector = matrix.indexOf(row + step.Rows, col + step.Columns);
+        if (matrix.CellList[connector].NodeType != step.Connector)
+            continue;
+        const int linked = matrix.indexOf(row + 2 * step.Rows, col + 2 * step.Columns);
         if (isNode(matrix.CellList[linked].NodeType))
-            links.Items[size_t(links.Count++)] = {connector, linked, direction};
-    };
-    const int32_t width = matrix.GridWidth();
-    const int32_t height = matrix.GridHeight();
-    follow(row >= 0 && row <= height - 3 && col >= 0 && col < width, 1, 0, ntVertConnector,
-           dirDown);
-    follow(col >= 2 && col < width && row >= 0 && row < height, 0, -1, ntHorzConnector, dirLeft);
-    follow(row >= 2 && row < height && col >= 0 && col < width, -1, 0, ntVertConnector, dirUp);
-    follow(col >= 0 && col <= width - 3 && row >= 0 && row < height, 0, 1, ntHorzConnector,
-           dirRight);
+            links.Items[size_t(links.Count++)] = {connector, linked, step.Direction};
+    }
     return links;
 }
 

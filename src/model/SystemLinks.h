@@ -29,6 +29,21 @@ struct TLinks {
     const TLink* end() const { return Items.data() + Count; }
 };
 
+// One direction of the link rule: where its connector and node lie from a cell,
+// and the connector's orientation.
+struct TLinkStep {
+    int32_t Rows = 0;
+    int32_t Columns = 0;
+    int32_t Connector = ntEmpty;
+    TDirection Direction = dirNone;
+};
+
+// The link rule's directions in its order: down, left, up, right.
+inline constexpr std::array<TLinkStep, 4> LinkSteps{{{1, 0, ntVertConnector, dirDown},
+                                                     {0, -1, ntHorzConnector, dirLeft},
+                                                     {-1, 0, ntVertConnector, dirUp},
+                                                     {0, 1, ntHorzConnector, dirRight}}};
+
 // The link rule: from the cell at (row, col), a connector of the direction's
 // orientation in the next cell and a node (any number) in the cell after it.
 // The cell itself may be anything; only cells inside the grid are looked at.
