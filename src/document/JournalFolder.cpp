@@ -1,6 +1,7 @@
 #include "JournalFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -38,7 +39,26 @@ QString JournalFolder::claimOwn() {
     m_ownLock = std::move(lock);
     m_ownPath = path;
     m_error.clear();
+    removeLeftovers();
     return path;
+}
+
+void JournalFolder::removeLeftovers() const {
+    // The temporary file of a write is the journal's name and six letters or
+    // digits. A copy killed during a write can leave it behind: for the whole
+    // write where the disk cannot hold unnamed files, and between putting it
+    // beside the journal and over it elsewhere. A running copy may be writing
+    // its own, so only those of copies whose lock we can take go.
+    const QDir folder(m_folder);
+    const QStringList names = folder.entryList(
+        {QStringLiteral("*") + Ending + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QString journal = folder.filePath(name.chopped(7));
+        if (journal == m_ownPath)
+            continue;
+        if (const std::unique_ptr<QLockFile> lock = lockLeft(journal))
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 std::unique_ptr<QLockFile> JournalFolder::lockLeft(const QString& journalPath) {

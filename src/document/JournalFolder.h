@@ -27,7 +27,8 @@ public:
     explicit JournalFolder(const QString& dataFolder);
 
     // A new journal for this copy, locked until the object goes; empty with
-    // errorString() set when the folder cannot hold one.
+    // errorString() set when the folder cannot hold one. What writes cut short
+    // by the end of other copies left behind goes then.
     QString claimOwn();
     const QString& ownPath() const { return m_ownPath; }
 
@@ -41,6 +42,8 @@ public:
     const QString& errorString() const { return m_error; }
 
 private:
+    void removeLeftovers() const;
+
     QString m_folder;
     QString m_ownPath;
     std::unique_ptr<QLockFile> m_ownLock;

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -242,6 +243,44 @@ private slots:
         QVERIFY(taken);
         QVERIFY(!JournalFolder::lockLeft(left[1].Path));
         QCOMPARE(live.left().size(), size_t(1));
+    }
+
+    // A copy killed during a write leaves the write's temporary file beside its
+    // journal. The next copy to start removes those of copies that ended, and
+    // never touches a running copy's.
+    void temporaryFilesOfEndedCopiesGoAtStart() {
+        QTemporaryDir data;
+        const QDir journals(data.filePath("journals"));
+        // Named as the save path names the file it writes before putting it in place.
+        const auto leaveTemporary = [](const QString& journal) {
+            QFile temporary(journal + ".eBMGLr");
+            return temporary.open(QIODevice::WriteOnly) && temporary.write("zelvorn-jour") > 0;
+        };
+        const pid_t child = fork();
+        if (child == 0) {
+            JournalFolder killed(data.path());
+            const QString path = killed.claimOwn();
+            _exit(!path.isEmpty() && leaveTemporary(path) ? 0 : 1); // the lock stays behind
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(journals.entryList({"*.eBMGLr"}, QDir::Files).size(), 1);
+
+        JournalFolder live(data.path());
+        const QString livePath = live.claimOwn();
+        QVERIFY(JournalFile(livePath).write({}));
+        QVERIFY(leaveTemporary(livePath)); // a write under way
+        JournalFolder starting(data.path());
+        const QString startingPath = starting.claimOwn();
+        QVERIFY(!startingPath.isEmpty());
+
+        QStringList expected{livePath, livePath + ".lock", livePath + ".eBMGLr",
+                             startingPath + ".lock"};
+        for (QString& path : expected)
+            path = QFileInfo(path).fileName();
+        expected.sort();
+        QCOMPARE(journals.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
 
     void damagedJournalsAreRefused_data() {
