@@ -105,7 +105,7 @@ NodePanel::NodePanel(MatrixDocument& document, QSettings& memory, QMainWindow* w
     m_toggle->setObjectName(QStringLiteral("nodePanelItem"));
     m_toggle->setText(tr("&Node Panel"));
     m_toggle->setStatusTip(tr("Show the selected cell and edit its node"));
-    m_toggle->setShortcut(QKeySequence(tr("Ctrl+I")));
+    m_toggle->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
     // What the user chose, not what the window's closing does to the dock.
     connect(m_toggle, &QAction::triggered, this,
             [this](bool on) { m_memory.setValue(ShownKey, on); });

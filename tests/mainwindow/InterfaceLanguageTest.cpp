@@ -1,0 +1,336 @@
+#include "mainwindow/InterfaceLanguage.h"
+#include "DesktopProgram.h"
+#include "mainwindow/GenerationMessages.h"
+#include "mainwindow/PlayerWindow.h"
+#include "model/GenerationResult.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTest>
+
+#include <map>
+
+using namespace zelvorn;
+
+namespace {
+
+struct Caption {
+    const char* name;
+    const char* english;
+    const char* spanish;
+};
+
+// The main captions and hints, as the English interface has always had them
+// and as the Spanish one shows them.
+const Caption MainCaptions[] = {
+    {"Archivo1", "&File", "&Archivo"},
+    {"Guardar1", "&Save...", "&Guardar..."},
+    {"Cargar1", "&Open...", "&Abrir..."},
+    {"recentMenu", "Open &Recent", "Abrir &recientes"},
+    {"Saveas1", "Save as Datavane (.LTG) format...", "Guardar en formato Datavane (.LTG)..."},
+    {"exportImageItem", "Export &Image...", "Exportar &imagen..."},
+    {"Imprimir1", "&Print...", "Im&primir..."},
+    {"Salir1", "&Exit", "&Salir"},
+    {"editMenu", "&Edit", "&Edici\u00F3n"},
+    {"undoItem", "&Undo", "&Deshacer"},
+    {"redoItem", "&Redo", "&Rehacer"},
+    {"Sistema1", "&Matrix", "&Matriz"},
+    {"Sistema2", "Create Matrix", "Crear matriz"},
+    {"createFromCodeItem", "Create from &Code...", "Crear desde &c\u00F3digo..."},
+    {"copySystemCodeItem", "Cop&y System Code", "Cop&iar c\u00F3digo del sistema"},
+    {"Listadodelsistema1", "Create description (spanish yet)", "Crear descripci\u00F3n"},
+    {"Verdescripcin1", "View description", "Ver descripci\u00F3n"},
+    {"Escala1", "&Scale", "E&scala"},
+    {"N31", "&3", "&3"},
+    {"viewMenu", "&View", "&Ver"},
+    {"legendItem", "&Legend", "&Leyenda"},
+    {"zoomInItem", "Zoom &In", "A&cercar"},
+    {"fitSystemItem", "&Fit System", "Aj&ustar al sistema"},
+    {"playerViewItem", "&Player View", "&Vista de los jugadores"},
+    {"sharePlayerViewItem", "&Share Player View...", "Co&mpartir vista de los jugadores..."},
+    {"Option1", "&Options", "&Opciones"},
+    {"Preferencias2", "&Preferences...", "&Preferencias..."},
+    {"Viewtheprocessslow1", "View the process!!! (slow)",
+     "\u00A1\u00A1\u00A1Ver el proceso!!! (lento)"},
+    {"descriptionLanguageMenu", "Description &Language", "Idioma de la &descripci\u00F3n"},
+    {"interfaceLanguageMenu", "Lan&guage", "&Idioma"},
+    {"interfaceSystemItem", "&System", "&Sistema"},
+    {"About1", "Help", "Ayuda"},
+    {"MiniHelp1", "MiniHelp", "Ayuda r\u00E1pida"},
+    {"About2", "About", "Acerca de"},
+};
+
+const Caption MainHints[] = {
+    {"Guardar1", "Save matrix in .mat format", "Guarda la matriz en formato .mat"},
+    {"Sistema2", "Create a matrix with the actual preferences",
+     "Crea una matriz con las preferencias actuales"},
+    {"Preferencias2", "!!! WARNING!!! This menu erase actual matrix.",
+     "\u00A1\u00A1\u00A1ATENCI\u00D3N!!! Este men\u00FA borra la matriz actual."},
+    {"Saveas1", "Save as Datavane format (wow!!)",
+     "Guarda en formato Datavane (\u00A1\u00A1guau!!)"},
+};
+
+// The shortcuts, the same in every language.
+const std::pair<const char*, const char*> Shortcuts[] = {
+    {"Guardar1", "Ctrl+S"},      {"Cargar1", "Ctrl+O"},
+    {"Imprimir1", "Ctrl+P"},     {"Salir1", "Alt+F4"},
+    {"Sistema2", "Ctrl+M"},      {"exportImageItem", "Ctrl+E"},
+    {"undoItem", "Ctrl+Z"},      {"N31", "Ctrl+3"},
+    {"Preferencias2", "Ctrl+J"}, {"playerViewItem", "Ctrl+Shift+P"},
+};
+
+enum class Language { English, Spanish };
+
+// Its own data folder, made before the program that starts on it.
+struct OwnFolder {
+    QTemporaryDir folder;
+};
+
+// A program whose Options > Language was set to `remembered` ("" for System).
+struct Program : OwnFolder, test::DesktopProgram {
+    static QString prepared(QTemporaryDir& folder, const char* remembered) {
+        if (*remembered)
+            QSettings(programMemoryFile(folder.path()), QSettings::IniFormat)
+                .setValue("interface/language", remembered);
+        return folder.path();
+    }
+    explicit Program(const char* remembered) : DesktopProgram(5, prepared(folder, remembered)) {}
+};
+
+// The accelerator letter of a caption, if it has one.
+QChar mnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '&')
+            continue;
+        if (text[i + 1] != '&')
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// Where two captions shown together share an accelerator: "where: a / b".
+void addClashes(const QString& where, const QStringList& captions, QStringList& clashes) {
+    std::map<QChar, QString> seen;
+    for (const QString& caption : captions) {
+        const QChar letter = mnemonicOf(caption);
+        if (letter.isNull())
+            continue;
+        const auto [at, fresh] = seen.emplace(letter, caption);
+        if (!fresh)
+            clashes << QStringLiteral("%1: %2 / %3").arg(where, at->second, caption);
+    }
+}
+
+QStringList menuClashes(MainWindow& window, PlayerWindow& players) {
+    QStringList clashes;
+    QStringList bar;
+    for (QAction* menu : window.menuBar()->actions())
+        bar << menu->text();
+    addClashes(QStringLiteral("menu bar"), bar, clashes);
+    QList<QMenu*> menus = window.findChildren<QMenu*>();
+    menus += players.findChildren<QMenu*>();
+    for (QMenu* menu : menus) {
+        emit menu->aboutToShow();
+        QStringList captions;
+        for (QAction* item : menu->actions())
+            if (item->isVisible() && !item->isSeparator())
+                captions << item->text();
+        addClashes(menu->objectName() + QStringLiteral(" ") + menu->title(), captions, clashes);
+    }
+    return clashes;
+}
+
+QStringList dialogClashes(MainWindow& window) {
+    QStringList clashes;
+    for (QDialog* dialog : window.findChildren<QDialog*>()) {
+        QStringList captions;
+        for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(dialog))
+                captions << button->text();
+        for (QLabel* label : dialog->findChildren<QLabel*>())
+            if (label->isVisibleTo(dialog))
+                captions << label->text();
+        for (QGroupBox* box : dialog->findChildren<QGroupBox*>())
+            if (box->isVisibleTo(dialog))
+                captions << box->title();
+        addClashes(dialog->objectName() + QStringLiteral(" ") + dialog->windowTitle(), captions,
+                   clashes);
+    }
+    return clashes;
+}
+
+} // namespace
+
+class InterfaceLanguageTest : public QObject {
+    Q_OBJECT
+
+    void expectCaptions(Program& program, Language language) {
+        const auto expected = [language](const Caption& row) {
+            return QString::fromUtf8(language == Language::English ? row.english : row.spanish);
+        };
+        for (const Caption& row : MainCaptions) {
+            QAction* item = program.item(row.name);
+            QVERIFY2(item, row.name);
+            QCOMPARE(item->text(), expected(row));
+        }
+        for (const Caption& row : MainHints)
+            QCOMPARE(program.item(row.name)->statusTip(), expected(row));
+        for (const auto& [name, keys] : Shortcuts)
+            QCOMPARE(program.item(name)->shortcut().toString(), QString::fromLatin1(keys));
+    }
+
+private slots:
+    void init() { test::quietDialogs(); }
+    void cleanupTestCase() { translateInterface(false); }
+
+    // As gettext reads the locale: LC_ALL before LC_MESSAGES before LANG, the
+    // C locale always the program's own texts, LANGUAGE's list first otherwise.
+    void localeChoosesTheLanguage_data() {
+        QTest::addColumn<QStringList>("variables");
+        QTest::addColumn<bool>("spanish");
+        QTest::newRow("nothing set") << QStringList{} << false;
+        QTest::newRow("LANG es_ES.UTF-8") << QStringList{"LANG=es_ES.UTF-8"} << true;
+        QTest::newRow("LANG es_AR") << QStringList{"LANG=es_AR"} << true;
+        QTest::newRow("LANG en_GB") << QStringList{"LANG=en_GB.UTF-8"} << false;
+        QTest::newRow("LANG de_DE") << QStringList{"LANG=de_DE.UTF-8"} << false;
+        QTest::newRow("LANG C") << QStringList{"LANG=C"} << false;
+        QTest::newRow("LC_ALL C over LANG es")
+            << QStringList{"LANG=es_ES.UTF-8", "LC_ALL=C"} << false;
+        QTest::newRow("LC_ALL C.UTF-8 over LANGUAGE es")
+            << QStringList{"LC_ALL=C.UTF-8", "LANGUAGE=es"} << false;
+        QTest::newRow("LC_MESSAGES es over LANG en")
+            << QStringList{"LANG=en_US.UTF-8", "LC_MESSAGES=es_MX.UTF-8"} << true;
+        QTest::newRow("LC_ALL en over LC_MESSAGES es")
+            << QStringList{"LC_ALL=en_US.UTF-8", "LC_MESSAGES=es_ES.UTF-8"} << false;
+        QTest::newRow("LANGUAGE es over LANG en")
+            << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=es_ES:en"} << true;
+        QTest::newRow("LANGUAGE en over LANG es")
+            << QStringList{"LANG=es_ES.UTF-8", "LANGUAGE=en_GB:es"} << false;
+        QTest::newRow("LANGUAGE skips what the program lacks")
+            << QStringList{"LANG=en_US.UTF-8", "LANGUAGE=fr:es:en"} << true;
+        QTest::newRow("LANGUAGE without a known language")
+            << QStringList{"LANG=es_ES.UTF-8", "LANGUAGE=fr:de"} << true;
+        QTest::newRow("LANGUAGE alone") << QStringList{"LANGUAGE=es"} << false;
+        QTest::newRow("LANG es with modifier") << QStringList{"LANG=es_ES@euro"} << true;
+    }
+    void localeChoosesTheLanguage() {
+        QFETCH(QStringList, variables);
+        QFETCH(bool, spanish);
+        QProcessEnvironment environment;
+        for (const QString& variable : variables)
+            environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        QCOMPARE(environmentAsksSpanish(environment), spanish);
+        QVERIFY(!interfaceIsSpanish(InterfaceLanguage::English, environment));
+        QVERIFY(interfaceIsSpanish(InterfaceLanguage::Spanish, environment));
+        QCOMPARE(interfaceIsSpanish(InterfaceLanguage::System, environment), spanish);
+    }
+
+    // The program as started in this process's locale, with the System choice:
+    // the test runs once in es_ES.UTF-8 and once in C, and is told which.
+    void startsInTheLocalesLanguage() {
+        const QByteArray expected = qgetenv("ZELVORN_EXPECTED_INTERFACE");
+        if (expected.isEmpty())
+            QSKIP("run by ctest in a given locale");
+        Program program("");
+        expectCaptions(program, expected == "es" ? Language::Spanish : Language::English);
+    }
+
+    void chosenLanguageWinsOverTheLocale_data() {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<bool>("spanish");
+        QTest::newRow("English") << "en" << false;
+        QTest::newRow("Spanish") << "es" << true;
+    }
+    void chosenLanguageWinsOverTheLocale() {
+        QFETCH(QString, remembered);
+        QFETCH(bool, spanish);
+        Program program(remembered.toLatin1().constData());
+        expectCaptions(program, spanish ? Language::Spanish : Language::English);
+        // The window's own texts and Qt's: the Edit menu's undo step, the
+        // status hint, a standard button.
+        program.item("Sistema2")->trigger();
+        QCOMPARE(program.item("undoItem")->text(), spanish
+                                                       ? QStringLiteral("&Deshacer Crear matriz")
+                                                       : QStringLiteral("&Undo Create Matrix"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 spanish ? QStringLiteral("Cancelar") : QStringLiteral("Cancel"));
+    }
+
+    // Options > Language keeps the choice for the next start, says when it
+    // applies, and changes nothing shown now.
+    void choiceAppliesAtTheNextStart() {
+        QTemporaryDir kept;
+        {
+            test::DesktopProgram program(5, kept.path());
+            QVERIFY(program.item("interfaceSystemItem")->isChecked());
+            program.item("interfaceSpanishItem")->trigger();
+            QCOMPARE(MessageBoxes::recorded().size(), 1);
+            QCOMPARE(MessageBoxes::recorded().first().text,
+                     QStringLiteral("The menus and dialogs change their language the next time "
+                                    "the program starts."));
+            QCOMPARE(program.item("Archivo1")->text(), QStringLiteral("&File"));
+        }
+        {
+            test::DesktopProgram program(5, kept.path());
+            QVERIFY(program.item("interfaceSpanishItem")->isChecked());
+            QCOMPARE(program.item("Archivo1")->text(), QStringLiteral("&Archivo"));
+            program.item("interfaceEnglishItem")->trigger();
+        }
+        test::DesktopProgram program(5, kept.path());
+        QVERIFY(program.item("interfaceEnglishItem")->isChecked());
+        QCOMPARE(program.item("Archivo1")->text(), QStringLiteral("&File"));
+        program.item("interfaceSystemItem")->trigger();
+        QVERIFY(!QSettings(programMemoryFile(kept.path()), QSettings::IniFormat)
+                     .contains("interface/language"));
+    }
+
+    // Without a translation the window says what the tool says when a
+    // generation fails.
+    void failureTextsAreTheTools() {
+        translateInterface(false);
+        TSettings settings;
+        settings.GridWidth = 11;
+        settings.GridHeight = 7;
+        settings.MinStepsToCPU = 40;
+        for (const TGenerationResult& result :
+             {TGenerationResult{TGenerationStatus::Impossible, 0, 0},
+              TGenerationResult{TGenerationStatus::GaveUp, 200000, 9}})
+            QCOMPARE(generationFailureText(result, settings),
+                     QString::fromStdString(failureMessage(result, settings)));
+    }
+
+    // Every menu and dialog, the player window's menu and the sharing dialog
+    // too, with each accelerator once. The English File menu has long had one
+    // letter twice, and its captions stay as they are.
+    void acceleratorsAreUniqueInEachMenuAndDialog_data() {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QStringList>("known");
+        QTest::newRow("English") << "en"
+                                 << QStringList{
+                                        "Archivo1 &File: Export &Player Map... / &Print..."};
+        QTest::newRow("Spanish") << "es" << QStringList{};
+    }
+    void acceleratorsAreUniqueInEachMenuAndDialog() {
+        QFETCH(QString, remembered);
+        QFETCH(QStringList, known);
+        Program program(remembered.toLatin1().constData());
+        // The dialogs built when first used.
+        program.item("sharePlayerViewItem")->trigger();
+        QStringList clashes = menuClashes(program.window, *program.window.playerWindow());
+        clashes += dialogClashes(program.window);
+        QVERIFY2(clashes == known, qPrintable(clashes.join('\n')));
+        for (QDialog* dialog : program.window.findChildren<QDialog*>())
+            dialog->close();
+    }
+};
+
+QTEST_MAIN(InterfaceLanguageTest)
+#include "InterfaceLanguageTest.moc"
