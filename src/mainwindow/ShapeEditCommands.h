@@ -5,8 +5,6 @@
 #include <QList>
 #include <QObject>
 
-#include <functional>
-
 class QAction;
 
 namespace zelvorn {
@@ -14,30 +12,35 @@ namespace zelvorn {
 class MainWindow;
 class MatrixDocument;
 
-// The Edit menu's commands that shape the system on the selected cell: add a
-// node or connector, connect, delete, delete a branch, renumber. Each is one
-// undo step and tells in status panel 0 what it did, or why it did nothing.
+// The Edit menu's commands that shape the system by hand on the selected cell:
+// Add Node, Connect, Delete, Delete Branch, and Renumber Nodes on the whole
+// system. Each is one undo step and says in status panel 0 what it did, or
+// why it did nothing. Their keys (Insert, Delete and the like) act while the
+// map has the focus, so that a text field keeps them for its text.
 class ShapeEditCommands : public QObject {
     Q_OBJECT
 
 public:
-    // `selectedCell` gives the index of the selected cell, -1 for none.
-    ShapeEditCommands(MatrixDocument& document, MainWindow& window,
-                      std::function<int()> selectedCell);
+    ShapeEditCommands(MatrixDocument& document, MainWindow& window);
 
     // In menu order.
     QList<QAction*> menuItems() const { return m_items; }
 
+    // Runs `command` on the selected cell, as its item does.
     void run(ShapeCommand command);
 
-    // What panel 0 says after `command` made `edit`, or refused it.
-    static QString message(ShapeCommand command, const TShapeEdit& edit);
-
 private:
+    // What panel 0 says after `command` made `edit`, or refused it. `joined`
+    // names the nodes of the connector added or deleted, when it joins two.
+    static QString report(ShapeCommand command, const TShapeEdit& edit, const QString& joined);
+    // "nodes 2 and 5" for the connector at `index`; empty when it joins no two nodes.
+    QString joinedNodes(int index) const;
+    void updateItems();
+
     MatrixDocument& m_document;
     MainWindow& m_window;
-    std::function<int()> m_selectedCell;
     QList<QAction*> m_items;
+    QAction* m_renumberItem = nullptr;
 };
 
 } // namespace zelvorn

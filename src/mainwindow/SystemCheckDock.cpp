@@ -1,59 +1,95 @@
 #include "SystemCheckDock.h"
 
+#include "DockMemory.h"
+#include "MapZoom.h"
 #include "document/MatrixDocument.h"
-#include "files/CheckReport.h"
 #include "model/SystemCheck.h"
 
 #include <QAction>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QStyle>
 
 namespace zelvorn {
 
 namespace {
-// The cell index a row stands for.
+// The cell index a row stands for; none for a row that only tells something.
 constexpr int CellRole = Qt::UserRole;
 } // namespace
 
-SystemCheckDock::SystemCheckDock(MatrixDocument& document, std::function<void(int)> selectCell,
-                                 QWidget* parent)
-    : QDockWidget(tr("System Check"), parent), m_document(document),
-      m_selectCell(std::move(selectCell)) {
+SystemCheckDock::SystemCheckDock(const MatrixDocument& document, QSettings& memory,
+                                 QMainWindow& window, std::function<void(int)> selectCell)
+    : QDockWidget(tr("System Check"), &window), m_document(document),
+      m_selectCell(std::move(selectCell)), m_list(new QListWidget(this)) {
     setObjectName(QStringLiteral("systemCheckDock"));
-    m_list = new QListWidget(this);
+    setAccessibleName(tr("System Check"));
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     m_list->setObjectName(QStringLiteral("systemCheckList"));
-    m_list->setAccessibleName(tr("System check problems"));
+    m_list->setAccessibleName(tr("Problems of the system"));
+    m_list->setWordWrap(true);
     setWidget(m_list);
 
-    m_viewItem = toggleViewAction();
-    m_viewItem->setObjectName(QStringLiteral("systemCheckItem"));
-    m_viewItem->setText(tr("System &Check"));
-    m_viewItem->setStatusTip(tr("List what keeps the system from holding together"));
+    QAction* item = toggleViewAction();
+    item->setObjectName(QStringLiteral("systemCheckItem"));
+    item->setText(tr("System &Check"));
+    item->setStatusTip(tr("List what keeps the system from holding together"));
+    rememberDock(*this, window, memory, QStringLiteral("view/systemCheck"));
 
-    connect(m_list, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        const QVariant cell = item->data(CellRole);
-        if (cell.isValid())
-            m_selectCell(cell.toInt());
-    });
+    // A click and Enter alike; a double-click is a click already.
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* row) { activate(m_list->row(row)); });
+    connect(m_list, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* row) { activate(m_list->row(row)); });
     connect(&document, &MatrixDocument::changed, this, [this](DocumentChange what) {
-        if (what != DocumentChange::Reveal)
+        if (what == DocumentChange::Reveal)
+            return;
+        m_stale = true;
+        if (isVisible())
+            refresh();
+    });
+    connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible && m_stale)
             refresh();
     });
     refresh();
 }
 
+QAction* SystemCheckDock::viewItem() const {
+    return toggleViewAction();
+}
+
+void SystemCheckDock::activate(int row) {
+    const QVariant cell = m_list->item(row)->data(CellRole);
+    if (cell.isValid())
+        m_selectCell(cell.toInt());
+}
+
 void SystemCheckDock::refresh() {
-    const std::vector<TSystemProblem> problems = checkSystem(m_document.matrix());
-    const QStringList lines = checkReportLines(problems);
+    m_stale = false;
     m_list->clear();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        auto* item = new QListWidgetItem(lines[i], m_list);
-        if (problems.empty())
-            continue;
-        const TSystemProblem& problem = problems[size_t(i)];
-        item->setData(CellRole, m_document.matrix().indexOf(problem.Row, problem.Col));
-        item->setIcon(style()->standardIcon(problem.Severity == TProblemSeverity::Warning
-                                                ? QStyle::SP_MessageBoxWarning
-                                                : QStyle::SP_MessageBoxCritical));
+    const TMatrix& matrix = m_document.matrix();
+    // An empty grid is no system with problems, only no system yet.
+    if (usedCells(matrix).isEmpty()) {
+        new QListWidgetItem(tr("The grid is empty: there is no system to check"), m_list);
+        return;
+    }
+    const std::vector<TSystemProblem> problems = checkSystem(matrix);
+    if (problems.empty()) {
+        new QListWidgetItem(style()->standardIcon(QStyle::SP_DialogApplyButton),
+                            tr("No problems found"), m_list);
+        return;
+    }
+    for (const TSystemProblem& problem : problems) {
+        const bool warning = problem.Severity == TProblemSeverity::Warning;
+        const QString text =
+            warning ? tr("Row %1, column %2, warning: %3") : tr("Row %1, column %2: %3");
+        auto* row =
+            new QListWidgetItem(style()->standardIcon(warning ? QStyle::SP_MessageBoxWarning
+                                                              : QStyle::SP_MessageBoxCritical),
+                                text.arg(QString::number(problem.Row), QString::number(problem.Col),
+                                         QString::fromStdString(problem.Text)),
+                                m_list);
+        row->setData(CellRole, matrix.indexOf(problem.Row, problem.Col));
     }
 }
 

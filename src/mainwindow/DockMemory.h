@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QDockWidget;
+class QMainWindow;
+class QSettings;
+
+namespace zelvorn {
+
+// Puts `dock` into `window` where it stood in the last run and shows it if it
+// showed then, and keeps both in `memory` from now on, under `key` followed by
+// "Shown", "Area", "Floating" and "Geometry". What counts is what the user
+// chose, with the dock's item or its own close button, never what the
+// window's closing does to it. A new dock stands at the right, hidden.
+void rememberDock(QDockWidget& dock, QMainWindow& window, QSettings& memory, const QString& key);
+
+} // namespace zelvorn
