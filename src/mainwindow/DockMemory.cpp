@@ -18,11 +18,13 @@ public:
           m_floatingKey(key + QStringLiteral("Floating")),
           m_geometryKey(key + QStringLiteral("Geometry")) {}
 
-    void restore() {
-        const auto area =
-            Qt::DockWidgetArea(m_memory.value(m_areaKey, int(Qt::RightDockWidgetArea)).toInt());
-        m_window.addDockWidget(area == Qt::LeftDockWidgetArea ? area : Qt::RightDockWidgetArea,
-                               &m_dock);
+    void restore(Qt::DockWidgetArea firstArea) {
+        const auto area = Qt::DockWidgetArea(m_memory.value(m_areaKey, int(firstArea)).toInt());
+        // A damaged or hand-edited file may name any number.
+        const bool allowed = (area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea ||
+                              area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea) &&
+                             m_dock.isAreaAllowed(area);
+        m_window.addDockWidget(allowed ? area : firstArea, &m_dock);
         if (m_memory.value(m_floatingKey, false).toBool()) {
             m_dock.setFloating(true);
             m_dock.restoreGeometry(m_memory.value(m_geometryKey).toByteArray());
@@ -64,10 +66,11 @@ private:
 
 } // namespace
 
-void rememberDock(QDockWidget& dock, QMainWindow& window, QSettings& memory, const QString& key) {
+void rememberDock(QDockWidget& dock, QMainWindow& window, QSettings& memory, const QString& key,
+                  Qt::DockWidgetArea firstArea) {
     auto* watch = new DockMemory(dock, window, memory, key);
     // Restored before it watches: putting the dock back is no choice of the user's.
-    watch->restore();
+    watch->restore(firstArea);
     watch->watch();
 }
 

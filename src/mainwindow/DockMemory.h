@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <Qt>
 
 class QDockWidget;
 class QMainWindow;
@@ -12,7 +13,8 @@ namespace zelvorn {
 // showed then, and keeps both in `memory` from now on, under `key` followed by
 // "Shown", "Area", "Floating" and "Geometry". What counts is what the user
 // chose, with the dock's item or its own close button, never what the
-// window's closing does to it. A new dock stands at the right, hidden.
-void rememberDock(QDockWidget& dock, QMainWindow& window, QSettings& memory, const QString& key);
+// window's closing does to it. A new dock stands hidden in `firstArea`.
+void rememberDock(QDockWidget& dock, QMainWindow& window, QSettings& memory, const QString& key,
+                  Qt::DockWidgetArea firstArea = Qt::RightDockWidgetArea);
 
 } // namespace zelvorn

@@ -23,7 +23,7 @@ SystemCheckDock::SystemCheckDock(const MatrixDocument& document, QSettings& memo
       m_selectCell(std::move(selectCell)), m_list(new QListWidget(this)) {
     setObjectName(QStringLiteral("systemCheckDock"));
     setAccessibleName(tr("System Check"));
-    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     m_list->setObjectName(QStringLiteral("systemCheckList"));
     m_list->setAccessibleName(tr("Problems of the system"));
     m_list->setWordWrap(true);
@@ -33,7 +33,9 @@ SystemCheckDock::SystemCheckDock(const MatrixDocument& document, QSettings& memo
     item->setObjectName(QStringLiteral("systemCheckItem"));
     item->setText(tr("System &Check"));
     item->setStatusTip(tr("List what keeps the system from holding together"));
-    rememberDock(*this, window, memory, QStringLiteral("view/systemCheck"));
+    // Below the map, where its long rows fit and the Node panel keeps its height.
+    rememberDock(*this, window, memory, QStringLiteral("view/systemCheck"),
+                 Qt::BottomDockWidgetArea);
 
     // A click and Enter alike; a double-click is a click already.
     connect(m_list, &QListWidget::itemClicked, this,

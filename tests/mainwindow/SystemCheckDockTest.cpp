@@ -139,6 +139,7 @@ void SystemCheckDockTest::remembersWhereAndWhetherItShows() {
         Program program(folder.path());
         QVERIFY(!program.dock().isVisible());
         program.showDock();
+        QCOMPARE(program.window.dockWidgetArea(&program.dock()), Qt::BottomDockWidgetArea);
         program.window.addDockWidget(Qt::LeftDockWidgetArea, &program.dock());
     }
     {
