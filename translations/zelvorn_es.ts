@@ -1144,6 +1144,137 @@ Sistemas de matriz para el director de juego.</translation>
     </message>
 </context>
 <context>
+    <name>zelvorn::ShapeEditCommands</name>
+    <message>
+        <source>node %1</source>
+        <translation>el nodo %1</translation>
+    </message>
+    <message>
+        <source>nodes %1 and %2</source>
+        <translation>los nodos %1 y %2</translation>
+    </message>
+    <message>
+        <source>&amp;Add Node</source>
+        <translation>&amp;Añadir nodo</translation>
+    </message>
+    <message>
+        <source>Make the selected empty cell an SPU, or the connector between the two nodes beside it</source>
+        <translation>Convierte la celda vacía seleccionada en un SPU, o en el conector entre los dos nodos que tiene al lado</translation>
+    </message>
+    <message>
+        <source>&amp;Connect</source>
+        <translation>&amp;Conectar</translation>
+    </message>
+    <message>
+        <source>Join the selected node to every node two cells away across an empty cell</source>
+        <translation>Une el nodo seleccionado con cada nodo que está a dos celdas, al otro lado de una celda vacía</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Empty the selected cell; a node goes with its connectors</source>
+        <translation>Vacía la celda seleccionada; un nodo se va con sus conectores</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Branch</source>
+        <translation>Eliminar ra&amp;ma</translation>
+    </message>
+    <message>
+        <source>Delete the selected node and every node the SAN reaches only through it</source>
+        <translation>Elimina el nodo seleccionado y todos los nodos a los que el SAN solo llega a través de él</translation>
+    </message>
+    <message>
+        <source>Re&amp;number Nodes</source>
+        <translation>Re&amp;numerar nodos</translation>
+    </message>
+    <message>
+        <source>Number the nodes 1, 2, 3 … outward from the SAN along the links</source>
+        <translation>Numera los nodos 1, 2, 3… desde el SAN hacia fuera, siguiendo los enlaces</translation>
+    </message>
+    <message>
+        <source>No cell is selected: click one on the map first</source>
+        <translation>No hay ninguna celda seleccionada: haga clic antes en una del mapa</translation>
+    </message>
+    <message>
+        <source>The selected cell lies outside the grid</source>
+        <translation>La celda seleccionada está fuera de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Add Node needs an empty cell; the selected one is not empty</source>
+        <translation>Añadir nodo necesita una celda vacía; la seleccionada no lo está</translation>
+    </message>
+    <message>
+        <source>No node number is left: 32767 is the highest a node may have</source>
+        <translation>No quedan números de nodo: 32767 es el mayor que puede tener un nodo</translation>
+    </message>
+    <message>
+        <source>Connect needs a node; the selected cell holds none</source>
+        <translation>Conectar necesita un nodo; la celda seleccionada no tiene ninguno</translation>
+    </message>
+    <message>
+        <source>Delete Branch needs a node; the selected cell holds none</source>
+        <translation>Eliminar rama necesita un nodo; la celda seleccionada no tiene ninguno</translation>
+    </message>
+    <message>
+        <source>Nothing to join: no node stands two cells away across an empty cell</source>
+        <translation>Nada que unir: ningún nodo está a dos celdas, al otro lado de una celda vacía</translation>
+    </message>
+    <message>
+        <source>Nothing to delete: the selected cell is empty</source>
+        <translation>Nada que eliminar: la celda seleccionada está vacía</translation>
+    </message>
+    <message>
+        <source>Delete Branch keeps the SAN numbered 1: its branch is the whole system</source>
+        <translation>Eliminar rama conserva el SAN número 1: su rama es todo el sistema</translation>
+    </message>
+    <message>
+        <source>The nodes are numbered in order already</source>
+        <translation>Los nodos ya están numerados en orden</translation>
+    </message>
+    <message>
+        <source>Added node %1</source>
+        <translation>Se añadió el nodo %1</translation>
+    </message>
+    <message>
+        <source>Added a connector</source>
+        <translation>Se añadió un conector</translation>
+    </message>
+    <message>
+        <source>Added the connector between %1</source>
+        <translation>Se añadió el conector entre %1</translation>
+    </message>
+    <message>
+        <source>Connected node %1 to %2</source>
+        <translation>Se conectó el nodo %1 con %2</translation>
+    </message>
+    <message>
+        <source>Deleted node %1</source>
+        <translation>Se eliminó el nodo %1</translation>
+    </message>
+    <message>
+        <source>Emptied the cell</source>
+        <translation>Se vació la celda</translation>
+    </message>
+    <message>
+        <source>Deleted a connector</source>
+        <translation>Se eliminó un conector</translation>
+    </message>
+    <message>
+        <source>Deleted the connector between %1</source>
+        <translation>Se eliminó el conector entre %1</translation>
+    </message>
+    <message>
+        <source>Deleted branch %1: %2</source>
+        <translation>Se eliminó la rama %1: %2</translation>
+    </message>
+    <message>
+        <source>Renumbered the nodes 1 to %1</source>
+        <translation>Se renumeraron los nodos del 1 al %1</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::SharePlayerViewDialog</name>
     <message>
         <source>Share Player View</source>
@@ -1246,6 +1377,41 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>Sharing: %1 viewers</source>
         <translation>Compartiendo: %1 espectadores</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::SystemCheckDock</name>
+    <message>
+        <source>System Check</source>
+        <translation>Comprobación del sistema</translation>
+    </message>
+    <message>
+        <source>Problems of the system</source>
+        <translation>Problemas del sistema</translation>
+    </message>
+    <message>
+        <source>System &amp;Check</source>
+        <translation>Comprobación del &amp;sistema</translation>
+    </message>
+    <message>
+        <source>List what keeps the system from holding together</source>
+        <translation>Enumera lo que impide que el sistema se mantenga unido</translation>
+    </message>
+    <message>
+        <source>The grid is empty: there is no system to check</source>
+        <translation>La cuadrícula está vacía: no hay ningún sistema que comprobar</translation>
+    </message>
+    <message>
+        <source>No problems found</source>
+        <translation>No se encontraron problemas</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2, warning: %3</source>
+        <translation>Fila %1, columna %2, aviso: %3</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Fila %1, columna %2: %3</translation>
     </message>
 </context>
 <context>

@@ -15,7 +15,9 @@
 #include "ProgramHelp.h"
 #include "ProgramIcon.h"
 #include "ProgramStart.h"
+#include "ShapeEditCommands.h"
 #include "SharingCommands.h"
+#include "SystemCheckDock.h"
 #include "SystemCodeCommands.h"
 #include "UnsavedWork.h"
 #include "ViewCommands.h"
@@ -125,6 +127,12 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     m_sharing = new SharingCommands(*m_document, *this, *m_playerView->playerWindow(), *m_memory);
     m_exports = new ExportCommands(*m_document, *this);
     m_nodePanel = new NodePanel(*m_document, *m_memory, this);
+    m_shapeEdits = new ShapeEditCommands(*m_document, *this);
+    m_systemCheck = new SystemCheckDock(*m_document, *m_memory, *this, [this](int index) {
+        const int32_t width = m_document->settings().GridWidth;
+        m_document->selection()->select(index / width, index % width);
+        m_navigator->keepSelectionInView();
+    });
 
     // The features' panels after the window's own.
     statusBar()->addPermanentWidget(m_systemCodes->codePanel());
@@ -148,6 +156,7 @@ MainWindow::~MainWindow() {
     delete m_preferences;
     delete m_cellProperties;
     delete m_nodePanel;
+    delete m_systemCheck;
 }
 
 void MainWindow::buildStatusBar() {
@@ -251,6 +260,8 @@ void MainWindow::buildMenus() {
     redo->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     edit->addActions({undo, redo});
+    edit->addSeparator();
+    edit->addActions(m_shapeEdits->menuItems());
 
     QMenu* matrix = addMenu("Sistema1", tr("&Matrix"), tr("Matrix menu"));
     addItem(matrix, "Sistema2", tr("Create Matrix"),
@@ -278,6 +289,7 @@ void MainWindow::buildMenus() {
     QMenu* view = addMenu("viewMenu", tr("&View"), tr("View menu"));
     view->addAction(m_view->legendItem());
     view->addAction(m_nodePanel->toggleAction());
+    view->addAction(m_systemCheck->viewItem());
     view->addSeparator();
     view->addActions(m_view->zoomItems());
     view->addSeparator();
