@@ -14,6 +14,9 @@ namespace zelvorn {
 
 namespace {
 
+// The most node numbers a message in status panel 0 lists.
+constexpr size_t MostNumbersListed = 6;
+
 // "node 4", "nodes 1 and 5", "nodes 1, 5 and 7".
 QString nodeList(const std::vector<int32_t>& numbers) {
     if (numbers.size() == 1)
@@ -45,21 +48,18 @@ ShapeEditCommands::ShapeEditCommands(MatrixDocument& document, MainWindow& windo
         QKeySequence Shortcut;
         ShapeCommand Command;
     } items[] = {
-        {"addNodeItem", tr("&Add Node"),
-         tr("Make the selected empty cell an SPU, or the connector between the two nodes "
-            "beside it"),
+        // The hints show in status panel 0, which has room for about 60 characters.
+        {"addNodeItem", tr("&Add Node"), tr("Make the selected empty cell a node or connector"),
          QKeySequence(Qt::Key_Insert), ShapeCommand::AddNode},
-        {"connectItem", tr("&Connect"),
-         tr("Join the selected node to every node two cells away across an empty cell"),
+        {"connectItem", tr("&Connect"), tr("Join the selected node to the nodes two cells away"),
          QKeySequence(Qt::CTRL | Qt::Key_Insert), ShapeCommand::Connect},
-        {"deleteItem", tr("&Delete"),
-         tr("Empty the selected cell; a node goes with its connectors"),
+        {"deleteItem", tr("&Delete"), tr("Empty the selected cell; a node takes its connectors"),
          QKeySequence(Qt::Key_Delete), ShapeCommand::Delete},
         {"deleteBranchItem", tr("Delete &Branch"),
-         tr("Delete the selected node and every node the SAN reaches only through it"),
+         tr("Delete the node and what the SAN reaches only through it"),
          QKeySequence(Qt::SHIFT | Qt::Key_Delete), ShapeCommand::DeleteBranch},
         {"renumberItem", tr("Re&number Nodes"),
-         tr("Number the nodes 1, 2, 3 … outward from the SAN along the links"), QKeySequence(),
+         tr("Number the nodes outward from the SAN along the links"), QKeySequence(),
          ShapeCommand::Renumber},
     };
     for (const auto& item : items) {
@@ -121,19 +121,19 @@ QString ShapeEditCommands::report(ShapeCommand command, const TShapeEdit& edit,
     case TShapeRefusal::OutsideGrid:
         return tr("The selected cell lies outside the grid");
     case TShapeRefusal::CellNotEmpty:
-        return tr("Add Node needs an empty cell; the selected one is not empty");
+        return tr("The cell is not empty: Add Node needs an empty one");
     case TShapeRefusal::NoNumberLeft:
-        return tr("No node number is left: 32767 is the highest a node may have");
+        return tr("No node number left: 32767 is the highest");
     case TShapeRefusal::NotANode:
         return command == ShapeCommand::Connect
-                   ? tr("Connect needs a node; the selected cell holds none")
-                   : tr("Delete Branch needs a node; the selected cell holds none");
+                   ? tr("Connect needs a node; this cell holds none")
+                   : tr("Delete Branch needs a node; this cell holds none");
     case TShapeRefusal::NothingToJoin:
-        return tr("Nothing to join: no node stands two cells away across an empty cell");
+        return tr("Nothing to join two cells away");
     case TShapeRefusal::NothingToDelete:
-        return tr("Nothing to delete: the selected cell is empty");
+        return tr("Nothing to delete: the cell is empty");
     case TShapeRefusal::StartingSan:
-        return tr("Delete Branch keeps the SAN numbered 1: its branch is the whole system");
+        return tr("SAN 1 cannot go: its branch is the whole system");
     case TShapeRefusal::AlreadyInOrder:
         return tr("The nodes are numbered in order already");
     }
@@ -153,6 +153,9 @@ QString ShapeEditCommands::report(ShapeCommand command, const TShapeEdit& edit,
         return joined.isEmpty() ? tr("Deleted a connector")
                                 : tr("Deleted the connector between %1").arg(joined);
     case ShapeCommand::DeleteBranch:
+        // Panel 0 has room for a few numbers, not for a whole part of the system.
+        if (edit.Numbers.size() > MostNumbersListed)
+            return tr("Deleted branch %1: %2 nodes").arg(edit.Number).arg(edit.Numbers.size());
         return tr("Deleted branch %1: %2").arg(edit.Number).arg(nodeList(edit.Numbers));
     case ShapeCommand::Renumber:
         return tr("Renumbered the nodes 1 to %1").arg(edit.Number);

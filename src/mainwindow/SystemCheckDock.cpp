@@ -10,6 +10,8 @@
 #include <QMainWindow>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace zelvorn {
 
 namespace {
@@ -38,10 +40,8 @@ SystemCheckDock::SystemCheckDock(const MatrixDocument& document, QSettings& memo
                  Qt::BottomDockWidgetArea);
 
     // A click and Enter alike; a double-click is a click already.
-    connect(m_list, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* row) { activate(m_list->row(row)); });
-    connect(m_list, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* row) { activate(m_list->row(row)); });
+    connect(m_list, &QListWidget::itemClicked, this, &SystemCheckDock::activate);
+    connect(m_list, &QListWidget::itemActivated, this, &SystemCheckDock::activate);
     connect(&document, &MatrixDocument::changed, this, [this](DocumentChange what) {
         if (what == DocumentChange::Reveal)
             return;
@@ -60,14 +60,22 @@ QAction* SystemCheckDock::viewItem() const {
     return toggleViewAction();
 }
 
-void SystemCheckDock::activate(int row) {
-    const QVariant cell = m_list->item(row)->data(CellRole);
+void SystemCheckDock::activate(QListWidgetItem* row) {
+    const QVariant cell = row->data(CellRole);
     if (cell.isValid())
         m_selectCell(cell.toInt());
 }
 
 void SystemCheckDock::refresh() {
     m_stale = false;
+    // Whoever works down the list by rows keeps their place in it.
+    const int current = m_list->currentRow();
+    fillRows();
+    if (current >= 0)
+        m_list->setCurrentRow(std::min(current, m_list->count() - 1));
+}
+
+void SystemCheckDock::fillRows() {
     m_list->clear();
     const TMatrix& matrix = m_document.matrix();
     // An empty grid is no system with problems, only no system yet.

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QListWidget;
+class QListWidgetItem;
 class QMainWindow;
 class QSettings;
 
@@ -30,7 +31,8 @@ public:
 
 private:
     void refresh();
-    void activate(int row);
+    void fillRows();
+    void activate(QListWidgetItem* row);
 
     const MatrixDocument& m_document;
     std::function<void(int)> m_selectCell;

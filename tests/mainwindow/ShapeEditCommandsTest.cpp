@@ -45,6 +45,11 @@ struct Program : test::DesktopProgram {
         return rows;
     }
     QString hint() { return window.statusPanel(0)->text(); }
+    // Panel 0 has a fixed width and cuts off what does not fit.
+    bool hintFits() {
+        const QLabel& panel = *window.statusPanel(0);
+        return panel.fontMetrics().horizontalAdvance(panel.text()) <= panel.contentsRect().width();
+    }
     int steps() { return document().undoStack()->count(); }
 };
 
@@ -124,6 +129,7 @@ void ShapeEditCommandsTest::eachCommandIsOneStepNamedAfterWhatItDid() {
     QCOMPARE(program.steps(), 1);
     QCOMPARE(program.item("undoItem")->text(), undoText);
     QCOMPARE(program.hint(), hint);
+    QVERIFY(program.hintFits());
     program.item("undoItem")->trigger();
     QCOMPARE(program.fileBytes(), before);
 }
@@ -134,21 +140,17 @@ void ShapeEditCommandsTest::refusalsSayWhyAndChangeNothing_data() {
     QTest::addColumn<QString>("hint");
 
     QTest::newRow("add node on a node")
-        << "addNodeItem" << QPoint(2, 0)
-        << "Add Node needs an empty cell; the selected one is not empty";
+        << "addNodeItem" << QPoint(2, 0) << "The cell is not empty: Add Node needs an empty one";
     QTest::newRow("connect an empty cell")
-        << "connectItem" << QPoint(1, 1) << "Connect needs a node; the selected cell holds none";
+        << "connectItem" << QPoint(1, 1) << "Connect needs a node; this cell holds none";
     QTest::newRow("connect with nothing to join")
-        << "connectItem" << QPoint(4, 0)
-        << "Nothing to join: no node stands two cells away across an empty cell";
+        << "connectItem" << QPoint(4, 0) << "Nothing to join two cells away";
     QTest::newRow("delete an empty cell")
-        << "deleteItem" << QPoint(1, 1) << "Nothing to delete: the selected cell is empty";
+        << "deleteItem" << QPoint(1, 1) << "Nothing to delete: the cell is empty";
     QTest::newRow("branch of the SAN")
-        << "deleteBranchItem" << QPoint(0, 0)
-        << "Delete Branch keeps the SAN numbered 1: its branch is the whole system";
+        << "deleteBranchItem" << QPoint(0, 0) << "SAN 1 cannot go: its branch is the whole system";
     QTest::newRow("branch of a connector")
-        << "deleteBranchItem" << QPoint(1, 0)
-        << "Delete Branch needs a node; the selected cell holds none";
+        << "deleteBranchItem" << QPoint(1, 0) << "Delete Branch needs a node; this cell holds none";
 }
 
 void ShapeEditCommandsTest::refusalsSayWhyAndChangeNothing() {
@@ -162,6 +164,7 @@ void ShapeEditCommandsTest::refusalsSayWhyAndChangeNothing() {
     program.item(item.toLatin1().constData())->trigger();
 
     QCOMPARE(program.hint(), hint);
+    QVERIFY(program.hintFits());
     QCOMPARE(program.steps(), 0);
     QCOMPARE(program.fileBytes(), before);
 }
@@ -175,6 +178,10 @@ void ShapeEditCommandsTest::itemsStandInTheEditMenuAndFollowTheSelection() {
     QCOMPARE(items, QStringList({"&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "-", "&Add Node Ins",
                                  "&Connect Ctrl+Ins", "&Delete Del", "Delete &Branch Shift+Del",
                                  "Re&number Nodes "}));
+    for (QAction* item : program.window.shapeEdits().menuItems()) {
+        program.window.showHint(item->statusTip());
+        QVERIFY2(program.hintFits(), qPrintable(item->statusTip()));
+    }
 
     const char* onCell[] = {"addNodeItem", "connectItem", "deleteItem", "deleteBranchItem"};
     const auto enabled = [&] {

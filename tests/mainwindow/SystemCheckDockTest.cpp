@@ -125,6 +125,11 @@ void SystemCheckDockTest::activatingARowSelectsItsCell() {
     QCOMPARE(program.selected(), matrix.indexOf(55, 50)); // moving through rows selects nothing
     QTest::keyClick(&list, Qt::Key_Return);
     QCOMPARE(program.selected(), matrix.indexOf(0, 8));
+    // Working down the rows, the list keeps its place as they change.
+    const int place = list.currentRow();
+    program.item("deleteItem")->trigger();
+    QCOMPARE(program.rows().size(), 2);
+    QCOMPARE(list.currentRow(), place);
 
     // Screen readers know the dock and its list by name.
     QCOMPARE(QAccessible::queryAccessibleInterface(&program.dock())->text(QAccessible::Name),
