@@ -1158,76 +1158,28 @@ Sistemas de matriz para el director de juego.</translation>
         <translation>&amp;Añadir nodo</translation>
     </message>
     <message>
-        <source>Make the selected empty cell an SPU, or the connector between the two nodes beside it</source>
-        <translation>Convierte la celda vacía seleccionada en un SPU, o en el conector entre los dos nodos que tiene al lado</translation>
-    </message>
-    <message>
         <source>&amp;Connect</source>
         <translation>&amp;Conectar</translation>
-    </message>
-    <message>
-        <source>Join the selected node to every node two cells away across an empty cell</source>
-        <translation>Une el nodo seleccionado con cada nodo que está a dos celdas, al otro lado de una celda vacía</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
         <translation>&amp;Eliminar</translation>
     </message>
     <message>
-        <source>Empty the selected cell; a node goes with its connectors</source>
-        <translation>Vacía la celda seleccionada; un nodo se va con sus conectores</translation>
-    </message>
-    <message>
         <source>Delete &amp;Branch</source>
         <translation>Eliminar ra&amp;ma</translation>
-    </message>
-    <message>
-        <source>Delete the selected node and every node the SAN reaches only through it</source>
-        <translation>Elimina el nodo seleccionado y todos los nodos a los que el SAN solo llega a través de él</translation>
     </message>
     <message>
         <source>Re&amp;number Nodes</source>
         <translation>Re&amp;numerar nodos</translation>
     </message>
     <message>
-        <source>Number the nodes 1, 2, 3 … outward from the SAN along the links</source>
-        <translation>Numera los nodos 1, 2, 3… desde el SAN hacia fuera, siguiendo los enlaces</translation>
-    </message>
-    <message>
         <source>No cell is selected: click one on the map first</source>
-        <translation>No hay ninguna celda seleccionada: haga clic antes en una del mapa</translation>
+        <translation>No hay celda seleccionada: haga clic en una del mapa</translation>
     </message>
     <message>
         <source>The selected cell lies outside the grid</source>
         <translation>La celda seleccionada está fuera de la cuadrícula</translation>
-    </message>
-    <message>
-        <source>Add Node needs an empty cell; the selected one is not empty</source>
-        <translation>Añadir nodo necesita una celda vacía; la seleccionada no lo está</translation>
-    </message>
-    <message>
-        <source>No node number is left: 32767 is the highest a node may have</source>
-        <translation>No quedan números de nodo: 32767 es el mayor que puede tener un nodo</translation>
-    </message>
-    <message>
-        <source>Connect needs a node; the selected cell holds none</source>
-        <translation>Conectar necesita un nodo; la celda seleccionada no tiene ninguno</translation>
-    </message>
-    <message>
-        <source>Delete Branch needs a node; the selected cell holds none</source>
-        <translation>Eliminar rama necesita un nodo; la celda seleccionada no tiene ninguno</translation>
-    </message>
-    <message>
-        <source>Nothing to join: no node stands two cells away across an empty cell</source>
-        <translation>Nada que unir: ningún nodo está a dos celdas, al otro lado de una celda vacía</translation>
-    </message>
-    <message>
-        <source>Nothing to delete: the selected cell is empty</source>
-        <translation>Nada que eliminar: la celda seleccionada está vacía</translation>
-    </message>
-    <message>
-        <source>Delete Branch keeps the SAN numbered 1: its branch is the whole system</source>
-        <translation>Eliminar rama conserva el SAN número 1: su rama es todo el sistema</translation>
     </message>
     <message>
         <source>The nodes are numbered in order already</source>
@@ -1272,6 +1224,58 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>Renumbered the nodes 1 to %1</source>
         <translation>Se renumeraron los nodos del 1 al %1</translation>
+    </message>
+    <message>
+        <source>Make the selected empty cell a node or connector</source>
+        <translation>Convierte la celda vacía en un nodo o conector</translation>
+    </message>
+    <message>
+        <source>Join the selected node to the nodes two cells away</source>
+        <translation>Une el nodo con los nodos a dos celdas</translation>
+    </message>
+    <message>
+        <source>Empty the selected cell; a node takes its connectors</source>
+        <translation>Vacía la celda; un nodo se lleva sus conectores</translation>
+    </message>
+    <message>
+        <source>Delete the node and what the SAN reaches only through it</source>
+        <translation>Elimina el nodo y lo que el SAN solo alcanza por él</translation>
+    </message>
+    <message>
+        <source>Number the nodes outward from the SAN along the links</source>
+        <translation>Numera los nodos desde el SAN siguiendo los enlaces</translation>
+    </message>
+    <message>
+        <source>The cell is not empty: Add Node needs an empty one</source>
+        <translation>La celda no está vacía: Añadir nodo necesita una vacía</translation>
+    </message>
+    <message>
+        <source>No node number left: 32767 is the highest</source>
+        <translation>No quedan números de nodo: 32767 es el mayor</translation>
+    </message>
+    <message>
+        <source>Connect needs a node; this cell holds none</source>
+        <translation>Conectar necesita un nodo; esta celda no tiene</translation>
+    </message>
+    <message>
+        <source>Delete Branch needs a node; this cell holds none</source>
+        <translation>Eliminar rama necesita un nodo; esta celda no tiene</translation>
+    </message>
+    <message>
+        <source>Nothing to join two cells away</source>
+        <translation>Nada que unir a dos celdas</translation>
+    </message>
+    <message>
+        <source>Nothing to delete: the cell is empty</source>
+        <translation>Nada que eliminar: la celda está vacía</translation>
+    </message>
+    <message>
+        <source>SAN 1 cannot go: its branch is the whole system</source>
+        <translation>El SAN 1 no se elimina: su rama es todo el sistema</translation>
+    </message>
+    <message>
+        <source>Deleted branch %1: %2 nodes</source>
+        <translation>Se eliminó la rama %1: %2 nodos</translation>
     </message>
 </context>
 <context>
