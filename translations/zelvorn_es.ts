@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Filename (16 characters max.)</source>
-        <translation>Nombre de archivo (máx. 16 caracteres)</translation>
+        <translation>Nombre (máx. 16 caracteres)</translation>
     </message>
     <message>
         <source>Size (Mp)</source>
@@ -236,7 +236,7 @@
     </message>
     <message>
         <source>Export what the players have been shown, as the player view draws it</source>
-        <translation>Exporta lo que se ha mostrado a los jugadores, tal como lo dibuja la vista de los jugadores</translation>
+        <translation>Exporta lo que vieron los jugadores, como lo dibuja su vista</translation>
     </message>
     <message>
         <source>Export PDF &amp;Handout...</source>
@@ -354,7 +354,7 @@
     <name>zelvorn::GenerationMessages</name>
     <message>
         <source> Lower &quot;Minimal steps to CPU:&quot; or enlarge the grid in the Preferences.</source>
-        <translation> Reduzca «Pasos mínimos hasta la CPU:» o agrande la cuadrícula en las Preferencias.</translation>
+        <translation> Reduzca «Pasos mínimos a la CPU:» o agrande la cuadrícula en las Preferencias.</translation>
     </message>
     <message>
         <source>A %1 x %2 grid has room for chains of at most %3 steps, so no CPU can stand %4 steps from the SAN.</source>
@@ -861,6 +861,22 @@ Exit without keeping the unsaved system?</source>
         <source>Row %1, column %2</source>
         <translation>Fila %1, columna %2</translation>
     </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Naranja</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>Rojo</translation>
+    </message>
 </context>
 <context>
     <name>zelvorn::PlayerViewCommands</name>
@@ -870,7 +886,7 @@ Exit without keeping the unsaved system?</source>
     </message>
     <message>
         <source>Open the window that shows the players what they have found</source>
-        <translation>Abre la ventana que muestra a los jugadores lo que han encontrado</translation>
+        <translation>Abre la ventana con lo que han encontrado los jugadores</translation>
     </message>
     <message>
         <source>Reveal &amp;All</source>
@@ -948,7 +964,7 @@ Exit without keeping the unsaved system?</source>
     </message>
     <message>
         <source>Minimal steps to CPU:</source>
-        <translation>Pasos mínimos hasta la CPU:</translation>
+        <translation>Pasos mínimos a la CPU:</translation>
     </message>
     <message>
         <source>Security Code:</source>
@@ -1011,7 +1027,7 @@ Exit without keeping the unsaved system?</source>
     </message>
     <message>
         <source>Matrix description (text)</source>
-        <translation>Descripción de la matriz (texto)</translation>
+        <translation>Descripción (texto)</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -1368,7 +1384,7 @@ Sistemas de matriz para el director de juego.</translation>
     </message>
     <message>
         <source>Let the players follow the player view in their own browsers</source>
-        <translation>Permite a los jugadores seguir la vista de los jugadores en sus propios navegadores</translation>
+        <translation>Los jugadores siguen su vista en sus propios navegadores</translation>
     </message>
     <message>
         <source>Browsers following the shared player view</source>
@@ -1511,7 +1527,7 @@ Sistemas de matriz para el director de juego.</translation>
     </message>
     <message>
         <source>Show what the map&apos;s shapes, colours and labels mean</source>
-        <translation>Muestra qué significan las formas, los colores y las etiquetas del mapa</translation>
+        <translation>Explica las formas, colores y etiquetas del mapa</translation>
     </message>
 </context>
 </TS>

@@ -170,9 +170,8 @@ void NodePanel::buildFields() {
 
     m_typeList = listRow(TNodeField::NodeType, typeNames(), TypeCodes);
     editRow(TNodeField::NodeNumber, 0);
-    QStringList codes;
-    for (int code = scBlue; code <= scRed; ++code)
-        codes << QString::fromLatin1(securityCodeWord(code));
+    // In the order of the codes, scBlue to scRed.
+    const QStringList codes{tr("Blue"), tr("Green"), tr("Orange"), tr("Red")};
     listRow(TNodeField::SecurityCode, codes, codesUpTo(scRed));
     editRow(TNodeField::SecurityRating, 0);
     QStringList ices{tr("No ICE")};

@@ -5,11 +5,15 @@
 #include "model/GenerationResult.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -167,6 +171,59 @@ QStringList dialogClashes(MainWindow& window) {
     return clashes;
 }
 
+// The texts a dialog shows cut short: a caption wider or taller than its
+// control, or a control running into another or out of the dialog.
+QStringList cutTexts(QDialog& dialog) {
+    // Laid out as the user sees it.
+    dialog.show();
+    QCoreApplication::processEvents();
+    QList<QWidget*> controls;
+    for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+        const bool control =
+            qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+            qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
+            qobject_cast<QLineEdit*>(widget);
+        // The parts of a spin box or a list are not controls of their own.
+        QWidget* parent = widget->parentWidget();
+        const bool part =
+            qobject_cast<QAbstractSpinBox*>(parent) || qobject_cast<QComboBox*>(parent);
+        if (control && !part && widget->isVisibleTo(&dialog))
+            controls << widget;
+    }
+    const auto place = [&dialog](QWidget* widget) {
+        return QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+    };
+    const auto name = [](QWidget* widget) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            return label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            return button->text();
+        return QString::fromLatin1(widget->metaObject()->className()) + ' ' + widget->objectName();
+    };
+    QStringList cut;
+    const QString where = dialog.objectName() + QStringLiteral(": ");
+    for (QWidget* widget : controls) {
+        const auto* label = qobject_cast<QLabel*>(widget);
+        const bool wraps = label && label->wordWrap();
+        const QSize wanted = widget->sizeHint();
+        if (label && label->text().isEmpty())
+            continue;
+        if ((qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget)) &&
+            (wraps ? widget->heightForWidth(widget->width()) > widget->height()
+                   : wanted.width() > widget->width()))
+            cut << where + name(widget) + QStringLiteral(" is cut");
+        if (!dialog.rect().contains(place(widget)))
+            cut << where + name(widget) + QStringLiteral(" leaves the dialog");
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            if (place(controls[i]).intersects(place(controls[j])))
+                cut << where + name(controls[i]) + QStringLiteral(" runs into ") +
+                           name(controls[j]);
+    dialog.hide();
+    return cut;
+}
+
 } // namespace
 
 class InterfaceLanguageTest : public QObject {
@@ -290,6 +347,47 @@ private slots:
         program.item("interfaceSystemItem")->trigger();
         QVERIFY(!QSettings(programMemoryFile(kept.path()), QSettings::IniFormat)
                      .contains("interface/language"));
+    }
+
+    // Every dialog's captions whole, in both languages: the fixed layouts
+    // were drawn for the English texts.
+    void textsFitTheirDialogs_data() {
+        QTest::addColumn<QString>("remembered");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Spanish") << "es";
+    }
+    void textsFitTheirDialogs() {
+        QFETCH(QString, remembered);
+        Program program(remembered.toLatin1().constData());
+        program.item("sharePlayerViewItem")->trigger();
+        QStringList cut;
+        for (QDialog* dialog : program.window.findChildren<QDialog*>())
+            cut += cutTexts(*dialog);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
+    }
+
+    // Status panel 0 shows the hints of the menu items whole, or the Spanish
+    // one no more cut than the English.
+    void hintsFitTheStatusPanel() {
+        const auto hintWidths = [](const char* remembered) {
+            Program program(remembered);
+            QLabel* panel = program.window.statusPanel(0);
+            std::map<QString, std::pair<QString, int>> widths;
+            for (QAction* item : program.window.findChildren<QAction*>())
+                if (!item->statusTip().isEmpty() && !item->objectName().isEmpty())
+                    widths[item->objectName()] = {
+                        item->statusTip(),
+                        panel->fontMetrics().horizontalAdvance(item->statusTip())};
+            return std::make_pair(widths, panel->contentsRect().width());
+        };
+        const auto [english, room] = hintWidths("en");
+        const auto [spanish, spanishRoom] = hintWidths("es");
+        QCOMPARE(spanish.size(), english.size());
+        QStringList cut;
+        for (const auto& [name, hint] : spanish)
+            if (hint.second > std::max(spanishRoom, english.at(name).second))
+                cut << QStringLiteral("%1: %2").arg(name, hint.first);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
     }
 
     // Without a translation the window says what the tool says when a
