@@ -14,10 +14,9 @@ if [ -z "$lupdate" ]; then
   echo "lupdate not found: scripts/setup.sh installs it (qt6-l10n-tools)." >&2
   exit 1
 fi
-# The layers whose texts the user reads in the program's windows, and the
-# core's texts they show: the status bar's cell details and the LTG export's
-# warnings. No line numbers are kept, so that the file changes only when a
-# text does.
+# Every library the program's windows take texts from: their own, and the
+# messages and status texts the layers below them give. No line numbers are
+# kept, so that the file changes only when a text does.
 "$lupdate" -silent -locations none -no-obsolete -no-ui-lines -source-language en \
-  -target-language es src/document src/share src/dialogs src/mainwindow \
-  src/reports/CellDetails.cpp src/files/LtgExport.cpp -ts "$ts"
+  -target-language es src/files src/reports src/render src/printing src/document src/share \
+  src/dialogs src/mainwindow -ts "$ts"

@@ -366,6 +366,29 @@
     </message>
 </context>
 <context>
+    <name>zelvorn::Handout</name>
+    <message>
+        <source>a handout needs the map or the description</source>
+        <translation>un folleto necesita el mapa o la descripción</translation>
+    </message>
+    <message>
+        <source>cannot start the PDF</source>
+        <translation>no se puede empezar el PDF</translation>
+    </message>
+    <message>
+        <source>the page is too short for one line of the description</source>
+        <translation>la página es demasiado corta para una línea de la descripción</translation>
+    </message>
+    <message>
+        <source>cannot begin a new page</source>
+        <translation>no se puede empezar una página nueva</translation>
+    </message>
+    <message>
+        <source>cannot finish the PDF</source>
+        <translation>no se puede terminar el PDF</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::InterfaceLanguageMenu</name>
     <message>
         <source>Lan&amp;guage</source>
@@ -394,6 +417,37 @@
     <message>
         <source>The menus and dialogs change their language the next time the program starts.</source>
         <translation>Los menús y diálogos cambiarán de idioma la próxima vez que se inicie el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::Journal</name>
+    <message>
+        <source>not a journal of this program</source>
+        <translation>no es un diario de este programa</translation>
+    </message>
+    <message>
+        <source>a damaged journal head</source>
+        <translation>la cabecera del diario está dañada</translation>
+    </message>
+    <message>
+        <source>a journal cut short</source>
+        <translation>el diario está cortado</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>No se puede eliminar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot create %1</source>
+        <translation>No se puede crear %1</translation>
+    </message>
+    <message>
+        <source>Cannot lock %1</source>
+        <translation>No se puede bloquear %1</translation>
     </message>
 </context>
 <context>
@@ -682,6 +736,29 @@ Exit without keeping the unsaved system?</source>
     </message>
 </context>
 <context>
+    <name>zelvorn::MapExport</name>
+    <message>
+        <source>the map has no pixels</source>
+        <translation>el mapa no tiene píxeles</translation>
+    </message>
+    <message>
+        <source>not enough memory for a strip of %1 x %2 pixels</source>
+        <translation>no hay memoria suficiente para una franja de %1 x %2 píxeles</translation>
+    </message>
+    <message>
+        <source>cannot start drawing</source>
+        <translation>no se puede empezar a dibujar</translation>
+    </message>
+    <message>
+        <source>cannot finish drawing</source>
+        <translation>no se puede terminar de dibujar</translation>
+    </message>
+    <message>
+        <source>a page of %1 x %2 points is out of range</source>
+        <translation>una página de %1 x %2 puntos está fuera de rango</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::MapView</name>
     <message>
         <source>Map</source>
@@ -745,6 +822,61 @@ Exit without keeping the unsaved system?</source>
     <message>
         <source>Hide All</source>
         <translation>Ocultar todo</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::MatrixFile</name>
+    <message>
+        <source>the grid size %1 x %2 is outside %3 to %4</source>
+        <translation>el tamaño de cuadrícula %1 x %2 no está entre %3 y %4</translation>
+    </message>
+    <message>
+        <source>the device is not open for reading</source>
+        <translation>el dispositivo no está abierto para lectura</translation>
+    </message>
+    <message>
+        <source>read error: %1</source>
+        <translation>error de lectura: %1</translation>
+    </message>
+    <message>
+        <source>the file is shorter than a header record: %1 of %2 bytes</source>
+        <translation>el archivo es más corto que un registro de cabecera: %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>the width %1 is outside %2 to %3</source>
+        <translation>el ancho %1 no está entre %2 y %3</translation>
+    </message>
+    <message>
+        <source>the height %1 is outside %2 to %3</source>
+        <translation>el alto %1 no está entre %2 y %3</translation>
+    </message>
+    <message>
+        <source>read error after %1 complete cells: %2</source>
+        <translation>error de lectura tras %1 celdas completas: %2</translation>
+    </message>
+    <message>
+        <source>truncated: %1 of %2 cells</source>
+        <translation>truncado: %1 de %2 celdas</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>the device is not open for writing</source>
+        <translation>el dispositivo no está abierto para escritura</translation>
+    </message>
+    <message>
+        <source>write error after %1 bytes: %2</source>
+        <translation>error de escritura tras %1 bytes: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1039,6 +1171,44 @@ Exit without keeping the unsaved system?</source>
     </message>
 </context>
 <context>
+    <name>zelvorn::PrintJobs</name>
+    <message>
+        <source>The printer &quot;%1&quot; could not start the job &quot;%2&quot;.</source>
+        <translation>La impresora «%1» no pudo empezar el trabajo «%2».</translation>
+    </message>
+    <message>
+        <source>The job &quot;%1&quot; failed on the printer &quot;%2&quot; and was cancelled.</source>
+        <translation>El trabajo «%1» falló en la impresora «%2» y se canceló.</translation>
+    </message>
+    <message>
+        <source>No printer is installed. Install a printer and make it the default one to print.</source>
+        <translation>No hay ninguna impresora instalada. Para imprimir, instale una impresora y hágala la predeterminada.</translation>
+    </message>
+    <message>
+        <source>The page of the printer &quot;%1&quot; is too short for one line of the description.</source>
+        <translation>La página de la impresora «%1» es demasiado corta para una línea de la descripción.</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::PrinterStatus</name>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped and does not accept jobs (%2). Nothing was sent to it.</source>
+        <translation>La impresora «%1» está detenida y no acepta trabajos (%2). No se le envió nada.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is stopped (%2). Nothing was sent to it.</source>
+        <translation>La impresora «%1» está detenida (%2). No se le envió nada.</translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; does not accept jobs (%2). Nothing was sent to it.</source>
+        <translation>La impresora «%1» no acepta trabajos (%2). No se le envió nada.</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>sin motivo indicado</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::ProgramHelp</name>
     <message>
         <source>Zelvorn builds random matrix systems for your game.
@@ -1122,6 +1292,56 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>Discard the unsaved changes to %1 for good?</source>
         <translation>¿Descartar para siempre los cambios sin guardar de %1?</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::RevealFile</name>
+    <message>
+        <source>larger than a reveal file of a %1 x %2 grid can be (%3 bytes at most)</source>
+        <translation>mayor de lo que puede ser un archivo de revelado de una cuadrícula de %1 x %2 (%3 bytes como máximo)</translation>
+    </message>
+    <message>
+        <source>not JSON (%1 at byte %2)</source>
+        <translation>no es JSON (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>not a reveal file</source>
+        <translation>no es un archivo de revelado</translation>
+    </message>
+    <message>
+        <source>a reveal file version this program does not know</source>
+        <translation>una versión de archivo de revelado que este programa no conoce</translation>
+    </message>
+    <message>
+        <source>no grid size</source>
+        <translation>sin tamaño de cuadrícula</translation>
+    </message>
+    <message>
+        <source>made for a %1 x %2 grid, the system is %3 x %4</source>
+        <translation>hecho para una cuadrícula de %1 x %2; el sistema es de %3 x %4</translation>
+    </message>
+    <message>
+        <source>no list of revealed cells</source>
+        <translation>sin lista de celdas reveladas</translation>
+    </message>
+    <message>
+        <source>more revealed cells (%1) than the grid has (%2)</source>
+        <translation>más celdas reveladas (%1) de las que tiene la cuadrícula (%2)</translation>
+    </message>
+    <message>
+        <source>a revealed cell outside the grid</source>
+        <translation>una celda revelada fuera de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::SaveFile</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
 </context>
 <context>
