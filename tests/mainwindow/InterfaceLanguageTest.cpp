@@ -319,6 +319,13 @@ private slots:
                                                        : QStringLiteral("&Undo Create Matrix"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                  spanish ? QStringLiteral("Cancelar") : QStringLiteral("Cancel"));
+        // A message the file layer gives the window.
+        MessageBoxes::clearRecorded();
+        program.window.openMatrixFile(QDir(program.folder.path()).filePath("missing.mat"));
+        QCOMPARE(MessageBoxes::recorded().size(), 1);
+        QVERIFY2(MessageBoxes::recorded().first().text.startsWith(
+                     spanish ? QStringLiteral("No se puede abrir ") : QStringLiteral("Cannot open ")),
+                 qPrintable(MessageBoxes::recorded().first().text));
     }
 
     // Options > Language keeps the choice for the next start, says when it
