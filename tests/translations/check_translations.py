@@ -5,7 +5,8 @@ Runs the project's lupdate step on a copy of the committed translation file,
 so that a tr() text added to the sources and not translated shows up as
 unfinished, then checks every translation: present, finished, with the same
 placeholders (%1, %2, ...) and, where the source has an accelerator, one
-accelerator of its own.
+accelerator of its own; lrelease's own report must count no unfinished or
+untranslated text either.
 """
 import re
 import shutil
@@ -60,13 +61,31 @@ def source_texts(ts_file):
             for context in root.iter("context") for message in context.iter("message")}
 
 
+def lrelease_problems(lrelease, ts_file, folder):
+    """What lrelease itself says is unfinished or untranslated."""
+    report = subprocess.run([lrelease, str(ts_file), "-qm", str(Path(folder) / "check.qm")],
+                            check=True, capture_output=True, text=True).stdout
+    generated = re.search(r"Generated (\d+) translation\(s\) \((\d+) finished and (\d+) unfinished\)",
+                          report)
+    if not generated:
+        return [f"lrelease gave no summary: {report!r}"]
+    problems = []
+    if generated.group(3) != "0":
+        problems.append(f"lrelease: {generated.group(0)}")
+    ignored = re.search(r"Ignored \d+ untranslated source text\(s\)", report)
+    if ignored:
+        problems.append(f"lrelease: {ignored.group(0)}")
+    return problems
+
+
 def main():
-    update_script, committed = Path(sys.argv[1]), Path(sys.argv[2])
+    update_script, committed, lrelease = Path(sys.argv[1]), Path(sys.argv[2]), sys.argv[3]
     with tempfile.TemporaryDirectory() as folder:
         updated = Path(folder) / committed.name
         shutil.copyfile(committed, updated)
         subprocess.run([str(update_script), str(updated)], check=True)
         count, problems = problems_of(updated)
+        problems += lrelease_problems(lrelease, updated, folder)
         stale = source_texts(committed) - source_texts(updated)
     for context, source in sorted(stale):
         print(f"note: no longer in the sources: {context}: {source!r}")
