@@ -1209,6 +1209,49 @@ Exit without keeping the unsaved system?</source>
     </message>
 </context>
 <context>
+    <name>zelvorn::ProblemText</name>
+    <message>
+        <source>No SAN numbered 1</source>
+        <translation>Ningún SAN con el número 1</translation>
+    </message>
+    <message>
+        <source>No CPU</source>
+        <translation>Sin CPU</translation>
+    </message>
+    <message>
+        <source>Connector that joins no two nodes</source>
+        <translation>Conector que no une dos nodos</translation>
+    </message>
+    <message>
+        <source>Cell of unknown type %1</source>
+        <translation>Celda de tipo desconocido %1</translation>
+    </message>
+    <message>
+        <source>%1: a second CPU, besides %2</source>
+        <translation>%1: una segunda CPU, además de %2</translation>
+    </message>
+    <message>
+        <source>%1: not linked to SAN 1</source>
+        <translation>%1: sin enlace con el SAN 1</translation>
+    </message>
+    <message>
+        <source>%1: number outside %2 to %3</source>
+        <translation>%1: número fuera de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1: number also used at %2</source>
+        <translation>%1: número también usado en %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 link from SAN 1, fewer than the %3 minimal steps</source>
+        <translation>%1: %2 enlace desde el SAN 1, menos que los %3 pasos mínimos</translation>
+    </message>
+    <message>
+        <source>%1: %2 links from SAN 1, fewer than the %3 minimal steps</source>
+        <translation>%1: %2 enlaces desde el SAN 1, menos que los %3 pasos mínimos</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::ProgramHelp</name>
     <message>
         <source>Zelvorn builds random matrix systems for your game.

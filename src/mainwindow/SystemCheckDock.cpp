@@ -2,6 +2,7 @@
 
 #include "DockMemory.h"
 #include "MapZoom.h"
+#include "ProblemText.h"
 #include "document/MatrixDocument.h"
 #include "model/SystemCheck.h"
 
@@ -97,7 +98,7 @@ void SystemCheckDock::fillRows() {
             new QListWidgetItem(style()->standardIcon(warning ? QStyle::SP_MessageBoxWarning
                                                               : QStyle::SP_MessageBoxCritical),
                                 text.arg(QString::number(problem.Row), QString::number(problem.Col),
-                                         QString::fromStdString(problem.Text)),
+                                         problemText(problem)),
                                 m_list);
         row->setData(CellRole, matrix.indexOf(problem.Row, problem.Col));
     }

@@ -1,8 +1,11 @@
 #include "mainwindow/InterfaceLanguage.h"
 #include "DesktopProgram.h"
+#include "SystemPicture.h"
 #include "mainwindow/GenerationMessages.h"
 #include "mainwindow/PlayerWindow.h"
+#include "mainwindow/ProblemText.h"
 #include "model/GenerationResult.h"
+#include "model/SystemCheck.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -20,6 +23,7 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 
 using namespace zelvorn;
 
@@ -410,6 +414,47 @@ private slots:
               TGenerationResult{TGenerationStatus::GaveUp, 200000, 9}})
             QCOMPARE(generationFailureText(result, settings),
                      QString::fromStdString(failureMessage(result, settings)));
+    }
+
+    // The System Check dock words every kind of problem as the tool does
+    // without a translation, and in Spanish with one.
+    void problemTextsAreTheTools() {
+        translateInterface(false);
+        struct Case {
+            std::vector<std::string> picture;
+            int32_t minSteps;
+        };
+        const Case cases[] = {
+            {{"S1 - C2 - C3"}, 1},
+            {{"S1 - P2 - C3"}, 3},
+            {{"S1 - C2"}, 4},
+            {{"S1 - C2 . P3", ".  . .  . -", "M4 | .  . D5"}, 1},
+            {{"S1 - C2 - D2", ".  . .  . |", ".  . P0 - P40000"}, 1},
+            {{". . .", ". . ."}, 1},
+            {{"S1 - C2 . ."}, 1},
+        };
+        std::set<TProblemKind> kinds;
+        std::vector<TSystemProblem> all;
+        for (const Case& c : cases) {
+            TMatrix matrix = test::systemFromPicture(c.picture);
+            matrix.Settings.MinStepsToCPU = c.minSteps;
+            if (c.picture.front() == "S1 - C2 . .")
+                matrix.cell(0, 4).NodeType = ntPending;
+            for (const TSystemProblem& problem : checkSystem(matrix)) {
+                QCOMPARE(problemText(problem), QString::fromStdString(problem.Text));
+                kinds.insert(problem.Kind);
+                all.push_back(problem);
+            }
+        }
+        QCOMPARE(kinds.size(), size_t(9));
+        translateInterface(true);
+        for (const TSystemProblem& problem : all)
+            QVERIFY2(problemText(problem) != QString::fromStdString(problem.Text),
+                     problem.Text.c_str());
+        QCOMPARE(
+            problemText(all[1]),
+            QStringLiteral("CPU 3: 2 enlaces desde el SAN 1, menos que los 3 pasos m\u00EDnimos"));
+        translateInterface(false);
     }
 
     // Every menu and dialog, the player window's menu and the sharing dialog
