@@ -6,6 +6,8 @@
 #include "mainwindow/ProblemText.h"
 #include "model/GenerationResult.h"
 #include "model/SystemCheck.h"
+#include "share/HttpRequestHead.h"
+#include "share/SharedPageHandler.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -455,6 +457,33 @@ private slots:
             problemText(all[1]),
             QStringLiteral("CPU 3: 2 enlaces desde el SAN 1, menos que los 3 pasos m\u00EDnimos"));
         translateInterface(false);
+    }
+
+    // The players' page says its few words in the interface's language,
+    // whatever language their browsers have.
+    void sharedPageSpeaksTheInterfacesLanguage_data() {
+        QTest::addColumn<bool>("spanish");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("English") << false
+                                 << QStringList{"lang=\"en\"", "<title>Zelvorn \u2014 Player View<",
+                                                ">Connecting\u2026<", "Reconnecting\u2026",
+                                                "ask the game master for the new one."};
+        QTest::newRow("Spanish")
+            << true
+            << QStringList{"lang=\"es\"", "<title>Zelvorn \u2014 Vista de los jugadores<",
+                           ">Conectando\u2026<", "Reconectando\u2026",
+                           "pida la nueva al director de juego."};
+    }
+    void sharedPageSpeaksTheInterfacesLanguage() {
+        QFETCH(bool, spanish);
+        QFETCH(QStringList, words);
+        translateInterface(spanish);
+        const SharedPageHandler handler("token", nullptr, [] { return true; });
+        const QString page = QString::fromUtf8(handler.answer({"GET", "/?t=token", {}}).Bytes);
+        translateInterface(false);
+        for (const QString& word : words)
+            QVERIFY2(page.contains(word), qPrintable(word));
+        QVERIFY(!page.contains("{{"));
     }
 
     // Every menu and dialog, the player window's menu and the sharing dialog
