@@ -1,6 +1,7 @@
 #include "mainwindow/InterfaceLanguage.h"
 #include "DesktopProgram.h"
 #include "SystemPicture.h"
+#include "dialogs/RecoverWorkDialog.h"
 #include "mainwindow/GenerationMessages.h"
 #include "mainwindow/PlayerWindow.h"
 #include "mainwindow/ProblemText.h"
@@ -235,6 +236,14 @@ QStringList cutTexts(QDialog& dialog) {
 class InterfaceLanguageTest : public QObject {
     Q_OBJECT
 
+    // The dialog a start after a crash shows, with one system to offer.
+    static void addRecoverDialog(MainWindow& window) {
+        const auto nothing = [](int) { return false; };
+        new RecoverWorkDialog({{QStringLiteral("/tmp/vault.mat"), QDateTime::currentDateTime(),
+                                QStringLiteral("30x30-15-B4-7")}},
+                              nothing, nothing, &window);
+    }
+
     void expectCaptions(Program& program, Language language) {
         const auto expected = [language](const Caption& row) {
             return QString::fromUtf8(language == Language::English ? row.english : row.spanish);
@@ -373,6 +382,7 @@ private slots:
         QFETCH(QString, remembered);
         Program program(remembered.toLatin1().constData());
         program.item("sharePlayerViewItem")->trigger();
+        addRecoverDialog(program.window);
         QStringList cut;
         for (QDialog* dialog : program.window.findChildren<QDialog*>())
             cut += cutTexts(*dialog);
@@ -503,6 +513,7 @@ private slots:
         Program program(remembered.toLatin1().constData());
         // The dialogs built when first used.
         program.item("sharePlayerViewItem")->trigger();
+        addRecoverDialog(program.window);
         QStringList clashes = menuClashes(program.window, *program.window.playerWindow());
         clashes += dialogClashes(program.window);
         QVERIFY2(clashes == known, qPrintable(clashes.join('\n')));
