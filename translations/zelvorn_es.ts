@@ -1647,7 +1647,7 @@ Sistemas de matriz para el director de juego.</translation>
     </message>
     <message>
         <source>Let the players follow the player view in their own browsers</source>
-        <translation>Los jugadores siguen su vista en sus propios navegadores</translation>
+        <translation>Permite seguir la vista de los jugadores en sus navegadores</translation>
     </message>
     <message>
         <source>Browsers following the shared player view</source>
