@@ -202,7 +202,7 @@ bool CellPropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CellPropertiesDialog::loadCell() {
-    const TMatrixCell& cell = m_document.currentCell();
+    const TMatrixCell& cell = m_document.cellAt(m_index);
     const TCellEntry entry = cellEntryFromCell(cell);
     m_nodeLabel->setText(QStringLiteral("Node: ") + QString::number(cell.NodeNumber));
     m_nodeLabel->adjustSize();
@@ -277,12 +277,12 @@ TCellEntry CellPropertiesDialog::entryFromControls() const {
 }
 
 void CellPropertiesDialog::storeAndClose() {
-    if (const std::optional<TEntryRefusal> refusal =
-            m_document.storeCellEntry(entryFromControls())) {
+    if (const auto stored = m_document.storeCellEntry(m_index, entryFromControls()); !stored.ok()) {
+        const TEntryRefusal& refusal = stored.why();
         const QString text =
-            refusal->reason == TEntryRefusal::Reason::NotANumber
-                ? QStringLiteral("'%1' is not a valid number.").arg(refusal->text)
-                : QStringLiteral("'%1' is outside the range a cell can store.").arg(refusal->text);
+            refusal.reason == TEntryRefusal::Reason::NotANumber
+                ? QStringLiteral("'%1' is not a valid number.").arg(refusal.text)
+                : QStringLiteral("'%1' is outside the range a cell can store.").arg(refusal.text);
         MessageBoxes::show(this, MessageBoxes::Icon::Error, QStringLiteral("Zelvorn"), text);
         return;
     }
