@@ -13,6 +13,8 @@ packages=(
   libcups2-dev
   # the scalable program icon, map files as SVG
   qt6-svg-dev
+  # the Spanish interface: lupdate and lrelease, and Qt's own translations
+  qt6-l10n-tools qt6-translations-l10n
   # fuzzing and sanitizers
   clang libclang-rt-14-dev
   # running the window and looking at it

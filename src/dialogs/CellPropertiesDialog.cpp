@@ -30,16 +30,16 @@ struct BoxMessages {
     QString outOfRange;
 };
 
-const BoxMessages& messagesFor(TFileBox kind) {
-    static const BoxMessages value{QStringLiteral("Valor Invalido"),
-                                   QStringLiteral("El valor debe estar comprendido entre %1 y %2")
-                                       .arg(TypedFileValueLimits.Min)
-                                       .arg(TypedFileValueLimits.Max)};
-    static const BoxMessages size{QStringLiteral("Invalid value"),
-                                  QStringLiteral("Value must be between %1 and %2")
-                                      .arg(TypedFileSizeLimits.Min)
-                                      .arg(TypedFileSizeLimits.Max)};
-    return kind == TFileBox::Value ? value : size;
+BoxMessages messagesFor(TFileBox kind) {
+    if (kind == TFileBox::Value)
+        return {CellPropertiesDialog::tr("Valor Invalido"),
+                CellPropertiesDialog::tr("El valor debe estar comprendido entre %1 y %2")
+                    .arg(TypedFileValueLimits.Min)
+                    .arg(TypedFileValueLimits.Max)};
+    return {CellPropertiesDialog::tr("Invalid value"),
+            CellPropertiesDialog::tr("Value must be between %1 and %2")
+                .arg(TypedFileSizeLimits.Min)
+                .arg(TypedFileSizeLimits.Max)};
 }
 
 QLineEdit* addEdit(QWidget* parent, int number, int x, int y, int width, int maxLength) {
@@ -61,7 +61,7 @@ QComboBox* addList(QWidget* parent, const char* name, const QStringList& items, 
 }
 
 QStringList iceItems() {
-    QStringList items{QStringLiteral("- No ICE in node -")};
+    QStringList items{CellPropertiesDialog::tr("- No ICE in node -")};
     for (int32_t code = 1; code <= MaxIceCode; ++code) {
         std::string name;
         IceName(code, name);
@@ -86,12 +86,12 @@ bool leftForAnotherControl(const QEvent* event) {
 CellPropertiesDialog::CellPropertiesDialog(MatrixDocument& document, QWidget* parent)
     : QDialog(parent), m_document(document) {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Cell Properties"));
+    setWindowTitle(tr("Cell Properties"));
     // The platform's small dialog font: at 12 pixels the message caption would
     // not fit across the window.
     setUpFixedDialog(*this, 411, 485, 11);
 
-    m_nodeLabel = new QLabel(QStringLiteral("Node:"), this);
+    m_nodeLabel = new QLabel(tr("Node:"), this);
     m_nodeLabel->setObjectName(QStringLiteral("Label1"));
     QFont bold = font();
     bold.setPixelSize(15);
@@ -99,37 +99,34 @@ CellPropertiesDialog::CellPropertiesDialog(MatrixDocument& document, QWidget* pa
     m_nodeLabel->setFont(bold);
     placeAutoSized(*m_nodeLabel, 8, 8);
 
-    QLabel* messageCaption = addLabel(
-        this, "Label11",
-        QStringLiteral("Message to be displayed in the History Log of the Datavane program"), 8,
-        32);
+    QLabel* messageCaption =
+        addLabel(this, "Label11",
+                 tr("Message to be displayed in the History Log of the Datavane program"), 8, 32);
     fitCaption(*messageCaption, 411 - 8 - 8);
     m_messageBox = addEdit(this, 7, 8, 48, 393, MessageCapacity);
 
-    addLabel(this, "Label2", QStringLiteral("Type:"), 24, 88);
-    m_typeList = addList(this, "ComboBox1",
-                         {QStringLiteral("- Empty -"), QStringLiteral("SAN"), QStringLiteral("SPU"),
-                          QStringLiteral("CPU"), QStringLiteral("DS"), QStringLiteral("SM"),
-                          QStringLiteral("IOP"), QStringLiteral("Vertical Connector "),
-                          QStringLiteral("Horizontal Connector ")},
-                         184, 80, 185);
-    addLabel(this, "Label4", QStringLiteral("Security Code:"), 24, 120);
-    m_codeList = addList(this, "ComboBox2",
-                         {QStringLiteral("0 - Blue"), QStringLiteral("1- Green"),
-                          QStringLiteral("2 - Orange"), QStringLiteral("3 - Red")},
-                         184, 112, 185);
-    addLabel(this, "Label12", QStringLiteral("Security Rating:"), 24, 152);
+    addLabel(this, "Label2", tr("Type:"), 24, 88);
+    m_typeList =
+        addList(this, "ComboBox1",
+                {tr("- Empty -"), QStringLiteral("SAN"), QStringLiteral("SPU"),
+                 QStringLiteral("CPU"), QStringLiteral("DS"), QStringLiteral("SM"),
+                 QStringLiteral("IOP"), tr("Vertical Connector "), tr("Horizontal Connector ")},
+                184, 80, 185);
+    addLabel(this, "Label4", tr("Security Code:"), 24, 120);
+    m_codeList =
+        addList(this, "ComboBox2",
+                {tr("0 - Blue"), tr("1- Green"), tr("2 - Orange"), tr("3 - Red")}, 184, 112, 185);
+    addLabel(this, "Label12", tr("Security Rating:"), 24, 152);
     m_ratingList = addList(this, "ComboBox4", ratingItems(), 184, 144, 185);
-    addLabel(this, "Label3", QStringLiteral("ICE:"), 24, 200);
+    addLabel(this, "Label3", tr("ICE:"), 24, 200);
     m_iceList = addList(this, "ComboBox3", iceItems(), 104, 192, 265);
 
-    m_filesGroup = new QGroupBox(QStringLiteral("Data Files: (DS node only)"), this);
+    m_filesGroup = new QGroupBox(tr("Data Files: (DS node only)"), this);
     m_filesGroup->setObjectName(QStringLiteral("GroupBox1"));
     m_filesGroup->setGeometry(24, 232, 361, 209);
-    m_columnHeads = {
-        addLabel(m_filesGroup, "Label15", QStringLiteral("Filename (16 characters max.)"), 16, 24),
-        addLabel(m_filesGroup, "Label14", QStringLiteral("Size (Mp)"), 184, 24),
-        addLabel(m_filesGroup, "Label13", QStringLiteral("Value (NY)"), 280, 24)};
+    m_columnHeads = {addLabel(m_filesGroup, "Label15", tr("Filename (16 characters max.)"), 16, 24),
+                     addLabel(m_filesGroup, "Label14", tr("Size (Mp)"), 184, 24),
+                     addLabel(m_filesGroup, "Label13", tr("Value (NY)"), 280, 24)};
     // Keep a gap before the size column's head.
     fitCaption(*m_columnHeads[0], 184 - 16 - 6);
     for (int i = 0; i < FilesPerCell; ++i) {
@@ -145,7 +142,7 @@ CellPropertiesDialog::CellPropertiesDialog(MatrixDocument& document, QWidget* pa
     // Leaving the second name box checks the first value box.
     m_fileNameBoxes[1]->installEventFilter(this);
 
-    m_exitButton = new QPushButton(QStringLiteral("&Exit"), this);
+    m_exitButton = new QPushButton(tr("&Exit"), this);
     m_exitButton->setObjectName(QStringLiteral("Button1"));
     m_exitButton->setGeometry(167, 448, 89, 25);
 
@@ -204,7 +201,7 @@ bool CellPropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
 void CellPropertiesDialog::loadCell() {
     const TMatrixCell& cell = m_document.cellAt(m_index);
     const TCellEntry entry = cellEntryFromCell(cell);
-    m_nodeLabel->setText(QStringLiteral("Node: ") + QString::number(cell.NodeNumber));
+    m_nodeLabel->setText(tr("Node: %1").arg(cell.NodeNumber));
     m_nodeLabel->adjustSize();
     m_typeList->setCurrentIndex(entry.NodeTypeIndex);
     m_codeList->setCurrentIndex(entry.SecurityCodeIndex);
@@ -236,16 +233,15 @@ void CellPropertiesDialog::enableForType() {
 
 void CellPropertiesDialog::checkFileBox(TFileBox kind, int file) {
     QLineEdit* box = (kind == TFileBox::Value ? m_fileValueBoxes : m_fileSizeBoxes)[file];
-    const BoxMessages& messages = messagesFor(kind);
+    const BoxMessages messages = messagesFor(kind);
     switch (zelvorn::checkFileBox(kind, box->text())) {
     case TBoxCheck::NotANumber:
         box->setText(QStringLiteral("0"));
-        MessageBoxes::show(this, MessageBoxes::Icon::Error, QStringLiteral("Error"),
-                           messages.notANumber);
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, tr("Error"), messages.notANumber);
         returnFocusTo(box);
         break;
     case TBoxCheck::OutOfRange:
-        MessageBoxes::show(this, MessageBoxes::Icon::Information, QStringLiteral("Information"),
+        MessageBoxes::show(this, MessageBoxes::Icon::Information, tr("Information"),
                            messages.outOfRange);
         returnFocusTo(box);
         break;
@@ -281,8 +277,8 @@ void CellPropertiesDialog::storeAndClose() {
         const TEntryRefusal& refusal = stored.why();
         const QString text =
             refusal.reason == TEntryRefusal::Reason::NotANumber
-                ? QStringLiteral("'%1' is not a valid number.").arg(refusal.text)
-                : QStringLiteral("'%1' is outside the range a cell can store.").arg(refusal.text);
+                ? tr("'%1' is not a valid number.").arg(refusal.text)
+                : tr("'%1' is outside the range a cell can store.").arg(refusal.text);
         MessageBoxes::show(this, MessageBoxes::Icon::Error, QStringLiteral("Zelvorn"), text);
         return;
     }

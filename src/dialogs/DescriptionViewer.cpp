@@ -9,7 +9,7 @@ namespace zelvorn {
 
 DescriptionViewer::DescriptionViewer(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Matrix description"));
+    setWindowTitle(tr("Matrix description"));
     setUpFixedDialog(*this, 450, 333);
 
     m_memo = new QPlainTextEdit(this);
@@ -19,7 +19,7 @@ DescriptionViewer::DescriptionViewer(QWidget* parent) : QDialog(parent) {
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
-    m_okButton = new QPushButton(QStringLiteral("&Ok"), this);
+    m_okButton = new QPushButton(tr("&Ok"), this);
     m_okButton->setObjectName(QStringLiteral("Button1"));
     m_okButton->setGeometry(176, 296, 97, 25);
     // Default and cancel at once: Enter (outside the memo) and Esc close as a click does.

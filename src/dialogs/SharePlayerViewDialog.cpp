@@ -26,32 +26,31 @@ constexpr int LowestPort = 1024;
 SharePlayerViewDialog::SharePlayerViewDialog(PlayerViewServer& server, QWidget* parent)
     : QDialog(parent), m_server(server) {
     setObjectName(QStringLiteral("sharePlayerViewDialog"));
-    setWindowTitle(QStringLiteral("Share Player View"));
+    setWindowTitle(tr("Share Player View"));
 
-    auto* intro = new QLabel(
-        QStringLiteral("Players on this network open the address below in their browsers "
-                       "and see what the player view shows, as you reveal it."),
-        this);
+    auto* intro = new QLabel(tr("Players on this network open the address below in their browsers "
+                                "and see what the player view shows, as you reveal it."),
+                             this);
     intro->setWordWrap(true);
 
-    auto* portCaption = new QLabel(QStringLiteral("&Port:"), this);
+    auto* portCaption = new QLabel(tr("&Port:"), this);
     m_portBox = new QSpinBox(this);
     m_portBox->setObjectName(QStringLiteral("portBox"));
     m_portBox->setRange(LowestPort, 65535);
     m_portBox->setValue(PlayerViewServer::DefaultPort);
     portCaption->setBuddy(m_portBox);
-    m_startButton = new QPushButton(QStringLiteral("&Start"), this);
+    m_startButton = new QPushButton(tr("&Start"), this);
     m_startButton->setObjectName(QStringLiteral("startButton"));
     m_startButton->setDefault(true);
 
-    auto* hostCaption = new QLabel(QStringLiteral("&Network:"), this);
+    auto* hostCaption = new QLabel(tr("&Network:"), this);
     m_hostBox = new QComboBox(this);
     m_hostBox->setObjectName(QStringLiteral("hostBox"));
     m_hostBox->addItems(lanAddresses());
-    m_hostBox->setToolTip(QStringLiteral("This computer's address on the players' network"));
+    m_hostBox->setToolTip(tr("This computer's address on the players' network"));
     hostCaption->setBuddy(m_hostBox);
 
-    auto* addressCaption = new QLabel(QStringLiteral("&Address:"), this);
+    auto* addressCaption = new QLabel(tr("&Address:"), this);
     m_addressEdit = new QLineEdit(this);
     m_addressEdit->setObjectName(QStringLiteral("addressEdit"));
     m_addressEdit->setReadOnly(true);
@@ -67,7 +66,7 @@ SharePlayerViewDialog::SharePlayerViewDialog(PlayerViewServer& server, QWidget* 
     m_qrCode->setAlignment(Qt::AlignCenter);
     m_qrCode->setMinimumSize(37 * QrModulePixels, 37 * QrModulePixels);
 
-    m_copyButton = new QPushButton(QStringLiteral("&Copy Address"), this);
+    m_copyButton = new QPushButton(tr("&Copy Address"), this);
     m_copyButton->setObjectName(QStringLiteral("copyButton"));
 
     m_message = new QLabel(this);
@@ -144,21 +143,19 @@ void SharePlayerViewDialog::startSharing() {
     case PlayerViewServer::StartResult::PortInUse:
         m_offeredPort = PlayerViewServer::nextFreePort(quint16(port + 1));
         if (m_offeredPort != 0) {
-            m_message->setText(
-                QStringLiteral("Port %1 is in use by another program; port %2 is free.")
-                    .arg(port)
-                    .arg(m_offeredPort));
-            m_offerButton->setText(QStringLiteral("&Use Port %1").arg(m_offeredPort));
+            m_message->setText(tr("Port %1 is in use by another program; port %2 is free.")
+                                   .arg(port)
+                                   .arg(m_offeredPort));
+            m_offerButton->setText(tr("&Use Port %1").arg(m_offeredPort));
             m_offerButton->show();
         } else {
-            m_message->setText(QStringLiteral("Port %1 is in use by another program.").arg(port));
+            m_message->setText(tr("Port %1 is in use by another program.").arg(port));
         }
         m_message->show();
         break;
     case PlayerViewServer::StartResult::Failed:
-        m_message->setText(QStringLiteral("Sharing could not start on port %1: %2")
-                               .arg(port)
-                               .arg(m_server.errorString()));
+        m_message->setText(
+            tr("Sharing could not start on port %1: %2").arg(port).arg(m_server.errorString()));
         m_message->show();
         break;
     }
@@ -172,7 +169,7 @@ void SharePlayerViewDialog::stopSharing() {
 
 void SharePlayerViewDialog::showState() {
     const bool running = m_server.isRunning();
-    m_startButton->setText(running ? QStringLiteral("S&top") : QStringLiteral("&Start"));
+    m_startButton->setText(running ? tr("S&top") : tr("&Start"));
     m_portBox->setEnabled(!running);
     m_copyButton->setEnabled(running);
     m_hostBox->setEnabled(running);
@@ -185,7 +182,7 @@ void SharePlayerViewDialog::showAddress() {
     if (!m_server.isRunning()) {
         m_addressEdit->clear();
         m_qrCode->clear();
-        m_qrCode->setText(QStringLiteral("Not sharing"));
+        m_qrCode->setText(tr("Not sharing"));
         return;
     }
     const QString address = m_server.pageAddress(m_hostBox->currentText());

@@ -10,15 +10,15 @@ namespace zelvorn {
 
 SystemCodeDialog::SystemCodeDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("systemCodeDialog"));
-    setWindowTitle(QStringLiteral("Create from Code"));
+    setWindowTitle(tr("Create from Code"));
 
-    auto* caption = new QLabel(QStringLiteral("System &code:"), this);
+    auto* caption = new QLabel(tr("System &code:"), this);
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("codeEdit"));
     m_edit->setPlaceholderText(QStringLiteral("99x99-49-R9cr-1234567"));
-    m_edit->setToolTip(QStringLiteral(
-        "Width x height - minimal steps to CPU - security code (B, G, O, R) and rating, "
-        "then c when node codes drift and r when node ratings drift - seed"));
+    m_edit->setToolTip(
+        tr("Width x height - minimal steps to CPU - security code (B, G, O, R) and rating, "
+           "then c when node codes drift and r when node ratings drift - seed"));
     m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(
                                 QStringLiteral("99x99-49-R12cr-4294967295")) +
                             24);
@@ -31,7 +31,7 @@ SystemCodeDialog::SystemCodeDialog(QWidget* parent) : QDialog(parent) {
     m_error->hide();
 
     auto* buttons = new QDialogButtonBox(this);
-    m_createButton = buttons->addButton(QStringLiteral("C&reate"), QDialogButtonBox::AcceptRole);
+    m_createButton = buttons->addButton(tr("C&reate"), QDialogButtonBox::AcceptRole);
     m_createButton->setObjectName(QStringLiteral("createButton"));
     m_createButton->setDefault(true);
     buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancelButton"));

@@ -6,6 +6,7 @@
 #include "model/Limits.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -16,6 +17,11 @@
 namespace zelvorn {
 
 namespace {
+// Its messages in the language of the program's windows; a program that
+// installs no translation, as the tool, keeps them English.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zelvorn::Journal)
+};
 
 const QByteArray FormatLine = QByteArrayLiteral("zelvorn-journal 1\n");
 // File names are the longest part of the label; a path has at most 4096 bytes.
@@ -59,14 +65,14 @@ bool JournalReader::fail(const QString& reason) {
 
 std::optional<JournalReader::Head> JournalReader::readHead(QIODevice& device) {
     if (device.readLine(FormatLine.size() + 1) != FormatLine) {
-        fail(QStringLiteral("not a journal of this program"));
+        fail(Words::tr("not a journal of this program"));
         return std::nullopt;
     }
     const QByteArray line = device.readLine(HeadLineLimit);
     QJsonParseError parseError;
     const QJsonObject json = QJsonDocument::fromJson(line, &parseError).object();
     if (!line.endsWith('\n') || parseError.error != QJsonParseError::NoError) {
-        fail(QStringLiteral("a damaged journal head"));
+        fail(Words::tr("a damaged journal head"));
         return std::nullopt;
     }
     Head head;
@@ -86,7 +92,7 @@ std::optional<JournalReader::Head> JournalReader::readHead(QIODevice& device) {
     if (head.MatrixBytes < 0 ||
         head.MatrixBytes > matrixFileSize(largest.GridWidth, largest.GridHeight) ||
         head.RevealBytes < 0 || head.RevealBytes > revealFileSizeLimit(largest)) {
-        fail(QStringLiteral("a damaged journal head"));
+        fail(Words::tr("a damaged journal head"));
         return std::nullopt;
     }
     return head;
@@ -99,7 +105,7 @@ std::optional<JournalContent> JournalReader::read(QIODevice& device) {
     const QByteArray matrixBytes = device.read(head->MatrixBytes);
     const QByteArray revealBytes = device.read(head->RevealBytes);
     if (matrixBytes.size() != head->MatrixBytes || revealBytes.size() != head->RevealBytes) {
-        fail(QStringLiteral("a journal cut short"));
+        fail(Words::tr("a journal cut short"));
         return std::nullopt;
     }
     JournalContent content;
@@ -133,7 +139,7 @@ bool openForReading(QFile& file, QString& error) {
     errno = 0;
     if (file.open(QIODevice::ReadOnly))
         return true;
-    error = QStringLiteral("Cannot read %1: %2")
+    error = Words::tr("Cannot read %1: %2")
                 .arg(QDir::toNativeSeparators(file.fileName()), failureReason(file, errno));
     return false;
 }
@@ -145,7 +151,7 @@ std::optional<JournalContent> JournalReader::read(const QString& path) {
         return std::nullopt;
     std::optional<JournalContent> content = read(file);
     if (!content)
-        m_error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
+        m_error = Words::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
     return content;
 }
 
@@ -155,7 +161,7 @@ std::optional<JournalContent::Label> JournalReader::readLabel(const QString& pat
         return std::nullopt;
     const std::optional<Head> head = readHead(file);
     if (!head) {
-        m_error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
+        m_error = Words::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
         return std::nullopt;
     }
     m_error.clear();

@@ -2,10 +2,19 @@
 
 #include "files/SaveFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
 namespace zelvorn {
+
+namespace {
+// Its messages in the language of the program's windows; a program that
+// installs no translation, as the tool, keeps them English.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zelvorn::Journal)
+};
+} // namespace
 
 JournalFile::JournalFile(QString path) : m_path(std::move(path)) {}
 
@@ -27,8 +36,8 @@ bool JournalFile::remove() {
         m_error.clear();
         return true;
     }
-    m_error = QStringLiteral("Cannot remove %1: %2")
-                  .arg(QDir::toNativeSeparators(m_path), file.errorString());
+    m_error =
+        Words::tr("Cannot remove %1: %2").arg(QDir::toNativeSeparators(m_path), file.errorString());
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "JournalFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
@@ -9,6 +10,12 @@
 namespace zelvorn {
 
 namespace {
+// Its messages in the language of the program's windows; a program that
+// installs no translation, as the tool, keeps them English.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zelvorn::Journal)
+};
+
 const QString Ending = QStringLiteral(".journal");
 
 std::unique_ptr<QLockFile> lockFor(const QString& journalPath) {
@@ -25,14 +32,14 @@ JournalFolder::JournalFolder(const QString& dataFolder)
 
 QString JournalFolder::claimOwn() {
     if (!QDir().mkpath(m_folder)) {
-        m_error = QStringLiteral("Cannot create %1").arg(QDir::toNativeSeparators(m_folder));
+        m_error = Words::tr("Cannot create %1").arg(QDir::toNativeSeparators(m_folder));
         return QString();
     }
     const QString path =
         QDir(m_folder).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + Ending);
     std::unique_ptr<QLockFile> lock = lockFor(path);
     if (!lock->tryLock(0)) {
-        m_error = QStringLiteral("Cannot lock %1").arg(QDir::toNativeSeparators(path));
+        m_error = Words::tr("Cannot lock %1").arg(QDir::toNativeSeparators(path));
         return QString();
     }
     m_ownLock = std::move(lock);

@@ -8,9 +8,10 @@
 namespace zelvorn {
 
 namespace {
-QString tr(const char* text) {
-    return QCoreApplication::translate("zelvorn::ShapeCommands", text);
-}
+// The undo steps' names, in the context the translations know them by.
+struct ShapeTexts {
+    Q_DECLARE_TR_FUNCTIONS(zelvorn::ShapeCommands)
+};
 } // namespace
 
 TShapeEdit runShapeCommand(MatrixDocument& document, ShapeCommand command, int index) {
@@ -44,17 +45,19 @@ TShapeEdit runShapeCommand(MatrixDocument& document, ShapeCommand command, int i
 QString shapeStepText(ShapeCommand command, const TShapeEdit& edit) {
     switch (command) {
     case ShapeCommand::AddNode:
-        return isNode(edit.NodeType) ? tr("Add Node %1").arg(edit.Number) : tr("Add Connector");
+        return isNode(edit.NodeType) ? ShapeTexts::tr("Add Node %1").arg(edit.Number)
+                                     : ShapeTexts::tr("Add Connector");
     case ShapeCommand::Connect:
-        return tr("Connect Node %1").arg(edit.Number);
+        return ShapeTexts::tr("Connect Node %1").arg(edit.Number);
     case ShapeCommand::Delete:
         if (isNode(edit.NodeType))
-            return tr("Delete Node %1").arg(edit.Number);
-        return isConnector(edit.NodeType) ? tr("Delete Connector") : tr("Delete Cell");
+            return ShapeTexts::tr("Delete Node %1").arg(edit.Number);
+        return isConnector(edit.NodeType) ? ShapeTexts::tr("Delete Connector")
+                                          : ShapeTexts::tr("Delete Cell");
     case ShapeCommand::DeleteBranch:
-        return tr("Delete Branch %1").arg(edit.Number);
+        return ShapeTexts::tr("Delete Branch %1").arg(edit.Number);
     case ShapeCommand::Renumber:
-        return tr("Renumber Nodes");
+        return ShapeTexts::tr("Renumber Nodes");
     }
     return {};
 }

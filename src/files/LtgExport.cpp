@@ -6,6 +6,7 @@
 #include "model/CellsByNumber.h"
 #include "model/Vocabulary.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -109,9 +110,9 @@ bool writeNode(TIniDocument& ini, const TMatrix& matrix, const TNumberedCell& at
 const char* ltgWarningText(TLtgWarning warning) {
     switch (warning) {
     case TLtgWarning::InvalidExportCode1:
-        return "Invalid Export Code 1";
+        return QT_TRANSLATE_NOOP("zelvorn::LtgExport", "Invalid Export Code 1");
     case TLtgWarning::InvalidExportCode2:
-        return "Invalid Export Code 2";
+        return QT_TRANSLATE_NOOP("zelvorn::LtgExport", "Invalid Export Code 2");
     }
     return "";
 }
@@ -137,10 +138,15 @@ QString blankedNodesText(const std::vector<int32_t>& nodes) {
     QStringList numbers;
     for (int32_t node : nodes)
         numbers << QString::number(node);
-    return QStringLiteral("Line breaks and NUL characters were written as blanks in the texts "
-                          "of %1 %2.")
-        .arg(nodes.size() == 1 ? QStringLiteral("node") : QStringLiteral("nodes"),
-             numbers.join(QStringLiteral(", ")));
+    // In the language of the program's windows; the tool installs no translation.
+    return (nodes.size() == 1
+                ? QCoreApplication::translate("zelvorn::LtgExport",
+                                              "Line breaks and NUL characters were written as "
+                                              "blanks in the texts of node %1.")
+                : QCoreApplication::translate("zelvorn::LtgExport",
+                                              "Line breaks and NUL characters were written as "
+                                              "blanks in the texts of nodes %1."))
+        .arg(numbers.join(QStringLiteral(", ")));
 }
 
 bool TLtgWriter::write(const TMatrix& matrix, const QString& path, const TLtgWarningSink& warn) {

@@ -19,7 +19,8 @@ enum class TLtgWarning {
     InvalidExportCode2, // a SecurityCode outside 0..3: no code word
 };
 
-// "Invalid Export Code 1" / "Invalid Export Code 2".
+// "Invalid Export Code 1" / "Invalid Export Code 2", the source texts of their
+// translations in the context "zelvorn::LtgExport".
 const char* ltgWarningText(TLtgWarning warning);
 
 // Told of each damaged cell met on the way; the export goes on after it.

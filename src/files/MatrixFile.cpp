@@ -4,6 +4,7 @@
 #include "SaveFile.h"
 #include "model/Limits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -13,6 +14,14 @@
 #include <optional>
 
 namespace zelvorn {
+
+namespace {
+// Its messages in the language of the program's windows; a program that
+// installs no translation, as the tool, keeps them English.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zelvorn::MatrixFile)
+};
+} // namespace
 namespace {
 
 using TRecord = std::array<char, MatrixRecordSize>;
@@ -150,7 +159,7 @@ bool readUpTo(QIODevice& device, qint64 wanted, QByteArray& out, QString& reason
 std::optional<QString> gridRefusal(const TSettings& settings) {
     if (GridSizeLimits.allows(settings.GridWidth) && GridSizeLimits.allows(settings.GridHeight))
         return std::nullopt;
-    return QStringLiteral("the grid size %1 x %2 is outside %3 to %4")
+    return Words::tr("the grid size %1 x %2 is outside %3 to %4")
         .arg(settings.GridWidth)
         .arg(settings.GridHeight)
         .arg(GridSizeLimits.Min)
@@ -168,17 +177,17 @@ void leaveCursorAfterScan(TMatrix& matrix) {
 bool TMatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
     m_error.clear();
     if (!device.isReadable()) {
-        m_error = QStringLiteral("the device is not open for reading");
+        m_error = Words::tr("the device is not open for reading");
         return false;
     }
     QByteArray header;
     QString reason;
     if (!readUpTo(device, MatrixRecordSize, header, reason)) {
-        m_error = QStringLiteral("read error: %1").arg(reason);
+        m_error = Words::tr("read error: %1").arg(reason);
         return false;
     }
     if (header.size() < MatrixRecordSize) {
-        m_error = QStringLiteral("the file is shorter than a header record: %1 of %2 bytes")
+        m_error = Words::tr("the file is shorter than a header record: %1 of %2 bytes")
                       .arg(header.size())
                       .arg(MatrixRecordSize);
         return false;
@@ -193,14 +202,14 @@ bool TMatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
     settings.SystemRating = decoder.number();
     settings.LockCode = decoder.flag();
     if (!GridSizeLimits.allows(settings.GridWidth)) {
-        m_error = QStringLiteral("the width %1 is outside %2 to %3")
+        m_error = Words::tr("the width %1 is outside %2 to %3")
                       .arg(settings.GridWidth)
                       .arg(GridSizeLimits.Min)
                       .arg(GridSizeLimits.Max);
         return false;
     }
     if (!GridSizeLimits.allows(settings.GridHeight)) {
-        m_error = QStringLiteral("the height %1 is outside %2 to %3")
+        m_error = Words::tr("the height %1 is outside %2 to %3")
                       .arg(settings.GridHeight)
                       .arg(GridSizeLimits.Min)
                       .arg(GridSizeLimits.Max);
@@ -212,15 +221,14 @@ bool TMatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
     const qint64 cells = qint64(settings.GridWidth) * settings.GridHeight;
     QByteArray body;
     if (!readUpTo(device, cells * MatrixRecordSize, body, reason)) {
-        m_error = QStringLiteral("read error after %1 complete cells: %2")
+        m_error = Words::tr("read error after %1 complete cells: %2")
                       .arg(body.size() / MatrixRecordSize)
                       .arg(reason);
         return false;
     }
     if (body.size() < cells * MatrixRecordSize) {
-        m_error = QStringLiteral("truncated: %1 of %2 cells")
-                      .arg(body.size() / MatrixRecordSize)
-                      .arg(cells);
+        m_error =
+            Words::tr("truncated: %1 of %2 cells").arg(body.size() / MatrixRecordSize).arg(cells);
         return false;
     }
 
@@ -243,13 +251,13 @@ bool TMatrixFileReader::read(const QString& path, TMatrix& matrix) {
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("Cannot open %1: %2")
+        m_error = Words::tr("Cannot open %1: %2")
                       .arg(QDir::toNativeSeparators(path), failureReason(file, errno));
         return false;
     }
     if (read(file, matrix))
         return true;
-    m_error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
+    m_error = Words::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
     return false;
 }
 
@@ -300,7 +308,7 @@ bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
     }
     const TSettings& settings = matrix.Settings;
     if (!device.isWritable()) {
-        m_error = QStringLiteral("the device is not open for writing");
+        m_error = Words::tr("the device is not open for writing");
         return false;
     }
 
@@ -311,7 +319,7 @@ bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
             written += n;
             return true;
         }
-        m_error = QStringLiteral("write error after %1 bytes: %2")
+        m_error = Words::tr("write error after %1 bytes: %2")
                       .arg(written + (n > 0 ? n : 0))
                       .arg(device.errorString());
         return false;
@@ -330,8 +338,7 @@ bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
 bool TMatrixFileWriter::write(const TMatrix& matrix, const QString& path) {
     m_error.clear();
     if (const auto refusal = gridRefusal(matrix.Settings)) {
-        m_error =
-            QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), *refusal);
+        m_error = Words::tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), *refusal);
         return false;
     }
     TSaveFile file(path);

@@ -4,6 +4,7 @@
 #include "OrderedJsonWriter.h"
 #include "SaveFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -16,6 +17,11 @@
 namespace zelvorn {
 
 namespace {
+// Its messages in the language of the program's windows; a program that
+// installs no translation, as the tool, keeps them English.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zelvorn::RevealFile)
+};
 
 const QString MatrixEnding = QStringLiteral(".mat");
 const QString RevealEnding = QStringLiteral(".reveal.json");
@@ -87,8 +93,8 @@ bool TRevealFileReader::read(QIODevice& device, const TSettings& settings, TReve
     };
     const qint64 limit = revealFileSizeLimit(settings);
     const auto tooLarge = [&] {
-        return refuse(QStringLiteral("larger than a reveal file of a %1 x %2 grid can be "
-                                     "(%3 bytes at most)")
+        return refuse(Words::tr("larger than a reveal file of a %1 x %2 grid can be "
+                                "(%3 bytes at most)")
                           .arg(settings.GridWidth)
                           .arg(settings.GridHeight)
                           .arg(limit));
@@ -103,33 +109,33 @@ bool TRevealFileReader::read(QIODevice& device, const TSettings& settings, TReve
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return refuse(QStringLiteral("not JSON (%1 at byte %2)")
+        return refuse(Words::tr("not JSON (%1 at byte %2)")
                           .arg(parseError.errorString())
                           .arg(parseError.offset));
     const QJsonObject root = document.object();
     const QJsonObject format = root.value(QLatin1String("format")).toObject();
     if (format.value(QLatin1String("name")).toString() != QLatin1String(RevealJsonFormatName))
-        return refuse(QStringLiteral("not a reveal file"));
+        return refuse(Words::tr("not a reveal file"));
     int version = 0;
     if (!wholeNumber(format.value(QLatin1String("version")), version) ||
         version != RevealJsonFormatVersion)
-        return refuse(QStringLiteral("a reveal file version this program does not know"));
+        return refuse(Words::tr("a reveal file version this program does not know"));
     int width = 0, height = 0;
     if (!wholeNumber(root.value(QLatin1String("width")), width) ||
         !wholeNumber(root.value(QLatin1String("height")), height))
-        return refuse(QStringLiteral("no grid size"));
+        return refuse(Words::tr("no grid size"));
     if (width != settings.GridWidth || height != settings.GridHeight)
-        return refuse(QStringLiteral("made for a %1 x %2 grid, the system is %3 x %4")
+        return refuse(Words::tr("made for a %1 x %2 grid, the system is %3 x %4")
                           .arg(width)
                           .arg(height)
                           .arg(settings.GridWidth)
                           .arg(settings.GridHeight));
     const QJsonValue list = root.value(QLatin1String("revealed"));
     if (!list.isArray())
-        return refuse(QStringLiteral("no list of revealed cells"));
+        return refuse(Words::tr("no list of revealed cells"));
     const QJsonArray entries = list.toArray();
     if (entries.size() > gridCells(settings))
-        return refuse(QStringLiteral("more revealed cells (%1) than the grid has (%2)")
+        return refuse(Words::tr("more revealed cells (%1) than the grid has (%2)")
                           .arg(entries.size())
                           .arg(gridCells(settings)));
     TRevealSet read;
@@ -138,7 +144,7 @@ bool TRevealFileReader::read(QIODevice& device, const TSettings& settings, TReve
         int row = 0, col = 0;
         if (pair.size() != 2 || !wholeNumber(pair[0], row) || !wholeNumber(pair[1], col) ||
             row < 0 || row >= height || col < 0 || col >= width)
-            return refuse(QStringLiteral("a revealed cell outside the grid"));
+            return refuse(Words::tr("a revealed cell outside the grid"));
         read.setRevealed(row * width + col, true);
     }
     revealed = std::move(read);
@@ -150,13 +156,13 @@ bool TRevealFileReader::read(const QString& path, const TSettings& settings, TRe
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("Cannot read %1: %2")
+        m_error = Words::tr("Cannot read %1: %2")
                       .arg(QDir::toNativeSeparators(path), failureReason(file, errno));
         return false;
     }
     if (read(file, settings, revealed))
         return true;
-    m_error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
+    m_error = Words::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
     return false;
 }
 

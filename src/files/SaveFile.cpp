@@ -2,6 +2,7 @@
 
 #include "FailureReason.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -10,6 +11,11 @@
 namespace zelvorn {
 
 namespace {
+// Its messages in the language of the program's windows; a program that
+// installs no translation, as the tool, keeps them English.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zelvorn::SaveFile)
+};
 
 // Qt reports a write that the disk cut short without a reason of its own, while
 // the system call that cut it short said why (ENOSPC, EFBIG): keep that errno.
@@ -63,7 +69,7 @@ bool TSaveFile::save(const std::function<bool(QIODevice&, QString& reason)>& wri
     const auto fail = [&] {
         const bool deviceFailed = file.error() != QFileDevice::NoError || file.savedErrno() != 0;
         m_error =
-            QStringLiteral("Cannot write %1: %2")
+            Words::tr("Cannot write %1: %2")
                 .arg(QDir::toNativeSeparators(m_path), deviceFailed || writersReason.isEmpty()
                                                            ? failureReason(file, file.savedErrno())
                                                            : writersReason);
@@ -72,7 +78,7 @@ bool TSaveFile::save(const std::function<bool(QIODevice&, QString& reason)>& wri
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         const int openErrno = errno;
-        m_error = QStringLiteral("Cannot write %1: %2")
+        m_error = Words::tr("Cannot write %1: %2")
                       .arg(QDir::toNativeSeparators(m_path), failureReason(file, openErrno));
         return false;
     }

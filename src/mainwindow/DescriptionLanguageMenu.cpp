@@ -12,11 +12,10 @@ const QString LanguageKey = QStringLiteral("description/language");
 
 DescriptionLanguageMenu::DescriptionLanguageMenu(QMenu& options, QSettings& memory)
     : QObject(&options), m_memory(memory) {
-    QMenu* menu = options.addMenu(QStringLiteral("Description &Language"));
+    QMenu* menu = options.addMenu(tr("Description &Language"));
     menu->setObjectName(QStringLiteral("descriptionLanguageMenu"));
     menu->menuAction()->setObjectName(QStringLiteral("descriptionLanguageMenu"));
-    menu->menuAction()->setStatusTip(
-        QStringLiteral("The language of the descriptions created from now on"));
+    menu->menuAction()->setStatusTip(tr("The language of the descriptions created from now on"));
     auto* group = new QActionGroup(menu);
     const auto addChoice = [&](const char* name, const QString& caption, const QString& hint) {
         QAction* item = menu->addAction(caption);
@@ -27,9 +26,9 @@ DescriptionLanguageMenu::DescriptionLanguageMenu(QMenu& options, QSettings& memo
         return item;
     };
     QAction* spanish = addChoice("descriptionSpanishItem", QStringLiteral("Espa\u00F1ol"),
-                                 QStringLiteral("Write the description in Spanish"));
-    m_english = addChoice("descriptionEnglishItem", QStringLiteral("English"),
-                          QStringLiteral("Write the description in English"));
+                                 tr("Write the description in Spanish"));
+    m_english =
+        addChoice("descriptionEnglishItem", tr("English"), tr("Write the description in English"));
     // Anything but a code the program wrote itself leaves the description Spanish.
     const auto remembered =
         descriptionLanguageFromCode(m_memory.value(LanguageKey).toString().toStdString());

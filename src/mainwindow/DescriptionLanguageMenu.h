@@ -13,6 +13,7 @@ namespace zelvorn {
 // "Description Language" in the Options menu: the language descriptions are
 // written in from now on, remembered from one run to the next.
 class DescriptionLanguageMenu : public QObject {
+    Q_OBJECT
 public:
     // Adds the submenu to `options`; the choice is kept in `memory`.
     DescriptionLanguageMenu(QMenu& options, QSettings& memory);

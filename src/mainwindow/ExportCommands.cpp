@@ -15,27 +15,21 @@
 #include "render/MapExport.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace zelvorn {
 
-namespace {
-const QString LtgFilter = QStringLiteral("Matrix(*.ltg)|*.ltg");
-const QString ImageFilter = QStringLiteral("PNG image|*.png|SVG drawing|*.svg|PDF document|*.pdf");
-const QString PdfFilter = QStringLiteral("PDF document|*.pdf");
-const QString JsonFilter = QStringLiteral("JSON file|*.json");
-} // namespace
-
 ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
     : QObject(&window), m_document(document), m_window(window) {
     m_items = {
-        commandItem(this, &window, "Saveas1", "Save as Datavane (.LTG) format...",
-                    "Save as Datavane format (wow!!)", QKeySequence("Ctrl+L"),
+        commandItem(this, &window, "Saveas1", tr("Save as Datavane (.LTG) format..."),
+                    tr("Save as Datavane format (wow!!)"), QKeySequence("Ctrl+L"),
                     [this] { exportLtg(); }),
         commandItem(this, &window, "exportImageItem", tr("Export &Image..."),
                     tr("Export the map as a PNG image, an SVG drawing or a PDF page"),
-                    QKeySequence(tr("Ctrl+E")), [this] { exportImage(); }),
+                    QKeySequence(QStringLiteral("Ctrl+E")), [this] { exportImage(); }),
         commandItem(this, &window, "exportPlayerMapItem", tr("Export &Player Map..."),
                     tr("Export what the players have been shown, as the player view draws it"),
                     QKeySequence(), [this] { exportPlayerMap(); }),
@@ -68,12 +62,13 @@ ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
 void ExportCommands::exportLtg() {
     // The save dialog proposes the name chosen here at the next "&Save...".
     const QString path = m_window.chooseSaveFile(
-        {LtgFilter, QStringLiteral("ltg"), QStringLiteral("untitled.ltg"), true});
+        {tr("Matrix(*.ltg)|*.ltg"), QStringLiteral("ltg"), QStringLiteral("untitled.ltg"), true});
     if (path.isEmpty())
         return;
     const auto warn = [this](TLtgWarning warning, int32_t) {
-        MessageBoxes::show(&m_window, MessageBoxes::Icon::None, QStringLiteral("Error"),
-                           QString::fromLatin1(ltgWarningText(warning)));
+        MessageBoxes::show(
+            &m_window, MessageBoxes::Icon::None, tr("Error"),
+            QCoreApplication::translate("zelvorn::LtgExport", ltgWarningText(warning)));
     };
     if (!m_document.exportLtg(path, warn)) {
         MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
@@ -101,7 +96,9 @@ QString ExportCommands::chooseExportFile(const QString& filter, const QString& e
 
 std::optional<std::pair<QString, TImageFormat>>
 ExportCommands::chooseImageFile(const QString& nameEnding) {
-    const QString path = chooseExportFile(ImageFilter, QStringLiteral("png"), nameEnding);
+    const QString path =
+        chooseExportFile(tr("PNG image|*.png|SVG drawing|*.svg|PDF document|*.pdf"),
+                         QStringLiteral("png"), nameEnding);
     if (path.isEmpty())
         return std::nullopt;
     const std::optional<TImageFormat> format = imageFormatOf(path);
@@ -148,7 +145,7 @@ void ExportCommands::exportPlayerMap() {
 }
 
 void ExportCommands::exportHandout() {
-    const QString path = chooseExportFile(PdfFilter, QStringLiteral("pdf"));
+    const QString path = chooseExportFile(tr("PDF document|*.pdf"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     m_handoutDialog->setPrintHandler([this, path](const PrintChoice& choice) {
@@ -176,7 +173,7 @@ bool ExportCommands::writeHandout(const PrintChoice& choice, const QString& path
 }
 
 void ExportCommands::exportJson() {
-    const QString path = chooseExportFile(JsonFilter, QStringLiteral("json"));
+    const QString path = chooseExportFile(tr("JSON file|*.json"), QStringLiteral("json"));
     if (path.isEmpty())
         return;
     if (!m_document.exportJson(path))

@@ -95,26 +95,26 @@ void LegendView::layOut() {
         y += CellSize + RowGap;
     };
 
-    addHeading(QStringLiteral("Nodes and connectors"));
-    addEntry(sample(ntSAN), QStringLiteral("SAN: system access node"), false);
-    addEntry(sample(ntSPU), QStringLiteral("SPU: sub-processor"), false);
-    addEntry(sample(ntCPU), QStringLiteral("CPU: central processor"), false);
-    addEntry(sample(ntDS), QStringLiteral("DS: datastore"), false);
-    addEntry(sample(ntSM), QStringLiteral("SM: slave module"), false);
-    addEntry(sample(ntIOP), QStringLiteral("IOP: input/output port"), false);
-    addEntry(sample(ntVertConnector), QStringLiteral("Vertical connector"), false);
-    addEntry(sample(ntHorzConnector), QStringLiteral("Horizontal connector"), false);
-    addEntry(sample(ntPending), QStringLiteral("Pending cell, while growing"), false);
+    addHeading(tr("Nodes and connectors"));
+    addEntry(sample(ntSAN), tr("SAN: system access node"), false);
+    addEntry(sample(ntSPU), tr("SPU: sub-processor"), false);
+    addEntry(sample(ntCPU), tr("CPU: central processor"), false);
+    addEntry(sample(ntDS), tr("DS: datastore"), false);
+    addEntry(sample(ntSM), tr("SM: slave module"), false);
+    addEntry(sample(ntIOP), tr("IOP: input/output port"), false);
+    addEntry(sample(ntVertConnector), tr("Vertical connector"), false);
+    addEntry(sample(ntHorzConnector), tr("Horizontal connector"), false);
+    addEntry(sample(ntPending), tr("Pending cell, while growing"), false);
 
-    addHeading(QStringLiteral("Security codes"));
-    addEntry(sample(ntDS, scBlue), QStringLiteral("Blue"), false);
-    addEntry(sample(ntDS, scGreen), QStringLiteral("Green"), false);
-    addEntry(sample(ntDS, scOrange), QStringLiteral("Orange"), false);
-    addEntry(sample(ntDS, scRed), QStringLiteral("Red"), false);
+    addHeading(tr("Security codes"));
+    addEntry(sample(ntDS, scBlue), tr("Blue"), false);
+    addEntry(sample(ntDS, scGreen), tr("Green"), false);
+    addEntry(sample(ntDS, scOrange), tr("Orange"), false);
+    addEntry(sample(ntDS, scRed), tr("Red"), false);
 
-    addHeading(QStringLiteral("Labels"));
-    addEntry(sample(ntSPU, scGreen, 7), QStringLiteral("(7): node number 7"), true);
-    addEntry(sample(ntDS, scOrange, 12, 1), QStringLiteral("(12) ICE: node 12, with ICE"), true);
+    addHeading(tr("Labels"));
+    addEntry(sample(ntSPU, scGreen, 7), tr("(7): node number 7"), true);
+    addEntry(sample(ntDS, scOrange, 12, 1), tr("(12) ICE: node 12, with ICE"), true);
 
     m_size = QSize(right + Margin, y - RowGap + Margin);
 }

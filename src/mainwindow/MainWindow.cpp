@@ -4,6 +4,8 @@
 #include "DescriptionLanguageMenu.h"
 #include "ElidingLabel.h"
 #include "ExportCommands.h"
+#include "GenerationMessages.h"
+#include "InterfaceLanguageMenu.h"
 #include "MapNavigator.h"
 #include "MapScrollArea.h"
 #include "MapView.h"
@@ -12,7 +14,10 @@
 #include "PlayerWindow.h"
 #include "ProgramHelp.h"
 #include "ProgramIcon.h"
+#include "ProgramStart.h"
+#include "ShapeEditCommands.h"
 #include "SharingCommands.h"
+#include "SystemCheckDock.h"
 #include "SystemCodeCommands.h"
 #include "UnsavedWork.h"
 #include "ViewCommands.h"
@@ -54,8 +59,7 @@ const QString LastFolderKey = QStringLiteral("lastFolder");
 
 QSettings* openMemory(const QString& dataFolder, QObject* parent) {
     QDir().mkpath(dataFolder);
-    return new QSettings(QDir(dataFolder).filePath(QStringLiteral("zelvorn.ini")),
-                         QSettings::IniFormat, parent);
+    return new QSettings(programMemoryFile(dataFolder), QSettings::IniFormat, parent);
 }
 
 // Reading every key makes QSettings parse the whole file now, and say whether it could.
@@ -123,6 +127,12 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     m_sharing = new SharingCommands(*m_document, *this, *m_playerView->playerWindow(), *m_memory);
     m_exports = new ExportCommands(*m_document, *this);
     m_nodePanel = new NodePanel(*m_document, *m_memory, this);
+    m_shapeEdits = new ShapeEditCommands(*m_document, *this);
+    m_systemCheck = new SystemCheckDock(*m_document, *m_memory, *this, [this](int index) {
+        const int32_t width = m_document->settings().GridWidth;
+        m_document->selection()->select(index / width, index % width);
+        m_navigator->keepSelectionInView();
+    });
 
     // The features' panels after the window's own.
     statusBar()->addPermanentWidget(m_systemCodes->codePanel());
@@ -146,6 +156,7 @@ MainWindow::~MainWindow() {
     delete m_preferences;
     delete m_cellProperties;
     delete m_nodePanel;
+    delete m_systemCheck;
 }
 
 void MainWindow::buildStatusBar() {
@@ -216,10 +227,10 @@ QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& capti
 void MainWindow::buildMenus() {
     connect(menuBar(), &QMenuBar::hovered, this,
             [this](QAction* menu) { showHint(menu->statusTip()); });
-    QMenu* file = addMenu("Archivo1", "&File", "File Menu");
-    addItem(file, "Guardar1", "&Save...", "Save matrix in .mat format", QKeySequence("Ctrl+S"),
-            &MainWindow::saveFile);
-    addItem(file, "Cargar1", "&Open...", "Open .mat files", QKeySequence("Ctrl+O"),
+    QMenu* file = addMenu("Archivo1", tr("&File"), tr("File Menu"));
+    addItem(file, "Guardar1", tr("&Save..."), tr("Save matrix in .mat format"),
+            QKeySequence("Ctrl+S"), &MainWindow::saveFile);
+    addItem(file, "Cargar1", tr("&Open..."), tr("Open .mat files"), QKeySequence("Ctrl+O"),
             &MainWindow::openFile);
     m_recentMenu = file->addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName("recentMenu");
@@ -232,48 +243,53 @@ void MainWindow::buildMenus() {
     file->addSeparator()->setObjectName("N1");
     file->addActions(m_exports->items());
     file->addSeparator()->setObjectName("N6");
-    addItem(file, "Imprimir1", "&Print...", "Print matrix and diverse information",
+    addItem(file, "Imprimir1", tr("&Print..."), tr("Print matrix and diverse information"),
             QKeySequence("Ctrl+P"), &MainWindow::print);
     file->addSeparator()->setObjectName("N2");
-    addItem(file, "Salir1", "&Exit", "Exit the program", QKeySequence("Alt+F4"),
+    addItem(file, "Salir1", tr("&Exit"), tr("Exit the program"), QKeySequence("Alt+F4"),
             &MainWindow::exitProgram);
 
     QMenu* edit = addMenu("editMenu", tr("&Edit"), tr("Edit menu"));
     QAction* undo = m_document->undoStack()->createUndoAction(edit, tr("&Undo"));
     undo->setObjectName("undoItem");
     undo->setStatusTip(tr("Undo the last change"));
-    undo->setShortcut(QKeySequence(tr("Ctrl+Z")));
+    undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     QAction* redo = m_document->undoStack()->createRedoAction(edit, tr("&Redo"));
     redo->setObjectName("redoItem");
     redo->setStatusTip(tr("Redo the change last undone"));
-    redo->setShortcuts({QKeySequence(tr("Ctrl+Shift+Z")), QKeySequence(tr("Ctrl+Y"))});
+    redo->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
     edit->addActions({undo, redo});
+    edit->addSeparator();
+    edit->addActions(m_shapeEdits->menuItems());
 
-    QMenu* matrix = addMenu("Sistema1", "&Matrix", "Matrix menu");
-    addItem(matrix, "Sistema2", "Create Matrix", "Create a matrix with the actual preferences",
-            QKeySequence("Ctrl+M"), &MainWindow::createMatrix);
+    QMenu* matrix = addMenu("Sistema1", tr("&Matrix"), tr("Matrix menu"));
+    addItem(matrix, "Sistema2", tr("Create Matrix"),
+            tr("Create a matrix with the actual preferences"), QKeySequence("Ctrl+M"),
+            &MainWindow::createMatrix);
     matrix->addActions({m_systemCodes->createFromCodeItem(), m_systemCodes->copyCodeItem()});
     matrix->addSeparator()->setObjectName("N3");
-    addItem(matrix, "Listadodelsistema1", "Create description (spanish yet)",
-            "Create a text description", QKeySequence(), &MainWindow::createDescription);
-    addItem(matrix, "Verdescripcin1", "View description", "View the text description",
+    addItem(matrix, "Listadodelsistema1", tr("Create description (spanish yet)"),
+            tr("Create a text description"), QKeySequence(), &MainWindow::createDescription);
+    addItem(matrix, "Verdescripcin1", tr("View description"), tr("View the text description"),
             QKeySequence(), &MainWindow::showDescription);
 
-    QMenu* scaleMenu = addMenu("Escala1", "&Scale", "Scale");
+    QMenu* scaleMenu = addMenu("Escala1", tr("&Scale"), tr("Scale"));
     const char* scaleNames[5] = {"N11", "N21", "N31", "N41", "N51"};
     for (int i = 0; i < 5; ++i) {
         const int scale = SmallestScale + i;
         m_scaleItems[i] = commandItem(this, this, scaleNames[i], QStringLiteral("&%1").arg(scale),
-                                      QStringLiteral("Scale 1:%1").arg(scale),
+                                      tr("Scale 1:%1").arg(scale),
                                       QKeySequence(QStringLiteral("Ctrl+%1").arg(scale)),
                                       [this, scale] { setScale(scale); });
         m_scaleItems[i]->setCheckable(true);
         scaleMenu->addAction(m_scaleItems[i]);
     }
 
-    QMenu* view = addMenu("viewMenu", QStringLiteral("&View"), QStringLiteral("View menu"));
+    QMenu* view = addMenu("viewMenu", tr("&View"), tr("View menu"));
     view->addAction(m_view->legendItem());
     view->addAction(m_nodePanel->toggleAction());
+    view->addAction(m_systemCheck->viewItem());
     view->addSeparator();
     view->addActions(m_view->zoomItems());
     view->addSeparator();
@@ -283,20 +299,22 @@ void MainWindow::buildMenus() {
     // Keys for the cell under the pointer, which no menu item could point at.
     addActions(m_playerView->keys());
 
-    QMenu* options = addMenu("Option1", "&Options", "Options menu");
-    addItem(options, "Preferencias2", "&Preferences...",
-            "!!! WARNING!!! This menu erase actual matrix.", QKeySequence("Ctrl+J"),
+    QMenu* options = addMenu("Option1", tr("&Options"), tr("Options menu"));
+    addItem(options, "Preferencias2", tr("&Preferences..."),
+            tr("!!! WARNING!!! This menu erase actual matrix."), QKeySequence("Ctrl+J"),
             &MainWindow::editPreferences);
     options->addSeparator()->setObjectName("N5");
-    m_viewProcessItem = addItem(options, "Viewtheprocessslow1", "View the process!!! (slow)",
+    m_viewProcessItem = addItem(options, "Viewtheprocessslow1", tr("View the process!!! (slow)"),
                                 QString(), QKeySequence(), nullptr);
     m_viewProcessItem->setCheckable(true);
     m_descriptionLanguage = new DescriptionLanguageMenu(*options, *m_memory);
+    new InterfaceLanguageMenu(*options, *m_memory, *this);
 
-    QMenu* help = addMenu("About1", "Help", QString());
-    addItem(help, "MiniHelp1", "MiniHelp", QString(), QKeySequence(), &MainWindow::showMiniHelp);
+    QMenu* help = addMenu("About1", tr("Help"), QString());
+    addItem(help, "MiniHelp1", tr("MiniHelp"), QString(), QKeySequence(),
+            &MainWindow::showMiniHelp);
     help->addSeparator()->setObjectName("N4");
-    addItem(help, "About2", "About", QString(), QKeySequence(), &MainWindow::showAbout);
+    addItem(help, "About2", tr("About"), QString(), QKeySequence(), &MainWindow::showAbout);
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -349,9 +367,8 @@ void MainWindow::reportGeneration(const TGeneration& result) {
         MessageBoxes::show(this, MessageBoxes::Icon::Information, ProgramCaption,
                            QString::fromStdString(completionMessage(*result)));
     else
-        MessageBoxes::show(
-            this, MessageBoxes::Icon::Warning, ProgramCaption,
-            QString::fromStdString(failureMessage(result.why(), m_document->settings())));
+        MessageBoxes::show(this, MessageBoxes::Icon::Warning, ProgramCaption,
+                           generationFailureText(result.why(), m_document->settings()));
 }
 
 void MainWindow::editPreferences() {
@@ -535,16 +552,15 @@ void MainWindow::showDescription() {
 }
 
 void MainWindow::showMiniHelp() {
-    MessageBoxes::show(this, MessageBoxes::Icon::Information, QStringLiteral("MiniHelp"),
-                       miniHelpText());
+    MessageBoxes::show(this, MessageBoxes::Icon::Information, tr("MiniHelp"), miniHelpText());
 }
 
 void MainWindow::showAbout() {
-    MessageBoxes::show(this, MessageBoxes::Icon::Information, QStringLiteral("About"), aboutText());
+    MessageBoxes::show(this, MessageBoxes::Icon::Information, tr("About"), aboutText());
 }
 
 void MainWindow::markCell(int column, int row) {
-    m_panels[0]->setText(QStringLiteral("Double-click to write/modify this cell"));
+    m_panels[0]->setText(tr("Double-click to write/modify this cell"));
     m_document->setCursorCell(column, row);
     m_hoveredCell = QPoint(column, row);
     showCellDetails();

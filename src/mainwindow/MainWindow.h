@@ -36,7 +36,9 @@ class PlayerViewServer;
 class PlayerWindow;
 class PreferencesDialog;
 class PrintDialog;
+class ShapeEditCommands;
 class SharingCommands;
+class SystemCheckDock;
 class SystemCodeCommands;
 class UnsavedWork;
 class ViewCommands;
@@ -126,6 +128,8 @@ public:
     DocumentPictureSource& sharedPicture() const;
     QDockWidget* legendDock() const;
     NodePanel* nodePanel() const { return m_nodePanel; }
+    ShapeEditCommands& shapeEdits() const { return *m_shapeEdits; }
+    SystemCheckDock* systemCheck() const { return m_systemCheck; }
 
     FileDialog& openDialog() { return m_openDialog; }
     FileDialog& saveDialog() { return m_saveDialog; }
@@ -187,6 +191,8 @@ private:
     SharingCommands* m_sharing = nullptr;
     ExportCommands* m_exports = nullptr;
     NodePanel* m_nodePanel = nullptr;
+    ShapeEditCommands* m_shapeEdits = nullptr;
+    SystemCheckDock* m_systemCheck = nullptr;
 };
 
 } // namespace zelvorn

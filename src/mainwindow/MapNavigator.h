@@ -30,6 +30,8 @@ public:
 
     // Scrolls so that the SAN numbered 1 shows, when no cell of the system does.
     void showSystemIfOutOfView();
+    // Scrolls as little as shows the selected cell.
+    void keepSelectionInView();
 
 signals:
     // Enter on the map: the cell to open as a double-click there would.
@@ -41,7 +43,6 @@ protected:
 private:
     bool moveByKey(int key);
     void select(QPoint cell);
-    void keepSelectionInView();
     // The first cell in row-major order that holds `type` (and `number`, when
     // not 0); nothing without one.
     std::optional<QPoint> firstCell(int type, int number = 0) const;

@@ -1,5 +1,6 @@
 #include "NodePanel.h"
 
+#include "DockMemory.h"
 #include "document/CellSelection.h"
 #include "document/MatrixDocument.h"
 #include "model/NumberText.h"
@@ -7,7 +8,6 @@
 #include "model/Windows1252.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,7 +17,6 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QScrollArea>
-#include <QSettings>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
@@ -27,11 +26,6 @@
 namespace zelvorn {
 
 namespace {
-const QString ShownKey = QStringLiteral("view/nodePanelShown");
-const QString AreaKey = QStringLiteral("view/nodePanelArea");
-const QString FloatingKey = QStringLiteral("view/nodePanelFloating");
-const QString GeometryKey = QStringLiteral("view/nodePanelGeometry");
-
 // The kinds of cell in the order the type list shows them, with their codes.
 const QList<int> TypeCodes{ntEmpty, ntSAN, ntSPU,           ntCPU,           ntDS,
                            ntSM,    ntIOP, ntVertConnector, ntHorzConnector, ntPending};
@@ -96,7 +90,7 @@ QString limitsText(TNodeFieldRef ref) {
 } // namespace
 
 NodePanel::NodePanel(MatrixDocument& document, QSettings& memory, QMainWindow* window)
-    : QDockWidget(tr("Node Panel"), window), m_document(document), m_memory(memory) {
+    : QDockWidget(tr("Node Panel"), window), m_document(document) {
     setObjectName(QStringLiteral("nodePanel"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     buildFields();
@@ -105,23 +99,8 @@ NodePanel::NodePanel(MatrixDocument& document, QSettings& memory, QMainWindow* w
     m_toggle->setObjectName(QStringLiteral("nodePanelItem"));
     m_toggle->setText(tr("&Node Panel"));
     m_toggle->setStatusTip(tr("Show the selected cell and edit its node"));
-    m_toggle->setShortcut(QKeySequence(tr("Ctrl+I")));
-    // What the user chose, not what the window's closing does to the dock.
-    connect(m_toggle, &QAction::triggered, this,
-            [this](bool on) { m_memory.setValue(ShownKey, on); });
-
-    const auto area =
-        Qt::DockWidgetArea(m_memory.value(AreaKey, int(Qt::RightDockWidgetArea)).toInt());
-    window->addDockWidget(area == Qt::LeftDockWidgetArea ? area : Qt::RightDockWidgetArea, this);
-    if (m_memory.value(FloatingKey, false).toBool()) {
-        setFloating(true);
-        restoreGeometry(m_memory.value(GeometryKey).toByteArray());
-    }
-    const bool shown = m_memory.value(ShownKey, false).toBool();
-    setVisible(shown);
-    m_toggle->setChecked(shown);
-    connect(this, &QDockWidget::dockLocationChanged, this, [this] { rememberPlace(); });
-    connect(this, &QDockWidget::topLevelChanged, this, [this] { rememberPlace(); });
+    m_toggle->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));
+    rememberDock(*this, *window, memory, QStringLiteral("view/nodePanel"));
 
     connect(document.selection(), &CellSelection::selectionChanged, this, [this] { showCell(); });
     connect(&document, &MatrixDocument::changed, this, [this](DocumentChange what, int index) {
@@ -191,9 +170,8 @@ void NodePanel::buildFields() {
 
     m_typeList = listRow(TNodeField::NodeType, typeNames(), TypeCodes);
     editRow(TNodeField::NodeNumber, 0);
-    QStringList codes;
-    for (int code = scBlue; code <= scRed; ++code)
-        codes << QString::fromLatin1(securityCodeWord(code));
+    // In the order of the codes, scBlue to scRed.
+    const QStringList codes{tr("Blue"), tr("Green"), tr("Orange"), tr("Red")};
     listRow(TNodeField::SecurityCode, codes, codesUpTo(scRed));
     editRow(TNodeField::SecurityRating, 0);
     QStringList ices{tr("No ICE")};
@@ -410,20 +388,6 @@ bool NodePanel::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDockWidget::eventFilter(watched, event);
-}
-
-void NodePanel::closeEvent(QCloseEvent* event) {
-    // Only the dock's own close button closes it; the window going away hides it.
-    m_memory.setValue(ShownKey, false);
-    QDockWidget::closeEvent(event);
-}
-
-void NodePanel::rememberPlace() {
-    if (auto* window = qobject_cast<QMainWindow*>(parentWidget()))
-        m_memory.setValue(AreaKey, int(window->dockWidgetArea(this)));
-    m_memory.setValue(FloatingKey, isFloating());
-    if (isFloating())
-        m_memory.setValue(GeometryKey, saveGeometry());
 }
 
 } // namespace zelvorn

@@ -40,7 +40,6 @@ public:
     QString refusalOf(TNodeFieldRef field) const;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -62,10 +61,8 @@ private:
     void commitEdit(const Field& field);
     void commitChoice(const Field& field, int index);
     void refuse(const Field& field);
-    void rememberPlace();
 
     MatrixDocument& m_document;
-    QSettings& m_memory;
     QAction* m_toggle;
     // The cell the fields show, which their edits go to.
     int m_shownCell = -1;

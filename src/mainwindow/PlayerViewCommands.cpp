@@ -21,7 +21,7 @@ PlayerViewCommands::PlayerViewCommands(MatrixDocument& document, MainWindow& win
     m_menuItems = {
         commandItem(this, &window, "playerViewItem", tr("&Player View"),
                     tr("Open the window that shows the players what they have found"),
-                    QKeySequence(tr("Ctrl+Shift+P")), [this] { showPlayerView(); }),
+                    QKeySequence(QStringLiteral("Ctrl+Shift+P")), [this] { showPlayerView(); }),
         commandItem(this, &window, "revealAllItem", tr("Reveal &All"),
                     tr("Show the players every node and connector"), QKeySequence(),
                     [this] { revealAll(); }),

@@ -29,7 +29,7 @@ const QString ShowCodesKey = QStringLiteral("playerView/showCodes");
 PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QWidget* parent)
     : QWidget(parent, Qt::Window), m_document(document), m_memory(memory) {
     setObjectName(QStringLiteral("playerWindow"));
-    setWindowTitle(QStringLiteral("Zelvorn \u2014 Player View"));
+    setWindowTitle(tr("Zelvorn \u2014 Player View"));
     setWindowIcon(programIcon());
     m_map = new MapView(document, MapView::Audience::Players);
     m_scrollArea = new MapScrollArea(m_map, this);

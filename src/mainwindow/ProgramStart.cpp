@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
 #include "TerminationWatch.h"
@@ -7,6 +8,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -41,6 +44,10 @@ QString programDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
+QString programMemoryFile(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(QStringLiteral("zelvorn.ini"));
+}
+
 void answerInformationOptions(int argc, char* argv[]) {
     const QStringList asking{"-h", "--help", "-?", "--help-all", "-v", "--version"};
     for (int i = 1; i < argc && qstrcmp(argv[i], "--") != 0; ++i) {
@@ -63,6 +70,11 @@ QStringList filesFromCommandLine(const QStringList& arguments) {
 
 std::unique_ptr<MainWindow> startProgram(uint32_t seed, const QString& dataFolder,
                                          const QStringList& files) {
+    {
+        const QSettings memory(programMemoryFile(dataFolder), QSettings::IniFormat);
+        translateInterface(interfaceIsSpanish(rememberedInterfaceLanguage(memory),
+                                              QProcessEnvironment::systemEnvironment()));
+    }
     auto window = std::make_unique<MainWindow>(seed, dataFolder);
     // Told to end (the session closes, a kill): what is unsaved goes to the
     // journal first, and the next start offers it. Then the signal ends the

@@ -27,14 +27,13 @@ SharingCommands::SharingCommands(MatrixDocument& document, MainWindow& window,
     m_picture->setShowCodes(showCodes->isChecked());
     connect(showCodes, &QAction::toggled, m_picture, &DocumentPictureSource::setShowCodes);
 
-    m_shareItem =
-        commandItem(this, &window, "sharePlayerViewItem", QStringLiteral("&Share Player View..."),
-                    QStringLiteral("Let the players follow the player view in their own browsers"),
-                    QKeySequence(), [this] { sharePlayerView(); });
+    m_shareItem = commandItem(this, &window, "sharePlayerViewItem", tr("&Share Player View..."),
+                              tr("Let the players follow the player view in their own browsers"),
+                              QKeySequence(), [this] { sharePlayerView(); });
 
     m_panel = new QLabel(window.statusBar());
     m_panel->setObjectName(QStringLiteral("sharingPanel"));
-    m_panel->setToolTip(QStringLiteral("Browsers following the shared player view"));
+    m_panel->setToolTip(tr("Browsers following the shared player view"));
     m_panel->hide();
     connect(m_server, &PlayerViewServer::viewerCountChanged, this, &SharingCommands::showViewers);
     connect(m_server, &PlayerViewServer::runningChanged, this, &SharingCommands::showViewers);
@@ -42,8 +41,8 @@ SharingCommands::SharingCommands(MatrixDocument& document, MainWindow& window,
 
 void SharingCommands::showViewers() {
     const int viewers = m_server->viewerCount();
-    m_panel->setText(viewers == 1 ? QStringLiteral("Sharing: 1 viewer")
-                                  : QStringLiteral("Sharing: %1 viewers").arg(viewers));
+    m_panel->setText(viewers == 1 ? tr("Sharing: 1 viewer")
+                                  : tr("Sharing: %1 viewers").arg(viewers));
     m_panel->setVisible(m_server->isRunning());
 }
 

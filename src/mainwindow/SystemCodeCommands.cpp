@@ -16,12 +16,12 @@ namespace zelvorn {
 SystemCodeCommands::SystemCodeCommands(MatrixDocument& document, MainWindow& window)
     : QObject(&window), m_document(document), m_window(window) {
     m_createItem =
-        commandItem(this, &window, "createFromCodeItem", QStringLiteral("Create from &Code..."),
-                    QStringLiteral("Create the matrix a system code stands for"),
+        commandItem(this, &window, "createFromCodeItem", tr("Create from &Code..."),
+                    tr("Create the matrix a system code stands for"),
                     QKeySequence(QStringLiteral("Ctrl+Shift+M")), [this] { createFromCode(); });
     m_copyItem =
-        commandItem(this, &window, "copySystemCodeItem", QStringLiteral("Cop&y System Code"),
-                    QStringLiteral("Copy the code that makes this matrix again"),
+        commandItem(this, &window, "copySystemCodeItem", tr("Cop&y System Code"),
+                    tr("Copy the code that makes this matrix again"),
                     QKeySequence(QStringLiteral("Ctrl+Shift+C")), [this] { copySystemCode(); });
 
     // In the status bar's font, which its width is measured in.
@@ -30,8 +30,7 @@ SystemCodeCommands::SystemCodeCommands(MatrixDocument& document, MainWindow& win
     m_panel->setFrameShape(QFrame::Panel);
     m_panel->setFrameShadow(QFrame::Sunken);
     m_panel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_panel->setToolTip(QStringLiteral("System code: Matrix > Create from Code... makes this "
-                                       "system again"));
+    m_panel->setToolTip(tr("System code: Matrix > Create from Code... makes this system again"));
     const QString longest = QStringLiteral("99x99-49-R12cr-4294967295");
     m_panel->setMinimumWidth(m_panel->fontMetrics().horizontalAdvance(longest) +
                              2 * m_panel->frameWidth() + 8);

@@ -41,18 +41,18 @@ private:
 ViewCommands::ViewCommands(const MatrixDocument& document, MainWindow& window, QSettings& memory)
     : QObject(&window), m_document(document), m_window(window) {
     buildLegend(memory);
-    QAction* in = commandItem(this, &window, "zoomInItem", QStringLiteral("Zoom &In"),
-                              QStringLiteral("Larger cells, the centre of the view kept"),
+    QAction* in = commandItem(this, &window, "zoomInItem", tr("Zoom &In"),
+                              tr("Larger cells, the centre of the view kept"),
                               QKeySequence(QStringLiteral("Ctrl++")), [this] { zoomIn(); });
     in->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
     m_zoomItems = {
         in,
-        commandItem(this, &window, "zoomOutItem", QStringLiteral("Zoom &Out"),
-                    QStringLiteral("Smaller cells, the centre of the view kept"),
+        commandItem(this, &window, "zoomOutItem", tr("Zoom &Out"),
+                    tr("Smaller cells, the centre of the view kept"),
                     QKeySequence(QStringLiteral("Ctrl+-")), [this] { zoomOut(); }),
-        commandItem(this, &window, "fitSystemItem", QStringLiteral("&Fit System"),
-                    QStringLiteral("The largest scale that shows the whole system"),
+        commandItem(this, &window, "fitSystemItem", tr("&Fit System"),
+                    tr("The largest scale that shows the whole system"),
                     QKeySequence(QStringLiteral("Ctrl+0")), [this] { fitSystem(); }),
     };
     connect(window.mapView(), &MapView::zoomRequested, this,
@@ -62,7 +62,7 @@ ViewCommands::ViewCommands(const MatrixDocument& document, MainWindow& window, Q
 }
 
 void ViewCommands::buildLegend(QSettings& memory) {
-    m_legendDock = new QDockWidget(QStringLiteral("Legend"), &m_window);
+    m_legendDock = new QDockWidget(tr("Legend"), &m_window);
     m_legendDock->setObjectName(QStringLiteral("legendDock"));
     m_legendDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     auto* scroller = new QScrollArea(m_legendDock);
@@ -81,8 +81,8 @@ void ViewCommands::buildLegend(QSettings& memory) {
 
     QAction* legend = m_legendDock->toggleViewAction();
     legend->setObjectName(QStringLiteral("legendItem"));
-    legend->setText(QStringLiteral("&Legend"));
-    legend->setStatusTip(QStringLiteral("Show what the map's shapes, colours and labels mean"));
+    legend->setText(tr("&Legend"));
+    legend->setStatusTip(tr("Show what the map's shapes, colours and labels mean"));
     legend->setChecked(shown);
     // What the user chose, not what the window's closing does to the dock.
     connect(legend, &QAction::triggered, this,

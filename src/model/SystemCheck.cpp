@@ -23,7 +23,7 @@ class TProblemList {
 public:
     explicit TProblemList(const TMatrix& matrix) : m_matrix(matrix) {}
 
-    void add(TProblemKind kind, int index, std::string text,
+    void add(TProblemKind kind, int index, std::string text, std::vector<std::string> values = {},
              TProblemSeverity severity = TProblemSeverity::Error) {
         TSystemProblem problem;
         problem.Kind = kind;
@@ -34,6 +34,7 @@ public:
         if (isNode(cell.NodeType))
             problem.Node = cell.NodeNumber;
         problem.Text = std::move(text);
+        problem.Values = std::move(values);
         m_problems.push_back(std::move(problem));
     }
 
@@ -87,34 +88,40 @@ std::vector<TSystemProblem> checkSystem(const TMatrix& matrix) {
             continue;
         if (!isNode(type)) {
             problems.add(TProblemKind::UnknownType, index,
-                         "Cell of unknown type " + std::to_string(type));
+                         "Cell of unknown type " + std::to_string(type), {std::to_string(type)});
             continue;
         }
         const std::string name = nodeName(cell);
-        if (type == ntCPU && cpus.size() > 1 && index != cpus.front())
-            problems.add(TProblemKind::ExtraCpu, index,
-                         name + ": a second CPU, besides " +
-                             nodeName(matrix.CellList[cpus.front()]));
+        if (type == ntCPU && cpus.size() > 1 && index != cpus.front()) {
+            const std::string first = nodeName(matrix.CellList[cpus.front()]);
+            problems.add(TProblemKind::ExtraCpu, index, name + ": a second CPU, besides " + first,
+                         {name, first});
+        }
         if (reach.San >= 0 && !reach.reached(index))
-            problems.add(TProblemKind::Unreached, index, name + ": not linked to SAN 1");
+            problems.add(TProblemKind::Unreached, index, name + ": not linked to SAN 1", {name});
         if (!NodeNumberLimits.allows(cell.NodeNumber)) {
+            const std::string lowest = std::to_string(NodeNumberLimits.Min);
+            const std::string highest = std::to_string(NodeNumberLimits.Max);
             problems.add(TProblemKind::NumberOutOfRange, index,
-                         name + ": number outside " + std::to_string(NodeNumberLimits.Min) +
-                             " to " + std::to_string(NodeNumberLimits.Max));
+                         name + ": number outside " + lowest + " to " + highest,
+                         {name, lowest, highest});
         } else if (const auto [earlier, first] =
                        firstWithNumber.try_emplace(cell.NodeNumber, index);
                    !first) {
+            const std::string place = cellPlace(matrix, earlier->second);
             problems.add(TProblemKind::DuplicateNumber, index,
-                         name + ": number also used at " + cellPlace(matrix, earlier->second));
+                         name + ": number also used at " + place, {name, place});
         }
         if (type == ntCPU && reach.reached(index) &&
-            reach.Steps[size_t(index)] < matrix.Settings.MinStepsToCPU)
+            reach.Steps[size_t(index)] < matrix.Settings.MinStepsToCPU) {
+            const std::string links = std::to_string(reach.Steps[size_t(index)]);
+            const std::string steps = std::to_string(matrix.Settings.MinStepsToCPU);
             problems.add(TProblemKind::CpuTooNear, index,
-                         name + ": " + std::to_string(reach.Steps[size_t(index)]) +
+                         name + ": " + links +
                              (reach.Steps[size_t(index)] == 1 ? " link" : " links") +
-                             " from SAN 1, fewer than the " +
-                             std::to_string(matrix.Settings.MinStepsToCPU) + " minimal steps",
-                         TProblemSeverity::Warning);
+                             " from SAN 1, fewer than the " + steps + " minimal steps",
+                         {name, links, steps}, TProblemSeverity::Warning);
+        }
     }
     return problems.take();
 }

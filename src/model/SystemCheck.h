@@ -37,6 +37,9 @@ struct TSystemProblem {
     std::optional<int32_t> Node;
     // One short English line, with the node's number where it has one.
     std::string Text;
+    // What the line names besides its wording, in its order (the node, the
+    // other node or place, the counts), for a window to word it in its language.
+    std::vector<std::string> Values;
 
     bool operator==(const TSystemProblem&) const = default;
 };

@@ -7,6 +7,7 @@
 #include "PrintJobs.h"
 #include "files/SaveFile.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QPainter>
@@ -15,6 +16,14 @@
 #include <algorithm>
 
 namespace zelvorn {
+
+namespace {
+// Its messages in the language of the program's windows; a program that
+// installs no translation, as the tool, keeps them English.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zelvorn::Handout)
+};
+} // namespace
 
 THandoutPaper THandoutPaper::fallbackPaper() {
     const QPageSize size(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
@@ -42,7 +51,7 @@ bool THandoutWriter::write(const TMatrix& matrix, const QStringList& description
                            QIODevice& device) {
     m_error.clear();
     if (!contents.MatrixMap && !contents.Description) {
-        m_error = QStringLiteral("a handout needs the map or the description");
+        m_error = Words::tr("a handout needs the map or the description");
         return false;
     }
     const TMapPage mapPage(matrix, contents.NodeNumber, contents.IceInformation);
@@ -65,7 +74,7 @@ bool THandoutWriter::write(const TMatrix& matrix, const QStringList& description
 
     QPainter painter;
     if (!painter.begin(&pdf)) {
-        m_error = QStringLiteral("cannot start the PDF");
+        m_error = Words::tr("cannot start the PDF");
         return false;
     }
     if (contents.MatrixMap)
@@ -81,18 +90,18 @@ bool THandoutWriter::write(const TMatrix& matrix, const QStringList& description
         const TDescriptionPages pages(pdf.height(), QFontMetrics(font, &pdf).height());
         if (!pages.fits()) {
             painter.end();
-            m_error = QStringLiteral("the page is too short for one line of the description");
+            m_error = Words::tr("the page is too short for one line of the description");
             return false;
         }
         painter.setFont(font);
         if (!pages.draw(painter, pdf, descriptionLines)) {
             painter.end();
-            m_error = QStringLiteral("cannot begin a new page");
+            m_error = Words::tr("cannot begin a new page");
             return false;
         }
     }
     if (!painter.end()) {
-        m_error = QStringLiteral("cannot finish the PDF");
+        m_error = Words::tr("cannot finish the PDF");
         return false;
     }
     return true;

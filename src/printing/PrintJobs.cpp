@@ -5,6 +5,7 @@
 #include "PrintFonts.h"
 #include "PrinterStatus.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
@@ -13,13 +14,19 @@
 namespace zelvorn {
 
 namespace {
+// Its messages in the language of the program's windows; a program that
+// installs no translation, as the tool, keeps them English.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zelvorn::PrintJobs)
+};
+
 QString couldNotStart(const QString& title, const QPrinter& printer) {
-    return QStringLiteral("The printer \"%1\" could not start the job \"%2\".")
+    return Words::tr("The printer \"%1\" could not start the job \"%2\".")
         .arg(printer.printerName(), title);
 }
 
 QString failed(const QString& title, const QPrinter& printer) {
-    return QStringLiteral("The job \"%1\" failed on the printer \"%2\" and was cancelled.")
+    return Words::tr("The job \"%1\" failed on the printer \"%2\" and was cancelled.")
         .arg(title, printer.printerName());
 }
 
@@ -41,7 +48,7 @@ bool defaultPrinterInstalled() {
 }
 
 QString noPrinterMessage() {
-    return QStringLiteral(
+    return Words::tr(
         "No printer is installed. Install a printer and make it the default one to print.");
 }
 
@@ -80,8 +87,8 @@ TResult<void, QString> printDescription(const QStringList& lines, TDescriptionLa
     const QFont font = printFont(DescriptionPointSize);
     const TDescriptionPages pages(printer.height(), QFontMetrics(font, &printer).height());
     if (!pages.fits())
-        return failure(QStringLiteral("The page of the printer \"%1\" is too short for one line "
-                                      "of the description.")
+        return failure(Words::tr("The page of the printer \"%1\" is too short for one line of "
+                                 "the description.")
                            .arg(printer.printerName()));
     const QString title = descriptionJobTitle(language);
     printer.setDocName(title);

@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <memory>
@@ -9,6 +10,12 @@
 namespace zelvorn {
 
 namespace {
+// Its messages in the language of the program's windows; a program that
+// installs no translation, as the tool, keeps them English.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zelvorn::PrinterStatus)
+};
+
 struct TDestFree {
     void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
@@ -28,18 +35,17 @@ QString text(ipp_t* response, const char* name) {
 } // namespace
 
 QString TPrinterStatus::refusal() const {
-    QString state;
+    QString text;
     if (Stopped && !Accepting)
-        state = QStringLiteral("is stopped and does not accept jobs");
+        text = Words::tr("The printer \"%1\" is stopped and does not accept jobs (%2). Nothing "
+                         "was sent to it.");
     else if (Stopped)
-        state = QStringLiteral("is stopped");
+        text = Words::tr("The printer \"%1\" is stopped (%2). Nothing was sent to it.");
     else if (!Accepting)
-        state = QStringLiteral("does not accept jobs");
+        text = Words::tr("The printer \"%1\" does not accept jobs (%2). Nothing was sent to it.");
     else
         return QString();
-    const QString reason = Reason.isEmpty() ? QStringLiteral("no reason given") : Reason;
-    return QStringLiteral("The printer \"%1\" %2 (%3). Nothing was sent to it.")
-        .arg(Name, state, reason);
+    return text.arg(Name, Reason.isEmpty() ? Words::tr("no reason given") : Reason);
 }
 
 std::optional<TPrinterStatus> defaultPrinterStatus() {

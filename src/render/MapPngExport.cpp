@@ -3,6 +3,7 @@
 #include "MapRenderer.h"
 #include "PngStripEncoder.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -10,6 +11,12 @@
 namespace zelvorn {
 
 namespace {
+// Its messages in the language of the program's windows; a program that
+// installs no translation, as the tool, keeps them English.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zelvorn::MapExport)
+};
+
 // About a megapixel per strip, in whole cells: a few megabytes of buffer at any
 // size, and few enough strips that redrawing the labels hanging across their
 // edges costs little.
@@ -45,14 +52,14 @@ bool TMapImageWriter::writePng(const TMatrix& matrix, const TMapStyle& style, co
                                QIODevice& device, int stripHeight) {
     m_error.clear();
     if (area.isEmpty()) {
-        m_error = QStringLiteral("the map has no pixels");
+        m_error = Words::tr("the map has no pixels");
         return false;
     }
     if (stripHeight <= 0)
         stripHeight = defaultStripHeight(area.width(), style.CellSize);
     QImage strip(area.width(), std::min(stripHeight, area.height()), QImage::Format_RGB32);
     if (strip.isNull()) {
-        m_error = QStringLiteral("not enough memory for a strip of %1 x %2 pixels")
+        m_error = Words::tr("not enough memory for a strip of %1 x %2 pixels")
                       .arg(area.width())
                       .arg(stripHeight);
         return false;

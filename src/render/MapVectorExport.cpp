@@ -3,6 +3,7 @@
 #include "MapRenderer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -13,6 +14,12 @@
 namespace zelvorn {
 
 namespace {
+// Its messages in the language of the program's windows; a program that
+// installs no translation, as the tool, keeps them English.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zelvorn::MapExport)
+};
+
 const QString Creator = QStringLiteral("Zelvorn");
 const QString Title = QStringLiteral("Matrix map");
 } // namespace
@@ -21,7 +28,7 @@ bool TMapImageWriter::paint(QPaintDevice& device, const TMatrix& matrix, const T
                             const QRect& area) {
     QPainter painter;
     if (!painter.begin(&device)) {
-        m_error = QStringLiteral("cannot start drawing");
+        m_error = Words::tr("cannot start drawing");
         return false;
     }
     painter.translate(-area.topLeft());
@@ -29,7 +36,7 @@ bool TMapImageWriter::paint(QPaintDevice& device, const TMatrix& matrix, const T
     renderer.ClearMap(painter, area);
     renderer.DrawMatrix(painter, matrix, area);
     if (!painter.end()) {
-        m_error = QStringLiteral("cannot finish drawing");
+        m_error = Words::tr("cannot finish drawing");
         return false;
     }
     return true;
@@ -76,7 +83,7 @@ bool TMapImageWriter::writePdf(const TMatrix& matrix, const TMapStyle& style, co
     pdf.setResolution(72);
     const QPageSize page(QSizeF(area.size()), QPageSize::Point, QString(), QPageSize::ExactMatch);
     if (!pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()))) {
-        m_error = QStringLiteral("a page of %1 x %2 points is out of range")
+        m_error = Words::tr("a page of %1 x %2 points is out of range")
                       .arg(area.width())
                       .arg(area.height());
         return false;

@@ -2,6 +2,7 @@
 
 #include "model/Vocabulary.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -11,23 +12,43 @@ namespace zelvorn {
 
 namespace {
 
+// The status bar's words, in the language of the program's windows; a program
+// that installs no translation, as the tool, keeps them English.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(zelvorn::CellDetails)
+};
+
+QString codeWord(int32_t code) {
+    switch (code) {
+    case scBlue:
+        return Words::tr("Blue");
+    case scGreen:
+        return Words::tr("Green");
+    case scOrange:
+        return Words::tr("Orange");
+    case scRed:
+        return Words::tr("Red");
+    default:
+        break;
+    }
+    return Words::tr("Code %1").arg(code);
+}
+
 QString grouped(int64_t value) {
     static const QLocale English(QLocale::English, QLocale::UnitedStates);
     return English.toString(qlonglong(value));
 }
 
 QString codePart(const TMatrixCell& cell) {
-    const QString word = QString::fromLatin1(securityCodeWord(cell.SecurityCode));
-    return (word.isEmpty() ? QStringLiteral("Code %1").arg(cell.SecurityCode) : word) +
-           QStringLiteral(" %1").arg(cell.SecurityRating);
+    return codeWord(cell.SecurityCode) + QStringLiteral(" %1").arg(cell.SecurityRating);
 }
 
 QString icePart(const TMatrixCell& cell) {
     if (cell.IceType == 0)
-        return QStringLiteral("No ICE");
+        return Words::tr("No ICE");
     std::string name;
     IceName(cell.IceType, name);
-    const QString shown = name.empty() ? QStringLiteral("Unknown ICE %1").arg(cell.IceType)
+    const QString shown = name.empty() ? Words::tr("Unknown ICE %1").arg(cell.IceType)
                                        : QString::fromLatin1(name.c_str());
     return shown + QStringLiteral(" %1").arg(cell.IceRating);
 }
@@ -43,10 +64,9 @@ QString filesPart(const TMatrixCell& cell) {
         }
     }
     if (files == 0)
-        return QStringLiteral("no files");
-    return QStringLiteral("%1 %2, %3 NY")
+        return Words::tr("no files");
+    return (files == 1 ? Words::tr("%1 file, %2 NY") : Words::tr("%1 files, %2 NY"))
         .arg(files)
-        .arg(files == 1 ? QStringLiteral("file") : QStringLiteral("files"))
         .arg(grouped(value));
 }
 
@@ -57,12 +77,15 @@ QString cellDetails(const TMatrix& matrix, int32_t col, int32_t row) {
         return QString();
     const TMatrixCell& cell = matrix.cell(row, col);
     switch (cell.NodeType) {
-    case ntVertConnector: return QStringLiteral("Vertical connector");
-    case ntHorzConnector: return QStringLiteral("Horizontal connector");
-    case ntPending: return QStringLiteral("Pending cell");
+    case ntVertConnector:
+        return Words::tr("Vertical connector");
+    case ntHorzConnector:
+        return Words::tr("Horizontal connector");
+    case ntPending:
+        return Words::tr("Pending cell");
     // Said with its place, so that a screen reader tells one from the next.
     case ntEmpty:
-        return QStringLiteral("Empty cell, row %1, column %2").arg(row).arg(col);
+        return Words::tr("Empty cell, row %1, column %2").arg(row).arg(col);
     default: break;
     }
     if (!isNode(cell.NodeType))

@@ -5,6 +5,7 @@
 #include "ShareToken.h"
 #include "WebSocketFrames.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QUrl>
 #include <QUrlQuery>
@@ -66,6 +67,26 @@ TShareAnswer refuse(int status) {
             TShareAnswer::Then::Close};
 }
 
+// The page with the token it asks for the picture with, and its few words in
+// the language of the program's windows.
+QByteArray playerPage(const QByteArray& token) {
+    static const char* const Words[][2] = {
+        {"{{LANG}}", QT_TRANSLATE_NOOP("zelvorn::SharedPage", "en")},
+        {"{{TITLE}}", QT_TRANSLATE_NOOP("zelvorn::SharedPage", "Zelvorn \u2014 Player View")},
+        {"{{CONNECTING}}", QT_TRANSLATE_NOOP("zelvorn::SharedPage", "Connecting\u2026")},
+        {"{{RECONNECTING}}", QT_TRANSLATE_NOOP("zelvorn::SharedPage", "Reconnecting\u2026")},
+        {"{{GONE}}",
+         QT_TRANSLATE_NOOP("zelvorn::SharedPage", "This address no longer works: "
+                                                  "ask the game master for the new one.")},
+    };
+    QByteArray page = resource(QStringLiteral("index.html")).replace("{{TOKEN}}", token);
+    for (const auto& [mark, text] : Words)
+        page.replace(
+            mark,
+            QCoreApplication::translate("zelvorn::SharedPage", text).toHtmlEscaped().toUtf8());
+    return page;
+}
+
 // The request asks to become a WebSocket, with a key and the protocol's version.
 bool asksUpgrade(const THttpRequestHead& request) {
     return request.header("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0 &&
@@ -78,8 +99,7 @@ bool asksUpgrade(const THttpRequestHead& request) {
 SharedPageHandler::SharedPageHandler(const QByteArray& token, PlayerPictureSource* source,
                                      std::function<bool()> roomForViewer)
     : m_token(token), m_source(source), m_roomForViewer(std::move(roomForViewer)),
-      m_page(resource(QStringLiteral("index.html")).replace("{{TOKEN}}", token)),
-      m_script(resource(QStringLiteral("player.js"))) {}
+      m_page(playerPage(token)), m_script(resource(QStringLiteral("player.js"))) {}
 
 std::optional<int> SharedPageHandler::refusal(const THttpRequestHead& request) const {
     // The token first: without it nothing is told, not even which paths exist.

@@ -147,9 +147,10 @@ private slots:
         QStringList view;
         for (QAction* action : program.window.findChild<QMenu*>("viewMenu")->actions())
             view << (action->isSeparator() ? "-" : action->objectName());
-        QCOMPARE(view, (QStringList{"legendItem", "nodePanelItem", "-", "zoomInItem", "zoomOutItem",
-                                    "fitSystemItem", "-", "playerViewItem", "revealAllItem",
-                                    "hideAllItem", "-", "sharePlayerViewItem"}));
+        QCOMPARE(view, (QStringList{"legendItem", "nodePanelItem", "systemCheckItem", "-",
+                                    "zoomInItem", "zoomOutItem", "fitSystemItem", "-",
+                                    "playerViewItem", "revealAllItem", "hideAllItem", "-",
+                                    "sharePlayerViewItem"}));
         QStringList file;
         for (QAction* action : program.window.findChild<QMenu*>("Archivo1")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());

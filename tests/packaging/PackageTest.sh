@@ -69,6 +69,9 @@ for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6prin
 done
 grep -Eq 'libqt6core6 \(>= [0-9.]+' <<<"$depends" ||
   fail "Depends has no version bounds, so dpkg-shlibdeps did not make it: $depends"
+# Qt's own Spanish for the Spanish interface, which works without it.
+tr ',' '\n' <<<"$(field Recommends)" | awk '{ print $1 }' | grep -qxF qt6-translations-l10n ||
+  fail "Recommends lacks qt6-translations-l10n: $(field Recommends)"
 
 # --- lintian: no error and no warning -----------------------------------------
 # (it would rather not run as root; a build machine's container is one anyway)

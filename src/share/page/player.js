@@ -124,10 +124,10 @@
         .then(function (status) {
           if (status === 403) {
             picture.replaceChildren();
-            setStatus('This address no longer works: ask the game master for the new one.');
+            setStatus(status.dataset.gone);
             return;
           }
-          setStatus('Reconnecting…');
+          setStatus(status.dataset.reconnecting);
           setTimeout(connect, retry);
           retry = Math.min(retry * 2, 5000);
         });

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "document/ShapeCommands.h"
+
+#include <QList>
+#include <QObject>
+
+class QAction;
+
+namespace zelvorn {
+
+class MainWindow;
+class MatrixDocument;
+
+// The Edit menu's commands that shape the system by hand on the selected cell:
+// Add Node, Connect, Delete, Delete Branch, and Renumber Nodes on the whole
+// system. Each is one undo step and says in status panel 0 what it did, or
+// why it did nothing. Their keys (Insert, Delete and the like) act while the
+// map has the focus, so that a text field keeps them for its text.
+class ShapeEditCommands : public QObject {
+    Q_OBJECT
+
+public:
+    ShapeEditCommands(MatrixDocument& document, MainWindow& window);
+
+    // In menu order.
+    QList<QAction*> menuItems() const { return m_items; }
+
+    // Runs `command` on the selected cell, as its item does.
+    void run(ShapeCommand command);
+
+private:
+    // What panel 0 says after `command` made `edit`, or refused it. `joined`
+    // names the nodes of the connector added or deleted, when it joins two.
+    static QString report(ShapeCommand command, const TShapeEdit& edit, const QString& joined);
+    // "nodes 2 and 5" for the connector at `index`; empty when it joins no two nodes.
+    QString joinedNodes(int index) const;
+    void updateItems();
+
+    MatrixDocument& m_document;
+    MainWindow& m_window;
+    QList<QAction*> m_items;
+    QAction* m_renumberItem = nullptr;
+};
+
+} // namespace zelvorn

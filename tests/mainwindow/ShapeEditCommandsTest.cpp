@@ -1,0 +1,244 @@
+// The Edit menu's commands that shape a system by hand, through their items
+// and keys, on a small system.
+#include "mainwindow/ShapeEditCommands.h"
+#include "DesktopProgram.h"
+#include "SystemPicture.h"
+#include "document/CellSelection.h"
+#include "files/MatrixFile.h"
+#include "mainwindow/MapView.h"
+#include "mainwindow/NodePanel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace zelvorn;
+
+namespace {
+
+// A SAN with two SPUs in a row and a CPU below the first; a DS below the SAN
+// that nothing joins yet.
+const std::vector<std::string> System = {
+    "S1 - P2 - P3",  //
+    ".  .  |  .  .", //
+    "D4 .  C5 .  .", //
+};
+
+struct Program : test::DesktopProgram {
+    Program() : DesktopProgram(5) {
+        test::quietDialogs();
+        document().reset(test::systemFromPicture(System, 10, 10));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+    void select(int row, int col) { document().selection()->select(row, col); }
+    QByteArray fileBytes() { return TMatrixFileWriter().encode(document().matrix()); }
+    // The rows the picture covers, ten cells each.
+    QStringList topRows() {
+        QStringList rows;
+        for (const std::string& row : test::pictureOf(document().matrix()))
+            if (rows.size() < int(System.size()))
+                rows << QString::fromStdString(row);
+        return rows;
+    }
+    QString hint() { return window.statusPanel(0)->text(); }
+    // Panel 0 has a fixed width and cuts off what does not fit.
+    bool hintFits() {
+        const QLabel& panel = *window.statusPanel(0);
+        return panel.fontMetrics().horizontalAdvance(panel.text()) <= panel.contentsRect().width();
+    }
+    int steps() { return document().undoStack()->count(); }
+};
+
+} // namespace
+
+class ShapeEditCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { test::quietDialogs(); }
+    void eachCommandIsOneStepNamedAfterWhatItDid_data();
+    void eachCommandIsOneStepNamedAfterWhatItDid();
+    void refusalsSayWhyAndChangeNothing_data();
+    void refusalsSayWhyAndChangeNothing();
+    void itemsStandInTheEditMenuAndFollowTheSelection();
+    void keysStayWithTextFields();
+};
+
+void ShapeEditCommandsTest::eachCommandIsOneStepNamedAfterWhatItDid_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QPoint>("cell"); // column, row
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<QString>("undoText");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("add connector")
+        << "addNodeItem" << QPoint(0, 1)
+        << QStringList{"S1 - P2 - P3 . . . . .", "| . | . . . . . . .", "D4 . C5 . . . . . . ."}
+        << "&Undo Add Connector"
+        << "Added the connector between nodes 1 and 4";
+    QTest::newRow("add node") << "addNodeItem" << QPoint(4, 2)
+                              << QStringList{"S1 - P2 - P3 . . . . .", ". . | . . . . . . .",
+                                             "D4 . C5 . P6 . . . . ."}
+                              << "&Undo Add Node 6"
+                              << "Added node 6";
+    QTest::newRow("connect") << "connectItem" << QPoint(0, 2)
+                             << QStringList{"S1 - P2 - P3 . . . . .", "| . | . . . . . . .",
+                                            "D4 - C5 . . . . . . ."}
+                             << "&Undo Connect Node 4"
+                             << "Connected node 4 to nodes 1 and 5";
+    QTest::newRow("delete node") << "deleteItem" << QPoint(2, 0)
+                                 << QStringList{"S1 . . . P3 . . . . .", ". . . . . . . . . .",
+                                                "D4 . C5 . . . . . . ."}
+                                 << "&Undo Delete Node 2"
+                                 << "Deleted node 2";
+    QTest::newRow("delete connector")
+        << "deleteItem" << QPoint(3, 0)
+        << QStringList{"S1 - P2 . P3 . . . . .", ". . | . . . . . . .", "D4 . C5 . . . . . . ."}
+        << "&Undo Delete Connector"
+        << "Deleted the connector between nodes 2 and 3";
+    QTest::newRow("delete branch")
+        << "deleteBranchItem" << QPoint(2, 0)
+        << QStringList{"S1 . . . . . . . . .", ". . . . . . . . . .", "D4 . . . . . . . . ."}
+        << "&Undo Delete Branch 2"
+        << "Deleted branch 2: nodes 2, 3 and 5";
+    // Outward from the SAN along the links, then the DS it does not reach.
+    QTest::newRow("renumber") << "renumberItem" << QPoint(0, 0)
+                              << QStringList{"S1 - P2 - P4 . . . . .", ". . | . . . . . . .",
+                                             "D5 . C3 . . . . . . ."}
+                              << "&Undo Renumber Nodes"
+                              << "Renumbered the nodes 1 to 5";
+}
+
+void ShapeEditCommandsTest::eachCommandIsOneStepNamedAfterWhatItDid() {
+    QFETCH(QString, item);
+    QFETCH(QPoint, cell);
+    QFETCH(QStringList, after);
+    QFETCH(QString, undoText);
+    QFETCH(QString, hint);
+
+    Program program;
+    const QByteArray before = program.fileBytes();
+    program.select(cell.y(), cell.x());
+    program.item(item.toLatin1().constData())->trigger();
+
+    QCOMPARE(program.topRows(), after);
+    QCOMPARE(program.steps(), 1);
+    QCOMPARE(program.item("undoItem")->text(), undoText);
+    QCOMPARE(program.hint(), hint);
+    QVERIFY(program.hintFits());
+    program.item("undoItem")->trigger();
+    QCOMPARE(program.fileBytes(), before);
+}
+
+void ShapeEditCommandsTest::refusalsSayWhyAndChangeNothing_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QPoint>("cell"); // column, row
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("add node on a node")
+        << "addNodeItem" << QPoint(2, 0) << "The cell is not empty: Add Node needs an empty one";
+    QTest::newRow("connect an empty cell")
+        << "connectItem" << QPoint(1, 1) << "Connect needs a node; this cell holds none";
+    QTest::newRow("connect with nothing to join")
+        << "connectItem" << QPoint(4, 0) << "Nothing to join two cells away";
+    QTest::newRow("delete an empty cell")
+        << "deleteItem" << QPoint(1, 1) << "Nothing to delete: the cell is empty";
+    QTest::newRow("branch of the SAN")
+        << "deleteBranchItem" << QPoint(0, 0) << "SAN 1 cannot go: its branch is the whole system";
+    QTest::newRow("branch of a connector")
+        << "deleteBranchItem" << QPoint(1, 0) << "Delete Branch needs a node; this cell holds none";
+}
+
+void ShapeEditCommandsTest::refusalsSayWhyAndChangeNothing() {
+    QFETCH(QString, item);
+    QFETCH(QPoint, cell);
+    QFETCH(QString, hint);
+
+    Program program;
+    const QByteArray before = program.fileBytes();
+    program.select(cell.y(), cell.x());
+    program.item(item.toLatin1().constData())->trigger();
+
+    QCOMPARE(program.hint(), hint);
+    QVERIFY(program.hintFits());
+    QCOMPARE(program.steps(), 0);
+    QCOMPARE(program.fileBytes(), before);
+}
+
+void ShapeEditCommandsTest::itemsStandInTheEditMenuAndFollowTheSelection() {
+    Program program;
+    QStringList items;
+    for (QAction* item : program.window.findChild<QMenu*>("editMenu")->actions())
+        items << (item->isSeparator() ? QStringLiteral("-")
+                                      : item->text() + ' ' + item->shortcut().toString());
+    QCOMPARE(items, QStringList({"&Undo Ctrl+Z", "&Redo Ctrl+Shift+Z", "-", "&Add Node Ins",
+                                 "&Connect Ctrl+Ins", "&Delete Del", "Delete &Branch Shift+Del",
+                                 "Re&number Nodes "}));
+    for (QAction* item : program.window.shapeEdits().menuItems()) {
+        program.window.showHint(item->statusTip());
+        QVERIFY2(program.hintFits(), qPrintable(item->statusTip()));
+    }
+
+    const char* onCell[] = {"addNodeItem", "connectItem", "deleteItem", "deleteBranchItem"};
+    const auto enabled = [&] {
+        QList<bool> states;
+        for (const char* name : onCell)
+            states << program.item(name)->isEnabled();
+        return states;
+    };
+    QCOMPARE(enabled(), QList<bool>(4, false));
+    QVERIFY(program.item("renumberItem")->isEnabled());
+    program.select(1, 1);
+    QCOMPARE(enabled(), QList<bool>(4, true));
+
+    // A new system leaves nothing selected; an empty grid nothing to number.
+    program.document().reset(test::systemFromPicture({"."}, 10, 10));
+    QCOMPARE(enabled(), QList<bool>(4, false));
+    QVERIFY(!program.item("renumberItem")->isEnabled());
+
+    // What the keys cannot reach any more still answers when run.
+    program.window.shapeEdits().run(ShapeCommand::Delete);
+    QCOMPARE(program.hint(), QStringLiteral("No cell is selected: click one on the map first"));
+    QCOMPARE(program.steps(), 0);
+}
+
+void ShapeEditCommandsTest::keysStayWithTextFields() {
+    Program program;
+    if (!program.window.nodePanel()->isVisible())
+        program.item("nodePanelItem")->trigger();
+    program.select(0, 2);
+    auto* message =
+        qobject_cast<QLineEdit*>(program.window.nodePanel()->fieldWidget({TNodeField::Message, 0}));
+    QVERIFY(message);
+    message->setFocus();
+    QVERIFY(message->hasFocus());
+
+    QSignalSpy added(program.item("addNodeItem"), &QAction::triggered);
+    QSignalSpy connected(program.item("connectItem"), &QAction::triggered);
+    QSignalSpy deleted(program.item("deleteItem"), &QAction::triggered);
+    QSignalSpy branchDeleted(program.item("deleteBranchItem"), &QAction::triggered);
+    QTest::keyClicks(message, QStringLiteral("Vault"));
+    QTest::keyClick(message, Qt::Key_Home);
+    QTest::keyClick(message, Qt::Key_Delete);
+    QTest::keyClick(message, Qt::Key_Insert);
+    QTest::keyClick(message, Qt::Key_Insert, Qt::ControlModifier);
+    QTest::keyClick(message, Qt::Key_Delete, Qt::ShiftModifier);
+    QCOMPARE(message->text(), QStringLiteral("ault"));
+    QCOMPARE(added.count() + connected.count() + deleted.count() + branchDeleted.count(), 0);
+    QCOMPARE(program.document().matrix().cell(0, 2).NodeType, int32_t(ntSPU));
+
+    // On the map the same key deletes the selected node.
+    QTest::keyClick(message, Qt::Key_Escape);
+    program.window.mapView()->setFocus();
+    QTest::keyClick(program.window.mapView(), Qt::Key_Delete);
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(program.document().matrix().cell(0, 2).NodeType, int32_t(ntEmpty));
+    QCOMPARE(program.item("undoItem")->text(), QStringLiteral("&Undo Delete Node 2"));
+}
+
+QTEST_MAIN(ShapeEditCommandsTest)
+#include "ShapeEditCommandsTest.moc"
