@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
     <name>QObject</name>
@@ -177,11 +178,11 @@
         <translation>Información</translation>
     </message>
     <message>
-        <source>'%1' is not a valid number.</source>
+        <source>&apos;%1&apos; is not a valid number.</source>
         <translation>«%1» no es un número válido.</translation>
     </message>
     <message>
-        <source>'%1' is outside the range a cell can store.</source>
+        <source>&apos;%1&apos; is outside the range a cell can store.</source>
         <translation>«%1» está fuera del rango que puede guardar una celda.</translation>
     </message>
     <message>
@@ -364,7 +365,7 @@
 <context>
     <name>zelvorn::GenerationMessages</name>
     <message>
-        <source> Lower "Minimal steps to CPU:" or enlarge the grid in the Preferences.</source>
+        <source> Lower &quot;Minimal steps to CPU:&quot; or enlarge the grid in the Preferences.</source>
         <translation> Reduzca «Pasos mínimos a la CPU:» o agrande la cuadrícula en las Preferencias.</translation>
     </message>
     <message>
@@ -1184,11 +1185,11 @@ Exit without keeping the unsaved system?</source>
 <context>
     <name>zelvorn::PrintJobs</name>
     <message>
-        <source>The printer "%1" could not start the job "%2".</source>
+        <source>The printer &quot;%1&quot; could not start the job &quot;%2&quot;.</source>
         <translation>La impresora «%1» no pudo empezar el trabajo «%2».</translation>
     </message>
     <message>
-        <source>The job "%1" failed on the printer "%2" and was cancelled.</source>
+        <source>The job &quot;%1&quot; failed on the printer &quot;%2&quot; and was cancelled.</source>
         <translation>El trabajo «%1» falló en la impresora «%2» y se canceló.</translation>
     </message>
     <message>
@@ -1196,22 +1197,22 @@ Exit without keeping the unsaved system?</source>
         <translation>No hay ninguna impresora instalada. Para imprimir, instale una impresora y hágala la predeterminada.</translation>
     </message>
     <message>
-        <source>The page of the printer "%1" is too short for one line of the description.</source>
+        <source>The page of the printer &quot;%1&quot; is too short for one line of the description.</source>
         <translation>La página de la impresora «%1» es demasiado corta para una línea de la descripción.</translation>
     </message>
 </context>
 <context>
     <name>zelvorn::PrinterStatus</name>
     <message>
-        <source>The printer "%1" is stopped and does not accept jobs (%2). Nothing was sent to it.</source>
+        <source>The printer &quot;%1&quot; is stopped and does not accept jobs (%2). Nothing was sent to it.</source>
         <translation>La impresora «%1» está detenida y no acepta trabajos (%2). No se le envió nada.</translation>
     </message>
     <message>
-        <source>The printer "%1" is stopped (%2). Nothing was sent to it.</source>
+        <source>The printer &quot;%1&quot; is stopped (%2). Nothing was sent to it.</source>
         <translation>La impresora «%1» está detenida (%2). No se le envió nada.</translation>
     </message>
     <message>
-        <source>The printer "%1" does not accept jobs (%2). Nothing was sent to it.</source>
+        <source>The printer &quot;%1&quot; does not accept jobs (%2). Nothing was sent to it.</source>
         <translation>La impresora «%1» no acepta trabajos (%2). No se le envió nada.</translation>
     </message>
     <message>
@@ -1591,7 +1592,7 @@ Sistemas de matriz para el director de juego.</translation>
         <translation>&amp;Red:</translation>
     </message>
     <message>
-        <source>This computer's address on the players' network</source>
+        <source>This computer&apos;s address on the players&apos; network</source>
         <translation>La dirección de este equipo en la red de los jugadores</translation>
     </message>
     <message>
@@ -1800,7 +1801,7 @@ Sistemas de matriz para el director de juego.</translation>
         <translation>&amp;Leyenda</translation>
     </message>
     <message>
-        <source>Show what the map's shapes, colours and labels mean</source>
+        <source>Show what the map&apos;s shapes, colours and labels mean</source>
         <translation>Explica las formas, colores y etiquetas del mapa</translation>
     </message>
 </context>
