@@ -17,6 +17,7 @@
 #include <QShowEvent>
 
 #include <string>
+#include <utility>
 
 namespace zelvorn {
 
@@ -138,6 +139,20 @@ CellPropertiesDialog::CellPropertiesDialog(MatrixDocument& document, QWidget* pa
         m_fileValueBoxes[i] = addEdit(m_filesGroup, 1 + i, 280, y, 57, 7);
         m_fileSizeBoxes[i]->installEventFilter(this);
         m_fileValueBoxes[i]->installEventFilter(this);
+    }
+    // Screen readers name each field after its caption; the file boxes after
+    // their column and row.
+    const std::pair<const char*, QWidget*> captions[] = {{"Label11", m_messageBox},
+                                                         {"Label2", m_typeList},
+                                                         {"Label4", m_codeList},
+                                                         {"Label12", m_ratingList},
+                                                         {"Label3", m_iceList}};
+    for (const auto& [caption, field] : captions)
+        findChild<QLabel*>(QLatin1String(caption))->setBuddy(field);
+    for (int i = 0; i < FilesPerCell; ++i) {
+        m_fileNameBoxes[i]->setAccessibleName(tr("File %1 name").arg(i + 1));
+        m_fileSizeBoxes[i]->setAccessibleName(tr("File %1 size").arg(i + 1));
+        m_fileValueBoxes[i]->setAccessibleName(tr("File %1 value").arg(i + 1));
     }
     // Leaving the second name box checks the first value box.
     m_fileNameBoxes[1]->installEventFilter(this);
