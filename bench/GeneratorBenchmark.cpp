@@ -50,7 +50,7 @@ template <typename Generator> void runSeeds(benchmark::State& state, const TCase
         attempts = 0;
         for (uint32_t seed = c.firstSeed; seed < end; ++seed) {
             TMersenneRandom random(seed);
-            attempts += generator.run(matrix, random).Attempts;
+            attempts += attemptsOf(generator.run(matrix, random));
         }
         // Read through a const list: a non-const access counts as an edit, after
         // which the next run must clear every record instead of its own.

@@ -60,11 +60,9 @@ void storeCellStep(MatrixDocument& document, int step) {
     int index = 0;
     while (matrix.CellList[index].NodeNumber <= 0)
         ++index;
-    document.setCursorCell(index % matrix.GridWidth(), index / matrix.GridWidth());
-    document.updateCurIndex();
-    TCellEntry entry = cellEntryFromCell(document.currentCell());
+    TCellEntry entry = cellEntryFromCell(document.cellAt(index));
     entry.Message = "step " + std::to_string(step);
-    document.storeCellEntry(entry);
+    document.storeCellEntry(index, entry);
 }
 
 void BM_CreateMatrix30x30(benchmark::State& state) {

@@ -185,6 +185,18 @@
         <source>&apos;%1&apos; is outside the range a cell can store.</source>
         <translation>«%1» está fuera del rango que puede guardar una celda.</translation>
     </message>
+    <message>
+        <source>File %1 name</source>
+        <translation>Nombre del archivo %1</translation>
+    </message>
+    <message>
+        <source>File %1 size</source>
+        <translation>Tamaño del archivo %1</translation>
+    </message>
+    <message>
+        <source>File %1 value</source>
+        <translation>Valor del archivo %1</translation>
+    </message>
 </context>
 <context>
     <name>zelvorn::DescriptionLanguageMenu</name>

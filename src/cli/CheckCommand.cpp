@@ -20,11 +20,11 @@ TCommandResult runCheck(const QStringList& arguments, QTextStream& out, QTextStr
     parser.addOption({"json", "Print the problems as a JSON array instead."});
     parser.addPositionalArgument("IN.mat", "matrix file");
     const TOutcome<QStringList> files = parseCommandLine(parser, arguments, {1, 1, "IN.mat"}, out);
-    if (!files.goesOn())
-        return files.end();
+    if (!files.ok())
+        return files.why();
     const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
-    if (!matrix.goesOn())
-        return matrix.end();
+    if (!matrix.ok())
+        return matrix.why();
     const std::vector<TSystemProblem> problems = checkSystem(**matrix);
     if (parser.isSet("json")) {
         out << QString::fromUtf8(checkReportJson(problems));

@@ -8,14 +8,15 @@ namespace zelvorn::cli {
 TOutcome<QStringList> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments,
                                        const TFileArguments& files, QTextStream& out) {
     if (!parser.parse(arguments))
-        return TCommandResult::failed(ExitUsage, parser.errorText());
+        return endWith(TCommandResult::failed(ExitUsage, parser.errorText()));
     if (parser.isSet("help")) {
         out << commandHelp(parser, arguments.first());
-        return TCommandResult::done();
+        return endWith(TCommandResult::done());
     }
     const qsizetype count = parser.positionalArguments().size();
     if (count < files.Least || count > files.Most)
-        return TCommandResult::failed(ExitUsage, QStringLiteral("expects ") + files.Expects);
+        return endWith(
+            TCommandResult::failed(ExitUsage, QStringLiteral("expects ") + files.Expects));
     return parser.positionalArguments();
 }
 
@@ -23,7 +24,7 @@ TOutcome<std::unique_ptr<TMatrix>> readMatrixFile(const QString& path) {
     TMatrixFileReader reader;
     std::unique_ptr<TMatrix> matrix = reader.read(path);
     if (!matrix)
-        return TCommandResult::failed(ExitFileError, reader.errorString());
+        return endWith(TCommandResult::failed(ExitFileError, reader.errorString()));
     return matrix;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ExitCodes.h"
+#include "model/Result.h"
 
 #include <QString>
 
-#include <optional>
 #include <utility>
 
 namespace zelvorn::cli {
@@ -27,22 +27,11 @@ struct TCommandResult {
 
 // What a step of a command gives: a value to go on with, or the result the
 // command ends with there (a failure, or help that was asked for and shown).
-template <typename T> class TOutcome {
-public:
-    TOutcome(T value) : m_value(std::move(value)) {}
-    TOutcome(TCommandResult end) : m_end(std::move(end)) {}
+template <typename T> using TOutcome = TResult<T, TCommandResult>;
 
-    bool goesOn() const { return m_value.has_value(); }
-    T& operator*() { return *m_value; }
-    const T& operator*() const { return *m_value; }
-    T* operator->() { return &*m_value; }
-    const T* operator->() const { return &*m_value; }
-    // The result the command ends with; only when !goesOn().
-    const TCommandResult& end() const { return m_end; }
-
-private:
-    std::optional<T> m_value;
-    TCommandResult m_end;
-};
+// Ends the command at a step that returns a TOutcome.
+inline TFailure<TCommandResult> endWith(TCommandResult result) {
+    return {std::move(result)};
+}
 
 } // namespace zelvorn::cli

@@ -19,8 +19,8 @@ TOutcome<TDescriptionLanguage> chosenDescriptionLanguage(const QCommandLineParse
     const QString code = parser.value(OptionName);
     if (const auto language = descriptionLanguageFromCode(code.toStdString()))
         return *language;
-    return TCommandResult::failed(
-        ExitUsage, QStringLiteral("--language must be es or en (got '%1')").arg(code));
+    return endWith(TCommandResult::failed(
+        ExitUsage, QStringLiteral("--language must be es or en (got '%1')").arg(code)));
 }
 
 QStringList descriptionOf(const TMatrix& matrix, TDescriptionLanguage language) {

@@ -54,11 +54,11 @@ TCommandResult runLtg(const QStringList& arguments, QTextStream& out, QTextStrea
     const QStringList fileNames = {"IN.mat", "OUT.ltg"};
     expectFiles(parser, "Exports a matrix file as an LTG file.", fileNames);
     const TOutcome<QStringList> files = parseFiles(parser, arguments, fileNames, out);
-    if (!files.goesOn())
-        return files.end();
+    if (!files.ok())
+        return files.why();
     const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
-    if (!matrix.goesOn())
-        return matrix.end();
+    if (!matrix.ok())
+        return matrix.why();
     return exportLtgReporting(**matrix, (*files)[1], arguments.first(), err);
 }
 
@@ -70,14 +70,14 @@ TCommandResult runDescribe(const QStringList& arguments, QTextStream& out, QText
                 {"IN.mat"});
     parser.addOption(descriptionLanguageOption());
     const TOutcome<QStringList> files = parseFiles(parser, arguments, {"IN.mat"}, out);
-    if (!files.goesOn())
-        return files.end();
+    if (!files.ok())
+        return files.why();
     const TOutcome<TDescriptionLanguage> language = chosenDescriptionLanguage(parser);
-    if (!language.goesOn())
-        return language.end();
+    if (!language.ok())
+        return language.why();
     const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
-    if (!matrix.goesOn())
-        return matrix.end();
+    if (!matrix.ok())
+        return matrix.why();
     printLines(descriptionOf(**matrix, *language), out);
     return TCommandResult::done();
 }
@@ -87,11 +87,11 @@ TCommandResult runInfo(const QStringList& arguments, QTextStream& out, QTextStre
     expectFiles(parser, "Sums up a matrix file: grid, nodes, CPU depth, ICE and data value.",
                 {"IN.mat"});
     const TOutcome<QStringList> files = parseFiles(parser, arguments, {"IN.mat"}, out);
-    if (!files.goesOn())
-        return files.end();
+    if (!files.ok())
+        return files.why();
     const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
-    if (!matrix.goesOn())
-        return matrix.end();
+    if (!matrix.ok())
+        return matrix.why();
     QStringList lines;
     for (const std::string& line : summaryLines(summarizeSystem(**matrix)))
         lines << QString::fromStdString(line);

@@ -140,11 +140,11 @@ TCommandResult readSystemCodeOption(const QCommandLineParser& parser, TGenerateO
     if (!clashes.isEmpty())
         return refuse(ExitUsage, "--system-code carries the seed and every setting; leave out " +
                                      clashes.join(", "));
-    const TSystemCodeReading reading = readSystemCode(parser.value("system-code").toStdString());
-    if (!reading.Code)
-        return refuse(ExitUsage, "--system-code: " + QString::fromStdString(reading.Error));
-    options.Settings = reading.Code->Settings;
-    options.Seed = reading.Code->Seed;
+    const auto code = readSystemCode(parser.value("system-code").toStdString());
+    if (!code.ok())
+        return refuse(ExitUsage, "--system-code: " + QString::fromStdString(code.why()));
+    options.Settings = code->Settings;
+    options.Seed = code->Seed;
     return TCommandResult::done();
 }
 
@@ -184,14 +184,14 @@ TOutcome<TGenerateOptions> parseGenerateArguments(const QStringList& arguments, 
     QCommandLineParser parser;
     addOptions(parser);
     if (!parser.parse(arguments))
-        return refuse(ExitUsage, parser.errorText());
+        return endWith(refuse(ExitUsage, parser.errorText()));
     if (parser.isSet("help")) {
         out << commandHelp(parser, arguments.first());
-        return TCommandResult::done();
+        return endWith(TCommandResult::done());
     }
     if (!parser.positionalArguments().isEmpty())
-        return refuse(ExitUsage,
-                      "unexpected argument '" + parser.positionalArguments().first() + "'");
+        return endWith(refuse(ExitUsage, "unexpected argument '" +
+                                             parser.positionalArguments().first() + "'"));
 
     TGenerateOptions options;
     options.Jobs = defaultJobs();
@@ -228,7 +228,7 @@ TOutcome<TGenerateOptions> parseGenerateArguments(const QStringList& arguments, 
     if (read.ok())
         read = readDestination(parser, options);
     if (!read.ok())
-        return read;
+        return endWith(read);
     return options;
 }
 

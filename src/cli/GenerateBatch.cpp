@@ -46,9 +46,10 @@ TSystemFiles filesOfSystem(const TGenerateOptions& options, uint32_t seed) {
 
 TCommandResult saveSystem(const TGenerateOptions& options, const TPreparedSystem& system,
                           QTextStream& out, QTextStream& err) {
-    if (system.Result.Status != TGenerationStatus::Done)
-        return TCommandResult::failed(ExitCannotGenerate, QString::fromStdString(failureMessage(
-                                                              system.Result, options.Settings)));
+    if (!system.Result.ok())
+        return TCommandResult::failed(
+            ExitCannotGenerate,
+            QString::fromStdString(failureMessage(system.Result.why(), options.Settings)));
     const TSystemFiles files = filesOfSystem(options, system.Seed);
     if (!files.Mat.isEmpty()) {
         if (!system.MatRefusal.isEmpty())
@@ -72,7 +73,7 @@ TCommandResult saveSystem(const TGenerateOptions& options, const TPreparedSystem
         if (!system.Ltg->BlankedNodes.empty())
             err << Command << ": warning: " << blankedNodesText(system.Ltg->BlankedNodes) << "\n";
     }
-    printMade(system.Result, options.Settings, system.Seed, out);
+    printMade(*system.Result, options.Settings, system.Seed, out);
     return TCommandResult::done();
 }
 

@@ -7,8 +7,8 @@ namespace zelvorn::cli {
 
 TCommandResult runGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const TOutcome<TGenerateOptions> options = parseGenerateArguments(arguments, out);
-    if (!options.goesOn())
-        return options.end();
+    if (!options.ok())
+        return options.why();
     return runGenerateBatch(*options, out, err);
 }
 

@@ -22,18 +22,18 @@ TCommandResult runHandout(const QStringList& arguments, QTextStream& out, QTextS
     parser.addPositionalArgument("OUT.pdf", "PDF file");
     const TOutcome<QStringList> files =
         parseCommandLine(parser, arguments, {2, 2, "IN.mat OUT.pdf"}, out);
-    if (!files.goesOn())
-        return files.end();
+    if (!files.ok())
+        return files.why();
     const QString& pdf = (*files)[1];
     if (QFileInfo(pdf).suffix().toLower() != QLatin1String("pdf"))
         return TCommandResult::failed(
             ExitUsage, QStringLiteral("a handout is a PDF file: name it .pdf (got '%1')").arg(pdf));
     const TOutcome<TDescriptionLanguage> language = chosenDescriptionLanguage(parser);
-    if (!language.goesOn())
-        return language.end();
+    if (!language.ok())
+        return language.why();
     const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
-    if (!matrix.goesOn())
-        return matrix.end();
+    if (!matrix.ok())
+        return matrix.why();
     const QStringList description = descriptionOf(**matrix, *language);
     THandoutContents contents;
     contents.Language = *language;

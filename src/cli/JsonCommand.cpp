@@ -18,11 +18,11 @@ TCommandResult runJson(const QStringList& arguments, QTextStream& out, QTextStre
     parser.addPositionalArgument("OUT.json", "JSON file (optional)", "[OUT.json]");
     const TOutcome<QStringList> files =
         parseCommandLine(parser, arguments, {1, 2, "IN.mat [OUT.json]"}, out);
-    if (!files.goesOn())
-        return files.end();
+    if (!files.ok())
+        return files.why();
     const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
-    if (!matrix.goesOn())
-        return matrix.end();
+    if (!matrix.ok())
+        return matrix.why();
     if (files->size() == 1) {
         out << QString::fromUtf8(systemJson(**matrix));
         return TCommandResult::done();

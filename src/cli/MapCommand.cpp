@@ -23,13 +23,13 @@ TOutcome<int> wholeNumberOption(const QCommandLineParser& parser, const QString&
     bool ok = false;
     const int value = parser.value(name).toInt(&ok);
     if (!ok || !limits.allows(value))
-        return TCommandResult::failed(ExitUsage,
-                                      QStringLiteral("--%1 must be a whole number from %2 to %3 "
-                                                     "(got '%4')")
-                                          .arg(name)
-                                          .arg(limits.Min)
-                                          .arg(limits.Max)
-                                          .arg(parser.value(name)));
+        return endWith(TCommandResult::failed(
+            ExitUsage, QStringLiteral("--%1 must be a whole number from %2 to %3 "
+                                      "(got '%4')")
+                           .arg(name)
+                           .arg(limits.Min)
+                           .arg(limits.Max)
+                           .arg(parser.value(name))));
     return value;
 }
 
@@ -41,15 +41,15 @@ TOutcome<TMapExportOptions> exportOptionsFrom(const QCommandLineParser& parser,
     };
     TMapExportOptions options;
     if (parser.isSet("scale") && parser.isSet("cell-size"))
-        return refuse(QStringLiteral("--scale and --cell-size cannot be used together"));
+        return endWith(refuse(QStringLiteral("--scale and --cell-size cannot be used together")));
     if (parser.isSet("cell-size") && format != TImageFormat::Png)
-        return refuse(QStringLiteral("--cell-size is for PNG images; an %1 takes --scale")
-                          .arg(imageFormatName(format)));
+        return endWith(refuse(QStringLiteral("--cell-size is for PNG images; an %1 takes --scale")
+                                  .arg(imageFormatName(format))));
     const TOutcome<int> size = parser.isSet("cell-size")
                                    ? wholeNumberOption(parser, "cell-size", PngCellSizeLimits)
                                    : wholeNumberOption(parser, "scale", ScaleLimits);
-    if (!size.goesOn())
-        return size.end();
+    if (!size.ok())
+        return endWith(size.why());
     options.CellSize = parser.isSet("cell-size") ? *size : cellSizeOfScale(*size);
     const QString extent = parser.value("extent");
     if (extent == QLatin1String("system"))
@@ -57,11 +57,12 @@ TOutcome<TMapExportOptions> exportOptionsFrom(const QCommandLineParser& parser,
     else if (extent == QLatin1String("grid"))
         options.Extent = TExportExtent::Grid;
     else
-        return refuse(QStringLiteral("--extent must be system or grid (got '%1')").arg(extent));
+        return endWith(
+            refuse(QStringLiteral("--extent must be system or grid (got '%1')").arg(extent)));
     options.Labels = !parser.isSet("no-labels");
     options.Player = parser.isSet("player");
     if (parser.isSet("reveal") && !options.Player)
-        return refuse(QStringLiteral("--reveal goes with --player"));
+        return endWith(refuse(QStringLiteral("--reveal goes with --player")));
     return options;
 }
 
@@ -81,7 +82,7 @@ TOutcome<TRevealSet> readRevealed(const QCommandLineParser& parser, const QStrin
     }
     TRevealFileReader reader;
     if (!reader.read(path, matrix.Settings, revealed))
-        return TCommandResult::failed(ExitFileError, reader.errorString());
+        return endWith(TCommandResult::failed(ExitFileError, reader.errorString()));
     return revealed;
 }
 } // namespace
@@ -114,8 +115,8 @@ TCommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStrea
     parser.addPositionalArgument("OUT.{png,svg,pdf}", "image file; its extension names the format");
     const TOutcome<QStringList> files =
         parseCommandLine(parser, arguments, {2, 2, "IN.mat OUT.png, OUT.svg or OUT.pdf"}, out);
-    if (!files.goesOn())
-        return files.end();
+    if (!files.ok())
+        return files.why();
     const QString& image = (*files)[1];
     const std::optional<TImageFormat> format = imageFormatOf(image);
     if (!format)
@@ -123,16 +124,16 @@ TCommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStrea
             ExitUsage, QStringLiteral("cannot tell the format of '%1': name it .png, .svg or .pdf")
                            .arg(image));
     const TOutcome<TMapExportOptions> options = exportOptionsFrom(parser, *format);
-    if (!options.goesOn())
-        return options.end();
+    if (!options.ok())
+        return options.why();
     TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
-    if (!matrix.goesOn())
-        return matrix.end();
+    if (!matrix.ok())
+        return matrix.why();
     if (options->Player) {
         const TOutcome<TRevealSet> revealed =
             readRevealed(parser, arguments.first(), (*files)[0], **matrix, err);
-        if (!revealed.goesOn())
-            return revealed.end();
+        if (!revealed.ok())
+            return revealed.why();
         **matrix = revealedSystem(**matrix, *revealed);
     }
     TMapImageWriter writer;

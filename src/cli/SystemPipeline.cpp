@@ -21,7 +21,7 @@ TPreparedSystem prepareSystem(const TGenerateOptions& options, uint32_t seed, TS
     TMatrix& matrix = maker.Matrix;
     matrix.Settings = options.Settings;
     system.Result = maker.Generator.run(matrix, random);
-    if (system.Result.Status != TGenerationStatus::Done)
+    if (!system.Result.ok())
         return system;
     TMatrixFileWriter writer;
     system.Mat = writer.encode(matrix);

@@ -21,7 +21,7 @@ namespace zelvorn::cli {
 // save needs, so that saving takes no more than writing the bytes.
 struct TPreparedSystem {
     uint32_t Seed = 0;
-    TGenerationResult Result;
+    TGeneration Result = TGenerationResult{};
     QByteArray Mat;     // the .mat file, when the batch saves one
     QString MatRefusal; // why there is no .mat to save, when the encoder refused
     std::optional<TLtgText> Ltg;

@@ -17,6 +17,7 @@
 #include <QShowEvent>
 
 #include <string>
+#include <utility>
 
 namespace zelvorn {
 
@@ -139,6 +140,20 @@ CellPropertiesDialog::CellPropertiesDialog(MatrixDocument& document, QWidget* pa
         m_fileSizeBoxes[i]->installEventFilter(this);
         m_fileValueBoxes[i]->installEventFilter(this);
     }
+    // Screen readers name each field after its caption; the file boxes after
+    // their column and row.
+    const std::pair<const char*, QWidget*> captions[] = {{"Label11", m_messageBox},
+                                                         {"Label2", m_typeList},
+                                                         {"Label4", m_codeList},
+                                                         {"Label12", m_ratingList},
+                                                         {"Label3", m_iceList}};
+    for (const auto& [caption, field] : captions)
+        findChild<QLabel*>(QLatin1String(caption))->setBuddy(field);
+    for (int i = 0; i < FilesPerCell; ++i) {
+        m_fileNameBoxes[i]->setAccessibleName(tr("File %1 name").arg(i + 1));
+        m_fileSizeBoxes[i]->setAccessibleName(tr("File %1 size").arg(i + 1));
+        m_fileValueBoxes[i]->setAccessibleName(tr("File %1 value").arg(i + 1));
+    }
     // Leaving the second name box checks the first value box.
     m_fileNameBoxes[1]->installEventFilter(this);
 
@@ -199,7 +214,7 @@ bool CellPropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CellPropertiesDialog::loadCell() {
-    const TMatrixCell& cell = m_document.currentCell();
+    const TMatrixCell& cell = m_document.cellAt(m_index);
     const TCellEntry entry = cellEntryFromCell(cell);
     m_nodeLabel->setText(tr("Node: %1").arg(cell.NodeNumber));
     m_nodeLabel->adjustSize();
@@ -273,12 +288,12 @@ TCellEntry CellPropertiesDialog::entryFromControls() const {
 }
 
 void CellPropertiesDialog::storeAndClose() {
-    if (const std::optional<TEntryRefusal> refusal =
-            m_document.storeCellEntry(entryFromControls())) {
+    if (const auto stored = m_document.storeCellEntry(m_index, entryFromControls()); !stored.ok()) {
+        const TEntryRefusal& refusal = stored.why();
         const QString text =
-            refusal->reason == TEntryRefusal::Reason::NotANumber
-                ? tr("'%1' is not a valid number.").arg(refusal->text)
-                : tr("'%1' is outside the range a cell can store.").arg(refusal->text);
+            refusal.reason == TEntryRefusal::Reason::NotANumber
+                ? tr("'%1' is not a valid number.").arg(refusal.text)
+                : tr("'%1' is outside the range a cell can store.").arg(refusal.text);
         MessageBoxes::show(this, MessageBoxes::Icon::Error, QStringLiteral("Zelvorn"), text);
         return;
     }

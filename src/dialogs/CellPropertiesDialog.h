@@ -25,6 +25,10 @@ class CellPropertiesDialog : public QDialog {
 public:
     explicit CellPropertiesDialog(MatrixDocument& document, QWidget* parent = nullptr);
 
+    // The cell the dialog shows and stores into the next time it opens.
+    void setCell(int index) { m_index = index; }
+    int cell() const { return m_index; }
+
     // The controls, for what drives the dialog from outside.
     QComboBox* typeList() const { return m_typeList; }
     QPushButton* exitButton() const { return m_exitButton; }
@@ -49,6 +53,7 @@ private:
     TCellEntry entryFromControls() const;
 
     MatrixDocument& m_document;
+    int m_index = 0;
     bool m_returningFocus = false;
 
     QLabel* m_nodeLabel;

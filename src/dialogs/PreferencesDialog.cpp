@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <utility>
+
 namespace zelvorn {
 
 namespace {
@@ -66,6 +68,15 @@ PreferencesDialog::PreferencesDialog(MatrixDocument& document, QWidget* parent)
     m_okButton->setObjectName(QStringLiteral("Button1"));
     m_okButton->setGeometry(85, 272, 81, 25);
     m_okButton->setDefault(true);
+
+    // Screen readers name each field after its caption.
+    const std::pair<const char*, QWidget*> captions[] = {{"Label1", m_heightBox},
+                                                         {"Label2", m_widthBox},
+                                                         {"Label3", m_minStepsBox},
+                                                         {"Label4", m_codeList},
+                                                         {"Label5", m_ratingBox}};
+    for (const auto& [caption, field] : captions)
+        findChild<QLabel*>(QLatin1String(caption))->setBuddy(field);
 
     setTabOrder(m_heightBox, m_widthBox);
     setTabOrder(m_widthBox, m_minStepsBox);

@@ -60,14 +60,14 @@ QString SystemCodeDialog::errorText() const {
 }
 
 void SystemCodeDialog::tryAccept() {
-    const TSystemCodeReading reading = readSystemCode(m_edit->text().toStdString());
-    if (!reading.Code) {
-        m_error->setText(QString::fromStdString(reading.Error));
+    const auto code = readSystemCode(m_edit->text().toStdString());
+    if (!code.ok()) {
+        m_error->setText(QString::fromStdString(code.why()));
         m_error->show();
         m_edit->setFocus();
         return;
     }
-    m_code = *reading.Code;
+    m_code = *code;
     m_error->clear();
     m_error->hide();
     accept();

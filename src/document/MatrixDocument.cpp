@@ -33,10 +33,6 @@ MatrixDocument::~MatrixDocument() {
     delete m_undoStack;
 }
 
-const TMatrixCell& MatrixDocument::currentCell() const {
-    return m_matrix.CellList.at(m_matrix.Cursor.CurIndex);
-}
-
 bool MatrixDocument::isModified() const {
     return !m_undoStack->isClean();
 }
@@ -68,27 +64,26 @@ void MatrixDocument::endSystemEdit() {
                                      std::move(end), m_editStartName, m_fileName));
 }
 
-TGenerationResult MatrixDocument::createMatrix(const TMatrixGenerator::ProgressPoint& progress) {
+TGeneration MatrixDocument::createMatrix(const TMatrixGenerator::ProgressPoint& progress) {
     return generate(tr("Create Matrix"), m_matrix.Settings, uint32_t(m_seeds()), progress);
 }
 
-TGenerationResult MatrixDocument::createFromCode(const TSystemCode& code,
-                                                 const TMatrixGenerator::ProgressPoint& progress) {
+TGeneration MatrixDocument::createFromCode(const TSystemCode& code,
+                                           const TMatrixGenerator::ProgressPoint& progress) {
     return generate(tr("Create from Code"), code.Settings, code.Seed, progress);
 }
 
-TGenerationResult MatrixDocument::generate(const QString& text, const TSettings& settings,
-                                           uint32_t seed,
-                                           const TMatrixGenerator::ProgressPoint& progress) {
+TGeneration MatrixDocument::generate(const QString& text, const TSettings& settings, uint32_t seed,
+                                     const TMatrixGenerator::ProgressPoint& progress) {
     SystemEdit edit(*this, text);
     const bool sameSettings = settings == m_matrix.Settings;
     m_matrix.Settings = settings;
     m_random->reseed(seed);
-    const TGenerationResult result = m_generator.run(m_matrix, *m_random, progress);
-    if (result.Status == TGenerationStatus::Done) {
+    const TGeneration result = m_generator.run(m_matrix, *m_random, progress);
+    if (result.ok()) {
         m_seed = seed;
         m_revealed.hideAll();
-    } else if (result.Status == TGenerationStatus::GaveUp || !sameSettings)
+    } else if (result.why().Why == TGenerationFailure::Reason::GaveUp || !sameSettings)
         m_seed.reset(); // an impossible run leaves the cells as they were
     emit changed(DocumentChange::System, -1);
     return result;
@@ -100,17 +95,16 @@ QString MatrixDocument::systemCode() const {
     return QString::fromStdString(formatSystemCode(m_matrix.Settings, *m_seed).value_or(""));
 }
 
-std::optional<TEntryRefusal> MatrixDocument::storeCellEntry(const TCellEntry& entry) {
-    const int index = m_matrix.Cursor.CurIndex;
+TResult<void, TEntryRefusal> MatrixDocument::storeCellEntry(int index, const TCellEntry& entry) {
     const TMatrixCell before = m_matrix.CellList.at(index);
-    if (auto refusal = zelvorn::storeCellEntry(entry, m_matrix, index, *m_random))
-        return refusal;
+    if (auto stored = zelvorn::storeCellEntry(entry, m_matrix, index, *m_random); !stored.ok())
+        return stored;
     const TMatrixCell& after = m_matrix.CellList[index];
     // Inside a whole-system edit the cell belongs to that step.
     if (m_editDepth == 0 && after != before)
         m_undoStack->push(new CellStep(*this, tr("Cell Properties"), index, before, after));
     emit changed(DocumentChange::Cell, index);
-    return std::nullopt;
+    return {};
 }
 
 bool MatrixDocument::editNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value) {

@@ -51,8 +51,8 @@ public:
     const TMatrix& matrix() const { return m_matrix; }
     const TSettings& settings() const { return m_matrix.Settings; }
     TRandomSource& random() { return *m_random; }
-    // The cell at CurIndex.
-    const TMatrixCell& currentCell() const;
+    // Checked: an index outside the cell list throws std::out_of_range.
+    const TMatrixCell& cellAt(int index) const { return m_matrix.CellList.at(index); }
 
     QUndoStack* undoStack() const { return m_undoStack; }
     // The cell the user chose on the map; no part of the system or its history.
@@ -68,19 +68,19 @@ public:
     // "Create Matrix": a new system from the settings and a fresh seed, with
     // which the random source starts afresh. The progress point is reached at
     // every step with the system as it stands.
-    TGenerationResult createMatrix(const TMatrixGenerator::ProgressPoint& progress = {});
+    TGeneration createMatrix(const TMatrixGenerator::ProgressPoint& progress = {});
     // The system a code stands for: its settings become the document's, its
     // seed starts the random source.
-    TGenerationResult createFromCode(const TSystemCode& code,
-                                     const TMatrixGenerator::ProgressPoint& progress = {});
+    TGeneration createFromCode(const TSystemCode& code,
+                               const TMatrixGenerator::ProgressPoint& progress = {});
     // The seed that made the system shown; nothing for a system read from a
     // file, emptied or built by hand from empty.
     std::optional<uint32_t> seed() const { return m_seed; }
     // The code that makes the system shown again; empty without a seed.
     QString systemCode() const;
-    // Stores what the Cell Properties dialog shows into the current cell, or
+    // Stores what the Cell Properties dialog shows into cell `index`, or
     // refuses it and changes nothing.
-    std::optional<TEntryRefusal> storeCellEntry(const TCellEntry& entry);
+    TResult<void, TEntryRefusal> storeCellEntry(int index, const TCellEntry& entry);
     // Changes the cells as `changes` say: one undo step named `text` that makes
     // and takes back exactly that. Cells left no node or connector are hidden
     // from the players, and shown again by undo.
@@ -172,8 +172,8 @@ private:
     void changeReveal(const QString& text, std::vector<int> cells, bool revealed);
     void readRevealFile(const QString& matrixPath);
     void setFileName(const QString& fileName);
-    TGenerationResult generate(const QString& text, const TSettings& settings, uint32_t seed,
-                               const TMatrixGenerator::ProgressPoint& progress);
+    TGeneration generate(const QString& text, const TSettings& settings, uint32_t seed,
+                         const TMatrixGenerator::ProgressPoint& progress);
 
     TMatrix m_matrix;
     TRevealSet m_revealed;

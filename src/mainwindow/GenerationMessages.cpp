@@ -13,11 +13,11 @@ struct Words {
 };
 } // namespace
 
-QString generationFailureText(const TGenerationResult& result, const TSettings& settings) {
+QString generationFailureText(const TGenerationFailure& failed, const TSettings& settings) {
     const QString advice =
         Words::tr(" Lower \"Minimal steps to CPU:\" or enlarge the grid in the Preferences.");
-    switch (result.Status) {
-    case TGenerationStatus::Impossible:
+    switch (failed.Why) {
+    case TGenerationFailure::Reason::Impossible:
         return Words::tr("A %1 x %2 grid has room for chains of at most %3 steps, so no CPU can "
                          "stand %4 steps from the SAN.")
                    .arg(settings.GridWidth)
@@ -25,16 +25,14 @@ QString generationFailureText(const TGenerationResult& result, const TSettings& 
                    .arg(longestPossibleChain(settings))
                    .arg(settings.MinStepsToCPU) +
                advice;
-    case TGenerationStatus::GaveUp:
+    case TGenerationFailure::Reason::GaveUp:
         return Words::tr("No system with its CPU at least %1 steps from the SAN was found in %2 "
                          "attempts on a %3 x %4 grid.")
                    .arg(settings.MinStepsToCPU)
-                   .arg(result.Attempts)
+                   .arg(failed.Attempts)
                    .arg(settings.GridWidth)
                    .arg(settings.GridHeight) +
                advice;
-    case TGenerationStatus::Done:
-        break;
     }
     return QString();
 }

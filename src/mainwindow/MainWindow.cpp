@@ -362,13 +362,13 @@ void MainWindow::createMatrix() {
     });
 }
 
-void MainWindow::reportGeneration(const TGenerationResult& result) {
-    if (result.Status == TGenerationStatus::Done)
+void MainWindow::reportGeneration(const TGeneration& result) {
+    if (result.ok())
         MessageBoxes::show(this, MessageBoxes::Icon::Information, ProgramCaption,
-                           QString::fromStdString(completionMessage(result)));
+                           QString::fromStdString(completionMessage(*result)));
     else
         MessageBoxes::show(this, MessageBoxes::Icon::Warning, ProgramCaption,
-                           generationFailureText(result, m_document->settings()));
+                           generationFailureText(result.why(), m_document->settings()));
 }
 
 void MainWindow::editPreferences() {
@@ -505,17 +505,17 @@ void MainWindow::print() {
 
 bool MainWindow::printChosenJobs(const PrintChoice& choice) {
     // Asked first, so that without a printer not even the description gets built.
-    QString error = defaultPrinterProblem();
-    if (error.isEmpty() && choice.MatrixMap)
-        error = printMatrixMap(m_document->matrix(), choice.NodeNumber, choice.IceInformation,
-                               descriptionLanguage());
-    if (error.isEmpty() && choice.Description) {
+    TResult<void, QString> printed = defaultPrinterReady();
+    if (printed.ok() && choice.MatrixMap)
+        printed = printMatrixMap(m_document->matrix(), choice.NodeNumber, choice.IceInformation,
+                                 descriptionLanguage());
+    if (printed.ok() && choice.Description) {
         const QStringList lines = description();
-        error = printDescription(lines, descriptionTextLanguage());
+        printed = printDescription(lines, descriptionTextLanguage());
     }
-    if (error.isEmpty())
+    if (printed.ok())
         return true;
-    MessageBoxes::show(m_printDialog, MessageBoxes::Icon::Error, ProgramCaption, error);
+    MessageBoxes::show(m_printDialog, MessageBoxes::Icon::Error, ProgramCaption, printed.why());
     return false;
 }
 
@@ -589,8 +589,11 @@ void MainWindow::editCurrentCell() {
     if (!m_document->matrix().insideGrid(cursor.CurRow, cursor.CurCol))
         return;
     m_document->updateCurIndex();
-    if (m_document->currentCell().NodeNumber != 0)
-        m_cellProperties->exec();
+    const int index = cursor.CurIndex;
+    if (m_document->cellAt(index).NodeNumber == 0)
+        return;
+    m_cellProperties->setCell(index);
+    m_cellProperties->exec();
 }
 
 void MainWindow::showCellDetails() {

@@ -3,6 +3,7 @@
 #include "FileDialog.h"
 #include "RecentFiles.h"
 #include "dialogs/PrintChoice.h"
+#include "model/GenerationResult.h"
 #include "reports/DescriptionLanguage.h"
 
 #include <QMainWindow>
@@ -41,7 +42,6 @@ class SystemCheckDock;
 class SystemCodeCommands;
 class UnsavedWork;
 class ViewCommands;
-struct TGenerationResult;
 
 // The main window: the menus, the map and the status bar over one document.
 // Its own commands are the system's (create, open, save, print, describe) and
@@ -103,8 +103,7 @@ public:
 
     // What the feature commands use of the window.
     // A generation, given what to call at every step.
-    using GenerationRun =
-        std::function<TGenerationResult(const std::function<void()>& progressPoint)>;
+    using GenerationRun = std::function<TGeneration(const std::function<void()>& progressPoint)>;
     // Runs a generation, drawing every step while "View the process!!! (slow)"
     // is checked, and reports how it went.
     void generate(const GenerationRun& run);
@@ -154,7 +153,7 @@ private:
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
                      const QKeySequence& shortcut, void (MainWindow::*command)());
     void editCurrentCell();
-    void reportGeneration(const TGenerationResult& result);
+    void reportGeneration(const TGeneration& result);
     void showCellDetails();
     // The Print dialog's "&Ok": runs the chosen jobs; false keeps the dialog open.
     bool printChosenJobs(const PrintChoice& choice);

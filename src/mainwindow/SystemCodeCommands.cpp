@@ -49,7 +49,7 @@ void SystemCodeCommands::showSystemCode() {
 void SystemCodeCommands::createFromCode() {
     // A code copied from elsewhere is the likely one to make; else this system's.
     const QString copied = QGuiApplication::clipboard()->text().trimmed();
-    m_dialog->setCode(readSystemCode(copied.toStdString()).Code ? copied : m_document.systemCode());
+    m_dialog->setCode(readSystemCode(copied.toStdString()).ok() ? copied : m_document.systemCode());
     if (m_dialog->exec() != QDialog::Accepted)
         return;
     const TSystemCode code = m_dialog->code();

@@ -52,8 +52,8 @@ struct TStoredFiles {
     std::array<int32_t, FilesPerCell> size{};
 };
 
-std::optional<TEntryRefusal> convertFiles(const TCellEntry& entry, const QLocale& locale,
-                                          TStoredFiles& files) {
+TResult<TStoredFiles, TEntryRefusal> convertFiles(const TCellEntry& entry, const QLocale& locale) {
+    TStoredFiles files;
     using Reason = TEntryRefusal::Reason;
     for (int i = 0; i < FilesPerCell; ++i) {
         for (TFileBox box : {TFileBox::Value, TFileBox::Size}) {
@@ -61,25 +61,26 @@ std::optional<TEntryRefusal> convertFiles(const TCellEntry& entry, const QLocale
             const QString& text = isValue ? entry.FileValue[i] : entry.FileSize[i];
             const std::optional<double> number = readDecimal(text, locale);
             if (!number)
-                return TEntryRefusal{Reason::NotANumber, box, i, text};
+                return failure(TEntryRefusal{Reason::NotANumber, box, i, text});
             // Values are kept in hundreds.
             const std::optional<int32_t> stored =
                 roundHalfEvenWithin(isValue ? *number / 100 : *number,
                                     StoredNumberLimits.Min, StoredNumberLimits.Max);
             if (!stored)
-                return TEntryRefusal{Reason::NotStorable, box, i, text};
+                return failure(TEntryRefusal{Reason::NotStorable, box, i, text});
             (isValue ? files.value : files.size)[i] = *stored;
         }
     }
-    return std::nullopt;
+    return files;
 }
 } // namespace
 
-std::optional<TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
+TResult<void, TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
                                             TRandomSource& random, const QLocale& locale) {
-    TStoredFiles files;
-    if (auto refusal = convertFiles(entry, locale, files))
-        return refusal;
+    const auto converted = convertFiles(entry, locale);
+    if (!converted.ok())
+        return failure(converted.why());
+    const TStoredFiles& files = *converted;
 
     TMatrixCell& cell = matrix.CellList.at(index);
     cell.NodeType = entry.NodeTypeIndex;
@@ -96,7 +97,7 @@ std::optional<TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& ma
     }
     cell.NodeNumber =
         nodeNumberAfterStore(cell.NodeNumber, cell.NodeType, matrix.highestNodeNumber());
-    return std::nullopt;
+    return {};
 }
 
 } // namespace zelvorn

@@ -4,6 +4,7 @@
 #include "Matrix.h"
 #include "MatrixCell.h"
 #include "RandomSource.h"
+#include "Result.h"
 
 #include <QLocale>
 #include <QString>
@@ -55,7 +56,7 @@ int32_t nodeNumberAfterStore(int32_t oldNumber, int32_t newType, int32_t highest
 
 // Stores `entry` into record `index`, rolling a new IceRating. Every value and
 // size box is checked first; on a refusal nothing at all is stored.
-std::optional<TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
+TResult<void, TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
                                             TRandomSource& random,
                                             const QLocale& locale = QLocale());
 

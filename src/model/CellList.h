@@ -15,6 +15,9 @@ class TCellList {
 public:
     // Tells whether a list still holds what it held when the stamp was taken:
     // every non-const access to a record and every assignment gives a new one.
+    // A reference or pointer from a non-const access is for writing at once:
+    // one written through after a stamp was read goes unseen by that stamp
+    // (the generator checks for that in debug builds).
     struct TStamp {
         uint64_t List = 0;
         uint64_t Changes = 0;

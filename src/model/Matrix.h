@@ -7,8 +7,9 @@
 
 namespace zelvorn {
 
-// The shared current-cell position through which the window, the dialogs and
-// the scans reach "the current cell".
+// Where generation, a file read or the mouse pointer last left "the current
+// cell". The window opens Cell Properties on it; the dialog and every edit are
+// then given that cell's index, so nothing changes a cell through the cursor.
 struct TCellCursor {
     int32_t CurRow = 0;
     int32_t CurCol = 0;

@@ -8,6 +8,7 @@
 #include "PendingCells.h"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 namespace zelvorn {
@@ -323,26 +324,24 @@ TMatrixGenerator::TMatrixGenerator() : m_work(std::make_unique<TWorkspace>()) {
 
 TMatrixGenerator::~TMatrixGenerator() = default;
 
-TGenerationResult TMatrixGenerator::run(TMatrix& matrix, TRandomSource& random,
-                                        const ProgressPoint& progress) {
+TGeneration TMatrixGenerator::run(TMatrix& matrix, TRandomSource& random,
+                                  const ProgressPoint& progress) {
     // A copy, so that nothing a progress point does can change the run.
     const TSettings settings = matrix.Settings;
     return start(settings, &matrix, random, progress);
 }
 
-TGenerationResult TMatrixGenerator::run(const TSettings& settings, TRandomSource& random) {
+TGeneration TMatrixGenerator::run(const TSettings& settings, TRandomSource& random) {
     return start(settings, nullptr, random, {});
 }
 
-TGenerationResult TMatrixGenerator::start(const TSettings& settings, TMatrix* matrix,
-                                          TRandomSource& random, const ProgressPoint& progress) {
+TGeneration TMatrixGenerator::start(const TSettings& settings, TMatrix* matrix,
+                                    TRandomSource& random, const ProgressPoint& progress) {
     if (!GridSizeLimits.allows(settings.GridWidth) || !GridSizeLimits.allows(settings.GridHeight))
         throw std::out_of_range("a grid of " + std::to_string(settings.GridWidth) + " x " +
                                 std::to_string(settings.GridHeight) + " cells has no records");
     if (!cpuDistancePossible(settings)) {
-        TGenerationResult result;
-        result.Status = TGenerationStatus::Impossible;
-        return result;
+        return failure(TGenerationFailure{TGenerationFailure::Reason::Impossible, 0});
     }
     if (auto* mersenne = dynamic_cast<TMersenneRandom*>(&random))
         return runWith(settings, matrix, *mersenne, progress);
@@ -350,8 +349,8 @@ TGenerationResult TMatrixGenerator::start(const TSettings& settings, TMatrix* ma
 }
 
 template <class Source>
-TGenerationResult TMatrixGenerator::runWith(const TSettings& settings, TMatrix* matrix,
-                                            Source& random, const ProgressPoint& progress) {
+TGeneration TMatrixGenerator::runWith(const TSettings& settings, TMatrix* matrix, Source& random,
+                                      const ProgressPoint& progress) {
     TWorkspace& work = *m_work;
     if (!m_settled || !work.Grid.fits(settings.GridWidth, settings.GridHeight)) {
         work.Grid.reset(settings.GridWidth, settings.GridHeight);
@@ -361,6 +360,7 @@ TGenerationResult TMatrixGenerator::runWith(const TSettings& settings, TMatrix* 
     m_settled = false;
 
     TGrowth<Source> growth(work, m_state, settings, random);
+    m_firstWriteOfRun = true;
     TGenerationResult result;
     do {
         if (result.Attempts == MaxGenerationAttempts) {
@@ -371,8 +371,7 @@ TGenerationResult TMatrixGenerator::runWith(const TSettings& settings, TMatrix* 
                 m_writtenStamp = matrix->CellList.stamp();
             }
             m_settled = true;
-            result.Status = TGenerationStatus::GaveUp;
-            return result;
+            return failure(TGenerationFailure{TGenerationFailure::Reason::GaveUp, result.Attempts});
         }
         growth.beginAttempt();
         while (growth.FindPendingCell()) {
@@ -415,7 +414,13 @@ void TMatrixGenerator::writeAttempt(TCellList& cells, bool withPending) {
             eraseLink(records[index]);
         for (const TWrittenNode& node : m_written.Nodes)
             eraseNode(records[node.Index], node.Files);
+        // The stamp cannot see a write through a reference taken before it was
+        // read; debug builds (the sanitized test run) check, once a run, that
+        // none happened since the last one.
+        assert(!m_firstWriteOfRun || std::all_of(records, records + CellCount,
+                                                 [](const TMatrixCell& c) { return c.isEmpty(); }));
     }
+    m_firstWriteOfRun = false;
     m_written.clear();
 
     const TGrowthGrid& grid = m_work->Grid;

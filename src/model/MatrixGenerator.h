@@ -14,14 +14,24 @@ namespace zelvorn {
 
 // Builds a matrix system into a TMatrix from its settings ("Create Matrix").
 //
-// Draws exactly what the plain algorithm draws, in the same order, and leaves
-// the same cells and cursor. What it does not copy is the plain algorithm's
-// cost: an attempt grows on a one-byte-per-cell grid and keeps its nodes in a
-// short log, and the cell records are written only for the attempt that is
-// kept; pending cells are found through a bitmap rather than a scan; the
-// distance to the SAN is carried along rather than walked; and a run clears
-// only the records the previous run wrote, when nothing else touched the list
-// since. A TMersenneRandom is drawn from without virtual calls.
+// The contract, which the differential test holds it to against the plain
+// transcription in bench/reference:
+// - From the same settings and the same random source, a run draws the same
+//   numbers in the same order, makes the same attempts, and leaves the same
+//   cells (every record of the list, those outside the grid empty), the same
+//   cursor (the last pending cell resolved, or the starting SPU) and the same
+//   state.
+// - A run without a matrix draws and counts the same, and writes nothing.
+// - A run that cannot make a system says why: when no chain of the grid is long
+//   enough it draws nothing and leaves the cells as they were; when the attempt
+//   bound is reached it leaves every record empty.
+// - At each progress point the matrix shows the attempt under way: its nodes,
+//   connectors and pending cells, nothing of earlier attempts.
+// - The settings hold a grid of 10 to 99 cells a side; anything else is the
+//   caller's mistake and throws std::out_of_range.
+// - A generator may be reused for any number of runs into any lists; whatever
+//   a run wrote the next one erases, and a list it did not write last (or that
+//   changed since, as its stamp tells) is cleared whole.
 class TMatrixGenerator {
 public:
     // Reached once per step, after the next pending cell was found and before it
@@ -33,11 +43,10 @@ public:
     TMatrixGenerator(const TMatrixGenerator&) = delete;
     TMatrixGenerator& operator=(const TMatrixGenerator&) = delete;
 
-    TGenerationResult run(TMatrix& matrix, TRandomSource& random,
-                          const ProgressPoint& progress = {});
+    TGeneration run(TMatrix& matrix, TRandomSource& random, const ProgressPoint& progress = {});
     // The same run, the same draws and counts, with no matrix to fill: for a
     // caller that keeps nothing of the system but how its making went.
-    TGenerationResult run(const TSettings& settings, TRandomSource& random);
+    TGeneration run(const TSettings& settings, TRandomSource& random);
 
     // The state the last attempt left.
     const TGenerationState& state() const { return m_state; }
@@ -47,12 +56,12 @@ private:
     template <class Source> class TGrowth;
 
     // Checks the settings, then runs on the concrete source type.
-    TGenerationResult start(const TSettings& settings, TMatrix* matrix, TRandomSource& random,
-                            const ProgressPoint& progress);
+    TGeneration start(const TSettings& settings, TMatrix* matrix, TRandomSource& random,
+                      const ProgressPoint& progress);
     // Fills `matrix` unless it is null.
     template <class Source>
-    TGenerationResult runWith(const TSettings& settings, TMatrix* matrix, Source& random,
-                              const ProgressPoint& progress);
+    TGeneration runWith(const TSettings& settings, TMatrix* matrix, Source& random,
+                        const ProgressPoint& progress);
     // Makes the records show the current attempt: its nodes and connectors, and
     // its pending cells when `withPending`.
     void writeAttempt(TCellList& cells, bool withPending);
@@ -77,6 +86,7 @@ private:
     TCellList::TStamp m_writtenStamp;
     // False while a run is under way: a run that threw leaves the workspace dirty.
     bool m_settled = false;
+    bool m_firstWriteOfRun = false;
 };
 
 } // namespace zelvorn

@@ -65,14 +65,12 @@ std::string rangeError(const char* field, uint64_t min, uint64_t max, std::strin
            std::to_string(max) + detail + quoted(got);
 }
 
-// A field read as a whole number within `limits`; Error is set otherwise.
-std::optional<int32_t> ranged(std::string_view text, const char* field, TLimits limits,
-                              std::string& error, const std::string& detail = {}) {
+// A field read as a whole number within `limits`.
+TResult<int32_t, std::string> ranged(std::string_view text, const char* field, TLimits limits,
+                                     const std::string& detail = {}) {
     const std::optional<uint64_t> value = decimalNumber(text);
-    if (!value || !limits.allows(int64_t(*value))) {
-        error = rangeError(field, uint64_t(limits.Min), uint64_t(limits.Max), text, detail);
-        return std::nullopt;
-    }
+    if (!value || !limits.allows(int64_t(*value)))
+        return failure(rangeError(field, uint64_t(limits.Min), uint64_t(limits.Max), text, detail));
     return static_cast<int32_t>(*value);
 }
 
@@ -96,41 +94,34 @@ std::optional<std::string> formatSystemCode(const TSettings& s, uint32_t seed) {
     return code + "-" + std::to_string(seed);
 }
 
-TSystemCodeReading readSystemCode(std::string_view text) {
+TResult<TSystemCode, std::string> readSystemCode(std::string_view text) {
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
 
-    TSystemCodeReading reading;
-    std::string& error = reading.Error;
     const std::vector<std::string_view> fields = split(text, '-');
-    if (fields.size() != 4) {
-        error = "'" + std::string(text) + "' is no system code: " + Shape;
-        return reading;
-    }
+    if (fields.size() != 4)
+        return failure("'" + std::string(text) + "' is no system code: " + Shape);
     const std::vector<std::string_view> size = split(fields[0], 'x');
-    if (size.size() != 2) {
-        error = "Grid size must read <W>x<H>, for example 30x30" + quoted(fields[0]);
-        return reading;
-    }
+    if (size.size() != 2)
+        return failure("Grid size must read <W>x<H>, for example 30x30" + quoted(fields[0]));
 
     TSystemCode code;
     TSettings& s = code.Settings;
-    const auto width = ranged(size[0], "Grid width", GridSizeLimits, error);
-    if (!width)
-        return reading;
-    const auto height = ranged(size[1], "Grid height", GridSizeLimits, error);
-    if (!height)
-        return reading;
+    const auto width = ranged(size[0], "Grid width", GridSizeLimits);
+    if (!width.ok())
+        return failure(width.why());
+    const auto height = ranged(size[1], "Grid height", GridSizeLimits);
+    if (!height.ok())
+        return failure(height.why());
     s.GridWidth = *width;
     s.GridHeight = *height;
-    const auto steps =
-        ranged(fields[1], "Minimal steps to CPU", minStepsLimits(s.GridWidth, s.GridHeight), error,
-               " for a " + std::to_string(s.GridWidth) + "x" + std::to_string(s.GridHeight) +
-                   " grid");
-    if (!steps)
-        return reading;
+    const auto steps = ranged(
+        fields[1], "Minimal steps to CPU", minStepsLimits(s.GridWidth, s.GridHeight),
+        " for a " + std::to_string(s.GridWidth) + "x" + std::to_string(s.GridHeight) + " grid");
+    if (!steps.ok())
+        return failure(steps.why());
     s.MinStepsToCPU = *steps;
 
     std::string_view security = fields[2];
@@ -138,20 +129,17 @@ TSystemCodeReading readSystemCode(std::string_view text) {
     int32_t codeIndex = 0;
     while (codeIndex < int32_t(CodeLetters.size()) && CodeLetters[size_t(codeIndex)] != letter)
         ++codeIndex;
-    if (!SecurityCodeLimits.allows(codeIndex)) {
-        error = "Security code must be B, G, O or R (Blue, Green, Orange or Red)" +
-                quoted(fields[2]);
-        return reading;
-    }
+    if (!SecurityCodeLimits.allows(codeIndex))
+        return failure("Security code must be B, G, O or R (Blue, Green, Orange or Red)" +
+                       quoted(fields[2]));
     s.SystemCode = codeIndex;
     security.remove_prefix(1);
     size_t digits = 0;
     while (digits < security.size() && security[digits] >= '0' && security[digits] <= '9')
         ++digits;
-    const auto rating =
-        ranged(security.substr(0, digits), "Security rating", SecurityRatingLimits, error);
-    if (!rating)
-        return reading;
+    const auto rating = ranged(security.substr(0, digits), "Security rating", SecurityRatingLimits);
+    if (!rating.ok())
+        return failure(rating.why());
     s.SystemRating = *rating;
     std::string_view flags = security.substr(digits);
     s.LockCode = !(!flags.empty() && lower(flags.front()) == 'c');
@@ -160,21 +148,16 @@ TSystemCodeReading readSystemCode(std::string_view text) {
     s.LockRating = !(!flags.empty() && lower(flags.front()) == 'r');
     if (!s.LockRating)
         flags.remove_prefix(1);
-    if (!flags.empty()) {
-        error = "After the security rating come only 'c' (node codes drift) and then 'r' "
-                "(node ratings drift)" +
-                quoted(fields[2]);
-        return reading;
-    }
+    if (!flags.empty())
+        return failure("After the security rating come only 'c' (node codes drift) and then 'r' "
+                       "(node ratings drift)" +
+                       quoted(fields[2]));
 
     const std::optional<uint64_t> seed = decimalNumber(fields[3]);
-    if (!seed || *seed > MaxSeed) {
-        error = rangeError("Seed", 0, MaxSeed, fields[3]);
-        return reading;
-    }
+    if (!seed || *seed > MaxSeed)
+        return failure(rangeError("Seed", 0, MaxSeed, fields[3]));
     code.Seed = static_cast<uint32_t>(*seed);
-    reading.Code = code;
-    return reading;
+    return code;
 }
 
 } // namespace zelvorn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Result.h"
 #include "Settings.h"
 
 #include <cstdint>
@@ -25,14 +26,9 @@ struct TSystemCode {
 // setting lies outside what the Preferences allow, which only a file brings.
 std::optional<std::string> formatSystemCode(const TSettings& settings, uint32_t seed);
 
-struct TSystemCodeReading {
-    std::optional<TSystemCode> Code;
-    // Why there is no code: the field at fault and the values it takes.
-    std::string Error;
-};
-
 // Reads a code in any letter case, with blanks around it; every field is held
-// to the limits of the Preferences.
-TSystemCodeReading readSystemCode(std::string_view text);
+// to the limits of the Preferences. A refusal names the field at fault and the
+// values it takes.
+TResult<TSystemCode, std::string> readSystemCode(std::string_view text);
 
 } // namespace zelvorn

@@ -52,18 +52,18 @@ QString noPrinterMessage() {
         "No printer is installed. Install a printer and make it the default one to print.");
 }
 
-QString defaultPrinterProblem() {
+TResult<void, QString> defaultPrinterReady() {
     if (!defaultPrinterInstalled())
-        return noPrinterMessage();
-    if (const auto status = defaultPrinterStatus())
-        return status->refusal();
-    return QString();
+        return failure(noPrinterMessage());
+    if (const auto status = defaultPrinterStatus(); status && !status->refusal().isEmpty())
+        return failure(status->refusal());
+    return {};
 }
 
-QString printMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation,
-                       TDescriptionLanguage language) {
-    if (const QString problem = defaultPrinterProblem(); !problem.isEmpty())
-        return problem;
+TResult<void, QString> printMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation,
+                                      TDescriptionLanguage language) {
+    if (auto ready = defaultPrinterReady(); !ready.ok())
+        return ready;
     const TMapPage page(matrix, nodeNumbers, iceInformation);
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     setUpMapPrinter(printer, page.extent());
@@ -72,39 +72,39 @@ QString printMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformat
 
     QPainter painter;
     if (!painter.begin(&printer))
-        return couldNotStart(title, printer);
+        return failure(couldNotStart(title, printer));
     page.draw(painter, QSize(printer.width(), printer.height()));
     if (!endJob(painter, printer))
-        return failed(title, printer);
-    return QString();
+        return failure(failed(title, printer));
+    return {};
 }
 
-QString printDescription(const QStringList& lines, TDescriptionLanguage language) {
-    if (const QString problem = defaultPrinterProblem(); !problem.isEmpty())
-        return problem;
+TResult<void, QString> printDescription(const QStringList& lines, TDescriptionLanguage language) {
+    if (auto ready = defaultPrinterReady(); !ready.ok())
+        return ready;
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     const QFont font = printFont(DescriptionPointSize);
     const TDescriptionPages pages(printer.height(), QFontMetrics(font, &printer).height());
     if (!pages.fits())
-        return Words::tr("The page of the printer \"%1\" is too short for one line of the "
-                         "description.")
-            .arg(printer.printerName());
+        return failure(Words::tr("The page of the printer \"%1\" is too short for one line of "
+                                 "the description.")
+                           .arg(printer.printerName()));
     const QString title = descriptionJobTitle(language);
     printer.setDocName(title);
 
     QPainter painter;
     if (!painter.begin(&printer))
-        return couldNotStart(title, printer);
+        return failure(couldNotStart(title, printer));
     painter.setFont(font);
     if (!pages.draw(painter, printer, lines)) {
         printer.abort();
         painter.end();
-        return failed(title, printer);
+        return failure(failed(title, printer));
     }
     if (!endJob(painter, printer))
-        return failed(title, printer);
-    return QString();
+        return failure(failed(title, printer));
+    return {};
 }
 
 } // namespace zelvorn

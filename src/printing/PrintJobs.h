@@ -3,6 +3,7 @@
 #include "JobTitles.h"
 #include "MapExtent.h"
 #include "model/Matrix.h"
+#include "model/Result.h"
 #include "reports/DescriptionLanguage.h"
 
 #include <QString>
@@ -18,9 +19,9 @@ namespace zelvorn {
 
 bool defaultPrinterInstalled();
 QString noPrinterMessage();
-// Empty when the default printer is installed and takes jobs now; else what
-// the user should read (no printer, or which printer refuses and why).
-QString defaultPrinterProblem();
+// Whether the default printer is installed and takes jobs now; else what the
+// user should read (no printer, or which printer refuses and why).
+TResult<void, QString> defaultPrinterReady();
 
 // Qt's hatches are 8 by 8 device dots: on a 1200 dpi printer a tint in which
 // no pattern shows. The map is printed at no more than 300 dpi.
@@ -29,10 +30,12 @@ constexpr int MapResolution = 300;
 void setUpMapPrinter(QPrinter& printer, const TMapExtent& extent);
 
 // The whole map on one page: header, legend, and labels as the two options ask.
-QString printMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation,
-                       TDescriptionLanguage language = TDescriptionLanguage::Spanish);
+TResult<void, QString>
+printMatrixMap(const TMatrix& matrix, bool nodeNumbers, bool iceInformation,
+               TDescriptionLanguage language = TDescriptionLanguage::Spanish);
 // The lines as they stand, over as many pages as they need.
-QString printDescription(const QStringList& lines,
-                         TDescriptionLanguage language = TDescriptionLanguage::Spanish);
+TResult<void, QString>
+printDescription(const QStringList& lines,
+                 TDescriptionLanguage language = TDescriptionLanguage::Spanish);
 
 } // namespace zelvorn

@@ -130,7 +130,7 @@ TEST(Cli, GenerateMakesTheSameSystemFromTheSameSeed) {
     expected.Settings = TSettings{40, 20, 12, 3, 4, false, true};
     TMersenneRandom random(99);
     TMatrixGenerator generator;
-    const TGenerationResult result = generator.run(expected, random);
+    const TGenerationResult result = *generator.run(expected, random);
     // Each completion line is followed by the code that makes the system again.
     EXPECT_EQ(first.out.toStdString(),
               completionMessage(result) + "\nSystem code: 40x20-12-R4c-99\n");

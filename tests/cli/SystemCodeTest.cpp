@@ -34,7 +34,7 @@ SystemBytes fromCode(const TSystemCode& code) {
     matrix.Settings = code.Settings;
     TMersenneRandom random(code.Seed);
     TMatrixGenerator generator;
-    EXPECT_EQ(generator.run(matrix, random).Status, TGenerationStatus::Done);
+    EXPECT_TRUE(generator.run(matrix, random).ok());
     SystemBytes bytes;
     QBuffer mat(&bytes.Mat);
     mat.open(QIODevice::WriteOnly);
@@ -107,9 +107,9 @@ TEST(SystemCode, GivesTheSystemOfTheToolsOptionsByteForByteInTheToolToo) {
         const std::optional<std::string> text = formatSystemCode(s, seed);
         ASSERT_TRUE(text);
         SCOPED_TRACE(*text);
-        const TSystemCodeReading reading = readSystemCode(*text);
-        ASSERT_TRUE(reading.Code) << reading.Error;
-        const SystemBytes byCode = fromCode(*reading.Code);
+        const auto code = readSystemCode(*text);
+        ASSERT_TRUE(code.ok()) << code.why();
+        const SystemBytes byCode = fromCode(*code);
         const SystemBytes byOptions = fromOptions(TSystemCode{s, seed}, dir);
         // As a user might type it: in either case, with blanks around.
         const QString typed = round % 2 ? QString::fromStdString(*text).toLower()

@@ -103,8 +103,7 @@ void CellPropertiesDialogTest::cleanup() {
 
 void CellPropertiesDialogTest::open(int row, int col) {
     m_document->reset(m_matrix);
-    m_document->setCursorCell(col, row);
-    m_document->updateCurIndex();
+    m_dialog->setCell(m_matrix.indexOf(row, col));
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
 }

@@ -28,9 +28,9 @@ void lookAtANode(MatrixDocument& document) {
     for (int row = 0; row < matrix.GridHeight(); ++row)
         for (int col = 0; col < matrix.GridWidth(); ++col)
             if (matrix.cell(row, col).NodeNumber > 0) {
-                document.setCursorCell(col, row);
-                document.updateCurIndex();
-                QVERIFY(!document.storeCellEntry(cellEntryFromCell(document.currentCell())));
+                const int index = matrix.indexOf(row, col);
+                QVERIFY(
+                    document.storeCellEntry(index, cellEntryFromCell(document.cellAt(index))).ok());
                 return;
             }
     QFAIL("no node in the system");
@@ -74,9 +74,9 @@ void DocumentSeedTest::aCodeGivesItsSettingsAndSystemAsOneStep() {
     const QString codeBefore = document.systemCode();
     QSignalSpy changed(&document, &MatrixDocument::changed);
 
-    const TSystemCodeReading reading = readSystemCode("12x40-13-o1r-5");
-    QVERIFY(reading.Code);
-    QCOMPARE(document.createFromCode(*reading.Code).Status, TGenerationStatus::Done);
+    const auto code = readSystemCode("12x40-13-o1r-5");
+    QVERIFY(code.ok());
+    QVERIFY(document.createFromCode(*code).ok());
     const TSettings expected{12, 40, 13, 2, 1, true, false};
     QVERIFY(document.settings() == expected);
     QVERIFY(document.matrix().CellList == generated(expected, 5).CellList);

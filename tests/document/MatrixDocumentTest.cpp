@@ -19,24 +19,18 @@ using namespace zelvorn;
 namespace {
 const QString SampleFile = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat");
 
-// What the current cell's dialog would store if the user only left it.
-TCellEntry entryOfCurrentCell(const MatrixDocument& document) {
-    return cellEntryFromCell(document.currentCell());
+// What a cell's dialog would store if the user only left it.
+TCellEntry unchangedEntry(const MatrixDocument& document, int index) {
+    return cellEntryFromCell(document.cellAt(index));
 }
 
-void pointAt(MatrixDocument& document, int row, int col) {
-    document.setCursorCell(col, row);
-    document.updateCurIndex();
-}
-
-// The first numbered cell of the grid, made current.
-void pointAtANode(MatrixDocument& document) {
+// The first numbered cell of the grid.
+int firstNode(const MatrixDocument& document) {
     const TMatrix& matrix = document.matrix();
-    for (int row = 0; row < matrix.GridHeight(); ++row)
-        for (int col = 0; col < matrix.GridWidth(); ++col)
-            if (matrix.cell(row, col).NodeNumber > 0)
-                return pointAt(document, row, col);
-    QFAIL("no node in the system");
+    int index = 0;
+    while (matrix.CellList[index].NodeNumber <= 0)
+        ++index;
+    return index;
 }
 
 QList<DocumentChange> changes(const QSignalSpy& spy) {
@@ -67,9 +61,8 @@ void MatrixDocumentTest::editsSayWhatTheyChanged() {
     QSignalSpy changed(&document, &MatrixDocument::changed);
 
     document.createMatrix();
-    pointAtANode(document);
-    const int index = document.cursor().CurIndex;
-    QVERIFY(!document.storeCellEntry(entryOfCurrentCell(document)));
+    const int index = firstNode(document);
+    QVERIFY(document.storeCellEntry(index, unchangedEntry(document, index)).ok());
     TSettings settings = document.settings();
     settings.SystemRating = 9;
     document.setSettings(settings);
@@ -139,23 +132,23 @@ void MatrixDocumentTest::undoBringsBackCellsOutsideTheGrid() {
 void MatrixDocumentTest::historyKeepsTheLatestHundredSteps() {
     MatrixDocument document(5);
     document.createMatrix();
-    pointAtANode(document);
-    const TMatrixCell generated = document.currentCell();
-    TCellEntry entry = entryOfCurrentCell(document);
+    const int index = firstNode(document);
+    const TMatrixCell generated = document.cellAt(index);
+    TCellEntry entry = unchangedEntry(document, index);
     TMatrixCell afterFirst;
     for (int step = 1; step <= MatrixDocument::UndoLimit + 1; ++step) {
         entry.Message = "step " + std::to_string(step);
-        QVERIFY(!document.storeCellEntry(entry));
+        QVERIFY(document.storeCellEntry(index, entry).ok());
         if (step == 1)
-            afterFirst = document.currentCell();
+            afterFirst = document.cellAt(index);
     }
     QUndoStack& history = *document.undoStack();
     QCOMPARE(history.count(), MatrixDocument::UndoLimit);
     while (history.canUndo())
         history.undo();
     // The creation and the first store fell off the end.
-    QVERIFY(document.currentCell() == afterFirst);
-    QVERIFY(document.currentCell() != generated);
+    QVERIFY(document.cellAt(index) == afterFirst);
+    QVERIFY(document.cellAt(index) != generated);
     QVERIFY(document.isModified());
 }
 
@@ -233,7 +226,7 @@ void MatrixDocumentTest::aFailedOpenOrSaveChangesNothing() {
 
 // A system read from a file keeps no seed, so its code is unknown: null.
 void MatrixDocumentTest::jsonCarriesTheSystemCodeWhenTheDocumentKnowsIt() {
-    const TSystemCode code = *readSystemCode("30x30-15-B4-3349721418").Code;
+    const TSystemCode code = *readSystemCode("30x30-15-B4-3349721418");
     const struct {
         const char* Name;
         std::function<void(MatrixDocument&)> Make;
@@ -262,10 +255,10 @@ void MatrixDocumentTest::jsonCarriesTheSystemCodeWhenTheDocumentKnowsIt() {
         if (c.Expected.isUndefined()) {
             QVERIFY2(!document.systemCode().isEmpty(), c.Name);
             QCOMPARE(written, QJsonValue(document.systemCode()));
-            const TSystemCodeReading reading = readSystemCode(written.toString().toStdString());
-            QVERIFY2(reading.Code, reading.Error.c_str());
-            QVERIFY2(reading.Code->Settings == document.settings(), c.Name);
-            QCOMPARE(reading.Code->Seed, *document.seed());
+            const auto code = readSystemCode(written.toString().toStdString());
+            QVERIFY2(code.ok(), code.ok() ? "" : code.why().c_str());
+            QVERIFY2(code->Settings == document.settings(), c.Name);
+            QCOMPARE(code->Seed, *document.seed());
         } else {
             QVERIFY2(written == c.Expected, c.Name);
         }

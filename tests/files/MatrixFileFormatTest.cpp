@@ -140,7 +140,7 @@ TMatrix decoratedSystem() {
                        .LockRating = false};
     TMersenneRandom random(2024);
     TMatrixGenerator generator;
-    EXPECT_EQ(generator.run(matrix, random).Status, TGenerationStatus::Done);
+    EXPECT_TRUE(generator.run(matrix, random).ok());
 
     TMatrixCell& first = matrix.cell(0, 0);
     first.NodeType = ntDS;
@@ -223,7 +223,7 @@ TEST_P(MatrixFileSamples, ReadAsGeneratedAndWriteBackByteForByte) {
     generated.Settings = sample.settings;
     TMersenneRandom random(sample.seed);
     TMatrixGenerator generator;
-    ASSERT_EQ(generator.run(generated, random).Status, TGenerationStatus::Done);
+    ASSERT_TRUE(generator.run(generated, random).ok());
 
     const auto read = readBack(bytes);
     ASSERT_NE(read, nullptr);

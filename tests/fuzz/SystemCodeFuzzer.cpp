@@ -28,35 +28,35 @@ std::string upper(std::string_view text) {
     return upper;
 }
 
-bool sameReading(const TSystemCodeReading& a, const TSystemCodeReading& b) {
-    return a.Code.has_value() == b.Code.has_value() && (!a.Code || *a.Code == *b.Code);
+using TReading = TResult<TSystemCode, std::string>;
+
+bool sameReading(const TReading& a, const TReading& b) {
+    return a.ok() == b.ok() && (!a.ok() || *a == *b);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const TSystemCodeReading reading = readSystemCode(text);
+    const TReading reading = readSystemCode(text);
     if (!sameReading(reading, readSystemCode(upper(text))))
         fail("the letter case changes the reading");
-    if (!reading.Code) {
-        if (reading.Error.empty())
+    if (!reading.ok()) {
+        if (reading.why().empty())
             fail("a refused code gives no reason");
         return 0;
     }
-    if (!reading.Error.empty())
-        fail("an accepted code carries an error");
-    const TSystemCode& code = *reading.Code;
+    const TSystemCode& code = *reading;
     if (!withinLimits(code.Settings))
         fail("an accepted code holds a setting the Preferences do not allow");
 
     const std::optional<std::string> written = formatSystemCode(code.Settings, code.Seed);
     if (!written)
         fail("an accepted code cannot be written back");
-    const TSystemCodeReading again = readSystemCode(*written);
-    if (!again.Code || !(*again.Code == code))
+    const TReading again = readSystemCode(*written);
+    if (!again.ok() || !(*again == code))
         fail("a written code reads as another system");
-    if (formatSystemCode(again.Code->Settings, again.Code->Seed) != written)
+    if (formatSystemCode(again->Settings, again->Seed) != written)
         fail("writing a code twice gives two texts");
     return 0;
 }

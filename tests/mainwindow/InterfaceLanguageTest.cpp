@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -421,11 +422,11 @@ private slots:
         settings.GridWidth = 11;
         settings.GridHeight = 7;
         settings.MinStepsToCPU = 40;
-        for (const TGenerationResult& result :
-             {TGenerationResult{TGenerationStatus::Impossible, 0, 0},
-              TGenerationResult{TGenerationStatus::GaveUp, 200000, 9}})
-            QCOMPARE(generationFailureText(result, settings),
-                     QString::fromStdString(failureMessage(result, settings)));
+        for (const TGenerationFailure& failed :
+             {TGenerationFailure{TGenerationFailure::Reason::Impossible, 0},
+              TGenerationFailure{TGenerationFailure::Reason::GaveUp, 200000}})
+            QCOMPARE(generationFailureText(failed, settings),
+                     QString::fromStdString(failureMessage(failed, settings)));
     }
 
     // The System Check dock words every kind of problem as the tool does
@@ -467,6 +468,43 @@ private slots:
             problemText(all[1]),
             QStringLiteral("CPU 3: 2 enlaces desde el SAN 1, menos que los 3 pasos m\u00EDnimos"));
         translateInterface(false);
+    }
+
+    // Screen readers name every field of Preferences and Cell Properties after
+    // its caption, in the interface's language.
+    void dialogFieldsAreNamed_data() {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<QString>("stepsName");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("English") << "en"
+                                 << "Minimal steps to CPU:"
+                                 << "File 2 name";
+        QTest::newRow("Spanish") << "es"
+                                 << "Pasos m\u00EDnimos a la CPU:"
+                                 << "Nombre del archivo 2";
+    }
+    void dialogFieldsAreNamed() {
+        QFETCH(QString, remembered);
+        QFETCH(QString, stepsName);
+        QFETCH(QString, fileName);
+        Program program(remembered.toLatin1().constData());
+        const auto nameOf = [](QWidget* field) {
+            return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
+        };
+        for (const char* name : {"Form2", "Form3"}) {
+            auto* dialog = program.window.findChild<QDialog*>(name);
+            // A list is read by its current item on this platform, and tied
+            // to its caption by the label's buddy.
+            for (QWidget* field : dialog->findChildren<QWidget*>()) {
+                const bool editable =
+                    qobject_cast<QLineEdit*>(field) || qobject_cast<QAbstractSpinBox*>(field);
+                if (editable && !qobject_cast<QAbstractSpinBox*>(field->parentWidget()))
+                    QVERIFY2(!nameOf(field).isEmpty(), qPrintable(field->objectName()));
+            }
+        }
+        QCOMPARE(nameOf(program.window.findChild<QWidget*>("SpinEdit3")), stepsName);
+        QCOMPARE(nameOf(program.window.findChild<QDialog*>("Form3")->findChild<QWidget*>("Edit9")),
+                 fileName);
     }
 
     // The players' page says its few words in the interface's language,

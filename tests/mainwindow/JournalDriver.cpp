@@ -106,12 +106,9 @@ private:
         if (nodes.empty())
             return;
         const int index = nodes[pick(int(nodes.size()))];
-        const int32_t width = m_document.matrix().GridWidth();
-        m_document.setCursorCell(index % width, index / width);
-        m_document.updateCurIndex();
-        TCellEntry entry = cellEntryFromCell(m_document.currentCell());
+        TCellEntry entry = cellEntryFromCell(m_document.cellAt(index));
         entry.Message = "edit " + std::to_string(pick(100000));
-        m_document.storeCellEntry(entry);
+        m_document.storeCellEntry(index, entry);
     }
 
     void note() {

@@ -46,7 +46,7 @@ TEST_P(StoredFileNumbers, ValuesInHundredsAndSizesRoundHalfToEven) {
     entry.FileValue[2] = QString::fromLatin1(c.value);
     entry.FileSize[2] = QString::fromLatin1(c.size);
     ScriptedRandom random = dice(1, 1);
-    ASSERT_EQ(storeCellEntry(entry, matrix, 0, random, English), std::nullopt);
+    ASSERT_TRUE(storeCellEntry(entry, matrix, 0, random, English).ok());
     EXPECT_EQ(matrix.CellList[0].FileValue[2], c.storedValue);
     EXPECT_EQ(matrix.CellList[0].FileSize[2], c.storedSize);
 }
@@ -69,8 +69,8 @@ TEST(StoreCellEntry, ReadsDecimalsInTheUsersLocaleAndInTheCForm) {
     entry.FileValue[0] = QStringLiteral("1250,5");
     entry.FileSize[1] = QStringLiteral("3.5");
     ScriptedRandom random = dice(1, 1);
-    ASSERT_EQ(storeCellEntry(entry, matrix, 0, random, QLocale(QLocale::German, QLocale::Germany)),
-              std::nullopt);
+    ASSERT_TRUE(
+        storeCellEntry(entry, matrix, 0, random, QLocale(QLocale::German, QLocale::Germany)).ok());
     EXPECT_EQ(matrix.CellList[0].FileSize[0], 2);
     EXPECT_EQ(matrix.CellList[0].FileValue[0], 13);
     EXPECT_EQ(matrix.CellList[0].FileSize[1], 4);
@@ -95,7 +95,7 @@ TEST(StoreCellEntry, WritesEveryControlAndRollsTheIceRating) {
     entry.FileName[5] = "sixteen-chars-xx";
     entry.FileValue[5] = QStringLiteral("1200");
     ScriptedRandom random = dice(4, 6);
-    ASSERT_EQ(storeCellEntry(entry, matrix, 40, random, English), std::nullopt);
+    ASSERT_TRUE(storeCellEntry(entry, matrix, 40, random, English).ok());
 
     EXPECT_EQ(cell.NodeType, ntSM);
     EXPECT_EQ(cell.SecurityCode, scRed);
@@ -119,7 +119,7 @@ TEST(StoreCellEntry, NoSelectedRatingStoresZero) {
     TCellEntry entry = plainEntry(ntVertConnector);
     entry.SecurityRatingIndex = -1;
     ScriptedRandom random = dice(1, 1);
-    ASSERT_EQ(storeCellEntry(entry, matrix, 0, random, English), std::nullopt);
+    ASSERT_TRUE(storeCellEntry(entry, matrix, 0, random, English).ok());
     EXPECT_EQ(matrix.CellList[0].SecurityRating, 0);
 }
 
@@ -150,12 +150,12 @@ TEST_P(Refusals, StoreNothingAndNameTheBox) {
         QString::fromLatin1(c.text);
     ScriptedRandom random; // no draw may be made
 
-    const std::optional<TEntryRefusal> refusal = storeCellEntry(entry, matrix, 5, random, English);
-    ASSERT_TRUE(refusal.has_value());
-    EXPECT_EQ(refusal->reason, c.reason);
-    EXPECT_EQ(refusal->box, c.box);
-    EXPECT_EQ(refusal->file, c.file);
-    EXPECT_EQ(refusal->text, QString::fromLatin1(c.text));
+    const auto stored = storeCellEntry(entry, matrix, 5, random, English);
+    ASSERT_FALSE(stored.ok());
+    EXPECT_EQ(stored.why().reason, c.reason);
+    EXPECT_EQ(stored.why().box, c.box);
+    EXPECT_EQ(stored.why().file, c.file);
+    EXPECT_EQ(stored.why().text, QString::fromLatin1(c.text));
     EXPECT_TRUE(matrix.CellList == before);
     EXPECT_TRUE(random.asked().empty());
 }
@@ -185,10 +185,10 @@ TEST(StoreCellEntry, ReportsTheFirstBadBoxInStoringOrder) {
     entry.FileSize[2] = QStringLiteral("40000");
     entry.FileValue[2] = QStringLiteral("y");
     ScriptedRandom random;
-    const auto refusal = storeCellEntry(entry, matrix, 0, random, English);
-    ASSERT_TRUE(refusal.has_value());
-    EXPECT_EQ(refusal->file, 2);
-    EXPECT_EQ(refusal->box, TFileBox::Value);
+    const auto stored = storeCellEntry(entry, matrix, 0, random, English);
+    ASSERT_FALSE(stored.ok());
+    EXPECT_EQ(stored.why().file, 2);
+    EXPECT_EQ(stored.why().box, TFileBox::Value);
 }
 
 struct NumberingCase {
@@ -223,8 +223,8 @@ TEST(StoreCellEntry, AConnectorTurnedIntoANodeGetsTheNextNumberOfTheGrid) {
     connector.NodeType = ntVertConnector;
     connector.NodeNumber = -1;
     ScriptedRandom random = dice(1, 1);
-    ASSERT_EQ(storeCellEntry(plainEntry(ntDS), matrix, matrix.indexOf(2, 2), random, English),
-              std::nullopt);
+    ASSERT_TRUE(
+        storeCellEntry(plainEntry(ntDS), matrix, matrix.indexOf(2, 2), random, English).ok());
     EXPECT_EQ(connector.NodeNumber, 18);
 }
 

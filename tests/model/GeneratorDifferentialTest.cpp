@@ -48,7 +48,6 @@ struct TRunOutcome {
 
 void expectSameSystem(const TRunOutcome& fast, const TMatrix& fastMatrix,
                       const TRunOutcome& literal, const TMatrix& literalMatrix) {
-    ASSERT_EQ(fast.result.Status, TGenerationStatus::Done);
     EXPECT_EQ(fast.result.Attempts, literal.result.Attempts);
     EXPECT_EQ(fast.result.Nodes, literal.result.Nodes);
     EXPECT_EQ(fast.state, literal.state);
@@ -76,13 +75,13 @@ TEST_P(GeneratorDifferential, GivesTheSameSystemAsThePlainTranscription) {
                                    literalMatrix.Cursor};
 
         CountingRandom counting(seed);
-        const TGenerationResult viaInterface = throughInterface.run(a, counting);
+        const TGenerationResult viaInterface = *throughInterface.run(a, counting);
         expectSameSystem({viaInterface, throughInterface.state(), a.Cursor}, a, expected,
                          literalMatrix);
         EXPECT_EQ(counting.draws, literalSource.draws);
 
         TMersenneRandom mersenne(seed);
-        const TGenerationResult viaMersenne = throughMersenne.run(b, mersenne);
+        const TGenerationResult viaMersenne = *throughMersenne.run(b, mersenne);
         expectSameSystem({viaMersenne, throughMersenne.state(), b.Cursor}, b, expected,
                          literalMatrix);
         EXPECT_TRUE(mersenne == literalSource.inner()) << "a different number of draws";
@@ -90,7 +89,7 @@ TEST_P(GeneratorDifferential, GivesTheSameSystemAsThePlainTranscription) {
         TMersenneRandom progressSource(seed);
         int64_t steps = 0;
         const TGenerationResult viaProgress =
-            withProgress.run(c, progressSource, [&] { ++steps; });
+            *withProgress.run(c, progressSource, [&] { ++steps; });
         expectSameSystem({viaProgress, withProgress.state(), c.Cursor}, c, expected,
                          literalMatrix);
         EXPECT_TRUE(progressSource == literalSource.inner()) << "a different number of draws";
@@ -182,7 +181,7 @@ TEST(GeneratorDifferential, ClearsWhatEarlierRunsAndOthersLeft) {
         fast.Settings = plain.Settings = step.settings;
         TMersenneRandom a(seed);
         TMersenneRandom b(seed);
-        const TGenerationResult fr = generator.run(fast, a);
+        const TGenerationResult fr = *generator.run(fast, a);
         const TGenerationResult lr = literal.run(plain, b);
         ASSERT_EQ(fr.Attempts, lr.Attempts);
         ASSERT_EQ(fast.Cursor, plain.Cursor);

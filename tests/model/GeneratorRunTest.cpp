@@ -93,8 +93,8 @@ TEST_P(GeneratedSystem, HoldsOneCpuFarEnoughAndGaplessNumbers) {
     const TSettings& s = matrix.Settings;
     for (uint32_t seed = 1; seed <= 60; ++seed) {
         TMersenneRandom random(seed);
-        const TGenerationResult result = generator.run(matrix, random);
-        ASSERT_EQ(result.Status, TGenerationStatus::Done);
+        const TGeneration result = generator.run(matrix, random);
+        ASSERT_TRUE(result.ok());
         int cpus = 0;
         std::set<int> numbers;
         for (int row = 0; row < s.GridHeight; ++row) {
@@ -132,9 +132,9 @@ TEST_P(GeneratedSystem, HoldsOneCpuFarEnoughAndGaplessNumbers) {
             }
         }
         ASSERT_EQ(cpus, 1) << "seed " << seed;
-        ASSERT_EQ(int(numbers.size()), result.Nodes);
+        ASSERT_EQ(int(numbers.size()), result->Nodes);
         ASSERT_EQ(*numbers.begin(), 1);
-        ASSERT_EQ(*numbers.rbegin(), result.Nodes) << "numbers run without gaps";
+        ASSERT_EQ(*numbers.rbegin(), result->Nodes) << "numbers run without gaps";
         for (int i = s.GridWidth * s.GridHeight; i < CellCount; ++i)
             ASSERT_TRUE(matrix.CellList[i].isEmpty()) << "records outside the grid stay empty";
     }
@@ -156,9 +156,10 @@ TEST(GeneratorRun, ThrowsAwayAttemptsWithoutCpuAndLeavesOnlyTheLastOne) {
     int64_t most = 0;
     for (uint32_t seed = 1; seed <= 50; ++seed) {
         TMersenneRandom random(seed);
-        const TGenerationResult result = generator.run(matrix, random);
-        most = std::max(most, result.Attempts);
-        EXPECT_EQ(generator.state().NextNodeNumber - 1, result.Nodes);
+        const TGeneration result = generator.run(matrix, random);
+        ASSERT_TRUE(result.ok());
+        most = std::max(most, result->Attempts);
+        EXPECT_EQ(generator.state().NextNodeNumber - 1, result->Nodes);
     }
     EXPECT_GT(most, 1);
     EXPECT_TRUE(matrix.CellList[9999].isEmpty());
@@ -171,8 +172,8 @@ TEST(GeneratorRun, ProgressPointChangesNothingButIsReachedOncePerStep) {
     TMersenneRandom ra(77);
     TMersenneRandom rb(77);
     int steps = 0;
-    const TGenerationResult withProgress = generator.run(a, ra, [&] { ++steps; });
-    const TGenerationResult without = generator.run(b, rb);
+    const TGenerationResult withProgress = *generator.run(a, ra, [&] { ++steps; });
+    const TGenerationResult without = *generator.run(b, rb);
     EXPECT_TRUE(a.CellList == b.CellList);
     EXPECT_EQ(withProgress.Attempts, without.Attempts);
     if (withProgress.Attempts == 1)
@@ -197,13 +198,15 @@ TEST(GeneratorRun, WithoutAMatrixMakesTheSameDrawsAndCountsAndLeavesTheNextFillS
         turnsMatrix.Settings = fillingMatrix.Settings = s;
         TMersenneRandom a(seed);
         TMersenneRandom b(seed);
-        const TGenerationResult counted = seed % 2 ? turns.run(s, a) : turns.run(turnsMatrix, a);
-        const TGenerationResult filled = filling.run(fillingMatrix, b);
-        EXPECT_EQ(counted.Status, filled.Status) << seed;
-        EXPECT_EQ(counted.Attempts, filled.Attempts) << seed;
-        EXPECT_EQ(counted.Nodes, filled.Nodes) << seed;
+        const TGeneration counted = seed % 2 ? turns.run(s, a) : turns.run(turnsMatrix, a);
+        const TGeneration filled = filling.run(fillingMatrix, b);
+        ASSERT_EQ(counted.ok(), filled.ok()) << seed;
+        EXPECT_EQ(attemptsOf(counted), attemptsOf(filled)) << seed;
+        if (filled.ok()) {
+            EXPECT_EQ(counted->Nodes, filled->Nodes) << seed;
+        }
         EXPECT_TRUE(a == b) << "the same number of draws, seed " << seed;
-        if (filled.Status != TGenerationStatus::Impossible) {
+        if (filled.ok() || filled.why().Why != TGenerationFailure::Reason::Impossible) {
             EXPECT_TRUE(turns.state() == filling.state()) << seed;
         }
     }
@@ -222,11 +225,12 @@ TEST(GeneratorRun, RefusesAtOnceWhenNoChainCanReachTheMinimum) {
     matrix.Settings = TSettings{10, 10, 25, 0, 4, true, true}; // 25 node positions: 24 steps at most
     matrix.cell(0, 0).NodeType = ntDS;
     TMersenneRandom random(1);
-    const TGenerationResult result = generator.run(matrix, random);
-    EXPECT_EQ(result.Status, TGenerationStatus::Impossible);
-    EXPECT_EQ(result.Attempts, 0);
+    const TGeneration result = generator.run(matrix, random);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.why().Why, TGenerationFailure::Reason::Impossible);
+    EXPECT_EQ(result.why().Attempts, 0);
     EXPECT_EQ(matrix.cell(0, 0).NodeType, ntDS) << "the current system stays";
-    EXPECT_NE(failureMessage(result, matrix.Settings).find("Minimal steps to CPU:"),
+    EXPECT_NE(failureMessage(result.why(), matrix.Settings).find("Minimal steps to CPU:"),
               std::string::npos);
 }
 
@@ -235,19 +239,19 @@ TEST(GeneratorRun, GivesUpAfterTheAttemptBoundWithAnEmptyGrid) {
     TMatrix matrix;
     matrix.Settings = TSettings{10, 10, 24, 0, 4, true, true}; // possible on paper only
     TMersenneRandom random(3);
-    const TGenerationResult result = generator.run(matrix, random);
-    EXPECT_EQ(result.Status, TGenerationStatus::GaveUp);
-    EXPECT_EQ(result.Attempts, MaxGenerationAttempts);
+    const TGeneration result = generator.run(matrix, random);
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.why().Why, TGenerationFailure::Reason::GaveUp);
+    EXPECT_EQ(result.why().Attempts, MaxGenerationAttempts);
     for (int i = 0; i < CellCount; ++i)
         ASSERT_TRUE(matrix.CellList[i].isEmpty());
-    EXPECT_NE(failureMessage(result, matrix.Settings).find("200000 attempts"), std::string::npos);
+    EXPECT_NE(failureMessage(result.why(), matrix.Settings).find("200000 attempts"),
+              std::string::npos);
 }
 
 TEST(GeneratorRun, CompletionMessageCountsAttemptsAndNodes) {
-    EXPECT_EQ(completionMessage({TGenerationStatus::Done, 1, 40}),
-              "Hecho en: 1 cantidad de nodos: 40");
-    EXPECT_EQ(completionMessage({TGenerationStatus::Done, 1234, 7}),
-              "Hecho en: 1234 cantidad de nodos: 7");
+    EXPECT_EQ(completionMessage({1, 40}), "Hecho en: 1 cantidad de nodos: 40");
+    EXPECT_EQ(completionMessage({1234, 7}), "Hecho en: 1234 cantidad de nodos: 7");
 }
 
 TEST(GenerationLimits, LongestChainByGridSize) {

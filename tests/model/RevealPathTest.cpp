@@ -47,7 +47,7 @@ TEST(RevealPath, FollowsTheBackDirChainOfAGeneratedSystem) {
         matrix.Settings.GridWidth = 40;
         matrix.Settings.GridHeight = 33;
         TMersenneRandom random(seed);
-        ASSERT_EQ(generator.run(matrix, random).Status, TGenerationStatus::Done);
+        ASSERT_TRUE(generator.run(matrix, random).ok());
         const TSanReach reach = reachFromSan(matrix);
         for (int32_t row = 0; row < matrix.GridHeight(); ++row) {
             for (int32_t col = 0; col < matrix.GridWidth(); ++col) {

@@ -135,7 +135,7 @@ TEST(SystemCheck, FindsNothingInGeneratedSystems) {
                     matrix.Settings.LockCode = seed % 2 == 0;
                     matrix.Settings.LockRating = seed % 3 == 0;
                     TMersenneRandom random(seed * 7919 + uint32_t(width * height + minSteps));
-                    ASSERT_EQ(generator.run(matrix, random).Status, TGenerationStatus::Done);
+                    ASSERT_TRUE(generator.run(matrix, random).ok());
                     const std::vector<TSystemProblem> problems = checkSystem(matrix);
                     EXPECT_TRUE(problems.empty())
                         << width << "x" << height << ", " << minSteps << " steps, seed " << seed

@@ -26,14 +26,13 @@ class Reading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(Reading, GivesTheSettingsOrNamesTheFieldAndItsRange) {
     const ReadCase& c = GetParam();
-    const TSystemCodeReading reading = readSystemCode(c.text);
+    const auto reading = readSystemCode(c.text);
     if (c.code) {
-        ASSERT_TRUE(reading.Code) << reading.Error;
-        EXPECT_EQ(*reading.Code, *c.code);
-        EXPECT_EQ(reading.Error, "");
+        ASSERT_TRUE(reading.ok()) << reading.why();
+        EXPECT_EQ(*reading, *c.code);
     } else {
-        EXPECT_FALSE(reading.Code);
-        EXPECT_EQ(reading.Error, c.error);
+        ASSERT_FALSE(reading.ok());
+        EXPECT_EQ(reading.why(), c.error);
     }
 }
 
@@ -125,9 +124,9 @@ TEST_P(Formatting, WritesTheFieldsOrNothingOutsideTheLimits) {
     const FormatCase& c = GetParam();
     EXPECT_EQ(formatSystemCode(c.settings, c.seed), c.code);
     if (c.code) {
-        const TSystemCodeReading back = readSystemCode(*c.code);
-        ASSERT_TRUE(back.Code) << back.Error;
-        EXPECT_EQ(*back.Code, (TSystemCode{c.settings, c.seed}));
+        const auto back = readSystemCode(*c.code);
+        ASSERT_TRUE(back.ok()) << back.why();
+        EXPECT_EQ(*back, (TSystemCode{c.settings, c.seed}));
     }
 }
 

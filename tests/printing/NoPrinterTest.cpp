@@ -46,8 +46,8 @@ private slots:
 
     void jobsRefuseWithoutAPrinter() {
         const TMatrix matrix;
-        QCOMPARE(printMatrixMap(matrix, true, true), noPrinterMessage());
-        QCOMPARE(printDescription({QStringLiteral("x")}), noPrinterMessage());
+        QCOMPARE(printMatrixMap(matrix, true, true).why(), noPrinterMessage());
+        QCOMPARE(printDescription({QStringLiteral("x")}).why(), noPrinterMessage());
     }
 };
 

@@ -133,8 +133,8 @@ private slots:
             lines << fromWindows1252(line);
 
         const QStringList before = TPrintOutput::jobs();
-        QCOMPARE(printMatrixMap(matrix, true, false, TDescriptionLanguage::English), QString());
-        QCOMPARE(printDescription(lines, TDescriptionLanguage::English), QString());
+        QVERIFY(printMatrixMap(matrix, true, false, TDescriptionLanguage::English).ok());
+        QVERIFY(printDescription(lines, TDescriptionLanguage::English).ok());
         const QStringList jobs = TPrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 2);
         QCOMPARE(pdf::title(jobs[0]), QStringLiteral("Matrix System"));

@@ -93,8 +93,8 @@ private slots:
         QVERIFY(program.viewer().holdsNoLine());
 
         // The jobs ask too, whoever calls them.
-        QCOMPARE(printMatrixMap(program.document().matrix(), true, false), message);
-        QCOMPARE(printDescription({QStringLiteral("Linea")}), message);
+        QCOMPARE(printMatrixMap(program.document().matrix(), true, false).why(), message);
+        QCOMPARE(printDescription({QStringLiteral("Linea")}).why(), message);
         QCOMPARE(jobsOnServer(), jobsBefore);
     }
 

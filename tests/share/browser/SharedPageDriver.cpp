@@ -69,12 +69,12 @@ int main(int argc, char** argv) {
     const QStringList arguments = QApplication::arguments();
     const qsizetype codeAt = arguments.indexOf(QStringLiteral("--system-code"));
     if (codeAt >= 0 && codeAt + 1 < arguments.size()) {
-        const TSystemCodeReading reading = readSystemCode(arguments[codeAt + 1].toStdString());
-        if (!reading.Code) {
-            std::cerr << reading.Error << std::endl;
+        const auto code = readSystemCode(arguments[codeAt + 1].toStdString());
+        if (!code.ok()) {
+            std::cerr << code.why() << std::endl;
             return 2;
         }
-        document.createFromCode(*reading.Code);
+        document.createFromCode(*code);
     } else {
         document.createMatrix();
     }
