@@ -105,22 +105,28 @@ CellPropertiesDialog::CellPropertiesDialog(MatrixDocument& document, QWidget* pa
                  tr("Message to be displayed in the History Log of the Datavane program"), 8, 32);
     fitCaption(*messageCaption, 411 - 8 - 8);
     m_messageBox = addEdit(this, 7, 8, 48, 393, MessageCapacity);
+    // Screen readers name each field after its caption.
+    messageCaption->setBuddy(m_messageBox);
 
-    addLabel(this, "Label2", tr("Type:"), 24, 88);
+    QLabel* typeCaption = addLabel(this, "Label2", tr("Type:"), 24, 88);
     m_typeList =
         addList(this, "ComboBox1",
                 {tr("- Empty -"), QStringLiteral("SAN"), QStringLiteral("SPU"),
                  QStringLiteral("CPU"), QStringLiteral("DS"), QStringLiteral("SM"),
                  QStringLiteral("IOP"), tr("Vertical Connector "), tr("Horizontal Connector ")},
                 184, 80, 185);
-    addLabel(this, "Label4", tr("Security Code:"), 24, 120);
+    typeCaption->setBuddy(m_typeList);
+    QLabel* codeCaption = addLabel(this, "Label4", tr("Security Code:"), 24, 120);
     m_codeList =
         addList(this, "ComboBox2",
                 {tr("0 - Blue"), tr("1- Green"), tr("2 - Orange"), tr("3 - Red")}, 184, 112, 185);
-    addLabel(this, "Label12", tr("Security Rating:"), 24, 152);
+    codeCaption->setBuddy(m_codeList);
+    QLabel* ratingCaption = addLabel(this, "Label12", tr("Security Rating:"), 24, 152);
     m_ratingList = addList(this, "ComboBox4", ratingItems(), 184, 144, 185);
-    addLabel(this, "Label3", tr("ICE:"), 24, 200);
+    ratingCaption->setBuddy(m_ratingList);
+    QLabel* iceCaption = addLabel(this, "Label3", tr("ICE:"), 24, 200);
     m_iceList = addList(this, "ComboBox3", iceItems(), 104, 192, 265);
+    iceCaption->setBuddy(m_iceList);
 
     m_filesGroup = new QGroupBox(tr("Data Files: (DS node only)"), this);
     m_filesGroup->setObjectName(QStringLiteral("GroupBox1"));
@@ -140,15 +146,7 @@ CellPropertiesDialog::CellPropertiesDialog(MatrixDocument& document, QWidget* pa
         m_fileSizeBoxes[i]->installEventFilter(this);
         m_fileValueBoxes[i]->installEventFilter(this);
     }
-    // Screen readers name each field after its caption; the file boxes after
-    // their column and row.
-    const std::pair<const char*, QWidget*> captions[] = {{"Label11", m_messageBox},
-                                                         {"Label2", m_typeList},
-                                                         {"Label4", m_codeList},
-                                                         {"Label12", m_ratingList},
-                                                         {"Label3", m_iceList}};
-    for (const auto& [caption, field] : captions)
-        findChild<QLabel*>(QLatin1String(caption))->setBuddy(field);
+    // The file boxes are named after their column and row.
     for (int i = 0; i < FilesPerCell; ++i) {
         m_fileNameBoxes[i]->setAccessibleName(tr("File %1 name").arg(i + 1));
         m_fileSizeBoxes[i]->setAccessibleName(tr("File %1 size").arg(i + 1));

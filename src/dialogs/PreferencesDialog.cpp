@@ -40,26 +40,32 @@ PreferencesDialog::PreferencesDialog(MatrixDocument& document, QWidget* parent)
     auto* gridSize = new QGroupBox(tr("&Grid size"), this);
     gridSize->setObjectName(QStringLiteral("GroupBox1"));
     gridSize->setGeometry(16, 8, 217, 81);
-    addLabel(gridSize, "Label1", tr("Vertical"), 24, 24);
+    // Screen readers name each field after its caption.
+    QLabel* heightCaption = addLabel(gridSize, "Label1", tr("Vertical"), 24, 24);
     m_heightBox = addSpinEdit(gridSize, "SpinEdit1", 24, 40, GridSizeLimits, 10, true);
-    addLabel(gridSize, "Label2", tr("Horizontal"), 144, 24);
+    heightCaption->setBuddy(m_heightBox);
+    QLabel* widthCaption = addLabel(gridSize, "Label2", tr("Horizontal"), 144, 24);
     m_widthBox = addSpinEdit(gridSize, "SpinEdit2", 144, 40, GridSizeLimits, 10, true);
+    widthCaption->setBuddy(m_widthBox);
 
-    addLabel(this, "Label3", tr("Minimal steps to CPU:"), 16, 112);
+    QLabel* stepsCaption = addLabel(this, "Label3", tr("Minimal steps to CPU:"), 16, 112);
     // Until the first showing: the limits of the default grid, at their maximum.
     const TSettings defaults;
     const TLimits steps = minStepsLimits(defaults.GridWidth, defaults.GridHeight);
     m_minStepsBox = addSpinEdit(this, "SpinEdit3", 184, 104, steps, steps.Max, false);
+    stepsCaption->setBuddy(m_minStepsBox);
 
-    addLabel(this, "Label4", tr("Security Code:"), 16, 152);
+    QLabel* codeCaption = addLabel(this, "Label4", tr("Security Code:"), 16, 152);
     m_codeList = new QComboBox(this);
     m_codeList->setObjectName(QStringLiteral("ComboBox1"));
     m_codeList->addItems({tr("Blue"), tr("Green"), tr("Oranje"), tr("Red")});
     m_codeList->setGeometry(144, 144, 89, 21);
     m_codeList->setCurrentIndex(scBlue);
+    codeCaption->setBuddy(m_codeList);
 
-    addLabel(this, "Label5", tr("System Rating"), 16, 192);
+    QLabel* ratingCaption = addLabel(this, "Label5", tr("System Rating"), 16, 192);
     m_ratingBox = addSpinEdit(this, "SpinEdit4", 184, 184, SecurityRatingLimits, 4, false);
+    ratingCaption->setBuddy(m_ratingBox);
 
     m_lockCodeBox = addCheckBox(this, "CheckBox1", tr("Look Security Code"), 16, 216, 201);
     m_lockRatingBox = addCheckBox(this, "CheckBox2", tr("Look System Rating"), 16, 240, 217);
@@ -68,15 +74,6 @@ PreferencesDialog::PreferencesDialog(MatrixDocument& document, QWidget* parent)
     m_okButton->setObjectName(QStringLiteral("Button1"));
     m_okButton->setGeometry(85, 272, 81, 25);
     m_okButton->setDefault(true);
-
-    // Screen readers name each field after its caption.
-    const std::pair<const char*, QWidget*> captions[] = {{"Label1", m_heightBox},
-                                                         {"Label2", m_widthBox},
-                                                         {"Label3", m_minStepsBox},
-                                                         {"Label4", m_codeList},
-                                                         {"Label5", m_ratingBox}};
-    for (const auto& [caption, field] : captions)
-        findChild<QLabel*>(QLatin1String(caption))->setBuddy(field);
 
     setTabOrder(m_heightBox, m_widthBox);
     setTabOrder(m_widthBox, m_minStepsBox);
