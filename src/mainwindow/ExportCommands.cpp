@@ -24,7 +24,7 @@ namespace zelvorn {
 ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
     : QObject(&window), m_document(document), m_window(window) {
     m_items = {
-        commandItem(this, &window, "Saveas1", tr("Save as Datavane (.LTG) format..."),
+        commandItem(this, &window, "exportLtgAction", tr("Save as Datavane (.LTG) format..."),
                     tr("Save as Datavane format (wow!!)"), QKeySequence("Ctrl+L"),
                     [this] { exportLtg(); }),
         commandItem(this, &window, "exportImageItem", tr("Export &Image..."),

@@ -21,7 +21,7 @@ namespace zelvorn {
 
 MapView::MapView(const MatrixDocument& document, Audience audience, QWidget* parent)
     : QWidget(parent), m_document(document), m_audience(audience), m_renderer(styleAt(10)) {
-    setObjectName(forGameMaster() ? QStringLiteral("PaintBox1") : QStringLiteral("playerMap"));
+    setObjectName(forGameMaster() ? QStringLiteral("gameMasterMap") : QStringLiteral("playerMap"));
     setMouseTracking(forGameMaster());
     // Every paint fills what it exposes.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -20,7 +20,7 @@ namespace zelvorn {
 // window both show one; what they differ in is what is drawn, which the
 // audience decides:
 //
-// - the game master's map (objectName "PaintBox1") shows every cell in the
+// - the game master's map (objectName "gameMasterMap") shows every cell in the
 //   screen style with its corner at the surface's, marks the cell under the
 //   pointer with a dotted focus rectangle, frames the document's selected
 //   cell and reports the pointer in cells; what a cell means is the window's
