@@ -87,13 +87,10 @@ public:
     void showMiniHelp();
     void showAbout();
 
-    // The map's pointer: a movement marks the cell under it, a right-button
-    // press and a double-click on the marked cell open a node or connector.
-    void markCell(int column, int row);
+    // The map's pointer: a right-button press on a cell, and a double-click
+    // on the map's hovered cell, open a node or connector.
     void openCellAt(int column, int row);
     void openMarkedCell();
-    // The cell the pointer marked last, while it is on the map.
-    std::optional<QPoint> hoveredCell() const { return m_hoveredCell; }
     // The cell pointed at last: the selection after the keys moved it, else
     // the cell under the pointer.
     std::optional<QPoint> pointedCell() const;
@@ -152,7 +149,8 @@ private:
     QMenu* addMenu(const char* name, const QString& caption, const QString& hint);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
                      const QKeySequence& shortcut, void (MainWindow::*command)());
-    void editCurrentCell();
+    // The pointer moved over the map: the hint and the hovered cell's details.
+    void markHoveredCell();
     void reportGeneration(const TGeneration& result);
     void showCellDetails();
     // The Print dialog's "&Ok": runs the chosen jobs; false keeps the dialog open.
@@ -174,7 +172,6 @@ private:
     MapNavigator* m_navigator = nullptr;
     // Hint line, details under the pointer.
     QLabel* m_panels[2] = {nullptr, nullptr};
-    std::optional<QPoint> m_hoveredCell;
     QAction* m_scaleItems[5] = {};
     QAction* m_viewProcessItem = nullptr;
     DescriptionLanguageMenu* m_descriptionLanguage = nullptr;

@@ -39,7 +39,15 @@ private:
 } // namespace
 
 ViewCommands::ViewCommands(const MatrixDocument& document, MainWindow& window, QSettings& memory)
-    : QObject(&window), m_document(document), m_window(window) {
+    : QObject(&window), m_document(document), m_window(window),
+      m_zoomer(*window.scrollArea(),
+               {[](int cellSize, int steps) {
+                    return cellSizeOfScale(
+                        std::clamp(scaleOfCellSize(cellSize) + steps, SmallestScale, LargestScale));
+                },
+                cellSizeOfScale(SmallestScale), cellSizeOfScale(LargestScale),
+                cellSizeOfScale(2) - cellSizeOfScale(1)},
+               [&window](int cellSize) { window.setScale(scaleOfCellSize(cellSize)); }) {
     buildLegend(memory);
     QAction* in = commandItem(this, &window, "zoomInItem", tr("Zoom &In"),
                               tr("Larger cells, the centre of the view kept"),
@@ -94,51 +102,20 @@ QAction* ViewCommands::legendItem() const {
     return m_legendDock->toggleViewAction();
 }
 
-void ViewCommands::zoomTo(int scale, const std::function<QPoint(int cellSize)>& mapPoint,
-                          std::optional<QPoint> viewportPoint) {
-    m_window.setScale(std::clamp(scale, SmallestScale, LargestScale));
-    m_window.scrollArea()->scrollToPlace(mapPoint, viewportPoint);
-}
-
-void ViewCommands::zoomAtCentre(int steps) {
-    MapScrollArea& area = *m_window.scrollArea();
-    const QPoint cell =
-        MapView::cellAt(area.mapPointAt(area.viewportCentre()), m_window.cellSize());
-    zoomTo(m_window.scale() + steps,
-           [cell](int size) { return cell * size + QPoint(size / 2, size / 2); });
-}
-
 void ViewCommands::zoomIn() {
-    zoomAtCentre(1);
+    m_zoomer.zoomAtCentre(1);
 }
 
 void ViewCommands::zoomOut() {
-    zoomAtCentre(-1);
+    m_zoomer.zoomAtCentre(-1);
 }
 
 void ViewCommands::zoomAt(int steps, QPoint surfacePoint) {
-    const int oldSize = m_window.cellSize();
-    zoomTo(
-        m_window.scale() + steps,
-        [=](int size) { return scaledMapPoint(surfacePoint, oldSize, size); },
-        surfacePoint - m_window.scrollArea()->scrollPosition());
+    m_zoomer.zoomAt(steps, surfacePoint);
 }
 
 void ViewCommands::fitSystem() {
-    const TCellRange used = usedCells(m_document.matrix());
-    const int fitting = m_window.scrollArea()->cellSizeFitting(
-        used, cellSizeOfScale(SmallestScale), cellSizeOfScale(LargestScale),
-        cellSizeOfScale(2) - cellSizeOfScale(1));
-    const QRect cells =
-        used.isEmpty()
-            ? QRect(0, 0, m_document.matrix().GridWidth(), m_document.matrix().GridHeight())
-            : QRect(used.FirstCol, used.FirstRow, used.LastCol - used.FirstCol + 1,
-                    used.LastRow - used.FirstRow + 1);
-    // The middle of the used cells at the middle of the view.
-    zoomTo(scaleOfCellSize(fitting), [cells](int size) {
-        return QPoint(cells.x() * size + cells.width() * size / 2,
-                      cells.y() * size + cells.height() * size / 2);
-    });
+    m_zoomer.fit(usedCells(m_document.matrix()));
 }
 
 } // namespace zelvorn
