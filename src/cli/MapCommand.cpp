@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 #include "files/MatrixFile.h"
 #include "files/RevealFile.h"
-#include "model/RevealedSystem.h"
+#include "model/PlayersView.h"
 #include "render/MapExport.h"
 #include "render/MapScale.h"
 
@@ -134,7 +134,7 @@ TCommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStrea
             readRevealed(parser, arguments.first(), (*files)[0], **matrix, err);
         if (!revealed.ok())
             return revealed.why();
-        **matrix = revealedSystem(**matrix, *revealed);
+        **matrix = playersView(**matrix, *revealed, {options->PlayerCodes}).Shown;
     }
     TMapImageWriter writer;
     if (!writer.write(**matrix, image, *format, *options))

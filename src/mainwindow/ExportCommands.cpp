@@ -9,7 +9,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PrintDialog.h"
 #include "document/MatrixDocument.h"
-#include "model/RevealedSystem.h"
+#include "model/PlayersView.h"
 #include "printing/Handout.h"
 #include "printing/PrinterPaper.h"
 #include "render/MapExport.h"
@@ -24,7 +24,7 @@ namespace zelvorn {
 ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
     : QObject(&window), m_document(document), m_window(window) {
     m_items = {
-        commandItem(this, &window, "Saveas1", tr("Save as Datavane (.LTG) format..."),
+        commandItem(this, &window, "exportLtgAction", tr("Save as Datavane (.LTG) format..."),
                     tr("Save as Datavane format (wow!!)"), QKeySequence("Ctrl+L"),
                     [this] { exportLtg(); }),
         commandItem(this, &window, "exportImageItem", tr("Export &Image..."),
@@ -48,7 +48,8 @@ ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
         &window);
     m_playerMapDialog = new ExportImageDialog(
         [this](const TMapExportOptions& options) {
-            return exportArea(revealedSystem(m_document.matrix(), m_document.revealed()), options)
+            return exportArea(playersView(m_document.matrix(), m_document.revealed(), {}).Shown,
+                              options)
                 .size();
         },
         &window);
@@ -138,8 +139,9 @@ void ExportCommands::exportPlayerMap() {
     options.Player = true;
     options.PlayerCodes = m_window.playerWindow()->mapView()->showsCodes();
     TMapImageWriter writer;
-    if (!writer.write(revealedSystem(m_document.matrix(), m_document.revealed()), path, format,
-                      options))
+    const TPlayersView shown =
+        playersView(m_document.matrix(), m_document.revealed(), {options.PlayerCodes});
+    if (!writer.write(shown.Shown, path, format, options))
         MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
                            writer.errorString());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CellRange.h"
+#include "model/CellRange.h"
 #include "model/Limits.h"
 #include "model/Matrix.h"
 
@@ -21,7 +21,7 @@ struct TMapExportOptions {
     int CellSize = 30; // pixels per cell; points per cell in a PDF
     TExportExtent Extent = TExportExtent::System;
     bool Labels = true;
-    // The players' map (of a revealedSystem): node numbers, never ICE, and the
+    // The players' map (of a playersView): node numbers, never ICE, and the
     // code colours only with PlayerCodes.
     bool Player = false;
     bool PlayerCodes = false;

@@ -122,8 +122,7 @@ TCellRange TMapRenderer::cellsReaching(const TMatrix& matrix, const QRect& expos
     return range;
 }
 
-void TMapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed,
-                              const TRevealSet* revealed) {
+void TMapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed) {
     if (exposed.isEmpty())
         return;
     painter.save();
@@ -132,8 +131,6 @@ void TMapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QR
     // Row-major like a full paint, so that later cells cover earlier labels the same way.
     for (int row = range.FirstRow; row <= range.LastRow; ++row) {
         for (int col = range.FirstCol; col <= range.LastCol; ++col) {
-            if (revealed && !revealed->isRevealed(matrix.indexOf(row, col)))
-                continue;
             const TMatrixCell& cell = matrix.cell(row, col);
             noteCode(cell.SecurityCode);
             drawNode(painter, cell.NodeType, cellTopLeft(col, row), cell.SecurityCode,

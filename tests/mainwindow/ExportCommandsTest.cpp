@@ -107,7 +107,7 @@ private slots:
         QFETCH(QSize, size);
         QTemporaryDir dir;
         Program program;
-        program.item("N21")->trigger();
+        program.item("scale2Action")->trigger();
         const QString path = dir.filePath(name);
         QString offeredFilter;
         QString offeredExt;
@@ -178,7 +178,7 @@ private slots:
     void playerMapShowsOnlyTheRevealedCells() {
         QTemporaryDir dir;
         Program program;
-        program.item("N21")->trigger();
+        program.item("scale2Action")->trigger();
         const TMatrix matrix = smallSystem();
         const int cpu = matrix.indexOf(6, 6);
         const int spu = matrix.indexOf(4, 6);
@@ -264,7 +264,7 @@ private slots:
             options.scaleButton()->click();
             options.scaleBox()->setCurrentIndex(3);
         });
-        program.item("N51")->trigger();
+        program.item("scale5Action")->trigger();
         exportAs("b.svg", [&] {
             QVERIFY(!options.pixelsButton()->isEnabled());
             QVERIFY(!options.pixelsBox()->isEnabled());

@@ -333,7 +333,7 @@ void NodePanelTest::followsEveryChangeOfTheDocument() {
     QTimer::singleShot(0, [] {
         QWidget* dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
-        dialog->findChild<QPushButton*>("Button1")->click();
+        dialog->findChild<QPushButton*>("exitButton")->click();
     });
     program.window.openCellAt(6, 4);
     const QString rolled = QString::number(program.document().matrix().cell(4, 6).IceRating);
@@ -344,7 +344,7 @@ void NodePanelTest::followsEveryChangeOfTheDocument() {
     program.item("redoItem")->trigger();
     QCOMPARE(program.edit(TNodeField::IceRating)->text(), rolled);
 
-    program.item("Sistema2")->trigger();
+    program.item("createMatrixAction")->trigger();
     QCOMPARE(program.text("nodeHeading"), QStringLiteral("No cell selected"));
     QVERIFY(!program.list(TNodeField::NodeType)->isVisible());
 }

@@ -203,7 +203,7 @@ private slots:
         program.item("undoItem")->trigger();
         QCOMPARE(colours(), QSet<QRgb>{qRgb(255, 255, 255)});
         program.item("redoItem")->trigger();
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         QCOMPARE(colours(), QSet<QRgb>{qRgb(255, 255, 255)});
         program.item("undoItem")->trigger();
         QVERIFY(colours().contains(qRgb(0, 0, 255)));
@@ -303,7 +303,7 @@ private slots:
             first.item("playerViewItem")->trigger();
             first.player().setGeometry(140, 120, 512, 384);
             first.player().setShowsCodes(true);
-            first.item("Salir1")->trigger();
+            first.item("exitAction")->trigger();
             QVERIFY(!first.player().isVisible());
         }
         Program second(folder.path());

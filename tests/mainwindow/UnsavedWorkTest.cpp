@@ -153,8 +153,8 @@ private slots:
             kept[0] = first.edit();
             kept[1] = second.edit();
             QVERIFY(!sameSystem(kept[0], kept[1]));
-            first.item("Salir1")->trigger();
-            second.item("Salir1")->trigger();
+            first.item("exitAction")->trigger();
+            second.item("exitAction")->trigger();
             QVERIFY(!first.window.isVisible() && !second.window.isVisible());
         }
         std::unique_ptr<Recovery> none(answerRecovery("laterButton"));
@@ -216,7 +216,7 @@ private slots:
                          " could not be read; defaults are used");
             program.edit();
             MessageBoxes::clearRecorded();
-            program.item("Salir1")->trigger();
+            program.item("exitAction")->trigger();
             QVERIFY(!program.window.isVisible());
             QVERIFY(MessageBoxes::recorded().isEmpty());
         }
@@ -231,7 +231,7 @@ private slots:
         Program program(data.path());
         program.edit();
         FileDialog::answerWith([&](const FileDialog&) { return mine; });
-        program.item("Guardar1")->trigger();
+        program.item("saveAction")->trigger();
         QVERIFY(QFile::copy(mine, theirs));
         // Another copy saved theirs.mat meanwhile and wrote the list as it saw it.
         const QString ini = QDir(data.path()).filePath("zelvorn.ini");
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("[General]\nrecentFiles=" + theirs.toUtf8() + ", " + mine.toUtf8() + "\n");
         other.close();
-        program.item("Guardar1")->trigger();
+        program.item("saveAction")->trigger();
         FileDialog::answerWith({});
         QCOMPARE(program.recentItems(), (QStringList{"&1 " + QDir::toNativeSeparators(mine),
                                                      "&2 " + QDir::toNativeSeparators(theirs)}));

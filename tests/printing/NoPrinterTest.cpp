@@ -24,7 +24,7 @@ private slots:
     void okSaysSoAndKeepsEverything() {
         QFETCH(bool, memoHoldsText);
         PrintProgram program;
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         MessageBoxes::clearRecorded();
         if (memoHoldsText)
             program.viewer().setLines({QStringLiteral("Notas del master")});

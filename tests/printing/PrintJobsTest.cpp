@@ -89,7 +89,7 @@ private slots:
         Place(matrix, 1, 4, ntVertConnector);
         Place(matrix, 2, 4, ntCPU, 2, scRed);
         program.document().reset(matrix);
-        program.item("N31")->trigger();
+        program.item("scale3Action")->trigger();
         const QSize surface = program.window.mapView()->size();
         QVERIFY(program.viewer().holdsNoLine());
 
@@ -117,7 +117,7 @@ private slots:
 
         // The window's own scale is not the paper's.
         QCOMPARE(program.window.cellSize(), 30);
-        QVERIFY(program.item("N31")->isChecked());
+        QVERIFY(program.item("scale3Action")->isChecked());
         QCOMPARE(program.window.mapView()->size(), surface);
     }
 
