@@ -81,10 +81,10 @@ void MapView::drawSelectionFrame(QPainter& painter) const {
     painter.restore();
 }
 
-TMapStyle MapView::styleAt(int cellSize) const {
+MapStyle MapView::styleAt(int cellSize) const {
     const QColor text = palette().color(QPalette::WindowText);
-    return forGameMaster() ? TMapStyle::screen(cellSize, text)
-                           : TMapStyle::player(cellSize, m_codeColours, text);
+    return forGameMaster() ? MapStyle::screen(cellSize, text)
+                           : MapStyle::player(cellSize, m_codeColours, text);
 }
 
 void MapView::documentChanged(DocumentChange what, int cellIndex) {
@@ -133,7 +133,7 @@ void MapView::updateCell(int cellIndex) {
 
 void MapView::setCellSize(int cellSize) {
     if (cellSize != m_renderer.CellSize())
-        m_renderer = TMapRenderer(styleAt(cellSize));
+        m_renderer = MapRenderer(styleAt(cellSize));
     fitToGrid();
     emit markCleared();
 }
@@ -142,7 +142,7 @@ void MapView::setShowsCodes(bool shown) {
     if (shown == m_codeColours)
         return;
     m_codeColours = shown;
-    m_renderer = TMapRenderer(styleAt(cellSize()));
+    m_renderer = MapRenderer(styleAt(cellSize()));
     update();
 }
 
@@ -312,7 +312,7 @@ void MapView::wheelEvent(QWheelEvent* event) {
 void MapView::changeEvent(QEvent* event) {
     const QColor text = palette().color(QPalette::WindowText);
     if (event->type() == QEvent::PaletteChange && text != m_renderer.style().LabelTextColour) {
-        m_renderer = TMapRenderer(styleAt(cellSize()));
+        m_renderer = MapRenderer(styleAt(cellSize()));
         update();
     }
     QWidget::changeEvent(event);

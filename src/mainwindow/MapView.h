@@ -105,7 +105,7 @@ protected:
 
 private:
     bool forGameMaster() const { return m_audience == Audience::GameMaster; }
-    TMapStyle styleAt(int cellSize) const;
+    MapStyle styleAt(int cellSize) const;
     // The cell under the pointer of a mouse event.
     QPoint cellUnder(const QMouseEvent* event) const;
     void documentChanged(DocumentChange what, int cellIndex);
@@ -126,7 +126,7 @@ private:
     const MatrixDocument& m_document;
     const Audience m_audience;
     bool m_codeColours = false;
-    TMapRenderer m_renderer;
+    MapRenderer m_renderer;
     QSize m_extent;
     QPoint m_origin;
 

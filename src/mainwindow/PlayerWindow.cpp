@@ -118,10 +118,10 @@ void PlayerWindow::fitGrid() {
     refit();
 }
 
-TCellRange PlayerWindow::framedCells() const {
+CellRange PlayerWindow::framedCells() const {
     const TMatrix& matrix = m_document.matrix();
     const int width = matrix.GridWidth();
-    TCellRange revealed{matrix.GridHeight(), -1, width, -1};
+    CellRange revealed{matrix.GridHeight(), -1, width, -1};
     for (const int index : m_document.revealed().revealedCells()) {
         const int row = index / width;
         const int col = index % width;
@@ -139,7 +139,7 @@ TCellRange PlayerWindow::framedCells() const {
 void PlayerWindow::refit() {
     if (!m_fitting)
         return;
-    const TCellRange cells = framedCells();
+    const CellRange cells = framedCells();
     m_map->setCellSize(m_scrollArea->cellSizeFitting(cells, SmallestCell, LargestCell, 1));
     if (cells.isEmpty())
         return;

@@ -42,7 +42,7 @@ public:
     bool fitsGrid() const { return m_fitting; }
     // The cells the view frames while it fits: the revealed ones and one cell
     // around them, within the grid; empty, for the whole grid, while none is.
-    TCellRange framedCells() const;
+    CellRange framedCells() const;
 
     void zoomIn();
     void zoomOut();

@@ -76,7 +76,7 @@ TResult<TStoredFiles, TEntryRefusal> convertFiles(const TCellEntry& entry, const
 } // namespace
 
 TResult<void, TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
-                                            TRandomSource& random, const QLocale& locale) {
+                                            RandomSource& random, const QLocale& locale) {
     const auto converted = convertFiles(entry, locale);
     if (!converted.ok())
         return failure(converted.why());

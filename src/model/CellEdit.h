@@ -57,7 +57,7 @@ int32_t nodeNumberAfterStore(int32_t oldNumber, int32_t newType, int32_t highest
 // Stores `entry` into record `index`, rolling a new IceRating. Every value and
 // size box is checked first; on a refusal nothing at all is stored.
 TResult<void, TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
-                                            TRandomSource& random,
+                                            RandomSource& random,
                                             const QLocale& locale = QLocale());
 
 } // namespace zelvorn

@@ -3,7 +3,7 @@
 namespace zelvorn {
 
 // A block of grid cells, both ends inclusive; empty when a first index passes its last.
-struct TCellRange {
+struct CellRange {
     int FirstRow = 0;
     int LastRow = -1;
     int FirstCol = 0;

@@ -148,9 +148,9 @@ private slots:
             shownSize.startsWith(QStringLiteral("%1 x %2 ").arg(size.width()).arg(size.height())),
             qPrintable(shownSize));
 
-        const TMapExportOptions chosen{pixelsPerCell ? pixelsPerCell : 20,
-                                       wholeGrid ? TExportExtent::Grid : TExportExtent::System,
-                                       labels};
+        const MapExportOptions chosen{pixelsPerCell ? pixelsPerCell : 20,
+                                      wholeGrid ? ExportExtent::Grid : ExportExtent::System,
+                                      labels};
         const QByteArray written = contents(path);
         if (name.endsWith(".png")) {
             // The window's map, drawn by the same renderer.
@@ -206,7 +206,7 @@ private slots:
 
         exportAs("players.png");
         QCOMPARE(offeredName, QString("untitled-player.png"));
-        TMapExportOptions chosen{20, TExportExtent::Grid, true};
+        MapExportOptions chosen{20, ExportExtent::Grid, true};
         chosen.Player = true;
         TMatrix shown = smallSystem();
         shown.CellList[cpu] = TMatrixCell{};
@@ -418,7 +418,7 @@ private slots:
         QTemporaryDir dir;
         Program program;
         const QString mat = dir.filePath("vault.mat");
-        TMatrixFileWriter writer;
+        MatrixFileWriter writer;
         QVERIFY(writer.write(smallSystem(), mat));
         program.window.openMatrixFile(mat);
         QString offeredName;

@@ -443,7 +443,7 @@ private slots:
         QVERIFY(!dialogShown);
         const TMatrix& after = program.document().matrix();
         if (opens) {
-            const auto file = TMatrixFileReader().read(path);
+            const auto file = MatrixFileReader().read(path);
             QVERIFY(file);
             QVERIFY(after.CellList == file->CellList);
             QCOMPARE(after.Settings.GridWidth, 20);

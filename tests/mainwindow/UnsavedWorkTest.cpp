@@ -177,10 +177,10 @@ private slots:
     // What an earlier version kept at exit is offered as it was, once.
     void theSystemAnEarlierVersionKeptIsStillOffered() {
         QTemporaryDir data;
-        TMatrixFileReader reader;
+        MatrixFileReader reader;
         const std::unique_ptr<TMatrix> old = reader.read(Sample);
         QVERIFY(old);
-        QVERIFY(TMatrixFileWriter().write(*old, QDir(data.path()).filePath("unsaved.mat")));
+        QVERIFY(MatrixFileWriter().write(*old, QDir(data.path()).filePath("unsaved.mat")));
         {
             QSettings memory(QDir(data.path()).filePath("zelvorn.ini"), QSettings::IniFormat);
             memory.setValue("unsaved/time", QDateTime(QDate(2026, 3, 1), QTime(12, 30)));

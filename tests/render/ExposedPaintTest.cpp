@@ -20,7 +20,7 @@ QImage paintExposed(const TMatrix& matrix, int cellSize, const QRect& exposed) {
     QPainter painter(&image);
     painter.translate(-exposed.topLeft());
     painter.setClipRect(exposed);
-    TMapRenderer renderer(TMapStyle::screen(cellSize));
+    MapRenderer renderer(MapStyle::screen(cellSize));
     renderer.ClearMap(painter, exposed);
     renderer.DrawMatrix(painter, matrix, exposed);
     return image;
@@ -104,11 +104,11 @@ TEST_P(ExposedPaint, CopiedGlyphsAreTheDrawnOnes) {
     const TMatrix matrix = crowdedMatrix();
     const QImage copied = renderMapImage(matrix, GetParam());
 
-    TMapStyle direct = TMapStyle::screen(GetParam());
+    MapStyle direct = MapStyle::screen(GetParam());
     direct.RasterGlyphs = false;
     QImage drawn(copied.size(), QImage::Format_RGB32);
     QPainter painter(&drawn);
-    TMapRenderer renderer(direct);
+    MapRenderer renderer(direct);
     renderer.ClearMap(painter, drawn.rect());
     renderer.DrawMatrix(painter, matrix, drawn.rect());
     painter.end();
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(AllScales, ExposedPaint, ::testing::ValuesIn(Scales));
 
 TEST(CellsReaching, FollowsTheExposedArea) {
     const TMatrix matrix = emptyMatrix(99, 99);
-    TMapRenderer renderer(TMapStyle::screen(50));
+    MapRenderer renderer(MapStyle::screen(50));
 
     EXPECT_TRUE(renderer.cellsReaching(matrix, QRect()).isEmpty());
     // Beyond the reach of the last column's labels and the last row's.
@@ -128,7 +128,7 @@ TEST(CellsReaching, FollowsTheExposedArea) {
 
     // A 1024 x 768 viewport in the middle of the map.
     const QRect viewport(2010, 2000, 1024, 768);
-    const TCellRange range = renderer.cellsReaching(matrix, viewport);
+    const CellRange range = renderer.cellsReaching(matrix, viewport);
     for (int row = viewport.top() / 50; row <= viewport.bottom() / 50; ++row)
         for (int col = viewport.left() / 50; col <= viewport.right() / 50; ++col)
             EXPECT_TRUE(range.contains(row, col)) << row << ", " << col;
