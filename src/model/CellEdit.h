@@ -43,10 +43,10 @@ TBoxCheck checkFileBox(TFileBox box, const QString& text, const QLocale& locale 
 // number or whose number the matrix file cannot keep (StoredNumberLimits).
 struct TEntryRefusal {
     enum class Reason { NotANumber, NotStorable };
-    Reason reason;
-    TFileBox box;
-    int file; // 0..5
-    QString text;
+    Reason Kind;
+    TFileBox Box;
+    int File; // 0..5
+    QString Text;
 };
 
 // The number a cell carries after the dialog stored `newType` into it: none for
