@@ -5,6 +5,7 @@
 // after a change of scale is measured on its own.
 
 #include "FullSystem.h"
+#include "model/PlayersView.h"
 #include "render/MapRenderer.h"
 #include "render/MapStyle.h"
 
@@ -106,6 +107,7 @@ void PaintPlayerMap(benchmark::State& state) {
     for (int index = 0; index < CellCount; ++index)
         if (isRevealable(matrix.CellList[index].NodeType))
             revealed.setRevealed(index, true);
+    const TMatrix shown = playersView(matrix, revealed, {false}).Shown;
     MapRenderer renderer(MapStyle::player(CellSize, false));
     const QPoint centre = (densestScrollPosition(matrix) +
                            QPoint(ViewportSize.width() / 2, ViewportSize.height() / 2)) /
@@ -119,7 +121,7 @@ void PaintPlayerMap(benchmark::State& state) {
         painter.translate(-exposed.topLeft());
         painter.setClipRect(exposed);
         renderer.ClearMap(painter, exposed);
-        renderer.DrawMatrix(painter, matrix, exposed, &revealed);
+        renderer.DrawMatrix(painter, shown, exposed);
     }
     state.SetLabel(oneCell ? "one cell's reach" : "whole surface");
 }

@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 #include "files/MatrixFile.h"
 #include "files/RevealFile.h"
-#include "model/RevealedSystem.h"
+#include "model/PlayersView.h"
 #include "render/MapExport.h"
 #include "render/MapScale.h"
 
@@ -133,7 +133,7 @@ CommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStream
             readRevealed(parser, arguments.first(), (*files)[0], **matrix, err);
         if (!revealed.ok())
             return revealed.why();
-        **matrix = revealedSystem(**matrix, *revealed);
+        **matrix = playersView(**matrix, *revealed, {options->PlayerCodes}).Shown;
     }
     MapImageWriter writer;
     if (!writer.write(**matrix, image, *format, *options))

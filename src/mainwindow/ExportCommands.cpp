@@ -9,7 +9,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PrintDialog.h"
 #include "document/MatrixDocument.h"
-#include "model/RevealedSystem.h"
+#include "model/PlayersView.h"
 #include "printing/Handout.h"
 #include "printing/PrinterPaper.h"
 #include "render/MapExport.h"
@@ -48,7 +48,8 @@ ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
         &window);
     m_playerMapDialog = new ExportImageDialog(
         [this](const MapExportOptions& options) {
-            return exportArea(revealedSystem(m_document.matrix(), m_document.revealed()), options)
+            return exportArea(playersView(m_document.matrix(), m_document.revealed(), {}).Shown,
+                              options)
                 .size();
         },
         &window);
@@ -138,8 +139,9 @@ void ExportCommands::exportPlayerMap() {
     options.Player = true;
     options.PlayerCodes = m_window.playerWindow()->mapView()->showsCodes();
     MapImageWriter writer;
-    if (!writer.write(revealedSystem(m_document.matrix(), m_document.revealed()), path, format,
-                      options))
+    const TPlayersView shown =
+        playersView(m_document.matrix(), m_document.revealed(), {options.PlayerCodes});
+    if (!writer.write(shown.Shown, path, format, options))
         MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
                            writer.errorString());
 }

@@ -41,7 +41,7 @@ void MapScrollArea::scrollToPlace(const std::function<QPoint(int cellSize)>& map
     verticalScrollBar()->setValue(scroll.y());
 }
 
-int MapScrollArea::cellSizeFitting(const CellRange& cells, int smallest, int largest,
+int MapScrollArea::cellSizeFitting(const TCellRange& cells, int smallest, int largest,
                                    int step) const {
     const QSize grid = m_view->mapExtent() / m_view->cellSize();
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);

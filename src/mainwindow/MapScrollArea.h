@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/CellRange.h"
+#include "model/CellRange.h"
 
 #include <QPoint>
 #include <QScrollArea>
@@ -39,7 +39,7 @@ public:
     // The largest cell size from `smallest` to `largest`, in steps of `step`
     // pixels, at which `cells` shows whole in this area (the whole grid when
     // `cells` is empty); `smallest` when none does.
-    int cellSizeFitting(const CellRange& cells, int smallest, int largest, int step) const;
+    int cellSizeFitting(const TCellRange& cells, int smallest, int largest, int step) const;
 
 private:
     MapView* m_view;

@@ -87,10 +87,17 @@ MapStyle MapView::styleAt(int cellSize) const {
                            : MapStyle::player(cellSize, m_codeColours, text);
 }
 
+const TPlayersView& MapView::playersView() const {
+    if (!m_playersView)
+        m_playersView =
+            zelvorn::playersView(m_document.matrix(), m_document.revealed(), {m_codeColours});
+    return *m_playersView;
+}
+
 void MapView::documentChanged(DocumentChange what, int cellIndex) {
-    if (forGameMaster() &&
-        (what != DocumentChange::Cell || cellIndex < 0 ||
-         cellIndex == m_document.selection()->selectedCell()))
+    m_playersView.reset();
+    if (forGameMaster() && (what != DocumentChange::Cell || cellIndex < 0 ||
+                            cellIndex == m_document.selection()->selectedCell()))
         describeSelection();
     switch (what) {
     case DocumentChange::Reveal:
@@ -142,6 +149,7 @@ void MapView::setShowsCodes(bool shown) {
     if (shown == m_codeColours)
         return;
     m_codeColours = shown;
+    m_playersView.reset();
     m_renderer = MapRenderer(styleAt(cellSize()));
     update();
 }
@@ -205,8 +213,8 @@ void MapView::paintEvent(QPaintEvent* event) {
     m_renderer.ClearMap(painter, exposed);
     painter.translate(m_origin);
     const QRect onMap = exposed.translated(-m_origin);
-    m_renderer.DrawMatrix(painter, m_document.matrix(), onMap,
-                          forGameMaster() ? nullptr : &m_document.revealed());
+    m_renderer.DrawMatrix(painter, forGameMaster() ? m_document.matrix() : playersView().Shown,
+                          onMap);
     if (m_marksHidden)
         hatchHiddenCells(painter, onMap);
     if (!m_shownFrame.isNull())

@@ -4,8 +4,8 @@
 
 namespace zelvorn {
 
-CellRange usedCells(const TMatrix& matrix) {
-    CellRange used{matrix.GridHeight(), -1, matrix.GridWidth(), -1};
+TCellRange usedCells(const TMatrix& matrix) {
+    TCellRange used{matrix.GridHeight(), -1, matrix.GridWidth(), -1};
     for (int32_t row = 0; row < matrix.GridHeight(); ++row) {
         for (int32_t col = 0; col < matrix.GridWidth(); ++col) {
             if (matrix.cell(row, col).NodeType == ntEmpty)
@@ -38,7 +38,7 @@ QSize viewportShowing(QSize surface, QSize withoutBars, int barExtent) {
             withoutBars.height() - (across ? barExtent : 0)};
 }
 
-int cellSizeFitting(const CellRange& cells, QSize grid, QSize withoutBars, int barExtent,
+int cellSizeFitting(const TCellRange& cells, QSize grid, QSize withoutBars, int barExtent,
                     int smallest, int largest, int step) {
     const QSize used = cells.isEmpty() ? grid
                                        : QSize(cells.LastCol - cells.FirstCol + 1,

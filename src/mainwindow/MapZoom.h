@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/CellRange.h"
 #include "model/Matrix.h"
-#include "render/CellRange.h"
 
 #include <QPoint>
 #include <QSize>
@@ -9,7 +9,7 @@
 namespace zelvorn {
 
 // The block of cells that hold anything; empty for an empty grid.
-CellRange usedCells(const TMatrix& matrix);
+TCellRange usedCells(const TMatrix& matrix);
 
 // Where the map point `point`, at cells of `oldSize` pixels, lies at cells of
 // `newSize`: in the same cell and at the same place within it, to the pixel.
@@ -22,7 +22,7 @@ QSize viewportShowing(QSize surface, QSize withoutBars, int barExtent);
 // The largest cell size from `smallest` to `largest`, in steps of `step`
 // pixels, at which `cells` of a `grid`-sized grid show whole (all of the grid
 // when `cells` is empty); `smallest` when none does.
-int cellSizeFitting(const CellRange& cells, QSize grid, QSize withoutBars, int barExtent,
+int cellSizeFitting(const TCellRange& cells, QSize grid, QSize withoutBars, int barExtent,
                     int smallest, int largest, int step);
 
 } // namespace zelvorn

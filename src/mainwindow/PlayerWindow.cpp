@@ -5,7 +5,6 @@
 #include "MapZoom.h"
 #include "ProgramIcon.h"
 #include "document/MatrixDocument.h"
-#include "model/RevealSet.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -118,28 +117,21 @@ void PlayerWindow::fitGrid() {
     refit();
 }
 
-CellRange PlayerWindow::framedCells() const {
-    const TMatrix& matrix = m_document.matrix();
-    const int width = matrix.GridWidth();
-    CellRange revealed{matrix.GridHeight(), -1, width, -1};
-    for (const int index : m_document.revealed().revealedCells()) {
-        const int row = index / width;
-        const int col = index % width;
-        if (matrix.insideGrid(row, col) && isRevealable(matrix.CellList[index].NodeType))
-            revealed.include(row, col);
-    }
+TCellRange PlayerWindow::framedCells() const {
+    const TCellRange& revealed = m_map->playersView().Revealed;
     if (revealed.isEmpty())
         return {};
     // One empty cell around them, as the shared page has, so no outline is cut.
-    return {std::max(0, revealed.FirstRow - 1),
-            std::min(matrix.GridHeight() - 1, revealed.LastRow + 1),
-            std::max(0, revealed.FirstCol - 1), std::min(width - 1, revealed.LastCol + 1)};
+    const TMatrix& matrix = m_document.matrix();
+    return {
+        std::max(0, revealed.FirstRow - 1), std::min(matrix.GridHeight() - 1, revealed.LastRow + 1),
+        std::max(0, revealed.FirstCol - 1), std::min(matrix.GridWidth() - 1, revealed.LastCol + 1)};
 }
 
 void PlayerWindow::refit() {
     if (!m_fitting)
         return;
-    const CellRange cells = framedCells();
+    const TCellRange cells = framedCells();
     m_map->setCellSize(m_scrollArea->cellSizeFitting(cells, SmallestCell, LargestCell, 1));
     if (cells.isEmpty())
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/CellRange.h"
+#include "model/CellRange.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -42,7 +42,7 @@ public:
     bool fitsGrid() const { return m_fitting; }
     // The cells the view frames while it fits: the revealed ones and one cell
     // around them, within the grid; empty, for the whole grid, while none is.
-    CellRange framedCells() const;
+    TCellRange framedCells() const;
 
     void zoomIn();
     void zoomOut();

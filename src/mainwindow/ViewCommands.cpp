@@ -125,7 +125,7 @@ void ViewCommands::zoomAt(int steps, QPoint surfacePoint) {
 }
 
 void ViewCommands::fitSystem() {
-    const CellRange used = usedCells(m_document.matrix());
+    const TCellRange used = usedCells(m_document.matrix());
     const int fitting = m_window.scrollArea()->cellSizeFitting(
         used, cellSizeOfScale(SmallestScale), cellSizeOfScale(LargestScale),
         cellSizeOfScale(2) - cellSizeOfScale(1));

@@ -29,11 +29,11 @@ QString imageFormatName(ImageFormat format) {
     return QString();
 }
 
-CellRange exportCells(const TMatrix& matrix, ExportExtent extent) {
-    const CellRange grid{0, matrix.GridHeight() - 1, 0, matrix.GridWidth() - 1};
+TCellRange exportCells(const TMatrix& matrix, ExportExtent extent) {
+    const TCellRange grid{0, matrix.GridHeight() - 1, 0, matrix.GridWidth() - 1};
     if (extent == ExportExtent::Grid)
         return grid;
-    CellRange used{matrix.GridHeight(), -1, matrix.GridWidth(), -1};
+    TCellRange used{matrix.GridHeight(), -1, matrix.GridWidth(), -1};
     for (int row = 0; row < matrix.GridHeight(); ++row) {
         for (int col = 0; col < matrix.GridWidth(); ++col) {
             if (matrix.cell(row, col).NodeType == ntEmpty)
@@ -50,7 +50,7 @@ CellRange exportCells(const TMatrix& matrix, ExportExtent extent) {
 }
 
 QRect exportArea(const TMatrix& matrix, const MapExportOptions& options) {
-    const CellRange cells = exportCells(matrix, options.Extent);
+    const TCellRange cells = exportCells(matrix, options.Extent);
     const int s = options.CellSize;
     return QRect(cells.FirstCol * s, cells.FirstRow * s, (cells.LastCol - cells.FirstCol + 1) * s,
                  (cells.LastRow - cells.FirstRow + 1) * s);

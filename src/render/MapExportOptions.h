@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CellRange.h"
+#include "model/CellRange.h"
 #include "model/Limits.h"
 #include "model/Matrix.h"
 
@@ -21,7 +21,7 @@ struct MapExportOptions {
     int CellSize = 30; // pixels per cell; points per cell in a PDF
     ExportExtent Extent = ExportExtent::System;
     bool Labels = true;
-    // The players' map (of a revealedSystem): node numbers, never ICE, and the
+    // The players' map (of a playersView): node numbers, never ICE, and the
     // code colours only with PlayerCodes.
     bool Player = false;
     bool PlayerCodes = false;
@@ -38,7 +38,7 @@ QString imageFormatName(ImageFormat format);
 // The cells an export covers. With the system's extent that is every cell that is
 // not empty plus a margin of one cell, which may lie beyond the grid; an empty grid
 // gives the whole grid.
-CellRange exportCells(const TMatrix& matrix, ExportExtent extent);
+TCellRange exportCells(const TMatrix& matrix, ExportExtent extent);
 
 // The same in map pixels (origin at the top-left corner of cell (0, 0)).
 QRect exportArea(const TMatrix& matrix, const MapExportOptions& options);

@@ -101,8 +101,8 @@ QRect MapRenderer::cellReach(int col, int row) const {
     return QRect(corner.x() - reach.Left, corner.y(), reach.Left + reach.Right, reach.Down);
 }
 
-CellRange MapRenderer::cellsReaching(const TMatrix& matrix, const QRect& exposed) const {
-    CellRange range;
+TCellRange MapRenderer::cellsReaching(const TMatrix& matrix, const QRect& exposed) const {
+    TCellRange range;
     if (exposed.isEmpty())
         return range;
     const int s = m_geometry.s;
@@ -122,18 +122,15 @@ CellRange MapRenderer::cellsReaching(const TMatrix& matrix, const QRect& exposed
     return range;
 }
 
-void MapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed,
-                             const TRevealSet* revealed) {
+void MapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed) {
     if (exposed.isEmpty())
         return;
     painter.save();
     preparePainter(painter);
-    const CellRange range = cellsReaching(matrix, exposed);
+    const TCellRange range = cellsReaching(matrix, exposed);
     // Row-major like a full paint, so that later cells cover earlier labels the same way.
     for (int row = range.FirstRow; row <= range.LastRow; ++row) {
         for (int col = range.FirstCol; col <= range.LastCol; ++col) {
-            if (revealed && !revealed->isRevealed(matrix.indexOf(row, col)))
-                continue;
             const TMatrixCell& cell = matrix.cell(row, col);
             noteCode(cell.SecurityCode);
             drawNode(painter, cell.NodeType, cellTopLeft(col, row), cell.SecurityCode,

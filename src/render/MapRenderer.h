@@ -1,10 +1,9 @@
 #pragma once
 
-#include "CellRange.h"
 #include "GlyphGeometry.h"
 #include "MapStyle.h"
+#include "model/CellRange.h"
 #include "model/Matrix.h"
-#include "model/RevealSet.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -47,12 +46,10 @@ public:
     // Draws, row by row and left to right, every cell whose glyph or label can
     // reach `exposed`, skipping the shapes that cannot. Inside `exposed` the
     // pixels are those of a paint of the whole grid; the caller clips to it.
-    // Given `revealed`, every cell it does not hold is drawn as an empty one.
-    void DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed,
-                    const TRevealSet* revealed = nullptr);
+    void DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed);
 
     // The cells whose glyph or label can reach `exposed`, within the grid.
-    CellRange cellsReaching(const TMatrix& matrix, const QRect& exposed) const;
+    TCellRange cellsReaching(const TMatrix& matrix, const QRect& exposed) const;
     // Every pixel the drawing of the cell at (col, row) can reach, label included:
     // what to repaint when that cell alone changed.
     QRect cellReach(int col, int row) const;

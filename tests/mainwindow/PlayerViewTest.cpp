@@ -231,7 +231,7 @@ private slots:
             return frame.adjusted(-1, -1, 1, 1) & QRect(0, 0, width, program.matrix().GridHeight());
         };
         const auto framed = [&] {
-            const CellRange cells = player.framedCells();
+            const TCellRange cells = player.framedCells();
             return QRect(QPoint(cells.FirstCol, cells.FirstRow),
                          QPoint(cells.LastCol, cells.LastRow));
         };

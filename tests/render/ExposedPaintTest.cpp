@@ -128,7 +128,7 @@ TEST(CellsReaching, FollowsTheExposedArea) {
 
     // A 1024 x 768 viewport in the middle of the map.
     const QRect viewport(2010, 2000, 1024, 768);
-    const CellRange range = renderer.cellsReaching(matrix, viewport);
+    const TCellRange range = renderer.cellsReaching(matrix, viewport);
     for (int row = viewport.top() / 50; row <= viewport.bottom() / 50; ++row)
         for (int col = viewport.left() / 50; col <= viewport.right() / 50; ++col)
             EXPECT_TRUE(range.contains(row, col)) << row << ", " << col;

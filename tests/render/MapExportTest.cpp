@@ -174,7 +174,7 @@ struct ExtentCase {
     const char* Name;
     QList<QPoint> Used; // (column, row) of the cells in use
     ExportExtent Extent;
-    CellRange Expected;
+    TCellRange Expected;
 };
 
 void PrintTo(const ExtentCase& c, std::ostream* os) {
@@ -188,7 +188,7 @@ TEST_P(ExportCells, CoversTheCellsInUseAndOneMore) {
     TMatrix matrix = emptyMatrix(12, 10);
     for (const QPoint& at : c.Used)
         matrix.cell(at.y(), at.x()) = node(ntVertConnector, 0);
-    const CellRange cells = exportCells(matrix, c.Extent);
+    const TCellRange cells = exportCells(matrix, c.Extent);
     EXPECT_EQ(cells.FirstRow, c.Expected.FirstRow);
     EXPECT_EQ(cells.LastRow, c.Expected.LastRow);
     EXPECT_EQ(cells.FirstCol, c.Expected.FirstCol);

@@ -1,5 +1,6 @@
 #include "MapFixtures.h"
 
+#include "model/PlayersView.h"
 #include "render/MapImage.h"
 #include "render/MapStyle.h"
 
@@ -26,12 +27,18 @@ struct PlayerMap {
         matrix.cell(0, 3) = node(ntDS, scOrange, 8, ice);
         revealed.setRevealed(matrix.indexOf(0, 0), true);
     }
+    // As the players are shown it.
     QImage draw(const MapStyle& style) const {
+        return drawCells(playersView(matrix, revealed, {true}).Shown, style);
+    }
+    // As the game master's map shows it.
+    QImage drawWhole(const MapStyle& style) const { return drawCells(matrix, style); }
+    static QImage drawCells(const TMatrix& cells, const MapStyle& style) {
         QImage image = untouchedImage(10 * style.CellSize, 10 * style.CellSize);
         QPainter painter(&image);
         MapRenderer renderer(style);
         renderer.ClearMap(painter, image.rect());
-        renderer.DrawMatrix(painter, matrix, image.rect(), &revealed);
+        renderer.DrawMatrix(painter, cells, image.rect());
         return image;
     }
 };
@@ -59,7 +66,8 @@ TEST_P(PlayerStyle, ARevealedDsShowsItsShapeAndNumberOnly) {
     EXPECT_NE(PlayerMap(5, 17).draw(MapStyle::player(s, false)), image);
     // ICE never shows, where the game master's map marks it.
     EXPECT_EQ(PlayerMap(0).draw(MapStyle::player(s, false)), image);
-    EXPECT_NE(PlayerMap(0).draw(MapStyle::screen(s)), PlayerMap(5).draw(MapStyle::screen(s)));
+    EXPECT_NE(PlayerMap(0).drawWhole(MapStyle::screen(s)),
+              PlayerMap(5).drawWhole(MapStyle::screen(s)));
 }
 
 TEST_P(PlayerStyle, AHiddenDsIsBackground) {
@@ -114,6 +122,7 @@ TEST(PlayerStyleExposed, PartsMatchTheWhole) {
     TRevealSet revealed;
     for (int index = 0; index < CellCount; index += 3)
         revealed.setRevealed(index, true);
+    const TMatrix shown = playersView(matrix, revealed, {false}).Shown;
     for (const int s : {7, 30}) {
         const MapStyle style = MapStyle::player(s, false);
         const QRect surface(0, 0, 40 * s, 40 * s);
@@ -122,7 +131,7 @@ TEST(PlayerStyleExposed, PartsMatchTheWhole) {
             QPainter painter(&whole);
             MapRenderer renderer(style);
             renderer.ClearMap(painter, surface);
-            renderer.DrawMatrix(painter, matrix, surface, &revealed);
+            renderer.DrawMatrix(painter, shown, surface);
         }
         MapRenderer renderer(style);
         for (int row = 0; row < 40; row += 3) {
@@ -133,7 +142,7 @@ TEST(PlayerStyleExposed, PartsMatchTheWhole) {
                 painter.translate(-exposed.topLeft());
                 painter.setClipRect(exposed);
                 renderer.ClearMap(painter, exposed);
-                renderer.DrawMatrix(painter, matrix, exposed, &revealed);
+                renderer.DrawMatrix(painter, shown, exposed);
                 painter.end();
                 ASSERT_EQ(part, whole.copy(exposed))
                     << "cell size " << s << ", row " << row << ", column " << col;
