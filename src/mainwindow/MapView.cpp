@@ -81,10 +81,10 @@ void MapView::drawSelectionFrame(QPainter& painter) const {
     painter.restore();
 }
 
-TMapStyle MapView::styleAt(int cellSize) const {
+MapStyle MapView::styleAt(int cellSize) const {
     const QColor text = palette().color(QPalette::WindowText);
-    return forGameMaster() ? TMapStyle::screen(cellSize, text)
-                           : TMapStyle::player(cellSize, m_codeColours, text);
+    return forGameMaster() ? MapStyle::screen(cellSize, text)
+                           : MapStyle::player(cellSize, m_codeColours, text);
 }
 
 const TPlayersView& MapView::playersView() const {
@@ -140,7 +140,7 @@ void MapView::updateCell(int cellIndex) {
 
 void MapView::setCellSize(int cellSize) {
     if (cellSize != m_renderer.CellSize())
-        m_renderer = TMapRenderer(styleAt(cellSize));
+        m_renderer = MapRenderer(styleAt(cellSize));
     fitToGrid();
     emit markCleared();
 }
@@ -150,7 +150,7 @@ void MapView::setShowsCodes(bool shown) {
         return;
     m_codeColours = shown;
     m_playersView.reset();
-    m_renderer = TMapRenderer(styleAt(cellSize()));
+    m_renderer = MapRenderer(styleAt(cellSize()));
     update();
 }
 
@@ -320,7 +320,7 @@ void MapView::wheelEvent(QWheelEvent* event) {
 void MapView::changeEvent(QEvent* event) {
     const QColor text = palette().color(QPalette::WindowText);
     if (event->type() == QEvent::PaletteChange && text != m_renderer.style().LabelTextColour) {
-        m_renderer = TMapRenderer(styleAt(cellSize()));
+        m_renderer = MapRenderer(styleAt(cellSize()));
         update();
     }
     QWidget::changeEvent(event);

@@ -110,7 +110,7 @@ protected:
 
 private:
     bool forGameMaster() const { return m_audience == Audience::GameMaster; }
-    TMapStyle styleAt(int cellSize) const;
+    MapStyle styleAt(int cellSize) const;
     // The cell under the pointer of a mouse event.
     QPoint cellUnder(const QMouseEvent* event) const;
     void documentChanged(DocumentChange what, int cellIndex);
@@ -133,7 +133,7 @@ private:
     bool m_codeColours = false;
     // Made again on first use after every change of the document.
     mutable std::optional<TPlayersView> m_playersView;
-    TMapRenderer m_renderer;
+    MapRenderer m_renderer;
     QSize m_extent;
     QPoint m_origin;
 

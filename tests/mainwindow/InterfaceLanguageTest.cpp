@@ -361,9 +361,10 @@ private slots:
         MessageBoxes::clearRecorded();
         program.window.openMatrixFile(QDir(program.folder.path()).filePath("missing.mat"));
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QVERIFY2(MessageBoxes::recorded().first().text.startsWith(
-                     spanish ? QStringLiteral("No se puede abrir ") : QStringLiteral("Cannot open ")),
-                 qPrintable(MessageBoxes::recorded().first().text));
+        QVERIFY2(
+            MessageBoxes::recorded().first().Text.startsWith(
+                spanish ? QStringLiteral("No se puede abrir ") : QStringLiteral("Cannot open ")),
+            qPrintable(MessageBoxes::recorded().first().Text));
     }
 
     // Options > Language keeps the choice for the next start, says when it
@@ -375,7 +376,7 @@ private slots:
             QVERIFY(program.item("interfaceSystemItem")->isChecked());
             program.item("interfaceSpanishItem")->trigger();
             QCOMPARE(MessageBoxes::recorded().size(), 1);
-            QCOMPARE(MessageBoxes::recorded().first().text,
+            QCOMPARE(MessageBoxes::recorded().first().Text,
                      QStringLiteral("The menus and dialogs change their language the next time "
                                     "the program starts."));
             QCOMPARE(program.item("fileMenu")->text(), QStringLiteral("&File"));
