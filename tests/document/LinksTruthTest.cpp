@@ -135,11 +135,11 @@ QString disagreement(const TMatrix& matrix) {
 
 // The system as a saved file gives it back.
 TMatrix throughFile(const TMatrix& matrix) {
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     QByteArray bytes = writer.encode(matrix);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     std::unique_ptr<TMatrix> read = reader.read(buffer);
     if (!read)
         throw std::runtime_error(reader.errorString().toStdString());
