@@ -18,7 +18,7 @@ constexpr qint64 matrixFileSize(int32_t gridWidth, int32_t gridHeight) {
     return qint64(MatrixRecordSize) * (1 + qint64(gridWidth) * gridHeight);
 }
 
-class TMatrixFileReader {
+class MatrixFileReader {
 public:
     // Loads the file into `matrix`: the settings of its header, every grid cell,
     // every other cell emptied. LockRating and the cursor are not in the file
@@ -37,7 +37,7 @@ private:
     QString m_error;
 };
 
-class TMatrixFileWriter {
+class MatrixFileWriter {
 public:
     // The whole file in one buffer, the same bytes write() gives; empty, with
     // errorString() set, for a grid outside 10..99.

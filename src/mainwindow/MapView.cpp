@@ -82,7 +82,7 @@ void MapView::drawSelectionFrame(QPainter& painter) const {
     painter.restore();
 }
 
-TMapStyle MapView::styleAt(int cellSize) const {
+MapStyle MapView::styleAt(int cellSize) const {
     const QColor text = palette().color(QPalette::WindowText);
     return m_policy.Style(cellSize, m_codeColours, text);
 }
@@ -143,7 +143,7 @@ void MapView::updateCell(int cellIndex) {
 
 void MapView::setCellSize(int cellSize) {
     if (cellSize != m_renderer.CellSize())
-        m_renderer = TMapRenderer(styleAt(cellSize));
+        m_renderer = MapRenderer(styleAt(cellSize));
     fitToGrid();
     clearHover();
 }
@@ -153,7 +153,7 @@ void MapView::setShowsCodes(bool shown) {
         return;
     m_codeColours = shown;
     m_playersView.reset();
-    m_renderer = TMapRenderer(styleAt(cellSize()));
+    m_renderer = MapRenderer(styleAt(cellSize()));
     update();
 }
 
@@ -333,7 +333,7 @@ void MapView::wheelEvent(QWheelEvent* event) {
 void MapView::changeEvent(QEvent* event) {
     const QColor text = palette().color(QPalette::WindowText);
     if (event->type() == QEvent::PaletteChange && text != m_renderer.style().LabelTextColour) {
-        m_renderer = TMapRenderer(styleAt(cellSize()));
+        m_renderer = MapRenderer(styleAt(cellSize()));
         update();
     }
     QWidget::changeEvent(event);

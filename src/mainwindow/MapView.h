@@ -109,7 +109,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    TMapStyle styleAt(int cellSize) const;
+    MapStyle styleAt(int cellSize) const;
     // What the view draws: the document's matrix or what the players may see of it.
     const TMatrix& shownMatrix() const;
     // The cell under the pointer of a mouse event.
@@ -137,7 +137,7 @@ private:
     bool m_codeColours = false;
     // Made again on first use after every change of the document.
     mutable std::optional<TPlayersView> m_playersView;
-    TMapRenderer m_renderer;
+    MapRenderer m_renderer;
     QSize m_extent;
     QPoint m_origin;
 

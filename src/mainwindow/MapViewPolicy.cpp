@@ -7,7 +7,7 @@ MapViewPolicy MapViewPolicy::gameMaster() {
     policy.ObjectName = QStringLiteral("gameMasterMap");
     policy.Shows = Cells::Every;
     policy.Style = [](int cellSize, bool, const QColor& windowText) {
-        return TMapStyle::screen(cellSize, windowText);
+        return MapStyle::screen(cellSize, windowText);
     };
     policy.Interactive = true;
     policy.Centred = false;
@@ -20,7 +20,7 @@ MapViewPolicy MapViewPolicy::players() {
     policy.ObjectName = QStringLiteral("playerMap");
     policy.Shows = Cells::PlayersView;
     policy.Style = [](int cellSize, bool codeColours, const QColor& windowText) {
-        return TMapStyle::player(cellSize, codeColours, windowText);
+        return MapStyle::player(cellSize, codeColours, windowText);
     };
     policy.Interactive = false;
     policy.Centred = true;

@@ -19,7 +19,7 @@ struct MapViewPolicy {
     Cells Shows = Cells::Every;
     // The style at a cell size, with or without the security codes' colours
     // where the style can leave them out, labels in the window's text colour.
-    TMapStyle (*Style)(int cellSize, bool codeColours, const QColor& windowText) = nullptr;
+    MapStyle (*Style)(int cellSize, bool codeColours, const QColor& windowText) = nullptr;
     // Takes the pointer (the focus rectangle, the cell under it, the buttons)
     // and the keyboard focus, frames the document's selected cell and is known
     // to screen readers as "Map".

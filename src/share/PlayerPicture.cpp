@@ -39,9 +39,9 @@ TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool 
     return shown;
 }
 
-TMapStyle sharedPictureStyle(bool showCodes) {
+MapStyle sharedPictureStyle(bool showCodes) {
     // The player window's look, in vector shapes for a browser to scale.
-    TMapStyle style = TMapStyle::player(PictureCellSize, showCodes);
+    MapStyle style = MapStyle::player(PictureCellSize, showCodes);
     style.RasterGlyphs = false;
     style.DotPolygonCorners = false;
     return style;
@@ -49,11 +49,11 @@ TMapStyle sharedPictureStyle(bool showCodes) {
 
 QByteArray playerPictureSvg(const TMatrix& matrix, const TRevealedCell& revealed, bool showCodes) {
     const TMatrix shown = playerMatrix(matrix, revealed, showCodes);
-    const TMapStyle style = sharedPictureStyle(showCodes);
+    const MapStyle style = sharedPictureStyle(showCodes);
     const QRect area(0, 0, shown.GridWidth() * style.CellSize, shown.GridHeight() * style.CellSize);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    TMapImageWriter writer;
+    MapImageWriter writer;
     writer.writeSvg(shown, style, area, buffer);
     return buffer.buffer();
 }
