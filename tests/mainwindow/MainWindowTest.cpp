@@ -159,7 +159,7 @@ private slots:
                                     "exportJsonItem", "-", "Imprimir1", "-", "Salir1"}));
         QVERIFY(program.item("N11")->isChecked());
         QVERIFY(!program.item("Viewtheprocessslow1")->isChecked());
-        QCOMPARE(program.window.cellSize(), 10);
+        QCOMPARE(program.window.mapView()->cellSize(), 10);
         QCOMPARE(program.panel0(), QString());
         QCOMPARE(program.window.statusPanel(1)->text(), QString());
         QCOMPARE(program.window.statusPanel(2)->text(), QString());
@@ -257,7 +257,7 @@ private slots:
         large.Settings.GridHeight = 99;
         program.document().reset(large);
         program.item(item.toLatin1().constData())->trigger();
-        QCOMPARE(program.window.cellSize(), cellSize);
+        QCOMPARE(program.window.mapView()->cellSize(), cellSize);
         for (const char* name : {"N11", "N21", "N31", "N41", "N51"})
             QCOMPARE(program.item(name)->isChecked(), item == name);
         QCOMPARE(program.window.mapView()->mapExtent(), QSize(99 * cellSize, 99 * cellSize));
