@@ -12,7 +12,7 @@ namespace zelvorn {
 
 GenerationRunner::GenerationRunner(const MatrixDocument& document, MapView& map, QWidget& window)
     : QObject(&window), m_document(document), m_map(map), m_window(window),
-      m_viewProcessItem(commandItem(this, &window, "Viewtheprocessslow1",
+      m_viewProcessItem(commandItem(this, &window, "viewProcessAction",
                                     tr("View the process!!! (slow)"), QString(), QKeySequence())) {
     m_viewProcessItem->setCheckable(true);
 }

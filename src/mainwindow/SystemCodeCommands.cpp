@@ -29,7 +29,7 @@ SystemCodeCommands::SystemCodeCommands(MatrixDocument& document, GenerationRunne
 
     // In the status bar's font, which its width is measured in.
     m_panel = new QLabel(&statusBar);
-    m_panel->setObjectName(QStringLiteral("Panel2"));
+    m_panel->setObjectName(QStringLiteral("systemCodePanel"));
     m_panel->setFrameShape(QFrame::Panel);
     m_panel->setFrameShadow(QFrame::Sunken);
     m_panel->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -44,7 +44,8 @@ ViewCommands::ViewCommands(const MatrixDocument& document, MapScrollArea& scroll
     : QObject(&window), m_document(document), m_scrollArea(scrollArea), m_map(*scrollArea.view()),
       m_window(window) {
     buildLegend(memory);
-    const char* scaleNames[5] = {"N11", "N21", "N31", "N41", "N51"};
+    const char* scaleNames[5] = {"scale1Action", "scale2Action", "scale3Action", "scale4Action",
+                                 "scale5Action"};
     for (int i = 0; i < 5; ++i) {
         const int scale = SmallestScale + i;
         QAction* item = commandItem(this, &window, scaleNames[i], QStringLiteral("&%1").arg(scale),
