@@ -2,7 +2,6 @@
 
 #include "CommandItems.h"
 #include "LegendView.h"
-#include "MainWindow.h"
 #include "MapScrollArea.h"
 #include "MapView.h"
 #include "MapZoom.h"
@@ -12,7 +11,9 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QEvent>
+#include <QMainWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 
@@ -38,17 +39,30 @@ private:
 };
 } // namespace
 
-ViewCommands::ViewCommands(const MatrixDocument& document, MainWindow& window, QSettings& memory)
-    : QObject(&window), m_document(document), m_window(window),
-      m_zoomer(*window.scrollArea(),
+ViewCommands::ViewCommands(const MatrixDocument& document, MapScrollArea& scrollArea,
+                           QMainWindow& window, QSettings& memory)
+    : QObject(&window), m_document(document), m_scrollArea(scrollArea), m_map(*scrollArea.view()),
+      m_window(window),
+      m_zoomer(scrollArea,
                {[](int cellSize, int steps) {
                     return cellSizeOfScale(
                         std::clamp(scaleOfCellSize(cellSize) + steps, SmallestScale, LargestScale));
                 },
                 cellSizeOfScale(SmallestScale), cellSizeOfScale(LargestScale),
                 cellSizeOfScale(2) - cellSizeOfScale(1)},
-               [&window](int cellSize) { window.setScale(scaleOfCellSize(cellSize)); }) {
+               [this](int cellSize) { setScale(scaleOfCellSize(cellSize)); }) {
     buildLegend(memory);
+    const char* scaleNames[5] = {"scale1Action", "scale2Action", "scale3Action", "scale4Action",
+                                 "scale5Action"};
+    for (int i = 0; i < 5; ++i) {
+        const int scale = SmallestScale + i;
+        QAction* item = commandItem(this, &window, scaleNames[i], QStringLiteral("&%1").arg(scale),
+                                    tr("Scale 1:%1").arg(scale),
+                                    QKeySequence(QStringLiteral("Ctrl+%1").arg(scale)),
+                                    [this, scale] { setScale(scale); });
+        item->setCheckable(true);
+        m_scaleItems << item;
+    }
     QAction* in = commandItem(this, &window, "zoomInItem", tr("Zoom &In"),
                               tr("Larger cells, the centre of the view kept"),
                               QKeySequence(QStringLiteral("Ctrl++")), [this] { zoomIn(); });
@@ -63,10 +77,10 @@ ViewCommands::ViewCommands(const MatrixDocument& document, MainWindow& window, Q
                     tr("The largest scale that shows the whole system"),
                     QKeySequence(QStringLiteral("Ctrl+0")), [this] { fitSystem(); }),
     };
-    connect(window.mapView(), &MapView::zoomRequested, this,
-            [this](int steps, QPoint surfacePoint) {
-                runCommand(&m_window, [&] { zoomAt(steps, surfacePoint); });
-            });
+    connect(&m_map, &MapView::zoomRequested, this, [this](int steps, QPoint surfacePoint) {
+        runCommand(&m_window, [&] { zoomAt(steps, surfacePoint); });
+    });
+    setScale(SmallestScale);
 }
 
 void ViewCommands::buildLegend(QSettings& memory) {
@@ -100,6 +114,21 @@ void ViewCommands::buildLegend(QSettings& memory) {
 
 QAction* ViewCommands::legendItem() const {
     return m_legendDock->toggleViewAction();
+}
+
+int ViewCommands::scale() const {
+    return scaleOfCellSize(m_map.cellSize());
+}
+
+void ViewCommands::setScale(int scale) {
+    for (int i = 0; i < m_scaleItems.size(); ++i)
+        m_scaleItems[i]->setChecked(SmallestScale + i == scale);
+    const int cellSize = cellSizeOfScale(scale);
+    m_map.setCellSize(cellSize);
+    m_scrollArea.horizontalScrollBar()->setSingleStep(cellSize);
+    m_scrollArea.verticalScrollBar()->setSingleStep(cellSize);
+    // One complete repaint: a second in a row would draw the same pixels again.
+    m_map.refreshMap();
 }
 
 void ViewCommands::zoomIn() {
