@@ -89,7 +89,7 @@ void BM_RunFileWrite(benchmark::State& state) {
     const TRun& run = longRun();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("vault.run.json"));
-    TRunFileWriter writer;
+    RunFileWriter writer;
     for (auto _ : state)
         if (!writer.write(run, bench::fullSystem().Settings, path))
             state.SkipWithError(qPrintable(writer.errorString()));
@@ -101,12 +101,12 @@ BENCHMARK(BM_RunFileWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_RunFileRead(benchmark::State& state) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("vault.run.json"));
-    TRunFileWriter writer;
+    RunFileWriter writer;
     if (!writer.write(longRun(), bench::fullSystem().Settings, path)) {
         state.SkipWithError(qPrintable(writer.errorString()));
         return;
     }
-    TRunFileReader reader;
+    RunFileReader reader;
     for (auto _ : state) {
         TRun run;
         if (!reader.read(path, bench::fullSystem(), run))

@@ -1262,6 +1262,18 @@ Exit without keeping the unsaved system?</source>
         <source>%1: %2 links from SAN 1, fewer than the %3 minimal steps</source>
         <translation>%1: %2 enlaces desde el SAN 1, menos que los %3 pasos mínimos</translation>
     </message>
+    <message>
+        <source>Loop through nodes %1 and %2</source>
+        <translation>Bucle por los nodos %1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 more connector closes a loop</source>
+        <translation>%1 conector más cierra un bucle</translation>
+    </message>
+    <message>
+        <source>%1 more connectors close loops</source>
+        <translation>%1 conectores más cierran bucles</translation>
+    </message>
 </context>
 <context>
     <name>zelvorn::ProgramHelp</name>

@@ -10,7 +10,7 @@ namespace zelvorn {
 // Writes JSON text with the keys in the order they are given (QJsonObject sorts
 // them), indented by two spaces. Scalars go through Qt's JSON classes, so every
 // string comes out escaped, whatever characters it holds.
-class TOrderedJsonWriter {
+class OrderedJsonWriter {
 public:
     // An inline object or array stays on one line: {"a": 1}, [1, 2].
     void beginObject(bool inline_ = false);

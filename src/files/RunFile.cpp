@@ -88,9 +88,9 @@ QString colourText(uint32_t colour) {
 }
 
 // Writes the run's parts in the file's order.
-class TRunWriting {
+class RunWriting {
 public:
-    TRunWriting(const TRun& run, const TSettings& settings) : m_run(run), m_width(settings.GridWidth) {
+    RunWriting(const TRun& run, const TSettings& settings) : m_run(run), m_width(settings.GridWidth) {
         m_cells = settings.GridWidth * settings.GridHeight;
     }
 
@@ -241,13 +241,13 @@ private:
     const TRun& m_run;
     int m_width;
     int m_cells;
-    TOrderedJsonWriter m_json;
+    OrderedJsonWriter m_json;
 };
 
 // Reads the parts of a run file; the first thing wrong ends it with its reason.
-class TRunParsing {
+class RunParsing {
 public:
-    explicit TRunParsing(const TMatrix& matrix) : m_matrix(matrix) {
+    explicit RunParsing(const TMatrix& matrix) : m_matrix(matrix) {
         m_width = matrix.GridWidth();
         m_height = matrix.GridHeight();
     }
@@ -570,10 +570,10 @@ qint64 runFileSizeLimit() {
 }
 
 QByteArray runJson(const TRun& run, const TSettings& settings) {
-    return TRunWriting(run, settings).json();
+    return RunWriting(run, settings).json();
 }
 
-bool TRunFileReader::read(QIODevice& device, const TMatrix& matrix, TRun& run) {
+bool RunFileReader::read(QIODevice& device, const TMatrix& matrix, TRun& run) {
     m_leftOut = 0;
     const auto refuse = [this](const QString& reason) {
         m_error = reason;
@@ -597,7 +597,7 @@ bool TRunFileReader::read(QIODevice& device, const TMatrix& matrix, TRun& run) {
         return refuse(Words::tr("not JSON (%1 at byte %2)")
                           .arg(parseError.errorString())
                           .arg(parseError.offset));
-    TRunParsing parsing(matrix);
+    RunParsing parsing(matrix);
     TRun read;
     read.Runners.clear();
     if (!parsing.parse(document.object(), read))
@@ -608,7 +608,7 @@ bool TRunFileReader::read(QIODevice& device, const TMatrix& matrix, TRun& run) {
     return true;
 }
 
-bool TRunFileReader::read(const QString& path, const TMatrix& matrix, TRun& run) {
+bool RunFileReader::read(const QString& path, const TMatrix& matrix, TRun& run) {
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -622,8 +622,8 @@ bool TRunFileReader::read(const QString& path, const TMatrix& matrix, TRun& run)
     return false;
 }
 
-bool TRunFileWriter::write(const TRun& run, const TSettings& settings, const QString& path) {
-    TSaveFile file(path);
+bool RunFileWriter::write(const TRun& run, const TSettings& settings, const QString& path) {
+    SaveFile file(path);
     const bool saved = file.save(runJson(run, settings));
     m_error = file.errorString();
     return saved;
@@ -633,7 +633,7 @@ TResult<TRunBeside, QString> readRunBeside(const QString& matrixPath, const TMat
     TRunBeside beside;
     const QString runPath = runFilePath(matrixPath);
     if (QFile::exists(runPath)) {
-        TRunFileReader reader;
+        RunFileReader reader;
         if (!reader.read(runPath, matrix, beside.Run))
             return failure(reader.errorString());
         beside.Source = runPath;
@@ -642,7 +642,7 @@ TResult<TRunBeside, QString> readRunBeside(const QString& matrixPath, const TMat
     }
     const QString revealPath = revealFilePath(matrixPath);
     if (QFile::exists(revealPath)) {
-        TRevealFileReader reader;
+        RevealFileReader reader;
         if (!reader.read(revealPath, matrix.Settings, beside.Run.Revealed))
             return failure(reader.errorString());
         beside.Source = revealPath;

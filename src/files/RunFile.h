@@ -40,7 +40,7 @@ qint64 runFileSizeLimit();
 // The run file's text for `run` on a grid of `settings`' size.
 QByteArray runJson(const TRun& run, const TSettings& settings);
 
-class TRunFileReader {
+class RunFileReader {
 public:
     // The run of a file made for `matrix`'s grid. False with errorString() set,
     // and `run` untouched, when the text is not such a run file, was made for
@@ -59,7 +59,7 @@ private:
     int m_leftOut = 0;
 };
 
-class TRunFileWriter {
+class RunFileWriter {
 public:
     // Written atomically: a failure leaves any previous file at `path` intact.
     bool write(const TRun& run, const TSettings& settings, const QString& path);
@@ -73,7 +73,7 @@ private:
 struct TRunBeside {
     TRun Run;
     QString Source; // the file it came from; empty when there was none
-    int LeftOut = 0; // as TRunFileReader::leftOut()
+    int LeftOut = 0; // as RunFileReader::leftOut()
 };
 
 // The run beside `matrixPath`: its run file; without one, the cells its old

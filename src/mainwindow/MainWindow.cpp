@@ -132,6 +132,8 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
         const int32_t width = m_document->settings().GridWidth;
         m_document->selection()->select(index / width, index % width);
         m_navigator->keepSelectionInView();
+        // The shape keys act on the map, where the user goes next.
+        m_mapView->setFocus(Qt::OtherFocusReason);
     });
 
     // The features' panels after the window's own.

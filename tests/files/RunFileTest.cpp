@@ -72,7 +72,7 @@ bool readText(const QByteArray& text, const TMatrix& matrix, TRun& run, QString*
     QBuffer buffer;
     buffer.setData(text);
     buffer.open(QIODevice::ReadOnly);
-    TRunFileReader reader;
+    RunFileReader reader;
     const bool read = reader.read(buffer, matrix, run);
     if (error)
         *error = reader.errorString();
@@ -326,7 +326,7 @@ TEST(RunFile, RefusesWhatNoRunFileCanBeBeforeReadingIt) {
     ASSERT_TRUE(huge.resize(runFileSizeLimit() + 1)); // sparse: nothing is written
     huge.close();
     TRun run;
-    TRunFileReader reader;
+    RunFileReader reader;
     EXPECT_FALSE(reader.read(huge.fileName(), made, run));
     EXPECT_EQ(reader.errorString(), "Cannot read " + huge.fileName() +
                                         ": larger than a run file can be (268435456 bytes at "
@@ -361,7 +361,7 @@ TEST(RunFile, TheRunBesideASystemComesFromTheRunFileOrTheOldRevealFile) {
     TRevealSet revealed;
     revealed.setRevealed(San, true);
     revealed.setRevealed(Spu, true);
-    TRevealFileWriter revealWriter;
+    RevealFileWriter revealWriter;
     ASSERT_TRUE(revealWriter.write(revealed, settings, revealFilePath(matrixPath)));
     const QByteArray oldBytes = [&] {
         QFile file(revealFilePath(matrixPath));
@@ -376,7 +376,7 @@ TEST(RunFile, TheRunBesideASystemComesFromTheRunFileOrTheOldRevealFile) {
     EXPECT_EQ(beside->Source, revealFilePath(matrixPath));
 
     const TRun run = playedRun(made);
-    TRunFileWriter writer;
+    RunFileWriter writer;
     ASSERT_TRUE(writer.write(run, settings, runFilePath(matrixPath)));
     beside = readRunBeside(matrixPath, made);
     ASSERT_TRUE(beside.ok());
@@ -394,7 +394,7 @@ TEST(RunFile, TheRunBesideASystemComesFromTheRunFileOrTheOldRevealFile) {
     ASSERT_FALSE(beside.ok());
     EXPECT_EQ(beside.why(), "Cannot read " + runFilePath(matrixPath) + ": not a run file");
 
-    TRunFileWriter failing;
+    RunFileWriter failing;
     EXPECT_FALSE(failing.write(run, settings, folder.filePath("no-folder/x.run.json")));
     EXPECT_TRUE(failing.errorString().startsWith("Cannot write " +
                                                  folder.filePath("no-folder/x.run.json") + ": "));

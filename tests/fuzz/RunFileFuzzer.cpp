@@ -15,7 +15,7 @@ using fuzz::fail;
 
 namespace {
 
-bool readRun(const QByteArray& bytes, const TMatrix& matrix, TRun& run, TRunFileReader& reader) {
+bool readRun(const QByteArray& bytes, const TMatrix& matrix, TRun& run, RunFileReader& reader) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TRun run;
     run.Revealed.setRevealed(CellCount - 1, true);
     const TRun before = run;
-    TRunFileReader reader;
+    RunFileReader reader;
     if (!readRun(text, matrix, run, reader)) {
         if (reader.errorString().isEmpty())
             fail("refused without a reason");

@@ -277,8 +277,8 @@ private slots:
         program.item("createMatrixAction")->trigger();
         const auto& shown = MessageBoxes::recorded();
         QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown[0].text.startsWith("Hecho en: "), qPrintable(shown[0].text));
-        QCOMPARE(shown[0].icon, MessageBoxes::Icon::Information);
+        QVERIFY2(shown[0].Text.startsWith("Hecho en: "), qPrintable(shown[0].Text));
+        QCOMPARE(shown[0].Kind, MessageBoxes::Icon::Information);
         int cpus = 0;
         for (int i = 0; i < 900; ++i)
             cpus += program.document().matrix().CellList[i].NodeType == ntCPU;
@@ -318,8 +318,8 @@ private slots:
         program.item("createMatrixAction")->trigger();
         const auto& shown = MessageBoxes::recorded();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].icon, MessageBoxes::Icon::Warning);
-        QVERIFY(shown[0].text.contains("Minimal steps to CPU:"));
+        QCOMPARE(shown[0].Kind, MessageBoxes::Icon::Warning);
+        QVERIFY(shown[0].Text.contains("Minimal steps to CPU:"));
     }
 
     void pointerMarksTheCellAndOpensNodesOnly() {
@@ -406,7 +406,7 @@ private slots:
         FileDialog::answerWith([&](const FileDialog&) { return broken.fileName(); });
         program.item("openAction")->trigger();
         QCOMPARE(MessageBoxes::recorded().size(), 2);
-        QVERIFY(MessageBoxes::recorded().last().text.contains("broken.mat"));
+        QVERIFY(MessageBoxes::recorded().last().Text.contains("broken.mat"));
         QVERIFY(program.document().matrix().CellList == generated);
 
         FileDialog::answerWith([](const FileDialog&) { return QString(); });
@@ -443,7 +443,7 @@ private slots:
         QVERIFY(!dialogShown);
         const TMatrix& after = program.document().matrix();
         if (opens) {
-            const auto file = TMatrixFileReader().read(path);
+            const auto file = MatrixFileReader().read(path);
             QVERIFY(file);
             QVERIFY(after.CellList == file->CellList);
             QCOMPARE(after.Settings.GridWidth, 20);
@@ -451,7 +451,7 @@ private slots:
             QCOMPARE(program.window.mapView()->mapExtent(), QSize(200, 100));
         } else {
             QCOMPARE(MessageBoxes::recorded().size(), 1);
-            QVERIFY(MessageBoxes::recorded().first().text.contains("missing.mat"));
+            QVERIFY(MessageBoxes::recorded().first().Text.contains("missing.mat"));
             QVERIFY(after.CellList == before.CellList);
         }
     }
@@ -512,9 +512,9 @@ private slots:
         FileDialog::answerWith([&](const FileDialog&) { return dir.filePath("d.ltg"); });
         program.item("exportLtgAction")->trigger();
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QCOMPARE(MessageBoxes::recorded()[0].text, QString("Invalid Export Code 1"));
-        QCOMPARE(MessageBoxes::recorded()[0].caption, QString("Error"));
-        QCOMPARE(MessageBoxes::recorded()[0].icon, MessageBoxes::Icon::None);
+        QCOMPARE(MessageBoxes::recorded()[0].Text, QString("Invalid Export Code 1"));
+        QCOMPARE(MessageBoxes::recorded()[0].Caption, QString("Error"));
+        QCOMPARE(MessageBoxes::recorded()[0].Kind, MessageBoxes::Icon::None);
     }
 
     void exportNamesTheNodesWhoseLineBreaksWereBlanked() {
@@ -534,8 +534,8 @@ private slots:
         program.item("exportLtgAction")->trigger();
 
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QCOMPARE(MessageBoxes::recorded()[0].icon, MessageBoxes::Icon::Warning);
-        QCOMPARE(MessageBoxes::recorded()[0].text,
+        QCOMPARE(MessageBoxes::recorded()[0].Kind, MessageBoxes::Icon::Warning);
+        QCOMPARE(MessageBoxes::recorded()[0].Text,
                  QString("Line breaks and NUL characters were written as blanks in the texts of "
                          "nodes 1, 3."));
         QFile file(target);
@@ -577,8 +577,8 @@ private slots:
         program.item("aboutAction")->trigger();
         const auto& shown = MessageBoxes::recorded();
         QCOMPARE(shown.size(), 2);
-        QVERIFY(shown[0].text.contains("Ctrl+M"));
-        QVERIFY(shown[1].text.contains("Zelvorn"));
+        QVERIFY(shown[0].Text.contains("Ctrl+M"));
+        QVERIFY(shown[1].Text.contains("Zelvorn"));
     }
 
 private:

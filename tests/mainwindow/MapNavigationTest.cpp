@@ -247,7 +247,7 @@ void MapNavigationTest::aNewSystemOutOfViewIsBroughtIntoIt() {
     test::HandMadeMatrix made(99, 99);
     made.node(2, 3, ntSAN, 1);
     const QString vault = dir.filePath("vault.mat");
-    QVERIFY(TMatrixFileWriter().write(made.matrix(), vault));
+    QVERIFY(MatrixFileWriter().write(made.matrix(), vault));
     program.window.setScale(5);
     const QRect san(3 * 50, 2 * 50, 50, 50);
     const auto scrollAway = [&] {

@@ -164,13 +164,13 @@ void MapReadingTest::legendIsRememberedAndDrawnByTheMapsRenderer() {
     const QImage shown = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor windowText = legend->palette().color(QPalette::WindowText);
     for (const LegendView::Entry& entry : legend->entries()) {
-        TMapStyle style = TMapStyle::screen(LegendView::CellSize, windowText);
+        MapStyle style = MapStyle::screen(LegendView::CellSize, windowText);
         style.LabelNumbers = style.LabelIce = entry.Labelled;
         QImage expected(shown.size(), QImage::Format_RGB32);
         expected.fill(Qt::white);
         {
             QPainter painter(&expected);
-            TMapRenderer renderer(style);
+            MapRenderer renderer(style);
             renderer.preparePainter(painter);
             renderer.drawCell(painter, entry.Sample, entry.TopLeft);
         }

@@ -64,7 +64,7 @@ struct Program : test::DesktopProgram {
     QComboBox* list(TNodeField field) {
         return qobject_cast<QComboBox*>(panel().fieldWidget({field, 0}));
     }
-    QByteArray fileBytes() { return TMatrixFileWriter().encode(document().matrix()); }
+    QByteArray fileBytes() { return MatrixFileWriter().encode(document().matrix()); }
     QString text(const char* name) { return panel().findChild<QLabel*>(name)->text(); }
     bool showsNodeFields() { return edit(TNodeField::SecurityRating)->isVisible(); }
     bool showsFiles() { return panel().findChild<QGroupBox*>("dataFiles")->isVisible(); }

@@ -165,7 +165,7 @@ private slots:
         program.settle();
         const int s = program.window.mapView()->cellSize();
         QCOMPARE(mainPaints.rects, QList<QRect>{QRect(col * s, row * s, s, s)});
-        const QRect reach = TMapRenderer(TMapStyle::player(program.playerMap().cellSize(), false))
+        const QRect reach = MapRenderer(MapStyle::player(program.playerMap().cellSize(), false))
                                 .cellReach(col, row)
                                 .translated(program.playerMap().origin());
         QCOMPARE(playerPaints.rects, QList<QRect>{reach & program.playerMap().rect()});
