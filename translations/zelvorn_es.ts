@@ -378,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>zelvorn::GenerationRunner</name>
+    <message>
+        <source>View the process!!! (slow)</source>
+        <translation>¡¡¡Ver el proceso!!! (lento)</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::Handout</name>
     <message>
         <source>a handout needs the map or the description</source>
@@ -699,10 +706,6 @@ Exit without keeping the unsaved system?</source>
         <translation>Escala</translation>
     </message>
     <message>
-        <source>Scale 1:%1</source>
-        <translation>Escala 1:%1</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
@@ -725,10 +728,6 @@ Exit without keeping the unsaved system?</source>
     <message>
         <source>!!! WARNING!!! This menu erase actual matrix.</source>
         <translation>¡¡¡ATENCIÓN!!! Este menú borra la matriz actual.</translation>
-    </message>
-    <message>
-        <source>View the process!!! (slow)</source>
-        <translation>¡¡¡Ver el proceso!!! (lento)</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1914,6 +1913,10 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>Show what the map&apos;s shapes, colours and labels mean</source>
         <translation>Explica las formas, colores y etiquetas del mapa</translation>
+    </message>
+    <message>
+        <source>Scale 1:%1</source>
+        <translation>Escala 1:%1</translation>
     </message>
 </context>
 </TS>
