@@ -21,6 +21,7 @@
 #include "SystemCodeCommands.h"
 #include "UnsavedWork.h"
 #include "ViewCommands.h"
+#include "WindowPlacement.h"
 #include "dialogs/CellPropertiesDialog.h"
 #include "dialogs/DescriptionViewer.h"
 #include "dialogs/MessageBoxes.h"
@@ -83,8 +84,6 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     connect(m_document, &MatrixDocument::fileNameChanged, this, &MainWindow::updateTitle);
     connect(m_document, &MatrixDocument::modificationChanged, this, &MainWindow::updateTitle);
     setWindowIcon(programIcon());
-    move(119, 85);
-    resize(577, 438);
     m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
     m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
 
@@ -139,6 +138,15 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     statusBar()->addPermanentWidget(m_sharing->viewersPanel());
     buildMenus();
     setScale(1);
+    placeWindow();
+}
+
+void MainWindow::placeWindow() {
+    m_placement = new WindowPlacement(*this, *m_memory);
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_nodePanel),
+                              static_cast<QDockWidget*>(m_systemCheck), legendDock()})
+        m_placement->watchDock(*dock);
+    m_placement->restore();
 }
 
 MainWindow::~MainWindow() {

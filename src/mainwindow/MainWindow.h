@@ -42,6 +42,7 @@ class SystemCheckDock;
 class SystemCodeCommands;
 class UnsavedWork;
 class ViewCommands;
+class WindowPlacement;
 
 // The main window: the menus, the map and the status bar over one document.
 // Its own commands are the system's (create, open, save, print, describe) and
@@ -149,6 +150,8 @@ private:
     void buildStatusBar();
     // Every menu, in its final order, with the items of the feature commands.
     void buildMenus();
+    // Where and how large the window opens, and the room its docks leave the map.
+    void placeWindow();
     QMenu* addMenu(const char* name, const QString& caption, const QString& hint);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
                      const QKeySequence& shortcut, void (MainWindow::*command)());
@@ -193,6 +196,7 @@ private:
     NodePanel* m_nodePanel = nullptr;
     ShapeEditCommands* m_shapeEdits = nullptr;
     SystemCheckDock* m_systemCheck = nullptr;
+    WindowPlacement* m_placement = nullptr;
 };
 
 } // namespace zelvorn
