@@ -134,7 +134,7 @@ private slots:
             // No smaller than its menus and status bar allow.
             left = first.window.geometry();
             QCOMPARE(left.topLeft(), area.topLeft() + QPoint(31, 47));
-            first.item("Salir1")->trigger();
+            first.item("exitAction")->trigger();
         }
         {
             DesktopProgram second(5, folder.path());
@@ -143,7 +143,7 @@ private slots:
             QCOMPARE(second.window.geometry(), left);
             second.window.showMaximized();
             settle();
-            second.item("Salir1")->trigger();
+            second.item("exitAction")->trigger();
         }
         DesktopProgram third(5, folder.path());
         settle();
@@ -164,7 +164,7 @@ private slots:
             first.window.setGeometry(area.x() + area.width() / 2, area.y() + area.height() / 2,
                                      area.width() * 2, area.height() * 2);
             settle();
-            first.item("Salir1")->trigger();
+            first.item("exitAction")->trigger();
         }
         DesktopProgram second(5, folder.path());
         settle();
@@ -219,14 +219,14 @@ private slots:
             {"player view", [&] { program.item("playerViewItem")->trigger(); }},
             {"Cell Properties",
              [&] { window.openCellAt(node % matrix.GridWidth(), node / matrix.GridWidth()); }},
-            {"description", [&] { program.item("Verdescripcin1")->trigger(); }},
-            {"print", [&] { program.item("Imprimir1")->trigger(); }},
+            {"description", [&] { program.item("viewDescriptionAction")->trigger(); }},
+            {"print", [&] { program.item("printAction")->trigger(); }},
             {"export image", [&] { program.item("exportImageItem")->trigger(); }},
             {"export player map", [&] { program.item("exportPlayerMapItem")->trigger(); }},
             {"export handout", [&] { program.item("exportHandoutItem")->trigger(); }},
             {"share", [&] { program.item("sharePlayerViewItem")->trigger(); }},
             {"create from code", [&] { program.item("createFromCodeItem")->trigger(); }},
-            {"preferences", [&] { program.item("Preferencias2")->trigger(); }},
+            {"preferences", [&] { program.item("preferencesAction")->trigger(); }},
             {"recover unsaved work",
              [&] {
                  auto* dialog = new RecoverWorkDialog(
