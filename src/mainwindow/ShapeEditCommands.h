@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 
+#include <optional>
+
 class QAction;
 
 namespace zelvorn {
@@ -36,6 +38,10 @@ private:
     // "nodes 2 and 5" for the connector at `index`; empty when it joins no two nodes.
     QString joinedNodes(int index) const;
     void updateItems();
+    // Connect's question when more than one node is two cells away from the
+    // node at `index`: the direction of the one to join, or no direction for
+    // all of them; nothing when the user joined none.
+    std::optional<std::optional<TDirection>> chooseConnection(int index);
 
     MatrixDocument& m_document;
     MainWindow& m_window;
