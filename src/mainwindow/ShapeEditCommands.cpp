@@ -1,7 +1,5 @@
 #include "ShapeEditCommands.h"
 
-#include "CommandItems.h"
-#include "MainWindow.h"
 #include "MapScrollArea.h"
 #include "MapView.h"
 #include "dialogs/ChoiceMenu.h"
@@ -12,6 +10,9 @@
 
 #include <QAction>
 #include <QStringList>
+#include <QWidget>
+
+#include <utility>
 
 namespace zelvorn {
 
@@ -42,8 +43,9 @@ bool holdsNode(const TMatrix& matrix) {
 
 } // namespace
 
-ShapeEditCommands::ShapeEditCommands(MatrixDocument& document, MainWindow& window)
-    : QObject(&window), m_document(document), m_window(window) {
+ShapeEditCommands::ShapeEditCommands(MatrixDocument& document, MapScrollArea& map,
+                                     HintSink showHint, QWidget& window)
+    : QObject(&window), m_document(document), m_map(map), m_showHint(std::move(showHint)) {
     const struct {
         const char* Name;
         QString Caption;
@@ -75,7 +77,7 @@ ShapeEditCommands::ShapeEditCommands(MatrixDocument& document, MainWindow& windo
         m_items << action;
     }
     m_renumberItem = m_items.back();
-    window.scrollArea()->addActions(m_items);
+    map.addActions(m_items);
 
     connect(document.selection(), &CellSelection::selectionChanged, this,
             [this] { updateItems(); });
@@ -104,14 +106,14 @@ QString ShapeEditCommands::joinedNodes(int index) const {
 void ShapeEditCommands::run(ShapeCommand command) {
     const int index = m_document.selection()->selectedCell();
     if (index < 0 && command != ShapeCommand::Renumber) {
-        m_window.showHint(tr("No cell is selected: click one on the map first"));
+        m_showHint(tr("No cell is selected: click one on the map first"));
         return;
     }
     std::optional<TDirection> toward;
     if (command == ShapeCommand::Connect) {
         const std::optional<std::optional<TDirection>> chosen = chooseConnection(index);
         if (!chosen) {
-            m_window.showHint(QString());
+            m_showHint(QString());
             return;
         }
         toward = *chosen;
@@ -122,7 +124,7 @@ void ShapeEditCommands::run(ShapeCommand command) {
     const TShapeEdit edit = runShapeCommand(m_document, command, index, toward);
     if (command == ShapeCommand::AddNode && isConnector(edit.NodeType))
         joined = joinedNodes(index);
-    m_window.showHint(report(command, edit, joined));
+    m_showHint(report(command, edit, joined));
 }
 
 std::optional<std::optional<TDirection>> ShapeEditCommands::chooseConnection(int index) {
@@ -154,10 +156,10 @@ std::optional<std::optional<TDirection>> ShapeEditCommands::chooseConnection(int
     }
     choices << tr("&All of them");
     // Beside the cell, below its right corner, where the map still shows it.
-    MapView* map = m_window.mapView();
-    const QPoint place = map->mapToGlobal(map->selectionFrame().bottomRight());
+    MapView& map = *m_map.view();
+    const QPoint place = map.mapToGlobal(map.selectionFrame().bottomRight());
     const int chosen = ChoiceMenu::choose(
-        map, QStringLiteral("connectMenu"),
+        &map, QStringLiteral("connectMenu"),
         tr("Connect node %1 to").arg(matrix.CellList[index].NodeNumber), choices, place);
     if (chosen < 0)
         return std::nullopt;

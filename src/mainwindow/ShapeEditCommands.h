@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CommandItems.h"
 #include "document/ShapeCommands.h"
 
 #include <QList>
@@ -8,10 +9,11 @@
 #include <optional>
 
 class QAction;
+class QWidget;
 
 namespace zelvorn {
 
-class MainWindow;
+class MapScrollArea;
 class MatrixDocument;
 
 // The Edit menu's commands that shape the system by hand on the selected cell:
@@ -23,7 +25,10 @@ class ShapeEditCommands : public QObject {
     Q_OBJECT
 
 public:
-    ShapeEditCommands(MatrixDocument& document, MainWindow& window);
+    // The keys act while `map` or a part of it has the focus, where Connect
+    // asks which node to join; what a command did goes to `showHint`.
+    ShapeEditCommands(MatrixDocument& document, MapScrollArea& map, HintSink showHint,
+                      QWidget& window);
 
     // In menu order.
     QList<QAction*> menuItems() const { return m_items; }
@@ -44,7 +49,8 @@ private:
     std::optional<std::optional<TDirection>> chooseConnection(int index);
 
     MatrixDocument& m_document;
-    MainWindow& m_window;
+    MapScrollArea& m_map;
+    HintSink m_showHint;
     QList<QAction*> m_items;
     QAction* m_renumberItem = nullptr;
 };
