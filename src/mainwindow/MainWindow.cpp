@@ -20,6 +20,7 @@
 #include "SystemCodeCommands.h"
 #include "UnsavedWork.h"
 #include "ViewCommands.h"
+#include "WindowPlacement.h"
 #include "dialogs/CellPropertiesDialog.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PreferencesDialog.h"
@@ -70,8 +71,6 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
     connect(m_document, &MatrixDocument::fileNameChanged, this, &MainWindow::updateTitle);
     connect(m_document, &MatrixDocument::modificationChanged, this, &MainWindow::updateTitle);
     setWindowIcon(programIcon());
-    move(119, 85);
-    resize(577, 438);
     m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
     m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
 
@@ -112,7 +111,8 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
         new SystemCodeCommands(*m_document, *m_generation, showHint, *statusBar(), *this);
     m_view = new ViewCommands(*m_document, *m_scrollArea, *this, *m_memory);
     m_playerView = new PlayerViewCommands(
-        *m_document, *m_mapView, [this] { return pointedCell(); }, showHint, *m_memory, *this);
+        *m_document, *m_mapView, [this] { return m_navigator->pointedCell(); }, showHint, *m_memory,
+        *this);
     PlayerWindow& players = *m_playerView->playerWindow();
     m_sharing = new SharingCommands(*m_document, players, *m_memory, *statusBar(), *this);
     m_exports = new ExportCommands(
@@ -132,6 +132,15 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
     statusBar()->addPermanentWidget(m_systemCodes->codePanel());
     statusBar()->addPermanentWidget(m_sharing->viewersPanel());
     buildMenus();
+    placeWindow();
+}
+
+void MainWindow::placeWindow() {
+    m_placement = new WindowPlacement(*this, *m_memory);
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_nodePanel),
+                              static_cast<QDockWidget*>(m_systemCheck), legendDock()})
+        m_placement->watchDock(*dock);
+    m_placement->restore();
 }
 
 void MainWindow::buildStatusBar() {
@@ -466,15 +475,6 @@ void MainWindow::showAbout() {
 void MainWindow::markHoveredCell() {
     m_panels[0]->setText(tr("Double-click to write/modify this cell"));
     showCellDetails();
-}
-
-std::optional<QPoint> MainWindow::pointedCell() const {
-    if (!m_navigator->keysMovedLast())
-        return m_mapView->hoveredCell();
-    const CellSelection& selection = *m_document->selection();
-    if (selection.isEmpty())
-        return std::nullopt;
-    return QPoint(selection.column(), selection.row());
 }
 
 void MainWindow::openMarkedCell() {

@@ -5,9 +5,6 @@
 #include "dialogs/PrintChoice.h"
 
 #include <QMainWindow>
-#include <QPoint>
-
-#include <optional>
 
 class QAction;
 class QDockWidget;
@@ -37,16 +34,17 @@ class SystemCheckDock;
 class SystemCodeCommands;
 class UnsavedWork;
 class ViewCommands;
+class WindowPlacement;
 
 // The main window: the menus, the map and the status bar over one document.
-// The document and the memory of the program's choices outlive it. Its own commands are the
-// system's (create, open, save, print, describe) and the map's pointer; each other feature's
-// commands live in a class of their own that it makes, gives what they use and places in the menus.
-// What it remembers between runs lives in its data folder.
+// The document and the memory of the program's choices outlive it. Its own
+// commands are the system's (create, open, save, print, describe) and the
+// map's pointer; each other feature's commands live in a class of their own
+// that it makes, gives what they use and places in the menus.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // What it keeps between runs beside `memory` (the unsaved systems) lives in `dataFolder`.
+    // The unsaved systems it keeps between runs live in `dataFolder`.
     MainWindow(MatrixDocument& document, QSettings& memory, const QString& dataFolder,
                QWidget* parent = nullptr);
 
@@ -103,9 +101,6 @@ private:
     void showMiniHelp();
     void showAbout();
     void openMarkedCell();
-    // The cell pointed at last: the selection after the keys moved it, else
-    // the cell under the pointer.
-    std::optional<QPoint> pointedCell() const;
     // The save dialog set up for one export; the chosen file, empty when cancelled.
     QString chooseSaveFile(const FileChoice& choice);
 
@@ -118,6 +113,8 @@ private:
     void buildStatusBar();
     // Every menu, in its final order, with the items of the feature commands.
     void buildMenus();
+    // Where and how large the window opens, and the room its docks leave the map.
+    void placeWindow();
     QMenu* addMenu(const char* name, const QString& caption, const QString& hint);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
                      const QKeySequence& shortcut, void (MainWindow::*command)());
@@ -158,6 +155,7 @@ private:
     NodePanel* m_nodePanel = nullptr;
     ShapeEditCommands* m_shapeEdits = nullptr;
     SystemCheckDock* m_systemCheck = nullptr;
+    WindowPlacement* m_placement = nullptr;
 };
 
 } // namespace zelvorn
