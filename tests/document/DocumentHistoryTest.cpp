@@ -93,8 +93,8 @@ void DocumentHistoryTest::undoAndRedoGiveBackEverySystemExactly() {
     };
     const Step steps[] = {
         {"Create Matrix", [&] { document.createMatrix(); }, false},
-        {"reveal a path", [&] { document.revealPath(cellsWhere(document.matrix(), isNodeType).back()); },
-         false},
+        {"Reveal Path",
+         [&] { document.revealPath(cellsWhere(document.matrix(), isNodeType).back()); }, false},
         {"Cell Properties", [&] { renameFirstNode(document, "edited"); }, true},
         {"Node panel", [&] { raiseFirstNodesRating(document); }, true},
         {"Create Matrix over an edited one", [&] { document.createMatrix(); }, false},
