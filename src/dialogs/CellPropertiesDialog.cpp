@@ -27,8 +27,8 @@ constexpr int FileRowStep = 24;
 
 // What leaving a value or a size box says about a text it cannot take.
 struct BoxMessages {
-    QString notANumber;
-    QString outOfRange;
+    QString NotANumber;
+    QString OutOfRange;
 };
 
 BoxMessages messagesFor(TFileBox kind) {
@@ -43,9 +43,9 @@ BoxMessages messagesFor(TFileBox kind) {
                 .arg(TypedFileSizeLimits.Max)};
 }
 
-QLineEdit* addEdit(QWidget* parent, int number, int x, int y, int width, int maxLength) {
+QLineEdit* addEdit(QWidget* parent, const QString& name, int x, int y, int width, int maxLength) {
     auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QStringLiteral("Edit%1").arg(number));
+    edit->setObjectName(name);
     edit->setGeometry(x, y, width, 21);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
@@ -86,14 +86,14 @@ bool leftForAnotherControl(const QEvent* event) {
 
 CellPropertiesDialog::CellPropertiesDialog(MatrixDocument& document, QWidget* parent)
     : QDialog(parent), m_document(document) {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(QStringLiteral("cellPropertiesDialog"));
     setWindowTitle(tr("Cell Properties"));
     // The platform's small dialog font: at 12 pixels the message caption would
     // not fit across the window.
     setUpFixedDialog(*this, 411, 485, 11);
 
     m_nodeLabel = new QLabel(tr("Node:"), this);
-    m_nodeLabel->setObjectName(QStringLiteral("Label1"));
+    m_nodeLabel->setObjectName(QStringLiteral("nodeLabel"));
     QFont bold = font();
     bold.setPixelSize(15);
     bold.setBold(true);
@@ -101,48 +101,52 @@ CellPropertiesDialog::CellPropertiesDialog(MatrixDocument& document, QWidget* pa
     placeAutoSized(*m_nodeLabel, 8, 8);
 
     QLabel* messageCaption =
-        addLabel(this, "Label11",
+        addLabel(this, "messageLabel",
                  tr("Message to be displayed in the History Log of the Datavane program"), 8, 32);
     fitCaption(*messageCaption, 411 - 8 - 8);
-    m_messageBox = addEdit(this, 7, 8, 48, 393, MessageCapacity);
+    m_messageBox = addEdit(this, QStringLiteral("messageBox"), 8, 48, 393, MessageCapacity);
     // Screen readers name each field after its caption.
     messageCaption->setBuddy(m_messageBox);
 
-    QLabel* typeCaption = addLabel(this, "Label2", tr("Type:"), 24, 88);
+    QLabel* typeCaption = addLabel(this, "typeLabel", tr("Type:"), 24, 88);
     m_typeList =
-        addList(this, "ComboBox1",
+        addList(this, "typeBox",
                 {tr("- Empty -"), QStringLiteral("SAN"), QStringLiteral("SPU"),
                  QStringLiteral("CPU"), QStringLiteral("DS"), QStringLiteral("SM"),
                  QStringLiteral("IOP"), tr("Vertical Connector "), tr("Horizontal Connector ")},
                 184, 80, 185);
     typeCaption->setBuddy(m_typeList);
-    QLabel* codeCaption = addLabel(this, "Label4", tr("Security Code:"), 24, 120);
+    QLabel* codeCaption = addLabel(this, "securityCodeLabel", tr("Security Code:"), 24, 120);
     m_codeList =
-        addList(this, "ComboBox2",
+        addList(this, "securityCodeBox",
                 {tr("0 - Blue"), tr("1- Green"), tr("2 - Orange"), tr("3 - Red")}, 184, 112, 185);
     codeCaption->setBuddy(m_codeList);
-    QLabel* ratingCaption = addLabel(this, "Label12", tr("Security Rating:"), 24, 152);
-    m_ratingList = addList(this, "ComboBox4", ratingItems(), 184, 144, 185);
+    QLabel* ratingCaption = addLabel(this, "securityRatingLabel", tr("Security Rating:"), 24, 152);
+    m_ratingList = addList(this, "securityRatingBox", ratingItems(), 184, 144, 185);
     ratingCaption->setBuddy(m_ratingList);
-    QLabel* iceCaption = addLabel(this, "Label3", tr("ICE:"), 24, 200);
-    m_iceList = addList(this, "ComboBox3", iceItems(), 104, 192, 265);
+    QLabel* iceCaption = addLabel(this, "iceLabel", tr("ICE:"), 24, 200);
+    m_iceList = addList(this, "iceBox", iceItems(), 104, 192, 265);
     iceCaption->setBuddy(m_iceList);
 
     m_filesGroup = new QGroupBox(tr("Data Files: (DS node only)"), this);
-    m_filesGroup->setObjectName(QStringLiteral("GroupBox1"));
+    m_filesGroup->setObjectName(QStringLiteral("dataFilesGroup"));
     m_filesGroup->setGeometry(24, 232, 361, 209);
-    m_columnHeads = {addLabel(m_filesGroup, "Label15", tr("Filename (16 characters max.)"), 16, 24),
-                     addLabel(m_filesGroup, "Label14", tr("Size (Mp)"), 184, 24),
-                     addLabel(m_filesGroup, "Label13", tr("Value (NY)"), 280, 24)};
+    m_columnHeads = {
+        addLabel(m_filesGroup, "fileNameHead", tr("Filename (16 characters max.)"), 16, 24),
+        addLabel(m_filesGroup, "fileSizeHead", tr("Size (Mp)"), 184, 24),
+        addLabel(m_filesGroup, "fileValueHead", tr("Value (NY)"), 280, 24)};
     // Keep a gap before the size column's head.
     fitCaption(*m_columnHeads[0], 184 - 16 - 6);
     for (int i = 0; i < FilesPerCell; ++i) {
         const int y = FileRowTop + FileRowStep * i;
         // Up to 16 may be typed; 15 are kept.
-        m_fileNameBoxes[i] = addEdit(m_filesGroup, 8 + i, 16, y, 145, FileNameCapacity + 1);
+        m_fileNameBoxes[i] = addEdit(m_filesGroup, QStringLiteral("fileName%1Box").arg(i + 1), 16,
+                                     y, 145, FileNameCapacity + 1);
         // The first size box has no length limit.
-        m_fileSizeBoxes[i] = addEdit(m_filesGroup, 14 + i, 184, y, 57, i == 0 ? 0 : 7);
-        m_fileValueBoxes[i] = addEdit(m_filesGroup, 1 + i, 280, y, 57, 7);
+        m_fileSizeBoxes[i] = addEdit(m_filesGroup, QStringLiteral("fileSize%1Box").arg(i + 1), 184,
+                                     y, 57, i == 0 ? 0 : 7);
+        m_fileValueBoxes[i] =
+            addEdit(m_filesGroup, QStringLiteral("fileValue%1Box").arg(i + 1), 280, y, 57, 7);
         m_fileSizeBoxes[i]->installEventFilter(this);
         m_fileValueBoxes[i]->installEventFilter(this);
     }
@@ -156,7 +160,7 @@ CellPropertiesDialog::CellPropertiesDialog(MatrixDocument& document, QWidget* pa
     m_fileNameBoxes[1]->installEventFilter(this);
 
     m_exitButton = new QPushButton(tr("&Exit"), this);
-    m_exitButton->setObjectName(QStringLiteral("Button1"));
+    m_exitButton->setObjectName(QStringLiteral("exitButton"));
     m_exitButton->setGeometry(167, 448, 89, 25);
 
     QWidget* previous = m_messageBox;
@@ -250,12 +254,12 @@ void CellPropertiesDialog::checkFileBox(TFileBox kind, int file) {
     switch (zelvorn::checkFileBox(kind, box->text())) {
     case TBoxCheck::NotANumber:
         box->setText(QStringLiteral("0"));
-        MessageBoxes::show(this, MessageBoxes::Icon::Error, tr("Error"), messages.notANumber);
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, tr("Error"), messages.NotANumber);
         returnFocusTo(box);
         break;
     case TBoxCheck::OutOfRange:
         MessageBoxes::show(this, MessageBoxes::Icon::Information, tr("Information"),
-                           messages.outOfRange);
+                           messages.OutOfRange);
         returnFocusTo(box);
         break;
     case TBoxCheck::Accepted:
@@ -289,9 +293,9 @@ void CellPropertiesDialog::storeAndClose() {
     if (const auto stored = m_document.storeCellEntry(m_index, entryFromControls()); !stored.ok()) {
         const TEntryRefusal& refusal = stored.why();
         const QString text =
-            refusal.reason == TEntryRefusal::Reason::NotANumber
-                ? tr("'%1' is not a valid number.").arg(refusal.text)
-                : tr("'%1' is outside the range a cell can store.").arg(refusal.text);
+            refusal.Kind == TEntryRefusal::Reason::NotANumber
+                ? tr("'%1' is not a valid number.").arg(refusal.Text)
+                : tr("'%1' is outside the range a cell can store.").arg(refusal.Text);
         MessageBoxes::show(this, MessageBoxes::Icon::Error, QStringLiteral("Zelvorn"), text);
         return;
     }

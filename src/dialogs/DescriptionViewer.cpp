@@ -8,19 +8,19 @@
 namespace zelvorn {
 
 DescriptionViewer::DescriptionViewer(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("descriptionViewer"));
     setWindowTitle(tr("Matrix description"));
     setUpFixedDialog(*this, 450, 333);
 
     m_memo = new QPlainTextEdit(this);
-    m_memo->setObjectName(QStringLiteral("Memo1"));
+    m_memo->setObjectName(QStringLiteral("descriptionText"));
     m_memo->setGeometry(8, 8, 435, 273);
     m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
     m_okButton = new QPushButton(tr("&Ok"), this);
-    m_okButton->setObjectName(QStringLiteral("Button1"));
+    m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setGeometry(176, 296, 97, 25);
     // Default and cancel at once: Enter (outside the memo) and Esc close as a click does.
     m_okButton->setDefault(true);

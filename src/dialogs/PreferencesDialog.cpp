@@ -32,46 +32,46 @@ SpinEdit* addSpinEdit(QWidget* parent, const char* name, int x, int y, TLimits l
 
 PreferencesDialog::PreferencesDialog(MatrixDocument& document, QWidget* parent)
     : QDialog(parent), m_document(document) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("preferencesDialog"));
     setWindowTitle(tr("Preferences"));
     setUpFixedDialog(*this, 248, 306);
     move(248, 139);
 
     auto* gridSize = new QGroupBox(tr("&Grid size"), this);
-    gridSize->setObjectName(QStringLiteral("GroupBox1"));
+    gridSize->setObjectName(QStringLiteral("gridSizeGroup"));
     gridSize->setGeometry(16, 8, 217, 81);
     // Screen readers name each field after its caption.
-    QLabel* heightCaption = addLabel(gridSize, "Label1", tr("Vertical"), 24, 24);
-    m_heightBox = addSpinEdit(gridSize, "SpinEdit1", 24, 40, GridSizeLimits, 10, true);
+    QLabel* heightCaption = addLabel(gridSize, "heightLabel", tr("Vertical"), 24, 24);
+    m_heightBox = addSpinEdit(gridSize, "heightBox", 24, 40, GridSizeLimits, 10, true);
     heightCaption->setBuddy(m_heightBox);
-    QLabel* widthCaption = addLabel(gridSize, "Label2", tr("Horizontal"), 144, 24);
-    m_widthBox = addSpinEdit(gridSize, "SpinEdit2", 144, 40, GridSizeLimits, 10, true);
+    QLabel* widthCaption = addLabel(gridSize, "widthLabel", tr("Horizontal"), 144, 24);
+    m_widthBox = addSpinEdit(gridSize, "widthBox", 144, 40, GridSizeLimits, 10, true);
     widthCaption->setBuddy(m_widthBox);
 
-    QLabel* stepsCaption = addLabel(this, "Label3", tr("Minimal steps to CPU:"), 16, 112);
+    QLabel* stepsCaption = addLabel(this, "minStepsLabel", tr("Minimal steps to CPU:"), 16, 112);
     // Until the first showing: the limits of the default grid, at their maximum.
     const TSettings defaults;
     const TLimits steps = minStepsLimits(defaults.GridWidth, defaults.GridHeight);
-    m_minStepsBox = addSpinEdit(this, "SpinEdit3", 184, 104, steps, steps.Max, false);
+    m_minStepsBox = addSpinEdit(this, "minStepsBox", 184, 104, steps, steps.Max, false);
     stepsCaption->setBuddy(m_minStepsBox);
 
-    QLabel* codeCaption = addLabel(this, "Label4", tr("Security Code:"), 16, 152);
+    QLabel* codeCaption = addLabel(this, "securityCodeLabel", tr("Security Code:"), 16, 152);
     m_codeList = new QComboBox(this);
-    m_codeList->setObjectName(QStringLiteral("ComboBox1"));
+    m_codeList->setObjectName(QStringLiteral("securityCodeBox"));
     m_codeList->addItems({tr("Blue"), tr("Green"), tr("Oranje"), tr("Red")});
     m_codeList->setGeometry(144, 144, 89, 21);
     m_codeList->setCurrentIndex(scBlue);
     codeCaption->setBuddy(m_codeList);
 
-    QLabel* ratingCaption = addLabel(this, "Label5", tr("System Rating"), 16, 192);
-    m_ratingBox = addSpinEdit(this, "SpinEdit4", 184, 184, SecurityRatingLimits, 4, false);
+    QLabel* ratingCaption = addLabel(this, "systemRatingLabel", tr("System Rating"), 16, 192);
+    m_ratingBox = addSpinEdit(this, "systemRatingBox", 184, 184, SecurityRatingLimits, 4, false);
     ratingCaption->setBuddy(m_ratingBox);
 
-    m_lockCodeBox = addCheckBox(this, "CheckBox1", tr("Look Security Code"), 16, 216, 201);
-    m_lockRatingBox = addCheckBox(this, "CheckBox2", tr("Look System Rating"), 16, 240, 217);
+    m_lockCodeBox = addCheckBox(this, "lockCodeBox", tr("Look Security Code"), 16, 216, 201);
+    m_lockRatingBox = addCheckBox(this, "lockRatingBox", tr("Look System Rating"), 16, 240, 217);
 
     m_okButton = new QPushButton(tr("&Ok"), this);
-    m_okButton->setObjectName(QStringLiteral("Button1"));
+    m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setGeometry(85, 272, 81, 25);
     m_okButton->setDefault(true);
 

@@ -18,22 +18,23 @@ QPushButton* addButton(QWidget* parent, const char* name, const QString& text, i
 } // namespace
 
 PrintDialog::PrintDialog(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form5"));
+    setObjectName(QStringLiteral("printDialog"));
     setWindowTitle(tr("Print"));
     setUpFixedDialog(*this, 227, 270);
 
     m_group = new QGroupBox(tr("Print the following"), this);
-    m_group->setObjectName(QStringLiteral("GroupBox1"));
+    m_group->setObjectName(QStringLiteral("printChoiceGroup"));
     m_group->setGeometry(16, 16, 193, 153);
-    m_mapBox = addCheckBox(m_group, "CheckBox1", tr("Matrix map"), 16, 24);
-    m_nodeNumberBox = addCheckBox(m_group, "CheckBox2", tr("Node number"), 32, 48);
-    m_iceBox = addCheckBox(m_group, "CheckBox3", tr("ICE Information"), 32, 72);
-    m_descriptionBox = addCheckBox(m_group, "CheckBox4", tr("Matrix description (text)"), 16, 112);
+    m_mapBox = addCheckBox(m_group, "matrixMapBox", tr("Matrix map"), 16, 24);
+    m_nodeNumberBox = addCheckBox(m_group, "nodeNumberBox", tr("Node number"), 32, 48);
+    m_iceBox = addCheckBox(m_group, "iceInformationBox", tr("ICE Information"), 32, 72);
+    m_descriptionBox =
+        addCheckBox(m_group, "descriptionBox", tr("Matrix description (text)"), 16, 112);
     m_mapBox->setChecked(true);
     m_nodeNumberBox->setChecked(true);
 
-    m_okButton = addButton(this, "Button1", tr("&Ok"), 17);
-    m_cancelButton = addButton(this, "Button2", tr("&Cancel"), 121);
+    m_okButton = addButton(this, "okButton", tr("&Ok"), 17);
+    m_cancelButton = addButton(this, "cancelButton", tr("&Cancel"), 121);
     // Enter and Esc both cancel.
     m_cancelButton->setDefault(true);
 

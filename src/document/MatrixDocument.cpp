@@ -16,7 +16,7 @@
 
 namespace zelvorn {
 
-MatrixDocument::MatrixDocument(std::unique_ptr<TRandomSource> random, QObject* parent)
+MatrixDocument::MatrixDocument(std::unique_ptr<RandomSource> random, QObject* parent)
     : QObject(parent), m_random(std::move(random)), m_undoStack(new QUndoStack(this)),
       m_selection(new CellSelection(*this)) {
     m_undoStack->setUndoLimit(UndoLimit);
@@ -27,7 +27,7 @@ MatrixDocument::MatrixDocument(std::unique_ptr<TRandomSource> random, QObject* p
 }
 
 MatrixDocument::MatrixDocument(uint32_t seed, QObject* parent)
-    : MatrixDocument(std::make_unique<TMersenneRandom>(seed), parent) {
+    : MatrixDocument(std::make_unique<MersenneRandom>(seed), parent) {
     std::seed_seq seeds{seed};
     m_seeds.seed(seeds);
 }
@@ -100,17 +100,17 @@ void MatrixDocument::pushSystem(const QString& text, SystemSnapshot after,
                         std::move(made)));
 }
 
-TGeneration MatrixDocument::createMatrix(const TMatrixGenerator::ProgressPoint& progress) {
+TGeneration MatrixDocument::createMatrix(const MatrixGenerator::ProgressPoint& progress) {
     return generate(tr("Create Matrix"), m_matrix.Settings, uint32_t(m_seeds()), progress);
 }
 
 TGeneration MatrixDocument::createFromCode(const TSystemCode& code,
-                                           const TMatrixGenerator::ProgressPoint& progress) {
+                                           const MatrixGenerator::ProgressPoint& progress) {
     return generate(tr("Create from Code"), code.Settings, code.Seed, progress);
 }
 
 TGeneration MatrixDocument::generate(const QString& text, const TSettings& settings, uint32_t seed,
-                                     const TMatrixGenerator::ProgressPoint& progress) {
+                                     const MatrixGenerator::ProgressPoint& progress) {
     auto made = std::make_unique<TMatrix>();
     made->Settings = settings;
     m_random->reseed(seed);
@@ -163,7 +163,7 @@ void MatrixDocument::setSettings(const TSettings& settings) {
 }
 
 TResult<void, QString> MatrixDocument::open(const QString& path) {
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     std::unique_ptr<TMatrix> loaded = reader.read(path);
     if (!loaded)
         return failure(reader.errorString());
@@ -186,14 +186,14 @@ TResult<TRevealSet, QString> MatrixDocument::readRevealFile(const QString& matri
     // A file never shown to players has none: that is no news.
     if (!QFile::exists(sidecar))
         return revealed;
-    TRevealFileReader reader;
+    RevealFileReader reader;
     if (!reader.read(sidecar, settings, revealed))
         return failure(tr("%1; every cell starts hidden").arg(reader.errorString()));
     return revealed;
 }
 
 TResult<void, QString> MatrixDocument::save(const QString& path) {
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     const bool written = writer.write(m_matrix, path);
     leaveCursorAfterScan(m_matrix);
     if (!written)
@@ -201,7 +201,7 @@ TResult<void, QString> MatrixDocument::save(const QString& path) {
     setFileName(path);
     // The system is safe without its sidecar, but stays modified until the
     // revealed cells are saved too.
-    TRevealFileWriter sidecar;
+    RevealFileWriter sidecar;
     if (!sidecar.write(m_revealed, m_matrix.Settings, revealFilePath(path)))
         return failure(sidecar.errorString());
     m_undoStack->setClean();
@@ -210,7 +210,7 @@ TResult<void, QString> MatrixDocument::save(const QString& path) {
 
 TResult<void, QString> MatrixDocument::exportLtg(const QString& path,
                                                  const TLtgWarningSink& warn) {
-    TLtgWriter writer;
+    LtgWriter writer;
     const bool written = writer.write(m_matrix, path, warn);
     m_ltgBlankedNodes = writer.blankedNodes();
     if (!written)
@@ -219,7 +219,7 @@ TResult<void, QString> MatrixDocument::exportLtg(const QString& path,
 }
 
 TResult<void, QString> MatrixDocument::exportJson(const QString& path) {
-    TSystemJsonWriter writer;
+    SystemJsonWriter writer;
     const QString code = systemCode();
     if (!writer.write(m_matrix, path, code.isEmpty() ? std::nullopt : std::optional(code)))
         return failure(writer.errorString());

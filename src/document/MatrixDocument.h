@@ -45,14 +45,14 @@ enum class DocumentChange {
 class MatrixDocument : public QObject {
     Q_OBJECT
 public:
-    explicit MatrixDocument(std::unique_ptr<TRandomSource> random, QObject* parent = nullptr);
+    explicit MatrixDocument(std::unique_ptr<RandomSource> random, QObject* parent = nullptr);
     // A document whose rolls come from a Mersenne Twister with `seed`.
     explicit MatrixDocument(uint32_t seed, QObject* parent = nullptr);
     ~MatrixDocument() override;
 
     const TMatrix& matrix() const { return m_making ? *m_making : m_matrix; }
     const TSettings& settings() const { return matrix().Settings; }
-    TRandomSource& random() { return *m_random; }
+    RandomSource& random() { return *m_random; }
     // Checked: an index outside the cell list throws std::out_of_range.
     const TMatrixCell& cellAt(int index) const { return matrix().CellList.at(index); }
 
@@ -72,11 +72,11 @@ public:
     // document shows it as it stands, and the progress point is reached at
     // every step; it becomes the document's, as one undo step, only when it
     // was made: a run that fails changes nothing.
-    TGeneration createMatrix(const TMatrixGenerator::ProgressPoint& progress = {});
+    TGeneration createMatrix(const MatrixGenerator::ProgressPoint& progress = {});
     // The system a code stands for: its settings become the document's, its
     // seed starts the random source.
     TGeneration createFromCode(const TSystemCode& code,
-                               const TMatrixGenerator::ProgressPoint& progress = {});
+                               const MatrixGenerator::ProgressPoint& progress = {});
     // The seed that made the system shown; nothing for a system read from a
     // file, emptied or built by hand from empty.
     std::optional<uint32_t> seed() const { return m_seed; }
@@ -193,14 +193,14 @@ private:
                                                 const TSettings& settings) const;
     void setFileName(const QString& fileName);
     TGeneration generate(const QString& text, const TSettings& settings, uint32_t seed,
-                         const TMatrixGenerator::ProgressPoint& progress);
+                         const MatrixGenerator::ProgressPoint& progress);
 
     TMatrix m_matrix;
     // The system being made, shown instead while it is.
     const TMatrix* m_making = nullptr;
     TRevealSet m_revealed;
     QString m_revealNotice;
-    std::unique_ptr<TRandomSource> m_random;
+    std::unique_ptr<RandomSource> m_random;
     // Seeds of new systems come from a stream of their own, so that the rolls
     // made between two systems (Cell Properties re-rolls ICE) never decide the
     // next one.
@@ -208,7 +208,7 @@ private:
     std::optional<uint32_t> m_seed;
     // The cells are those m_seed and the settings make: undo keeps no copy.
     bool m_asMade = false;
-    TMatrixGenerator m_generator;
+    MatrixGenerator m_generator;
     QUndoStack* m_undoStack;
     CellSelection* m_selection;
     QString m_fileName;

@@ -22,7 +22,7 @@ constexpr qint64 matrixFileSize(int32_t gridWidth, int32_t gridHeight) {
 // GridHeight, column GridWidth, index of the grid's last cell.
 void leaveCursorAfterScan(TMatrix& matrix);
 
-class TMatrixFileReader {
+class MatrixFileReader {
 public:
     // Loads the file into `matrix`: the settings of its header, every grid cell,
     // every other cell emptied, the cursor left after the scan. LockRating is not
@@ -41,7 +41,7 @@ private:
     QString m_error;
 };
 
-class TMatrixFileWriter {
+class MatrixFileWriter {
 public:
     // The whole file in one buffer, the same bytes write() gives; empty, with
     // errorString() set, for a grid outside 10..99.

@@ -13,12 +13,12 @@ QByteArray scalarText(const QJsonValue& value) {
 }
 } // namespace
 
-void TOrderedJsonWriter::newLine() {
+void OrderedJsonWriter::newLine() {
     m_text += '\n';
     m_text += QByteArray(2 * qsizetype(m_levels.size()), ' ');
 }
 
-void TOrderedJsonWriter::beforeValue() {
+void OrderedJsonWriter::beforeValue() {
     if (m_afterKey) {
         m_afterKey = false;
         return;
@@ -33,7 +33,7 @@ void TOrderedJsonWriter::beforeValue() {
     level.Empty = false;
 }
 
-void TOrderedJsonWriter::open(char bracket, bool inline_) {
+void OrderedJsonWriter::open(char bracket, bool inline_) {
     beforeValue();
     m_text += bracket;
     // Inside an inline array everything stays on its line.
@@ -41,7 +41,7 @@ void TOrderedJsonWriter::open(char bracket, bool inline_) {
     m_levels.push_back({inline_ || inlineParent, true});
 }
 
-void TOrderedJsonWriter::close(char bracket) {
+void OrderedJsonWriter::close(char bracket) {
     const TLevel level = m_levels.back();
     m_levels.pop_back();
     if (!level.Empty && !level.Inline)
@@ -51,35 +51,35 @@ void TOrderedJsonWriter::close(char bracket) {
         m_text += '\n';
 }
 
-void TOrderedJsonWriter::beginObject() {
+void OrderedJsonWriter::beginObject() {
     open('{', false);
 }
 
-void TOrderedJsonWriter::endObject() {
+void OrderedJsonWriter::endObject() {
     close('}');
 }
 
-void TOrderedJsonWriter::beginArray(bool inline_) {
+void OrderedJsonWriter::beginArray(bool inline_) {
     open('[', inline_);
 }
 
-void TOrderedJsonWriter::endArray() {
+void OrderedJsonWriter::endArray() {
     close(']');
 }
 
-void TOrderedJsonWriter::key(const char* key) {
+void OrderedJsonWriter::key(const char* key) {
     beforeValue();
     m_text += scalarText(QString::fromLatin1(key));
     m_text += ": ";
     m_afterKey = true;
 }
 
-void TOrderedJsonWriter::value(const QJsonValue& value) {
+void OrderedJsonWriter::value(const QJsonValue& value) {
     beforeValue();
     m_text += scalarText(value);
 }
 
-void TOrderedJsonWriter::field(const char* key, const QJsonValue& value) {
+void OrderedJsonWriter::field(const char* key, const QJsonValue& value) {
     this->key(key);
     this->value(value);
 }

@@ -10,7 +10,7 @@ namespace zelvorn {
 // Writes JSON text with the keys in the order they are given (QJsonObject sorts
 // them), indented by two spaces. Scalars go through Qt's JSON classes, so every
 // string comes out escaped, whatever characters it holds.
-class TOrderedJsonWriter {
+class OrderedJsonWriter {
 public:
     void beginObject();
     void endObject();

@@ -9,7 +9,7 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PrintDialog.h"
 #include "document/MatrixDocument.h"
-#include "model/RevealedSystem.h"
+#include "model/PlayersView.h"
 #include "printing/Handout.h"
 #include "printing/PrinterPaper.h"
 #include "render/MapExport.h"
@@ -24,7 +24,7 @@ namespace zelvorn {
 ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
     : QObject(&window), m_document(document), m_window(window) {
     m_items = {
-        commandItem(this, &window, "Saveas1", tr("Save as Datavane (.LTG) format..."),
+        commandItem(this, &window, "exportLtgAction", tr("Save as Datavane (.LTG) format..."),
                     tr("Save as Datavane format (wow!!)"), QKeySequence("Ctrl+L"),
                     [this] { exportLtg(); }),
         commandItem(this, &window, "exportImageItem", tr("Export &Image..."),
@@ -42,13 +42,14 @@ ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
     };
 
     m_imageDialog = new ExportImageDialog(
-        [this](const TMapExportOptions& options) {
+        [this](const MapExportOptions& options) {
             return exportArea(m_document.matrix(), options).size();
         },
         &window);
     m_playerMapDialog = new ExportImageDialog(
-        [this](const TMapExportOptions& options) {
-            return exportArea(revealedSystem(m_document.matrix(), m_document.revealed()), options)
+        [this](const MapExportOptions& options) {
+            return exportArea(playersView(m_document.matrix(), m_document.revealed(), {}).Shown,
+                              options)
                 .size();
         },
         &window);
@@ -93,14 +94,14 @@ QString ExportCommands::chooseExportFile(const QString& filter, const QString& e
     return m_window.chooseSaveFile({filter, extension, name, false});
 }
 
-std::optional<std::pair<QString, TImageFormat>>
+std::optional<std::pair<QString, ImageFormat>>
 ExportCommands::chooseImageFile(const QString& nameEnding) {
     const QString path =
         chooseExportFile(tr("PNG image|*.png|SVG drawing|*.svg|PDF document|*.pdf"),
                          QStringLiteral("png"), nameEnding);
     if (path.isEmpty())
         return std::nullopt;
-    const std::optional<TImageFormat> format = imageFormatOf(path);
+    const std::optional<ImageFormat> format = imageFormatOf(path);
     if (!format) {
         MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
                            tr("Cannot tell the format of %1: name it .png, .svg or .pdf.")
@@ -118,7 +119,7 @@ void ExportCommands::exportImage() {
     m_imageDialog->prepare(format, m_window.cellSize());
     if (m_imageDialog->exec() != QDialog::Accepted)
         return;
-    TMapImageWriter writer;
+    MapImageWriter writer;
     if (!writer.write(m_document.matrix(), path, format, m_imageDialog->options()))
         MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
                            writer.errorString());
@@ -133,12 +134,13 @@ void ExportCommands::exportPlayerMap() {
     m_playerMapDialog->setWindowTitle(tr("Export Player Map: %1").arg(imageFormatName(format)));
     if (m_playerMapDialog->exec() != QDialog::Accepted)
         return;
-    TMapExportOptions options = m_playerMapDialog->options();
+    MapExportOptions options = m_playerMapDialog->options();
     options.Player = true;
     options.PlayerCodes = m_window.playerWindow()->mapView()->showsCodes();
-    TMapImageWriter writer;
-    if (!writer.write(revealedSystem(m_document.matrix(), m_document.revealed()), path, format,
-                      options))
+    MapImageWriter writer;
+    const TPlayersView shown =
+        playersView(m_document.matrix(), m_document.revealed(), {options.PlayerCodes});
+    if (!writer.write(shown.Shown, path, format, options))
         MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
                            writer.errorString());
 }
@@ -160,7 +162,7 @@ bool ExportCommands::writeHandout(const PrintChoice& choice, const QString& path
     const QStringList description = choice.Description ? m_window.description() : QStringList();
     const TDescriptionLanguage language =
         choice.Description ? m_window.descriptionTextLanguage() : m_window.descriptionLanguage();
-    THandoutWriter writer;
+    HandoutWriter writer;
     if (writer.write(m_document.matrix(), description,
                      {choice.MatrixMap, choice.NodeNumber, choice.IceInformation,
                       choice.Description, language},

@@ -47,7 +47,7 @@ private:
                              const QString& nameEnding = QString());
     // The image file chosen for an export and its format, told by its
     // extension; nothing when the user cancels or the extension names none.
-    std::optional<std::pair<QString, TImageFormat>>
+    std::optional<std::pair<QString, ImageFormat>>
     chooseImageFile(const QString& nameEnding = QString());
     // The handout dialog's "&Ok": writes the chosen pages to `path`; false
     // keeps the dialog open.

@@ -78,7 +78,7 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
       m_unsavedWork(new UnsavedWork(*m_document, dataFolder, this)),
       m_memoryProblem(memoryProblem(*m_memory)),
       m_lastFolder(m_memory->value(LastFolderKey).toString()) {
-    setObjectName("Form1");
+    setObjectName("mainWindow");
     setWindowTitle(ProgramCaption);
     connect(m_document, &MatrixDocument::fileNameChanged, this, &MainWindow::updateTitle);
     connect(m_document, &MatrixDocument::modificationChanged, this, &MainWindow::updateTitle);
@@ -90,7 +90,7 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
 
     m_mapView = new MapView(*m_document, MapView::Audience::GameMaster);
     m_scrollArea = new MapScrollArea(m_mapView, this);
-    m_scrollArea->setObjectName("ScrollArea");
+    m_scrollArea->setObjectName("mapScrollArea");
     setCentralWidget(m_scrollArea);
     connect(m_mapView, &MapView::pointerMovedToCell, this,
             [this](int column, int row) { runCommand(this, [&] { markCell(column, row); }); });
@@ -161,7 +161,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildStatusBar() {
     auto* bar = new QStatusBar(this);
-    bar->setObjectName("StatusBar1");
+    bar->setObjectName("statusBar");
     QFont barFont = bar->font();
     barFont.setPixelSize(9);
     bar->setFont(barFont);
@@ -170,7 +170,8 @@ void MainWindow::buildStatusBar() {
         // Panel 1 shows the details of the cell under the pointer: it takes the
         // room the others leave, and cuts a text too long for it short.
         m_panels[i] = i == 0 ? new QLabel(bar) : new ElidingLabel(bar);
-        m_panels[i]->setObjectName(QStringLiteral("Panel%1").arg(i));
+        m_panels[i]->setObjectName(i == 0 ? QStringLiteral("hintPanel")
+                                          : QStringLiteral("cellDetailsPanel"));
         m_panels[i]->setFixedWidth(widths[i]);
         m_panels[i]->setFrameShape(QFrame::Panel);
         m_panels[i]->setFrameShadow(QFrame::Sunken);
@@ -227,10 +228,10 @@ QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& capti
 void MainWindow::buildMenus() {
     connect(menuBar(), &QMenuBar::hovered, this,
             [this](QAction* menu) { showHint(menu->statusTip()); });
-    QMenu* file = addMenu("Archivo1", tr("&File"), tr("File Menu"));
-    addItem(file, "Guardar1", tr("&Save..."), tr("Save matrix in .mat format"),
+    QMenu* file = addMenu("fileMenu", tr("&File"), tr("File Menu"));
+    addItem(file, "saveAction", tr("&Save..."), tr("Save matrix in .mat format"),
             QKeySequence("Ctrl+S"), &MainWindow::saveFile);
-    addItem(file, "Cargar1", tr("&Open..."), tr("Open .mat files"), QKeySequence("Ctrl+O"),
+    addItem(file, "openAction", tr("&Open..."), tr("Open .mat files"), QKeySequence("Ctrl+O"),
             &MainWindow::openFile);
     m_recentMenu = file->addMenu(tr("Open &Recent"));
     m_recentMenu->setObjectName("recentMenu");
@@ -240,13 +241,13 @@ void MainWindow::buildMenus() {
     connect(m_recentMenu, &QMenu::hovered, this,
             [this](QAction* item) { showHint(item->statusTip()); });
     fillRecentMenu();
-    file->addSeparator()->setObjectName("N1");
+    file->addSeparator()->setObjectName("exportsSeparator");
     file->addActions(m_exports->items());
-    file->addSeparator()->setObjectName("N6");
-    addItem(file, "Imprimir1", tr("&Print..."), tr("Print matrix and diverse information"),
+    file->addSeparator()->setObjectName("printSeparator");
+    addItem(file, "printAction", tr("&Print..."), tr("Print matrix and diverse information"),
             QKeySequence("Ctrl+P"), &MainWindow::print);
-    file->addSeparator()->setObjectName("N2");
-    addItem(file, "Salir1", tr("&Exit"), tr("Exit the program"), QKeySequence("Alt+F4"),
+    file->addSeparator()->setObjectName("exitSeparator");
+    addItem(file, "exitAction", tr("&Exit"), tr("Exit the program"), QKeySequence("Alt+F4"),
             &MainWindow::exitProgram);
 
     QMenu* edit = addMenu("editMenu", tr("&Edit"), tr("Edit menu"));
@@ -263,19 +264,20 @@ void MainWindow::buildMenus() {
     edit->addSeparator();
     edit->addActions(m_shapeEdits->menuItems());
 
-    QMenu* matrix = addMenu("Sistema1", tr("&Matrix"), tr("Matrix menu"));
-    addItem(matrix, "Sistema2", tr("Create Matrix"),
+    QMenu* matrix = addMenu("matrixMenu", tr("&Matrix"), tr("Matrix menu"));
+    addItem(matrix, "createMatrixAction", tr("Create Matrix"),
             tr("Create a matrix with the actual preferences"), QKeySequence("Ctrl+M"),
             &MainWindow::createMatrix);
     matrix->addActions({m_systemCodes->createFromCodeItem(), m_systemCodes->copyCodeItem()});
-    matrix->addSeparator()->setObjectName("N3");
-    addItem(matrix, "Listadodelsistema1", tr("Create description (spanish yet)"),
+    matrix->addSeparator()->setObjectName("descriptionSeparator");
+    addItem(matrix, "createDescriptionAction", tr("Create description (spanish yet)"),
             tr("Create a text description"), QKeySequence(), &MainWindow::createDescription);
-    addItem(matrix, "Verdescripcin1", tr("View description"), tr("View the text description"),
-            QKeySequence(), &MainWindow::showDescription);
+    addItem(matrix, "viewDescriptionAction", tr("View description"),
+            tr("View the text description"), QKeySequence(), &MainWindow::showDescription);
 
-    QMenu* scaleMenu = addMenu("Escala1", tr("&Scale"), tr("Scale"));
-    const char* scaleNames[5] = {"N11", "N21", "N31", "N41", "N51"};
+    QMenu* scaleMenu = addMenu("scaleMenu", tr("&Scale"), tr("Scale"));
+    const char* scaleNames[5] = {"scale1Action", "scale2Action", "scale3Action", "scale4Action",
+                                 "scale5Action"};
     for (int i = 0; i < 5; ++i) {
         const int scale = SmallestScale + i;
         m_scaleItems[i] = commandItem(this, this, scaleNames[i], QStringLiteral("&%1").arg(scale),
@@ -299,22 +301,22 @@ void MainWindow::buildMenus() {
     // Keys for the cell under the pointer, which no menu item could point at.
     addActions(m_playerView->keys());
 
-    QMenu* options = addMenu("Option1", tr("&Options"), tr("Options menu"));
-    addItem(options, "Preferencias2", tr("&Preferences..."),
+    QMenu* options = addMenu("optionsMenu", tr("&Options"), tr("Options menu"));
+    addItem(options, "preferencesAction", tr("&Preferences..."),
             tr("!!! WARNING!!! This menu erase actual matrix."), QKeySequence("Ctrl+J"),
             &MainWindow::editPreferences);
-    options->addSeparator()->setObjectName("N5");
-    m_viewProcessItem = addItem(options, "Viewtheprocessslow1", tr("View the process!!! (slow)"),
+    options->addSeparator()->setObjectName("viewProcessSeparator");
+    m_viewProcessItem = addItem(options, "viewProcessAction", tr("View the process!!! (slow)"),
                                 QString(), QKeySequence(), nullptr);
     m_viewProcessItem->setCheckable(true);
     m_descriptionLanguage = new DescriptionLanguageMenu(*options, *m_memory);
     new InterfaceLanguageMenu(*options, *m_memory, *this);
 
-    QMenu* help = addMenu("About1", tr("Help"), QString());
-    addItem(help, "MiniHelp1", tr("MiniHelp"), QString(), QKeySequence(),
+    QMenu* help = addMenu("helpMenu", tr("Help"), QString());
+    addItem(help, "miniHelpAction", tr("MiniHelp"), QString(), QKeySequence(),
             &MainWindow::showMiniHelp);
-    help->addSeparator()->setObjectName("N4");
-    addItem(help, "About2", tr("About"), QString(), QKeySequence(), &MainWindow::showAbout);
+    help->addSeparator()->setObjectName("aboutSeparator");
+    addItem(help, "aboutAction", tr("About"), QString(), QKeySequence(), &MainWindow::showAbout);
 }
 
 bool MainWindow::event(QEvent* event) {

@@ -21,7 +21,7 @@ namespace zelvorn {
 
 MapView::MapView(const MatrixDocument& document, Audience audience, QWidget* parent)
     : QWidget(parent), m_document(document), m_audience(audience), m_renderer(styleAt(10)) {
-    setObjectName(forGameMaster() ? QStringLiteral("PaintBox1") : QStringLiteral("playerMap"));
+    setObjectName(forGameMaster() ? QStringLiteral("gameMasterMap") : QStringLiteral("playerMap"));
     setMouseTracking(forGameMaster());
     // Every paint fills what it exposes.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -81,16 +81,23 @@ void MapView::drawSelectionFrame(QPainter& painter) const {
     painter.restore();
 }
 
-TMapStyle MapView::styleAt(int cellSize) const {
+MapStyle MapView::styleAt(int cellSize) const {
     const QColor text = palette().color(QPalette::WindowText);
-    return forGameMaster() ? TMapStyle::screen(cellSize, text)
-                           : TMapStyle::player(cellSize, m_codeColours, text);
+    return forGameMaster() ? MapStyle::screen(cellSize, text)
+                           : MapStyle::player(cellSize, m_codeColours, text);
+}
+
+const TPlayersView& MapView::playersView() const {
+    if (!m_playersView)
+        m_playersView =
+            zelvorn::playersView(m_document.matrix(), m_document.revealed(), {m_codeColours});
+    return *m_playersView;
 }
 
 void MapView::documentChanged(DocumentChange what, int cellIndex) {
-    if (forGameMaster() &&
-        (what != DocumentChange::Cell || cellIndex < 0 ||
-         cellIndex == m_document.selection()->selectedCell()))
+    m_playersView.reset();
+    if (forGameMaster() && (what != DocumentChange::Cell || cellIndex < 0 ||
+                            cellIndex == m_document.selection()->selectedCell()))
         describeSelection();
     switch (what) {
     case DocumentChange::Reveal:
@@ -133,7 +140,7 @@ void MapView::updateCell(int cellIndex) {
 
 void MapView::setCellSize(int cellSize) {
     if (cellSize != m_renderer.CellSize())
-        m_renderer = TMapRenderer(styleAt(cellSize));
+        m_renderer = MapRenderer(styleAt(cellSize));
     fitToGrid();
     emit markCleared();
 }
@@ -142,7 +149,8 @@ void MapView::setShowsCodes(bool shown) {
     if (shown == m_codeColours)
         return;
     m_codeColours = shown;
-    m_renderer = TMapRenderer(styleAt(cellSize()));
+    m_playersView.reset();
+    m_renderer = MapRenderer(styleAt(cellSize()));
     update();
 }
 
@@ -205,8 +213,8 @@ void MapView::paintEvent(QPaintEvent* event) {
     m_renderer.ClearMap(painter, exposed);
     painter.translate(m_origin);
     const QRect onMap = exposed.translated(-m_origin);
-    m_renderer.DrawMatrix(painter, m_document.matrix(), onMap,
-                          forGameMaster() ? nullptr : &m_document.revealed());
+    m_renderer.DrawMatrix(painter, forGameMaster() ? m_document.matrix() : playersView().Shown,
+                          onMap);
     if (m_marksHidden)
         hatchHiddenCells(painter, onMap);
     if (!m_shownFrame.isNull())
@@ -312,7 +320,7 @@ void MapView::wheelEvent(QWheelEvent* event) {
 void MapView::changeEvent(QEvent* event) {
     const QColor text = palette().color(QPalette::WindowText);
     if (event->type() == QEvent::PaletteChange && text != m_renderer.style().LabelTextColour) {
-        m_renderer = TMapRenderer(styleAt(cellSize()));
+        m_renderer = MapRenderer(styleAt(cellSize()));
         update();
     }
     QWidget::changeEvent(event);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "document/MatrixDocument.h"
-#include "render/MapRenderer.h"
 #include "WheelZoom.h"
+#include "document/MatrixDocument.h"
+#include "model/PlayersView.h"
+#include "render/MapRenderer.h"
 
 #include <QPoint>
 #include <QRect>
@@ -11,6 +12,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace zelvorn {
 
@@ -20,7 +22,7 @@ namespace zelvorn {
 // window both show one; what they differ in is what is drawn, which the
 // audience decides:
 //
-// - the game master's map (objectName "PaintBox1") shows every cell in the
+// - the game master's map (objectName "gameMasterMap") shows every cell in the
 //   screen style with its corner at the surface's, marks the cell under the
 //   pointer with a dotted focus rectangle, frames the document's selected
 //   cell and reports the pointer in cells; what a cell means is the window's
@@ -54,6 +56,9 @@ public:
     // truncating toward zero, so points less than a cell left of or above the
     // map (reported while a button is held) still count as column or row 0.
     static QPoint cellAt(QPoint mapPoint, int cellSize);
+
+    // What the players may see of the document, as the players' map draws it.
+    const TPlayersView& playersView() const;
 
     // The players' map in the security codes' colours instead of one grey.
     bool showsCodes() const { return m_codeColours; }
@@ -105,7 +110,7 @@ protected:
 
 private:
     bool forGameMaster() const { return m_audience == Audience::GameMaster; }
-    TMapStyle styleAt(int cellSize) const;
+    MapStyle styleAt(int cellSize) const;
     // The cell under the pointer of a mouse event.
     QPoint cellUnder(const QMouseEvent* event) const;
     void documentChanged(DocumentChange what, int cellIndex);
@@ -126,7 +131,9 @@ private:
     const MatrixDocument& m_document;
     const Audience m_audience;
     bool m_codeColours = false;
-    TMapRenderer m_renderer;
+    // Made again on first use after every change of the document.
+    mutable std::optional<TPlayersView> m_playersView;
+    MapRenderer m_renderer;
     QSize m_extent;
     QPoint m_origin;
 

@@ -5,7 +5,6 @@
 #include "MapZoom.h"
 #include "ProgramIcon.h"
 #include "document/MatrixDocument.h"
-#include "model/RevealSet.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -119,21 +118,14 @@ void PlayerWindow::fitGrid() {
 }
 
 TCellRange PlayerWindow::framedCells() const {
-    const TMatrix& matrix = m_document.matrix();
-    const int width = matrix.GridWidth();
-    TCellRange revealed{matrix.GridHeight(), -1, width, -1};
-    for (const int index : m_document.revealed().revealedCells()) {
-        const int row = index / width;
-        const int col = index % width;
-        if (matrix.insideGrid(row, col) && isRevealable(matrix.CellList[index].NodeType))
-            revealed.include(row, col);
-    }
+    const TCellRange& revealed = m_map->playersView().Revealed;
     if (revealed.isEmpty())
         return {};
     // One empty cell around them, as the shared page has, so no outline is cut.
-    return {std::max(0, revealed.FirstRow - 1),
-            std::min(matrix.GridHeight() - 1, revealed.LastRow + 1),
-            std::max(0, revealed.FirstCol - 1), std::min(width - 1, revealed.LastCol + 1)};
+    const TMatrix& matrix = m_document.matrix();
+    return {
+        std::max(0, revealed.FirstRow - 1), std::min(matrix.GridHeight() - 1, revealed.LastRow + 1),
+        std::max(0, revealed.FirstCol - 1), std::min(matrix.GridWidth() - 1, revealed.LastCol + 1)};
 }
 
 void PlayerWindow::refit() {

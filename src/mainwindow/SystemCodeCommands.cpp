@@ -26,7 +26,7 @@ SystemCodeCommands::SystemCodeCommands(MatrixDocument& document, MainWindow& win
 
     // In the status bar's font, which its width is measured in.
     m_panel = new QLabel(window.statusBar());
-    m_panel->setObjectName(QStringLiteral("Panel2"));
+    m_panel->setObjectName(QStringLiteral("systemCodePanel"));
     m_panel->setFrameShape(QFrame::Panel);
     m_panel->setFrameShadow(QFrame::Sunken);
     m_panel->setTextInteractionFlags(Qt::TextSelectableByMouse);

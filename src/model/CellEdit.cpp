@@ -68,7 +68,7 @@ TResult<TStoredFiles, TEntryRefusal> convertFiles(const TCellEntry& entry, const
                                     StoredNumberLimits.Min, StoredNumberLimits.Max);
             if (!stored)
                 return failure(TEntryRefusal{Reason::NotStorable, box, i, text});
-            (isValue ? files.value : files.size)[i] = *stored;
+            (isValue ? files.Value : files.Size)[i] = *stored;
         }
     }
     return files;
@@ -76,7 +76,7 @@ TResult<TStoredFiles, TEntryRefusal> convertFiles(const TCellEntry& entry, const
 } // namespace
 
 TResult<TMatrixCell, TEntryRefusal> storedCell(const TCellEntry& entry, const TMatrix& matrix,
-                                               int index, TRandomSource& random,
+                                               int index, RandomSource& random,
                                                const QLocale& locale) {
     const auto converted = convertFiles(entry, locale);
     if (!converted.ok())
@@ -92,8 +92,8 @@ TResult<TMatrixCell, TEntryRefusal> storedCell(const TCellEntry& entry, const TM
     cell.IceRating = random.RollTwoDice() + 1;
     cell.Message.assign(entry.Message);
     for (int i = 0; i < FilesPerCell; ++i) {
-        cell.FileValue[i] = files.value[i];
-        cell.FileSize[i] = files.size[i];
+        cell.FileValue[i] = files.Value[i];
+        cell.FileSize[i] = files.Size[i];
         cell.FileName[i].assign(entry.FileName[i]);
     }
     cell.NodeNumber =
@@ -102,7 +102,7 @@ TResult<TMatrixCell, TEntryRefusal> storedCell(const TCellEntry& entry, const TM
 }
 
 TResult<void, TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
-                                            TRandomSource& random, const QLocale& locale) {
+                                            RandomSource& random, const QLocale& locale) {
     auto stored = storedCell(entry, matrix, index, random, locale);
     if (!stored.ok())
         return failure(stored.why());

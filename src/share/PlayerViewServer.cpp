@@ -54,7 +54,8 @@ void PlayerViewServer::stop() {
     if (!m_connections)
         return;
     const bool hadViewers = !m_viewers.isEmpty();
-    m_viewers.clear();
+    for (ShareConnection* viewer : std::exchange(m_viewers, {}))
+        viewer->sayGoodbye();
     // Closes every connection, live or not, and the listening socket at once.
     m_connections.reset();
     m_pages.reset();

@@ -54,6 +54,13 @@ void ShareConnection::abort() {
     end();
 }
 
+void ShareConnection::sayGoodbye() {
+    if (!m_live || m_finishing || m_ended)
+        return;
+    send(closeFrame(SharingStopped));
+    m_socket->flush();
+}
+
 void ShareConnection::end() {
     if (m_ended)
         return;

@@ -45,9 +45,13 @@ public:
     void sendFrame(const QByteArray& frame);
     // Closes the connection at once, dropping whatever is unsent.
     void abort();
+    // Tells a live connection with a Close frame that sharing ended, before it goes.
+    void sayGoodbye();
 
     // The largest frame a live connection may send: viewers only listen.
     static constexpr qsizetype MaxFramePayload = 1024;
+    // The Close code that tells the page its address no longer works.
+    static constexpr quint16 SharingStopped = 4000;
 
 signals:
     // The connection was let through to the live picture.

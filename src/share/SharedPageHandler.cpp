@@ -56,7 +56,7 @@ TShareAnswer content(const QByteArray& body, const QByteArray& type) {
                 "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n"
                 "Referrer-Policy: no-referrer\r\nContent-Security-Policy: default-src 'none'; "
                 "script-src 'self'; style-src 'unsafe-inline'; img-src data:; connect-src "
-                "'self' ws:; frame-ancestors 'none'; base-uri 'none'; form-action 'none'\r\n\r\n" +
+                "'self'; frame-ancestors 'none'; base-uri 'none'; form-action 'none'\r\n\r\n" +
                 body,
             TShareAnswer::Then::NextRequest};
 }

@@ -44,9 +44,7 @@ private slots:
 
 private:
     void open(int row, int col);
-    QLineEdit* edit(int number) const {
-        return m_dialog->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number));
-    }
+    QLineEdit* edit(const QString& name) const { return m_dialog->findChild<QLineEdit*>(name); }
     QComboBox* list(const char* name) const { return m_dialog->findChild<QComboBox*>(name); }
     void typeInto(QLineEdit* box, const QString& text) {
         box->setFocus();
@@ -62,7 +60,7 @@ private:
         m_random->pushDie(second);
     }
     void clickExit() {
-        QTest::mouseClick(m_dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QTest::mouseClick(m_dialog->findChild<QPushButton*>("exitButton"), Qt::LeftButton);
     }
     // The cell as the document holds it after the dialog was left.
     const TMatrixCell& stored(int row, int col) const {
@@ -71,7 +69,7 @@ private:
     QStringList recordedTexts() const {
         QStringList texts;
         for (const auto& shown : MessageBoxes::recorded())
-            texts << shown.text;
+            texts << shown.Text;
         return texts;
     }
 
@@ -124,14 +122,16 @@ void CellPropertiesDialogTest::fillsFromTheCurrentCell() {
     cell.FileName[5].assign("ultimo");
     open(4, 6);
 
-    QCOMPARE(m_dialog->findChild<QLabel*>("Label1")->text(), QStringLiteral("Node: 17"));
-    QCOMPARE(edit(7)->text(), QStringLiteral("Código €"));
-    QCOMPARE(list("ComboBox1")->currentText(), QStringLiteral("DS"));
-    QCOMPARE(list("ComboBox2")->currentText(), QStringLiteral("2 - Orange"));
-    QCOMPARE(list("ComboBox4")->currentText(), QStringLiteral("12"));
-    QCOMPARE(list("ComboBox3")->currentText(), QStringLiteral("Gray Trace and Burn"));
+    QCOMPARE(m_dialog->findChild<QLabel*>("nodeLabel")->text(), QStringLiteral("Node: 17"));
+    QCOMPARE(edit("messageBox")->text(), QStringLiteral("Código €"));
+    QCOMPARE(list("typeBox")->currentText(), QStringLiteral("DS"));
+    QCOMPARE(list("securityCodeBox")->currentText(), QStringLiteral("2 - Orange"));
+    QCOMPARE(list("securityRatingBox")->currentText(), QStringLiteral("12"));
+    QCOMPARE(list("iceBox")->currentText(), QStringLiteral("Gray Trace and Burn"));
     // Name, size and value box of each file row.
-    const int rows[][3] = {{8, 14, 1}, {9, 15, 2}, {13, 19, 6}};
+    const char* rows[][3] = {{"fileName1Box", "fileSize1Box", "fileValue1Box"},
+                             {"fileName2Box", "fileSize2Box", "fileValue2Box"},
+                             {"fileName6Box", "fileSize6Box", "fileValue6Box"}};
     const char* shown[][3] = {
         {"datos.dat", "5", "1200"}, {"", "0", "0"}, {"ultimo", "1000", "300"}};
     for (int r = 0; r < 3; ++r)
@@ -144,19 +144,20 @@ void CellPropertiesDialogTest::showsAConnectorWithNoRating() {
     cell.NodeType = ntVertConnector;
     cell.NodeNumber = -1;
     open(1, 1);
-    QCOMPARE(m_dialog->findChild<QLabel*>("Label1")->text(), QStringLiteral("Node: -1"));
-    QCOMPARE(list("ComboBox1")->currentText(), QStringLiteral("Vertical Connector "));
-    QCOMPARE(list("ComboBox4")->currentIndex(), -1);
+    QCOMPARE(m_dialog->findChild<QLabel*>("nodeLabel")->text(), QStringLiteral("Node: -1"));
+    QCOMPARE(list("typeBox")->currentText(), QStringLiteral("Vertical Connector "));
+    QCOMPARE(list("securityRatingBox")->currentIndex(), -1);
 }
 
 void CellPropertiesDialogTest::tabOrderRunsRowByRowThroughTheFiles() {
     m_matrix.cell(0, 0).NodeType = ntDS;
     open(0, 0);
-    QStringList expected{"Edit7", "ComboBox1", "ComboBox2", "ComboBox4", "ComboBox3"};
+    QStringList expected{"messageBox", "typeBox", "securityCodeBox", "securityRatingBox", "iceBox"};
     for (int i = 0; i < 6; ++i)
-        expected << QStringLiteral("Edit%1").arg(8 + i) << QStringLiteral("Edit%1").arg(14 + i)
-                 << QStringLiteral("Edit%1").arg(1 + i);
-    expected << "Button1";
+        expected << QStringLiteral("fileName%1Box").arg(i + 1)
+                 << QStringLiteral("fileSize%1Box").arg(i + 1)
+                 << QStringLiteral("fileValue%1Box").arg(i + 1);
+    expected << "exitButton";
 
     QCOMPARE(QApplication::focusWidget()->objectName(), expected.first());
     QStringList visited{QApplication::focusWidget()->objectName()};
@@ -186,16 +187,17 @@ void CellPropertiesDialogTest::enablesByType() {
     m_matrix.cell(0, 0).NodeType = ntDS;
     m_matrix.cell(0, 0).NodeNumber = 1;
     open(0, 0);
-    list("ComboBox1")->setCurrentIndex(type);
-    QCOMPARE(list("ComboBox2")->isEnabled(), codeAndIce);
-    QCOMPARE(list("ComboBox3")->isEnabled(), codeAndIce);
-    for (int number : {1, 6, 8, 13, 14, 19})
-        QCOMPARE(edit(number)->isEnabled(), files);
-    for (const char* head : {"Label13", "Label14", "Label15"})
+    list("typeBox")->setCurrentIndex(type);
+    QCOMPARE(list("securityCodeBox")->isEnabled(), codeAndIce);
+    QCOMPARE(list("iceBox")->isEnabled(), codeAndIce);
+    for (const char* box : {"fileValue1Box", "fileValue6Box", "fileName1Box", "fileName6Box",
+                            "fileSize1Box", "fileSize6Box"})
+        QCOMPARE(edit(box)->isEnabled(), files);
+    for (const char* head : {"fileValueHead", "fileSizeHead", "fileNameHead"})
         QCOMPARE(m_dialog->findChild<QLabel*>(head)->isEnabled(), files);
-    QVERIFY(edit(7)->isEnabled());
-    QVERIFY(list("ComboBox4")->isEnabled());
-    QVERIFY(m_dialog->findChild<QGroupBox*>("GroupBox1")->isEnabled());
+    QVERIFY(edit("messageBox")->isEnabled());
+    QVERIFY(list("securityRatingBox")->isEnabled());
+    QVERIFY(m_dialog->findChild<QGroupBox*>("dataFilesGroup")->isEnabled());
 }
 
 void CellPropertiesDialogTest::exitStoresEveryControl() {
@@ -208,13 +210,13 @@ void CellPropertiesDialogTest::exitStoresEveryControl() {
     open(2, 3);
     QSignalSpy changes(m_document.get(), &MatrixDocument::changed);
 
-    typeInto(edit(7), QStringLiteral("Acceso ñ"));
-    typeInto(edit(9), QStringLiteral("nuevo"));
-    typeInto(edit(15), QStringLiteral("2.5"));
-    typeInto(edit(2), QStringLiteral("350"));
-    list("ComboBox2")->setCurrentIndex(scRed);
-    list("ComboBox4")->setCurrentIndex(0);
-    list("ComboBox3")->setCurrentIndex(18);
+    typeInto(edit("messageBox"), QStringLiteral("Acceso ñ"));
+    typeInto(edit("fileName2Box"), QStringLiteral("nuevo"));
+    typeInto(edit("fileSize2Box"), QStringLiteral("2.5"));
+    typeInto(edit("fileValue2Box"), QStringLiteral("350"));
+    list("securityCodeBox")->setCurrentIndex(scRed);
+    list("securityRatingBox")->setCurrentIndex(0);
+    list("iceBox")->setCurrentIndex(18);
     pushDice(6, 5);
     clickExit();
 
@@ -246,9 +248,9 @@ void CellPropertiesDialogTest::escapeStoresWithoutCheckingTheFocusedBox() {
     cell.NodeNumber = 1;
     open(0, 0);
     QSignalSpy changes(m_document.get(), &MatrixDocument::changed);
-    typeInto(edit(14), QStringLiteral("2000"));
+    typeInto(edit("fileSize1Box"), QStringLiteral("2000"));
     pushDice(1, 2);
-    QTest::keyClick(edit(14), Qt::Key_Escape);
+    QTest::keyClick(edit("fileSize1Box"), Qt::Key_Escape);
 
     QVERIFY(MessageBoxes::recorded().isEmpty());
     QVERIFY(!m_dialog->isVisible());
@@ -259,7 +261,7 @@ void CellPropertiesDialogTest::escapeStoresWithoutCheckingTheFocusedBox() {
 }
 
 void CellPropertiesDialogTest::leavingABoxChecksIt_data() {
-    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("textAfter");
     QTest::addColumn<int>("icon");
@@ -268,24 +270,24 @@ void CellPropertiesDialogTest::leavingABoxChecksIt_data() {
     const int info = int(Icon::Information);
     const QString valueRange = QStringLiteral("El valor debe estar comprendido entre 0 y 1200000");
     const QString sizeRange = QStringLiteral("Value must be between 0 and 1000");
-    QTest::newRow("value at the bound") << 3 << "1200000"
+    QTest::newRow("value at the bound") << QStringLiteral("fileValue3Box") << "1200000"
                                         << "1200000" << -1 << "";
-    QTest::newRow("value above") << 3 << "1200001"
+    QTest::newRow("value above") << QStringLiteral("fileValue3Box") << "1200001"
                                  << "1200001" << info << valueRange;
-    QTest::newRow("value below") << 1 << "-500"
+    QTest::newRow("value below") << QStringLiteral("fileValue1Box") << "-500"
                                  << "-500" << info << valueRange;
-    QTest::newRow("value no number") << 6 << "abc"
+    QTest::newRow("value no number") << QStringLiteral("fileValue6Box") << "abc"
                                      << "0" << error << "Valor Invalido";
-    QTest::newRow("size at the bound") << 14 << "1000"
+    QTest::newRow("size at the bound") << QStringLiteral("fileSize1Box") << "1000"
                                        << "1000" << -1 << "";
-    QTest::newRow("size above") << 19 << "1000.5"
+    QTest::newRow("size above") << QStringLiteral("fileSize6Box") << "1000.5"
                                 << "1000.5" << info << sizeRange;
-    QTest::newRow("size no number") << 15 << "12x"
+    QTest::newRow("size no number") << QStringLiteral("fileSize2Box") << "12x"
                                     << "0" << error << "Invalid value";
 }
 
 void CellPropertiesDialogTest::leavingABoxChecksIt() {
-    QFETCH(int, box);
+    QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, textAfter);
     QFETCH(int, icon);
@@ -302,8 +304,8 @@ void CellPropertiesDialogTest::leavingABoxChecksIt() {
         return;
     }
     QCOMPARE(MessageBoxes::recorded().size(), 1);
-    QCOMPARE(int(MessageBoxes::recorded().first().icon), icon);
-    QCOMPARE(MessageBoxes::recorded().first().text, message);
+    QCOMPARE(int(MessageBoxes::recorded().first().Kind), icon);
+    QCOMPARE(MessageBoxes::recorded().first().Text, message);
     QCOMPARE(QApplication::focusWidget(), edit(box));
 }
 
@@ -311,13 +313,13 @@ void CellPropertiesDialogTest::leavingTheSecondNameChecksTheFirstValue() {
     m_matrix.cell(0, 0).NodeType = ntDS;
     open(0, 0);
     // As left behind by an earlier warning.
-    edit(1)->setText(QStringLiteral("5000000"));
-    typeInto(edit(9), QStringLiteral("name"));
-    QTest::keyClick(edit(9), Qt::Key_Tab);
+    edit("fileValue1Box")->setText(QStringLiteral("5000000"));
+    typeInto(edit("fileName2Box"), QStringLiteral("name"));
+    QTest::keyClick(edit("fileName2Box"), Qt::Key_Tab);
     QCOMPARE(recordedTexts(),
              QStringList{QStringLiteral("El valor debe estar comprendido entre 0 y 1200000")});
-    QCOMPARE(QApplication::focusWidget(), edit(1));
-    QCOMPARE(edit(1)->text(), QStringLiteral("5000000"));
+    QCOMPARE(QApplication::focusWidget(), edit("fileValue1Box"));
+    QCOMPARE(edit("fileValue1Box")->text(), QStringLiteral("5000000"));
 }
 
 void CellPropertiesDialogTest::storesNothingWhileABoxHoldsNoNumber() {
@@ -328,14 +330,14 @@ void CellPropertiesDialogTest::storesNothingWhileABoxHoldsNoNumber() {
     const TCellList before = m_matrix.CellList;
     open(0, 0);
     QSignalSpy changes(m_document.get(), &MatrixDocument::changed);
-    list("ComboBox2")->setCurrentIndex(scRed);
-    typeInto(edit(7), QStringLiteral("changed"));
-    typeInto(edit(16), QStringLiteral("abc"));
+    list("securityCodeBox")->setCurrentIndex(scRed);
+    typeInto(edit("messageBox"), QStringLiteral("changed"));
+    typeInto(edit("fileSize3Box"), QStringLiteral("abc"));
     // Esc leaves the box unchecked; storing refuses it.
-    QTest::keyClick(edit(16), Qt::Key_Escape);
+    QTest::keyClick(edit("fileSize3Box"), Qt::Key_Escape);
 
     QCOMPARE(recordedTexts(), QStringList{QStringLiteral("'abc' is not a valid number.")});
-    QCOMPARE(MessageBoxes::recorded().first().icon, Icon::Error);
+    QCOMPARE(MessageBoxes::recorded().first().Kind, Icon::Error);
     QVERIFY(m_document->matrix().CellList == before);
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(changes.count(), 0);
@@ -350,7 +352,7 @@ void CellPropertiesDialogTest::storesNothingThatTheCellCannotKeep() {
     open(0, 0);
     QSignalSpy changes(m_document.get(), &MatrixDocument::changed);
     // The first size box has no length limit.
-    typeInto(edit(14), QStringLiteral("99999"));
+    typeInto(edit("fileSize1Box"), QStringLiteral("99999"));
     clickExit();
 
     QCOMPARE(recordedTexts(),
@@ -362,7 +364,7 @@ void CellPropertiesDialogTest::storesNothingThatTheCellCannotKeep() {
 
     // A number inside the range is stored after the warning.
     MessageBoxes::clearRecorded();
-    typeInto(edit(14), QStringLiteral("30000"));
+    typeInto(edit("fileSize1Box"), QStringLiteral("30000"));
     pushDice(1, 1);
     clickExit();
     QCOMPARE(recordedTexts(), QStringList{QStringLiteral("Value must be between 0 and 1000")});
@@ -394,7 +396,7 @@ void CellPropertiesDialogTest::numbersTheCellByItsNewType() {
     cell.NodeType = oldType;
     cell.NodeNumber = oldNumber;
     open(5, 5);
-    list("ComboBox1")->setCurrentIndex(newType);
+    list("typeBox")->setCurrentIndex(newType);
     pushDice(3, 3);
     clickExit();
     const TMatrixCell& after = stored(5, 5);
@@ -406,8 +408,8 @@ void CellPropertiesDialogTest::namesKeepFifteenCharacters() {
     TMatrixCell& cell = m_matrix.cell(0, 0);
     cell.NodeType = ntDS;
     open(0, 0);
-    typeInto(edit(8), QStringLiteral("ABCDEFGHIJKLMNOPQ"));
-    QCOMPARE(edit(8)->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
+    typeInto(edit("fileName1Box"), QStringLiteral("ABCDEFGHIJKLMNOPQ"));
+    QCOMPARE(edit("fileName1Box")->text(), QStringLiteral("ABCDEFGHIJKLMNOP"));
     pushDice(1, 1);
     clickExit();
     const TMatrixCell& after = stored(0, 0);
@@ -420,8 +422,8 @@ void CellPropertiesDialogTest::readsNumbersInTheUsersLocale() {
     TMatrixCell& cell = m_matrix.cell(0, 0);
     cell.NodeType = ntDS;
     open(0, 0);
-    typeInto(edit(14), QStringLiteral("3,5"));
-    QTest::keyClick(edit(14), Qt::Key_Tab);
+    typeInto(edit("fileSize1Box"), QStringLiteral("3,5"));
+    QTest::keyClick(edit("fileSize1Box"), Qt::Key_Tab);
     QVERIFY(MessageBoxes::recorded().isEmpty());
     pushDice(1, 1);
     clickExit();

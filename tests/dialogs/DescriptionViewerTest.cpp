@@ -51,7 +51,7 @@ void DescriptionViewerTest::userEditsAreTheLines() {
     DescriptionViewer viewer;
     viewer.show();
     QVERIFY(QTest::qWaitForWindowActive(&viewer));
-    auto* memo = viewer.findChild<QPlainTextEdit*>("Memo1");
+    auto* memo = viewer.findChild<QPlainTextEdit*>("descriptionText");
     QVERIFY(memo->lineWrapMode() == QPlainTextEdit::NoWrap);
     QVERIFY(!memo->isReadOnly());
     memo->setFocus();
@@ -82,7 +82,7 @@ void DescriptionViewerTest::okEnterAndEscapeClose() {
     viewer.setLines({"kept"});
     viewer.show();
     QVERIFY(QTest::qWaitForWindowActive(&viewer));
-    auto* ok = viewer.findChild<QPushButton*>("Button1");
+    auto* ok = viewer.findChild<QPushButton*>("okButton");
     QCOMPARE(ok->text(), QStringLiteral("&Ok"));
     if (key == 0) {
         QTest::mouseClick(ok, Qt::LeftButton);

@@ -43,7 +43,7 @@ private:
         QTest::keyClicks(field, text);
     }
     void clickOk() {
-        QTest::mouseClick(m_dialog->findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        QTest::mouseClick(m_dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
     }
 
     // The document's settings, as the dialog shows and stores them.
@@ -75,27 +75,29 @@ void PreferencesDialogTest::open() {
 
 void PreferencesDialogTest::showsTheSettings() {
     open();
-    QCOMPARE(spin("SpinEdit1")->text(), QStringLiteral("30"));
-    QCOMPARE(spin("SpinEdit2")->text(), QStringLiteral("30"));
-    QCOMPARE(spin("SpinEdit3")->spinValue(), 15);
-    QCOMPARE(spin("SpinEdit3")->maxValue(), 15);
-    QCOMPARE(m_dialog->findChild<QComboBox*>("ComboBox1")->currentText(), QStringLiteral("Blue"));
-    QCOMPARE(spin("SpinEdit4")->spinValue(), 4);
-    QVERIFY(check("CheckBox1")->isChecked());
-    QVERIFY(check("CheckBox2")->isChecked());
+    QCOMPARE(spin("heightBox")->text(), QStringLiteral("30"));
+    QCOMPARE(spin("widthBox")->text(), QStringLiteral("30"));
+    QCOMPARE(spin("minStepsBox")->spinValue(), 15);
+    QCOMPARE(spin("minStepsBox")->maxValue(), 15);
+    QCOMPARE(m_dialog->findChild<QComboBox*>("securityCodeBox")->currentText(),
+             QStringLiteral("Blue"));
+    QCOMPARE(spin("systemRatingBox")->spinValue(), 4);
+    QVERIFY(check("lockCodeBox")->isChecked());
+    QVERIFY(check("lockRatingBox")->isChecked());
     // The first field takes the focus.
-    QCOMPARE(QApplication::focusWidget(), spin("SpinEdit1"));
+    QCOMPARE(QApplication::focusWidget(), spin("heightBox"));
 
     // Each showing loads afresh.
     m_dialog->hide();
     useSettings(TSettings{99, 12, 20, 2, 11, true, true});
     open();
-    QCOMPARE(spin("SpinEdit1")->text(), QStringLiteral("12"));
-    QCOMPARE(spin("SpinEdit2")->text(), QStringLiteral("99"));
-    QCOMPARE(spin("SpinEdit3")->spinValue(), 20);
-    QCOMPARE(spin("SpinEdit3")->maxValue(), 27);
-    QCOMPARE(m_dialog->findChild<QComboBox*>("ComboBox1")->currentText(), QStringLiteral("Oranje"));
-    QCOMPARE(spin("SpinEdit4")->spinValue(), 11);
+    QCOMPARE(spin("heightBox")->text(), QStringLiteral("12"));
+    QCOMPARE(spin("widthBox")->text(), QStringLiteral("99"));
+    QCOMPARE(spin("minStepsBox")->spinValue(), 20);
+    QCOMPARE(spin("minStepsBox")->maxValue(), 27);
+    QCOMPARE(m_dialog->findChild<QComboBox*>("securityCodeBox")->currentText(),
+             QStringLiteral("Oranje"));
+    QCOMPARE(spin("systemRatingBox")->spinValue(), 11);
 }
 
 void PreferencesDialogTest::locksAreShownAndStoredUncrossed_data() {
@@ -113,14 +115,14 @@ void PreferencesDialogTest::locksAreShownAndStoredUncrossed() {
     settings.LockRating = lockRating;
     useSettings(settings);
     open();
-    QCOMPARE(check("CheckBox1")->text(), QStringLiteral("Look Security Code"));
-    QCOMPARE(check("CheckBox1")->isChecked(), lockCode);
-    QCOMPARE(check("CheckBox2")->text(), QStringLiteral("Look System Rating"));
-    QCOMPARE(check("CheckBox2")->isChecked(), lockRating);
+    QCOMPARE(check("lockCodeBox")->text(), QStringLiteral("Look Security Code"));
+    QCOMPARE(check("lockCodeBox")->isChecked(), lockCode);
+    QCOMPARE(check("lockRatingBox")->text(), QStringLiteral("Look System Rating"));
+    QCOMPARE(check("lockRatingBox")->isChecked(), lockRating);
 
     // Flip both by clicking, then store.
-    QTest::mouseClick(check("CheckBox1"), Qt::LeftButton);
-    QTest::mouseClick(check("CheckBox2"), Qt::LeftButton);
+    QTest::mouseClick(check("lockCodeBox"), Qt::LeftButton);
+    QTest::mouseClick(check("lockRatingBox"), Qt::LeftButton);
     clickOk();
     QCOMPARE(stored().LockCode, !lockCode);
     QCOMPARE(stored().LockRating, !lockRating);
@@ -153,17 +155,17 @@ void PreferencesDialogTest::gridSizeSetsTheMaximumSteps() {
     QFETCH(QString, horizontal);
     QFETCH(int, steps);
     open();
-    typeInto(spin("SpinEdit1"), vertical);
-    typeInto(spin("SpinEdit2"), horizontal);
-    QCOMPARE(spin("SpinEdit3")->maxValue(), steps);
-    QCOMPARE(spin("SpinEdit3")->text(), QString::number(steps));
+    typeInto(spin("heightBox"), vertical);
+    typeInto(spin("widthBox"), horizontal);
+    QCOMPARE(spin("minStepsBox")->maxValue(), steps);
+    QCOMPARE(spin("minStepsBox")->text(), QString::number(steps));
     clickOk();
     QCOMPARE(stored().MinStepsToCPU, steps);
 }
 
 void PreferencesDialogTest::smallerStepsAreKeptUntilTheNextGridChange() {
     open();
-    SpinEdit* steps = spin("SpinEdit3");
+    SpinEdit* steps = spin("minStepsBox");
     steps->setFocus();
     QTest::keyClick(steps, Qt::Key_Down);
     QTest::keyClick(steps, Qt::Key_Down);
@@ -174,30 +176,30 @@ void PreferencesDialogTest::smallerStepsAreKeptUntilTheNextGridChange() {
     open();
     QCOMPARE(steps->spinValue(), 13);
     QTest::keyClick(steps, Qt::Key_Down);
-    typeInto(spin("SpinEdit2"), QStringLiteral("50"));
+    typeInto(spin("widthBox"), QStringLiteral("50"));
     QCOMPARE(steps->spinValue(), 20);
 }
 
 void PreferencesDialogTest::typedSizeGoesIntoRangeWhenLeavingTheField() {
     open();
-    typeInto(spin("SpinEdit1"), QStringLiteral("150"));
+    typeInto(spin("heightBox"), QStringLiteral("150"));
     // While typing the maximum follows the typed number.
-    QCOMPARE(spin("SpinEdit3")->maxValue(), 45);
-    QTest::keyClick(spin("SpinEdit1"), Qt::Key_Tab);
-    QCOMPARE(spin("SpinEdit1")->text(), QStringLiteral("99"));
-    QCOMPARE(spin("SpinEdit3")->maxValue(), 32);
-    QCOMPARE(spin("SpinEdit3")->spinValue(), 32);
+    QCOMPARE(spin("minStepsBox")->maxValue(), 45);
+    QTest::keyClick(spin("heightBox"), Qt::Key_Tab);
+    QCOMPARE(spin("heightBox")->text(), QStringLiteral("99"));
+    QCOMPARE(spin("minStepsBox")->maxValue(), 32);
+    QCOMPARE(spin("minStepsBox")->spinValue(), 32);
 
-    typeInto(spin("SpinEdit2"), QStringLiteral("3"));
-    QTest::keyClick(spin("SpinEdit2"), Qt::Key_Tab);
-    QCOMPARE(spin("SpinEdit2")->text(), QStringLiteral("10"));
-    QCOMPARE(spin("SpinEdit3")->spinValue(), 27);
+    typeInto(spin("widthBox"), QStringLiteral("3"));
+    QTest::keyClick(spin("widthBox"), Qt::Key_Tab);
+    QCOMPARE(spin("widthBox")->text(), QStringLiteral("10"));
+    QCOMPARE(spin("minStepsBox")->spinValue(), 27);
 }
 
 void PreferencesDialogTest::typedSizeAboveRangeStoresTheBoundOnEnter() {
     open();
-    typeInto(spin("SpinEdit1"), QStringLiteral("150"));
-    QTest::keyClick(spin("SpinEdit1"), Qt::Key_Return);
+    typeInto(spin("heightBox"), QStringLiteral("150"));
+    QTest::keyClick(spin("heightBox"), Qt::Key_Return);
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(stored().GridHeight, 99);
     QCOMPARE(stored().MinStepsToCPU, 32);
@@ -205,8 +207,8 @@ void PreferencesDialogTest::typedSizeAboveRangeStoresTheBoundOnEnter() {
 
 void PreferencesDialogTest::textThatIsNoNumberKeepsFocusAndCountsAsMinimum() {
     open();
-    SpinEdit* vertical = spin("SpinEdit1");
-    SpinEdit* steps = spin("SpinEdit3");
+    SpinEdit* vertical = spin("heightBox");
+    SpinEdit* steps = spin("minStepsBox");
     steps->setFocus();
     QTest::keyClick(steps, Qt::Key_Down); // 14
     typeInto(vertical, QStringLiteral("x"));
@@ -225,14 +227,14 @@ void PreferencesDialogTest::textThatIsNoNumberKeepsFocusAndCountsAsMinimum() {
 
 void PreferencesDialogTest::fieldsWithoutTypingOnlyStep() {
     open();
-    for (const char* name : {"SpinEdit3", "SpinEdit4"}) {
+    for (const char* name : {"minStepsBox", "systemRatingBox"}) {
         SpinEdit* field = spin(name);
         const QString before = field->text();
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("7"));
         QCOMPARE(field->text(), before);
     }
-    SpinEdit* rating = spin("SpinEdit4");
+    SpinEdit* rating = spin("systemRatingBox");
     for (int i = 0; i < 12; ++i)
         QTest::keyClick(rating, Qt::Key_Up);
     QCOMPARE(rating->spinValue(), 12);
@@ -243,7 +245,7 @@ void PreferencesDialogTest::fieldsWithoutTypingOnlyStep() {
 
 void PreferencesDialogTest::escapeDoesNotClose() {
     open();
-    typeInto(spin("SpinEdit2"), QStringLiteral("40"));
+    typeInto(spin("widthBox"), QStringLiteral("40"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(stored().GridWidth, 30);
@@ -251,11 +253,11 @@ void PreferencesDialogTest::escapeDoesNotClose() {
 
 void PreferencesDialogTest::storesTheSecurityCodeAndRating() {
     open();
-    auto* codes = m_dialog->findChild<QComboBox*>("ComboBox1");
+    auto* codes = m_dialog->findChild<QComboBox*>("securityCodeBox");
     codes->setFocus();
     QTest::keyClick(codes, Qt::Key_End);
     QCOMPARE(codes->currentText(), QStringLiteral("Red"));
-    QTest::keyClick(spin("SpinEdit4"), Qt::Key_Up);
+    QTest::keyClick(spin("systemRatingBox"), Qt::Key_Up);
     clickOk();
     QCOMPARE(stored().SystemCode, 3);
     QCOMPARE(stored().SystemRating, 5);

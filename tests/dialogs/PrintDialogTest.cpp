@@ -20,8 +20,11 @@ private slots:
     void cancelEnterAndEscapePrintNothing();
 
 private:
+    // The boxes from the top: the map, its node numbers, its ICE, the description.
     static QCheckBox* box(const PrintDialog& dialog, int n) {
-        return dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n));
+        const char* names[] = {"matrixMapBox", "nodeNumberBox", "iceInformationBox",
+                               "descriptionBox"};
+        return dialog.findChild<QCheckBox*>(names[n - 1]);
     }
     static void open(PrintDialog& dialog) {
         dialog.show();
@@ -58,7 +61,7 @@ void PrintDialogTest::boxesKeepTheirStateBetweenShowings() {
     open(dialog);
     QTest::mouseClick(box(dialog, 1), Qt::LeftButton);
     QTest::mouseClick(box(dialog, 4), Qt::LeftButton);
-    QTest::mouseClick(dialog.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
     open(dialog);
     QVERIFY(dialog.choice() == (PrintChoice{false, true, false, true}));
@@ -74,7 +77,7 @@ void PrintDialogTest::okHandsTheChoiceToThePrinting() {
     });
     open(dialog);
     QTest::mouseClick(box(dialog, 4), Qt::LeftButton);
-    QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QCOMPARE(asked.size(), 1);
     QVERIFY(asked.first() == (PrintChoice{true, true, false, true}));
     QVERIFY(!dialog.isVisible());
@@ -87,7 +90,7 @@ void PrintDialogTest::okWithNothingToPrintOnlyCloses() {
     dialog.setPrintHandler([&calls](const PrintChoice&) { return ++calls, true; });
     open(dialog);
     QTest::mouseClick(box(dialog, 1), Qt::LeftButton);
-    QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QCOMPARE(calls, 0);
     QVERIFY(!dialog.isVisible());
 }
@@ -96,7 +99,7 @@ void PrintDialogTest::aFailedPrintKeepsTheDialogOpen() {
     PrintDialog dialog;
     dialog.setPrintHandler([](const PrintChoice&) { return false; });
     open(dialog);
-    QTest::mouseClick(dialog.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
     QVERIFY(dialog.isVisible());
 }
 
@@ -114,7 +117,7 @@ void PrintDialogTest::cancelEnterAndEscapePrintNothing() {
     dialog.setPrintHandler([&calls](const PrintChoice&) { return ++calls, true; });
     open(dialog);
     if (key == 0) {
-        QTest::mouseClick(dialog.findChild<QPushButton*>("Button2"), Qt::LeftButton);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cancelButton"), Qt::LeftButton);
     } else {
         box(dialog, 1)->setFocus();
         QTest::keyClick(box(dialog, 1), Qt::Key(key));

@@ -52,8 +52,9 @@ private slots:
         QMenu* menu = program.window.findChild<QMenu*>("descriptionLanguageMenu");
         QVERIFY(menu);
         QCOMPARE(menu->title(), QStringLiteral("Description &Language"));
-        QVERIFY(program.window.findChild<QMenu*>("Option1")->actions().contains(
-            menu->menuAction()));
+        QVERIFY(program.window.findChild<QMenu*>("optionsMenu")
+                    ->actions()
+                    .contains(menu->menuAction()));
         QStringList captions;
         for (QAction* item : menu->actions())
             captions << item->text();
@@ -61,7 +62,7 @@ private slots:
         QVERIFY(program.item("descriptionSpanishItem")->isChecked());
         QVERIFY(!program.item("descriptionEnglishItem")->isChecked());
 
-        program.item("Listadodelsistema1")->trigger();
+        program.item("createDescriptionAction")->trigger();
         QCOMPARE(program.viewer().lines(), described(twoNodes(), TDescriptionLanguage::Spanish));
         QCOMPARE(program.viewer().language(), TDescriptionLanguage::Spanish);
     }
@@ -74,7 +75,7 @@ private slots:
             Program program(kept.path());
             program.item("descriptionEnglishItem")->trigger();
             QVERIFY(!program.item("descriptionSpanishItem")->isChecked());
-            program.item("Listadodelsistema1")->trigger();
+            program.item("createDescriptionAction")->trigger();
             QCOMPARE(program.viewer().lines(),
                      described(twoNodes(), TDescriptionLanguage::English));
             QCOMPARE(program.viewer().language(), TDescriptionLanguage::English);

@@ -36,8 +36,8 @@ struct Program : DesktopProgram {
     QString title() const { return window.windowTitle(); }
 
     // "&Save..." or "&Open..." answered with `path`.
-    void save(const QString& path) { answered("Guardar1", path); }
-    void open(const QString& path) { answered("Cargar1", path); }
+    void save(const QString& path) { answered("saveAction", path); }
+    void open(const QString& path) { answered("openAction", path); }
     void answered(const char* command, const QString& path) {
         FileDialog::answerWith([path](const FileDialog&) { return path; });
         item(command)->trigger();
@@ -83,7 +83,7 @@ private slots:
         const QString vault = dir.filePath("vault.mat");
         Program program;
         QCOMPARE(program.title(), QString("Zelvorn"));
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         QCOMPARE(program.title(), QString("Zelvorn"));
         program.save(vault);
         QCOMPARE(program.title(), "vault.mat" + Dash + "Zelvorn");
@@ -115,8 +115,8 @@ private slots:
                 dialog->lockRatingBox()->click();
                 dialog->okButton()->click();
             });
-            first.item("Preferencias2")->trigger();
-            first.item("Sistema2")->trigger();
+            first.item("preferencesAction")->trigger();
+            first.item("createMatrixAction")->trigger();
             left = first.document().matrix();
             QVERIFY(!left.Settings.LockRating);
             // What the players were shown is kept with it.
@@ -126,13 +126,13 @@ private slots:
             first.document().revealPath(lastNode);
             shown = first.document().revealed();
             QVERIFY(!shown.isEmpty());
-            first.item("Salir1")->trigger();
+            first.item("exitAction")->trigger();
             QVERIFY(!first.window.isVisible());
         }
         {
             // Started and left without a change: what was kept stays.
             Program idle(folder.path());
-            idle.item("Salir1")->trigger();
+            idle.item("exitAction")->trigger();
         }
         MessageBoxes::clearRecorded();
         Program second(folder.path());
@@ -161,14 +161,14 @@ private slots:
     // A full disk at exit: the user chooses between staying and losing the system.
     void aSystemThatCannotBeKeptIsNotLostUnasked() {
         Program program;
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         MessageBoxes::clearRecorded();
         test::FileSizeLimit limit(1000);
         QVERIFY(limit.active());
-        program.item("Salir1")->trigger();
+        program.item("exitAction")->trigger();
         QVERIFY(program.window.isVisible());
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        const QString message = MessageBoxes::recorded().first().text;
+        const QString message = MessageBoxes::recorded().first().Text;
         QVERIFY2(
             message.startsWith("Cannot write " +
                                native(QDir(program.dataFolder).filePath("journals/"))) &&
@@ -176,7 +176,7 @@ private slots:
             qPrintable(message));
 
         MessageBoxes::setNextAnswer(true);
-        program.item("Salir1")->trigger();
+        program.item("exitAction")->trigger();
         QVERIFY(!program.window.isVisible());
     }
 
@@ -184,20 +184,20 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("vault.mat");
         Program program;
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         program.save(path);
         const QByteArray before = [&] {
             QFile file(path);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         MessageBoxes::clearRecorded();
         {
             test::FileSizeLimit limit(1000);
             program.save(path);
         }
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QCOMPARE(MessageBoxes::recorded().first().text,
+        QCOMPARE(MessageBoxes::recorded().first().Text,
                  "Cannot write " + native(path) + ": File too large");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -214,7 +214,7 @@ private slots:
         {
             Program program(folder.path());
             QCOMPARE(program.recentItems(), QStringList{"No recent files"});
-            program.item("Sistema2")->trigger();
+            program.item("createMatrixAction")->trigger();
             for (const QString& path : paths)
                 program.save(path);
             // Opening one again brings it to the front, once.
@@ -252,18 +252,18 @@ private slots:
         };
         {
             Program program(folder.path());
-            program.item("Sistema2")->trigger();
+            program.item("createMatrixAction")->trigger();
             answer(a.filePath("x.mat"));
-            program.item("Guardar1")->trigger();
+            program.item("saveAction")->trigger();
             answer(b.filePath("x.ltg"));
-            program.item("Saveas1")->trigger();
+            program.item("exportLtgAction")->trigger();
             answer(Sample);
-            program.item("Cargar1")->trigger();
+            program.item("openAction")->trigger();
             answer(QString());
-            program.item("Guardar1")->trigger();
+            program.item("saveAction")->trigger();
         }
         Program next(folder.path());
-        next.item("Cargar1")->trigger();
+        next.item("openAction")->trigger();
         FileDialog::answerWith({});
         QCOMPARE(seen.mid(1), (QStringList{a.path(), b.path(), QFileInfo(Sample).absolutePath(),
                                            QFileInfo(Sample).absolutePath()}));
@@ -286,9 +286,9 @@ private slots:
         broken.close();
         Program program(QString(), {broken.fileName()});
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QVERIFY2(MessageBoxes::recorded().first().text.startsWith("Cannot read " +
+        QVERIFY2(MessageBoxes::recorded().first().Text.startsWith("Cannot read " +
                                                                   native(broken.fileName())),
-                 qPrintable(MessageBoxes::recorded().first().text));
+                 qPrintable(MessageBoxes::recorded().first().Text));
         QVERIFY(sameSystem(program.document().matrix(), TMatrix()));
         QCOMPARE(program.title(), QString("Zelvorn"));
         QCOMPARE(program.recentItems(), QStringList{"No recent files"});

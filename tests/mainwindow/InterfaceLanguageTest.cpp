@@ -42,60 +42,61 @@ struct Caption {
 // The main captions and hints, as the English interface has always had them
 // and as the Spanish one shows them.
 const Caption MainCaptions[] = {
-    {"Archivo1", "&File", "&Archivo"},
-    {"Guardar1", "&Save...", "&Guardar..."},
-    {"Cargar1", "&Open...", "&Abrir..."},
+    {"fileMenu", "&File", "&Archivo"},
+    {"saveAction", "&Save...", "&Guardar..."},
+    {"openAction", "&Open...", "&Abrir..."},
     {"recentMenu", "Open &Recent", "Abrir &recientes"},
-    {"Saveas1", "Save as Datavane (.LTG) format...", "Guardar en formato Datavane (.LTG)..."},
+    {"exportLtgAction", "Save as Datavane (.LTG) format...",
+     "Guardar en formato Datavane (.LTG)..."},
     {"exportImageItem", "Export &Image...", "Exportar &imagen..."},
-    {"Imprimir1", "&Print...", "Im&primir..."},
-    {"Salir1", "&Exit", "&Salir"},
+    {"printAction", "&Print...", "Im&primir..."},
+    {"exitAction", "&Exit", "&Salir"},
     {"editMenu", "&Edit", "&Edici\u00F3n"},
     {"undoItem", "&Undo", "&Deshacer"},
     {"redoItem", "&Redo", "&Rehacer"},
-    {"Sistema1", "&Matrix", "&Matriz"},
-    {"Sistema2", "Create Matrix", "Crear matriz"},
+    {"matrixMenu", "&Matrix", "&Matriz"},
+    {"createMatrixAction", "Create Matrix", "Crear matriz"},
     {"createFromCodeItem", "Create from &Code...", "Crear desde &c\u00F3digo..."},
     {"copySystemCodeItem", "Cop&y System Code", "Cop&iar c\u00F3digo del sistema"},
-    {"Listadodelsistema1", "Create description (spanish yet)", "Crear descripci\u00F3n"},
-    {"Verdescripcin1", "View description", "Ver descripci\u00F3n"},
-    {"Escala1", "&Scale", "E&scala"},
-    {"N31", "&3", "&3"},
+    {"createDescriptionAction", "Create description (spanish yet)", "Crear descripci\u00F3n"},
+    {"viewDescriptionAction", "View description", "Ver descripci\u00F3n"},
+    {"scaleMenu", "&Scale", "E&scala"},
+    {"scale3Action", "&3", "&3"},
     {"viewMenu", "&View", "&Ver"},
     {"legendItem", "&Legend", "&Leyenda"},
     {"zoomInItem", "Zoom &In", "A&cercar"},
     {"fitSystemItem", "&Fit System", "Aj&ustar al sistema"},
     {"playerViewItem", "&Player View", "&Vista de los jugadores"},
     {"sharePlayerViewItem", "&Share Player View...", "Co&mpartir vista de los jugadores..."},
-    {"Option1", "&Options", "&Opciones"},
-    {"Preferencias2", "&Preferences...", "&Preferencias..."},
-    {"Viewtheprocessslow1", "View the process!!! (slow)",
+    {"optionsMenu", "&Options", "&Opciones"},
+    {"preferencesAction", "&Preferences...", "&Preferencias..."},
+    {"viewProcessAction", "View the process!!! (slow)",
      "\u00A1\u00A1\u00A1Ver el proceso!!! (lento)"},
     {"descriptionLanguageMenu", "Description &Language", "Idioma de la &descripci\u00F3n"},
     {"interfaceLanguageMenu", "Lan&guage", "&Idioma"},
     {"interfaceSystemItem", "&System", "&Sistema"},
-    {"About1", "Help", "Ayuda"},
-    {"MiniHelp1", "MiniHelp", "Ayuda r\u00E1pida"},
-    {"About2", "About", "Acerca de"},
+    {"helpMenu", "Help", "Ayuda"},
+    {"miniHelpAction", "MiniHelp", "Ayuda r\u00E1pida"},
+    {"aboutAction", "About", "Acerca de"},
 };
 
 const Caption MainHints[] = {
-    {"Guardar1", "Save matrix in .mat format", "Guarda la matriz en formato .mat"},
-    {"Sistema2", "Create a matrix with the actual preferences",
+    {"saveAction", "Save matrix in .mat format", "Guarda la matriz en formato .mat"},
+    {"createMatrixAction", "Create a matrix with the actual preferences",
      "Crea una matriz con las preferencias actuales"},
-    {"Preferencias2", "!!! WARNING!!! This menu erase actual matrix.",
+    {"preferencesAction", "!!! WARNING!!! This menu erase actual matrix.",
      "\u00A1\u00A1\u00A1ATENCI\u00D3N!!! Este men\u00FA borra la matriz actual."},
-    {"Saveas1", "Save as Datavane format (wow!!)",
+    {"exportLtgAction", "Save as Datavane format (wow!!)",
      "Guarda en formato Datavane (\u00A1\u00A1guau!!)"},
 };
 
 // The shortcuts, the same in every language.
 const std::pair<const char*, const char*> Shortcuts[] = {
-    {"Guardar1", "Ctrl+S"},      {"Cargar1", "Ctrl+O"},
-    {"Imprimir1", "Ctrl+P"},     {"Salir1", "Alt+F4"},
-    {"Sistema2", "Ctrl+M"},      {"exportImageItem", "Ctrl+E"},
-    {"undoItem", "Ctrl+Z"},      {"N31", "Ctrl+3"},
-    {"Preferencias2", "Ctrl+J"}, {"playerViewItem", "Ctrl+Shift+P"},
+    {"saveAction", "Ctrl+S"},         {"openAction", "Ctrl+O"},
+    {"printAction", "Ctrl+P"},        {"exitAction", "Alt+F4"},
+    {"createMatrixAction", "Ctrl+M"}, {"exportImageItem", "Ctrl+E"},
+    {"undoItem", "Ctrl+Z"},           {"scale3Action", "Ctrl+3"},
+    {"preferencesAction", "Ctrl+J"},  {"playerViewItem", "Ctrl+Shift+P"},
 };
 
 enum class Language { English, Spanish };
@@ -329,7 +330,7 @@ private slots:
         expectCaptions(program, spanish ? Language::Spanish : Language::English);
         // The window's own texts and Qt's: the Edit menu's undo step, the
         // status hint, a standard button.
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         QCOMPARE(program.item("undoItem")->text(), spanish
                                                        ? QStringLiteral("&Deshacer Crear matriz")
                                                        : QStringLiteral("&Undo Create Matrix"));
@@ -339,9 +340,10 @@ private slots:
         MessageBoxes::clearRecorded();
         program.window.openMatrixFile(QDir(program.folder.path()).filePath("missing.mat"));
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QVERIFY2(MessageBoxes::recorded().first().text.startsWith(
-                     spanish ? QStringLiteral("No se puede abrir ") : QStringLiteral("Cannot open ")),
-                 qPrintable(MessageBoxes::recorded().first().text));
+        QVERIFY2(
+            MessageBoxes::recorded().first().Text.startsWith(
+                spanish ? QStringLiteral("No se puede abrir ") : QStringLiteral("Cannot open ")),
+            qPrintable(MessageBoxes::recorded().first().Text));
     }
 
     // Options > Language keeps the choice for the next start, says when it
@@ -353,20 +355,20 @@ private slots:
             QVERIFY(program.item("interfaceSystemItem")->isChecked());
             program.item("interfaceSpanishItem")->trigger();
             QCOMPARE(MessageBoxes::recorded().size(), 1);
-            QCOMPARE(MessageBoxes::recorded().first().text,
+            QCOMPARE(MessageBoxes::recorded().first().Text,
                      QStringLiteral("The menus and dialogs change their language the next time "
                                     "the program starts."));
-            QCOMPARE(program.item("Archivo1")->text(), QStringLiteral("&File"));
+            QCOMPARE(program.item("fileMenu")->text(), QStringLiteral("&File"));
         }
         {
             test::DesktopProgram program(5, kept.path());
             QVERIFY(program.item("interfaceSpanishItem")->isChecked());
-            QCOMPARE(program.item("Archivo1")->text(), QStringLiteral("&Archivo"));
+            QCOMPARE(program.item("fileMenu")->text(), QStringLiteral("&Archivo"));
             program.item("interfaceEnglishItem")->trigger();
         }
         test::DesktopProgram program(5, kept.path());
         QVERIFY(program.item("interfaceEnglishItem")->isChecked());
-        QCOMPARE(program.item("Archivo1")->text(), QStringLiteral("&File"));
+        QCOMPARE(program.item("fileMenu")->text(), QStringLiteral("&File"));
         program.item("interfaceSystemItem")->trigger();
         QVERIFY(!QSettings(programMemoryFile(kept.path()), QSettings::IniFormat)
                      .contains("interface/language"));
@@ -491,7 +493,7 @@ private slots:
         const auto nameOf = [](QWidget* field) {
             return QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name);
         };
-        for (const char* name : {"Form2", "Form3"}) {
+        for (const char* name : {"preferencesDialog", "cellPropertiesDialog"}) {
             auto* dialog = program.window.findChild<QDialog*>(name);
             // A list is read by its current item on this platform, and tied
             // to its caption by the label's buddy.
@@ -502,8 +504,9 @@ private slots:
                     QVERIFY2(!nameOf(field).isEmpty(), qPrintable(field->objectName()));
             }
         }
-        QCOMPARE(nameOf(program.window.findChild<QWidget*>("SpinEdit3")), stepsName);
-        QCOMPARE(nameOf(program.window.findChild<QDialog*>("Form3")->findChild<QWidget*>("Edit9")),
+        QCOMPARE(nameOf(program.window.findChild<QWidget*>("minStepsBox")), stepsName);
+        QCOMPARE(nameOf(program.window.findChild<QDialog*>("cellPropertiesDialog")
+                            ->findChild<QWidget*>("fileName2Box")),
                  fileName);
     }
 
@@ -542,7 +545,7 @@ private slots:
         QTest::addColumn<QStringList>("known");
         QTest::newRow("English") << "en"
                                  << QStringList{
-                                        "Archivo1 &File: Export &Player Map... / &Print..."};
+                                        "fileMenu &File: Export &Player Map... / &Print..."};
         QTest::newRow("Spanish") << "es" << QStringList{};
     }
     void acceleratorsAreUniqueInEachMenuAndDialog() {

@@ -38,7 +38,7 @@ namespace {
 
 QByteArray digestOf(const MatrixDocument& document) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(TMatrixFileWriter().encode(document.matrix()));
+    hash.addData(MatrixFileWriter().encode(document.matrix()));
     hash.addData(revealJson(document.revealed(), document.settings()));
     hash.addData(document.fileName().toUtf8());
     hash.addData(document.systemCode().toUtf8());

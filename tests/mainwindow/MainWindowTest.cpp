@@ -67,11 +67,11 @@ private slots:
                       const char* shortcut) {
             QTest::newRow(name) << name << caption << hint << shortcut;
         };
-        row("Archivo1", "&File", "File Menu", "");
-        row("Guardar1", "&Save...", "Save matrix in .mat format", "Ctrl+S");
-        row("Cargar1", "&Open...", "Open .mat files", "Ctrl+O");
-        row("Saveas1", "Save as Datavane (.LTG) format...", "Save as Datavane format (wow!!)",
-            "Ctrl+L");
+        row("fileMenu", "&File", "File Menu", "");
+        row("saveAction", "&Save...", "Save matrix in .mat format", "Ctrl+S");
+        row("openAction", "&Open...", "Open .mat files", "Ctrl+O");
+        row("exportLtgAction", "Save as Datavane (.LTG) format...",
+            "Save as Datavane format (wow!!)", "Ctrl+L");
         row("exportImageItem", "Export &Image...",
             "Export the map as a PNG image, an SVG drawing or a PDF page", "Ctrl+E");
         row("exportPlayerMapItem", "Export &Player Map...",
@@ -80,16 +80,17 @@ private slots:
             "Export the pages Print would print as one PDF", "");
         row("exportJsonItem", "Export &JSON...", "Export the system as JSON for other programs",
             "");
-        row("Imprimir1", "&Print...", "Print matrix and diverse information", "Ctrl+P");
-        row("Salir1", "&Exit", "Exit the program", "Alt+F4");
+        row("printAction", "&Print...", "Print matrix and diverse information", "Ctrl+P");
+        row("exitAction", "&Exit", "Exit the program", "Alt+F4");
         row("editMenu", "&Edit", "Edit menu", "");
         row("undoItem", "&Undo", "Undo the last change", "Ctrl+Z");
         row("redoItem", "&Redo", "Redo the change last undone", "Ctrl+Shift+Z");
-        row("Sistema1", "&Matrix", "Matrix menu", "");
-        row("Sistema2", "Create Matrix", "Create a matrix with the actual preferences", "Ctrl+M");
-        row("Listadodelsistema1", "Create description (spanish yet)", "Create a text description",
-            "");
-        row("Verdescripcin1", "View description", "View the text description", "");
+        row("matrixMenu", "&Matrix", "Matrix menu", "");
+        row("createMatrixAction", "Create Matrix", "Create a matrix with the actual preferences",
+            "Ctrl+M");
+        row("createDescriptionAction", "Create description (spanish yet)",
+            "Create a text description", "");
+        row("viewDescriptionAction", "View description", "View the text description", "");
         row("createFromCodeItem", "Create from &Code...",
             "Create the matrix a system code stands for", "Ctrl+Shift+M");
         row("copySystemCodeItem", "Cop&y System Code", "Copy the code that makes this matrix again",
@@ -104,19 +105,19 @@ private slots:
             "Open the window that shows the players what they have found", "Ctrl+Shift+P");
         row("revealAllItem", "Reveal &All", "Show the players every node and connector", "");
         row("hideAllItem", "&Hide All", "Hide every cell from the players", "");
-        row("Escala1", "&Scale", "Scale", "");
-        row("N11", "&1", "Scale 1:1", "Ctrl+1");
-        row("N21", "&2", "Scale 1:2", "Ctrl+2");
-        row("N31", "&3", "Scale 1:3", "Ctrl+3");
-        row("N41", "&4", "Scale 1:4", "Ctrl+4");
-        row("N51", "&5", "Scale 1:5", "Ctrl+5");
-        row("Option1", "&Options", "Options menu", "");
-        row("Preferencias2", "&Preferences...", "!!! WARNING!!! This menu erase actual matrix.",
+        row("scaleMenu", "&Scale", "Scale", "");
+        row("scale1Action", "&1", "Scale 1:1", "Ctrl+1");
+        row("scale2Action", "&2", "Scale 1:2", "Ctrl+2");
+        row("scale3Action", "&3", "Scale 1:3", "Ctrl+3");
+        row("scale4Action", "&4", "Scale 1:4", "Ctrl+4");
+        row("scale5Action", "&5", "Scale 1:5", "Ctrl+5");
+        row("optionsMenu", "&Options", "Options menu", "");
+        row("preferencesAction", "&Preferences...", "!!! WARNING!!! This menu erase actual matrix.",
             "Ctrl+J");
-        row("Viewtheprocessslow1", "View the process!!! (slow)", "", "");
-        row("About1", "Help", "", "");
-        row("MiniHelp1", "MiniHelp", "", "");
-        row("About2", "About", "", "");
+        row("viewProcessAction", "View the process!!! (slow)", "", "");
+        row("helpMenu", "Help", "", "");
+        row("miniHelpAction", "MiniHelp", "", "");
+        row("aboutAction", "About", "", "");
     }
 
     void menuItems() {
@@ -140,10 +141,11 @@ private slots:
         QCOMPARE(menus,
                  (QStringList{"&File", "&Edit", "&Matrix", "&Scale", "&View", "&Options", "Help"}));
         QStringList matrix;
-        for (QAction* action : program.window.findChild<QMenu*>("Sistema1")->actions())
+        for (QAction* action : program.window.findChild<QMenu*>("matrixMenu")->actions())
             matrix << (action->isSeparator() ? "-" : action->objectName());
-        QCOMPARE(matrix, (QStringList{"Sistema2", "createFromCodeItem", "copySystemCodeItem", "-",
-                                      "Listadodelsistema1", "Verdescripcin1"}));
+        QCOMPARE(matrix,
+                 (QStringList{"createMatrixAction", "createFromCodeItem", "copySystemCodeItem", "-",
+                              "createDescriptionAction", "viewDescriptionAction"}));
         QStringList view;
         for (QAction* action : program.window.findChild<QMenu*>("viewMenu")->actions())
             view << (action->isSeparator() ? "-" : action->objectName());
@@ -152,13 +154,14 @@ private slots:
                                     "playerViewItem", "revealAllItem", "hideAllItem", "-",
                                     "sharePlayerViewItem"}));
         QStringList file;
-        for (QAction* action : program.window.findChild<QMenu*>("Archivo1")->actions())
+        for (QAction* action : program.window.findChild<QMenu*>("fileMenu")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());
-        QCOMPARE(file, (QStringList{"Guardar1", "Cargar1", "recentMenu", "-", "Saveas1",
-                                    "exportImageItem", "exportPlayerMapItem", "exportHandoutItem",
-                                    "exportJsonItem", "-", "Imprimir1", "-", "Salir1"}));
-        QVERIFY(program.item("N11")->isChecked());
-        QVERIFY(!program.item("Viewtheprocessslow1")->isChecked());
+        QCOMPARE(file,
+                 (QStringList{"saveAction", "openAction", "recentMenu", "-", "exportLtgAction",
+                              "exportImageItem", "exportPlayerMapItem", "exportHandoutItem",
+                              "exportJsonItem", "-", "printAction", "-", "exitAction"}));
+        QVERIFY(program.item("scale1Action")->isChecked());
+        QVERIFY(!program.item("viewProcessAction")->isChecked());
         QCOMPARE(program.window.cellSize(), 10);
         QCOMPARE(program.panel0(), QString());
         QCOMPARE(program.window.statusPanel(1)->text(), QString());
@@ -174,11 +177,11 @@ private slots:
     void undoAndRedoGiveBackTheFilesOfEachCommand_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("undoCaption");
-        QTest::newRow("Create Matrix") << "Sistema2"
+        QTest::newRow("Create Matrix") << "createMatrixAction"
                                        << "&Undo Create Matrix";
-        QTest::newRow("Open") << "Cargar1"
+        QTest::newRow("Open") << "openAction"
                               << "&Undo Open generated-20x10-seed11.mat";
-        QTest::newRow("Preferences") << "Preferencias2"
+        QTest::newRow("Preferences") << "preferencesAction"
                                      << "&Undo Preferences";
         QTest::newRow("Cell Properties") << "cell"
                                          << "&Undo Cell Properties";
@@ -189,7 +192,7 @@ private slots:
         QFETCH(QString, undoCaption);
         QTemporaryDir dir;
         Program program;
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         const Files before = savedFiles(program, dir);
         runCommand(program, command);
         const Files after = savedFiles(program, dir);
@@ -222,20 +225,20 @@ private slots:
 
     void hintsFollowTheHighlightedItem() {
         Program program;
-        QMenu* matrix = program.window.findChild<QMenu*>("Sistema1");
+        QMenu* matrix = program.window.findChild<QMenu*>("matrixMenu");
         matrix->popup(program.window.mapToGlobal(QPoint(20, 20)));
         QVERIFY(QTest::qWaitForWindowExposed(matrix));
-        matrix->setActiveAction(program.item("Sistema2"));
+        matrix->setActiveAction(program.item("createMatrixAction"));
         QCOMPARE(program.panel0(), QString("Create a matrix with the actual preferences"));
         matrix->hide();
         QCOMPARE(program.panel0(), QString());
 
-        QMenu* options = program.window.findChild<QMenu*>("Option1");
+        QMenu* options = program.window.findChild<QMenu*>("optionsMenu");
         options->popup(program.window.mapToGlobal(QPoint(20, 20)));
         QVERIFY(QTest::qWaitForWindowExposed(options));
-        options->setActiveAction(program.item("Preferencias2"));
+        options->setActiveAction(program.item("preferencesAction"));
         QCOMPARE(program.panel0(), QString("!!! WARNING!!! This menu erase actual matrix."));
-        options->setActiveAction(program.item("Viewtheprocessslow1"));
+        options->setActiveAction(program.item("viewProcessAction"));
         QCOMPARE(program.panel0(), QString());
         options->hide();
     }
@@ -244,8 +247,8 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("cellSize");
         for (int i = 1; i <= 5; ++i)
-            QTest::newRow(qPrintable(QString("N%1").arg(i) + "1"))
-                << QString("N%1").arg(i) + "1" << 10 * i;
+            QTest::newRow(qPrintable(QString("scale%1Action").arg(i)))
+                << QString("scale%1Action").arg(i) << 10 * i;
     }
 
     void scaleCommandSetsCellSizeRangesAndSteps() {
@@ -258,7 +261,8 @@ private slots:
         program.document().reset(large);
         program.item(item.toLatin1().constData())->trigger();
         QCOMPARE(program.window.cellSize(), cellSize);
-        for (const char* name : {"N11", "N21", "N31", "N41", "N51"})
+        for (const char* name :
+             {"scale1Action", "scale2Action", "scale3Action", "scale4Action", "scale5Action"})
             QCOMPARE(program.item(name)->isChecked(), item == name);
         QCOMPARE(program.window.mapView()->mapExtent(), QSize(99 * cellSize, 99 * cellSize));
         QScrollArea* area = program.window.scrollArea();
@@ -270,11 +274,11 @@ private slots:
 
     void createMatrixGeneratesAndReports() {
         Program program;
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         const auto& shown = MessageBoxes::recorded();
         QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown[0].text.startsWith("Hecho en: "), qPrintable(shown[0].text));
-        QCOMPARE(shown[0].icon, MessageBoxes::Icon::Information);
+        QVERIFY2(shown[0].Text.startsWith("Hecho en: "), qPrintable(shown[0].Text));
+        QCOMPARE(shown[0].Kind, MessageBoxes::Icon::Information);
         int cpus = 0;
         for (int i = 0; i < 900; ++i)
             cpus += program.document().matrix().CellList[i].NodeType == ntCPU;
@@ -294,16 +298,16 @@ private slots:
             }
         } counter(&paints);
         program.window.mapView()->installEventFilter(&counter);
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         const int quiet = paints;
         QVERIFY(quiet <= 2);
-        program.item("Viewtheprocessslow1")->trigger();
-        QVERIFY(program.item("Viewtheprocessslow1")->isChecked());
+        program.item("viewProcessAction")->trigger();
+        QVERIFY(program.item("viewProcessAction")->isChecked());
         paints = 0;
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         QVERIFY2(paints > 10, qPrintable(QString::number(paints)));
-        program.item("Viewtheprocessslow1")->trigger();
-        QVERIFY(!program.item("Viewtheprocessslow1")->isChecked());
+        program.item("viewProcessAction")->trigger();
+        QVERIFY(!program.item("viewProcessAction")->isChecked());
     }
 
     void aRunThatCannotSucceedSaysWhatToChange() {
@@ -311,11 +315,11 @@ private slots:
         TMatrix small;
         small.Settings = TSettings{10, 10, 30, 0, 4, true, true};
         program.document().reset(small);
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         const auto& shown = MessageBoxes::recorded();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].icon, MessageBoxes::Icon::Warning);
-        QVERIFY(shown[0].text.contains("Minimal steps to CPU:"));
+        QCOMPARE(shown[0].Kind, MessageBoxes::Icon::Warning);
+        QVERIFY(shown[0].Text.contains("Minimal steps to CPU:"));
     }
 
     void pointerMarksTheCellAndOpensNodesOnly() {
@@ -360,14 +364,14 @@ private slots:
 
     void preferencesEmptiesTheMatrixAndFollowsTheNewGridSize() {
         Program program;
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         QTimer::singleShot(0, [&] {
             auto* form2 = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
             QVERIFY(form2);
             form2->widthBox()->setValue(60);
             form2->okButton()->click();
         });
-        program.item("Preferencias2")->trigger();
+        program.item("preferencesAction")->trigger();
         const TMatrix& matrix = program.document().matrix();
         for (int i = 0; i < CellCount; ++i)
             QVERIFY(matrix.CellList[i].isEmpty());
@@ -378,20 +382,20 @@ private slots:
     void saveAndOpenRoundTripAndAFailedOpenKeepsTheSystem() {
         QTemporaryDir dir;
         Program program;
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         const TCellList generated = program.document().matrix().CellList;
         const QString path = dir.filePath("saved.mat");
         FileDialog::answerWith([&](const FileDialog& dialog) {
             expectFilter(dialog, "Archivos de Matriz|*.mat", "mat");
             return path;
         });
-        program.item("Guardar1")->trigger();
+        program.item("saveAction")->trigger();
         QCOMPARE(QFile(path).size(), qint64(206 * (1 + 30 * 30)));
 
         TMatrix unlocked;
         unlocked.Settings.LockRating = false;
         program.document().reset(unlocked);
-        program.item("Cargar1")->trigger();
+        program.item("openAction")->trigger();
         QVERIFY(program.document().matrix().CellList == generated);
         QVERIFY(!program.document().matrix().Settings.LockRating);
 
@@ -400,13 +404,13 @@ private slots:
         broken.write(QByteArray(100, '\0'));
         broken.close();
         FileDialog::answerWith([&](const FileDialog&) { return broken.fileName(); });
-        program.item("Cargar1")->trigger();
+        program.item("openAction")->trigger();
         QCOMPARE(MessageBoxes::recorded().size(), 2);
-        QVERIFY(MessageBoxes::recorded().last().text.contains("broken.mat"));
+        QVERIFY(MessageBoxes::recorded().last().Text.contains("broken.mat"));
         QVERIFY(program.document().matrix().CellList == generated);
 
         FileDialog::answerWith([](const FileDialog&) { return QString(); });
-        program.item("Cargar1")->trigger();
+        program.item("openAction")->trigger();
         QVERIFY(program.document().matrix().CellList == generated);
     }
 
@@ -425,7 +429,7 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, opens);
         Program program;
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         MessageBoxes::clearRecorded();
         const TMatrix before = program.document().matrix();
         bool dialogShown = false;
@@ -439,7 +443,7 @@ private slots:
         QVERIFY(!dialogShown);
         const TMatrix& after = program.document().matrix();
         if (opens) {
-            const auto file = TMatrixFileReader().read(path);
+            const auto file = MatrixFileReader().read(path);
             QVERIFY(file);
             QVERIFY(after.CellList == file->CellList);
             QCOMPARE(after.Settings.GridWidth, 20);
@@ -447,7 +451,7 @@ private slots:
             QCOMPARE(program.window.mapView()->mapExtent(), QSize(200, 100));
         } else {
             QCOMPARE(MessageBoxes::recorded().size(), 1);
-            QVERIFY(MessageBoxes::recorded().first().text.contains("missing.mat"));
+            QVERIFY(MessageBoxes::recorded().first().Text.contains("missing.mat"));
             QVERIFY(after.CellList == before.CellList);
         }
     }
@@ -455,7 +459,7 @@ private slots:
     void exportSwapsTheSaveDialogAndPutsItBack() {
         QTemporaryDir dir;
         Program program;
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         QString seenFilter;
         QString seenExt;
         QString seenName;
@@ -466,7 +470,7 @@ private slots:
             seenName = dialog.FileName;
             return target;
         });
-        program.item("Saveas1")->trigger();
+        program.item("exportLtgAction")->trigger();
         QCOMPARE(seenFilter, QString("Matrix(*.ltg)|*.ltg"));
         QCOMPARE(seenExt, QString("ltg"));
         QCOMPARE(seenName, QString("untitled.ltg"));
@@ -485,7 +489,7 @@ private slots:
             seenName = dialog.FileName;
             return dialog.FileName;
         });
-        program.item("Guardar1")->trigger();
+        program.item("saveAction")->trigger();
         QCOMPARE(seenName, dir.filePath("system.mat"));
         QVERIFY(QFile::exists(dir.filePath("system.mat")));
         QFile file(target);
@@ -494,7 +498,7 @@ private slots:
         QCOMPARE(program.window.windowTitle(), QString::fromUtf8("system.mat — Zelvorn"));
 
         FileDialog::answerWith([](const FileDialog&) { return QString(); });
-        program.item("Saveas1")->trigger();
+        program.item("exportLtgAction")->trigger();
         QCOMPARE(program.window.saveDialog().Filter, QString("Archivos de Matriz|*.mat"));
     }
 
@@ -506,11 +510,11 @@ private slots:
         damaged.cell(0, 0).NodeNumber = 1;
         program.document().reset(damaged);
         FileDialog::answerWith([&](const FileDialog&) { return dir.filePath("d.ltg"); });
-        program.item("Saveas1")->trigger();
+        program.item("exportLtgAction")->trigger();
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QCOMPARE(MessageBoxes::recorded()[0].text, QString("Invalid Export Code 1"));
-        QCOMPARE(MessageBoxes::recorded()[0].caption, QString("Error"));
-        QCOMPARE(MessageBoxes::recorded()[0].icon, MessageBoxes::Icon::None);
+        QCOMPARE(MessageBoxes::recorded()[0].Text, QString("Invalid Export Code 1"));
+        QCOMPARE(MessageBoxes::recorded()[0].Caption, QString("Error"));
+        QCOMPARE(MessageBoxes::recorded()[0].Kind, MessageBoxes::Icon::None);
     }
 
     void exportNamesTheNodesWhoseLineBreaksWereBlanked() {
@@ -527,11 +531,11 @@ private slots:
         program.document().reset(shared);
         const QString target = dir.filePath("s.ltg");
         FileDialog::answerWith([&](const FileDialog&) { return target; });
-        program.item("Saveas1")->trigger();
+        program.item("exportLtgAction")->trigger();
 
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QCOMPARE(MessageBoxes::recorded()[0].icon, MessageBoxes::Icon::Warning);
-        QCOMPARE(MessageBoxes::recorded()[0].text,
+        QCOMPARE(MessageBoxes::recorded()[0].Kind, MessageBoxes::Icon::Warning);
+        QCOMPARE(MessageBoxes::recorded()[0].Text,
                  QString("Line breaks and NUL characters were written as blanks in the texts of "
                          "nodes 1, 3."));
         QFile file(target);
@@ -540,9 +544,9 @@ private slots:
 
         // An undamaged system exports without a word.
         MessageBoxes::clearRecorded();
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         MessageBoxes::clearRecorded();
-        program.item("Saveas1")->trigger();
+        program.item("exportLtgAction")->trigger();
         QVERIFY(MessageBoxes::recorded().isEmpty());
     }
 
@@ -551,17 +555,17 @@ private slots:
         QPlainTextEdit* memo = program.viewer().memo();
         QString title;
         closeNextModal(&title);
-        program.item("Verdescripcin1")->trigger();
+        program.item("viewDescriptionAction")->trigger();
         QCOMPARE(title, QString("Matrix description"));
         QCOMPARE(program.viewer().lines().size(), 8);
 
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         memo->setPlainText("my own notes");
         closeNextModal();
-        program.item("Verdescripcin1")->trigger();
+        program.item("viewDescriptionAction")->trigger();
         QCOMPARE(memo->toPlainText(), QString("my own notes"));
 
-        program.item("Listadodelsistema1")->trigger();
+        program.item("createDescriptionAction")->trigger();
         QVERIFY(program.viewer().lines().size() > 8);
         QCOMPARE(program.viewer().lines()[4],
                  QString::fromUtf8("Código de Seguridad del Sistema: 0"));
@@ -569,12 +573,12 @@ private slots:
 
     void helpItemsSayWhatTheProgramIs() {
         Program program;
-        program.item("MiniHelp1")->trigger();
-        program.item("About2")->trigger();
+        program.item("miniHelpAction")->trigger();
+        program.item("aboutAction")->trigger();
         const auto& shown = MessageBoxes::recorded();
         QCOMPARE(shown.size(), 2);
-        QVERIFY(shown[0].text.contains("Ctrl+M"));
-        QVERIFY(shown[1].text.contains("Zelvorn"));
+        QVERIFY(shown[0].Text.contains("Ctrl+M"));
+        QVERIFY(shown[1].Text.contains("Zelvorn"));
     }
 
 private:
@@ -586,8 +590,8 @@ private:
         const QString ltg = dir.filePath("saved.ltg");
         FileDialog::answerWith(
             [&](const FileDialog& dialog) { return dialog.DefaultExt == "ltg" ? ltg : mat; });
-        program.item("Guardar1")->trigger();
-        program.item("Saveas1")->trigger();
+        program.item("saveAction")->trigger();
+        program.item("exportLtgAction")->trigger();
         FileDialog::answerWith({});
         QFile matFile(mat);
         QFile ltgFile(ltg);
@@ -598,11 +602,11 @@ private:
 
     // Runs a command through its menu item and dialog, changing something in it.
     static void runCommand(Program& program, const QString& command) {
-        if (command == "Cargar1") {
+        if (command == "openAction") {
             FileDialog::answerWith([](const FileDialog&) {
                 return QString(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat");
             });
-        } else if (command == "Preferencias2") {
+        } else if (command == "preferencesAction") {
             QTimer::singleShot(0, [] {
                 auto* dialog = qobject_cast<PreferencesDialog*>(QApplication::activeModalWidget());
                 QVERIFY(dialog);

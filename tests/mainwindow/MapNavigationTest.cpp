@@ -34,8 +34,8 @@ struct CellPropertiesWatch : QObject {
             auto* dialog = static_cast<QWidget*>(watched);
             // Filled as it shows, after this filter.
             QTimer::singleShot(0, dialog, [this, dialog] {
-                shown << dialog->findChild<QLabel*>("Label1")->text();
-                dialog->findChild<QPushButton*>("Button1")->click();
+                shown << dialog->findChild<QLabel*>("nodeLabel")->text();
+                dialog->findChild<QPushButton*>("exitButton")->click();
             });
         }
         return false;
@@ -219,7 +219,7 @@ void MapNavigationTest::screenReadersHearTheSelectedCell() {
     // stands in for the description either.
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&program.map(), &leave);
-    program.item("Sistema2")->trigger();
+    program.item("createMatrixAction")->trigger();
     QCOMPARE(map->text(QAccessible::Description), QString());
 }
 
@@ -247,7 +247,7 @@ void MapNavigationTest::aNewSystemOutOfViewIsBroughtIntoIt() {
     test::HandMadeMatrix made(99, 99);
     made.node(2, 3, ntSAN, 1);
     const QString vault = dir.filePath("vault.mat");
-    QVERIFY(TMatrixFileWriter().write(made.matrix(), vault));
+    QVERIFY(MatrixFileWriter().write(made.matrix(), vault));
     program.window.setScale(5);
     const QRect san(3 * 50, 2 * 50, 50, 50);
     const auto scrollAway = [&] {
@@ -276,7 +276,7 @@ void MapNavigationTest::aNewSystemOutOfViewIsBroughtIntoIt() {
     QVERIFY(program.viewed().contains(san));
     program.document().setSettings(large);
     scrollAway();
-    program.item("Sistema2")->trigger();
+    program.item("createMatrixAction")->trigger();
     const TMatrix& matrix = program.document().matrix();
     int shown = 0;
     for (int index = 0; index < 99 * 99; ++index)

@@ -129,7 +129,7 @@ void MapReadingTest::detailsOfTheCellUnderThePointer() {
     QCOMPARE(panel->text(), QString());
     // A new scale puts another cell under the pointer, until it moves.
     QTest::mouseMove(program.window.mapView(), surfacePoint);
-    program.item("N21")->trigger();
+    program.item("scale2Action")->trigger();
     QCOMPARE(panel->text(), QString());
 }
 
@@ -164,13 +164,13 @@ void MapReadingTest::legendIsRememberedAndDrawnByTheMapsRenderer() {
     const QImage shown = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor windowText = legend->palette().color(QPalette::WindowText);
     for (const LegendView::Entry& entry : legend->entries()) {
-        TMapStyle style = TMapStyle::screen(LegendView::CellSize, windowText);
+        MapStyle style = MapStyle::screen(LegendView::CellSize, windowText);
         style.LabelNumbers = style.LabelIce = entry.Labelled;
         QImage expected(shown.size(), QImage::Format_RGB32);
         expected.fill(Qt::white);
         {
             QPainter painter(&expected);
-            TMapRenderer renderer(style);
+            MapRenderer renderer(style);
             renderer.preparePainter(painter);
             renderer.drawCell(painter, entry.Sample, entry.TopLeft);
         }
@@ -200,21 +200,21 @@ void MapReadingTest::legendIsRememberedAndDrawnByTheMapsRenderer() {
 void MapReadingTest::wheelZoomKeepsTheCellUnderThePointerToThePixel() {
     Program program;
     program.document().reset(nodesAt({QPoint(0, 0)}));
-    program.item("N21")->trigger();
+    program.item("scale2Action")->trigger();
     program.scrollTo(QPoint(300, 200));
 
     // Viewport point (123, 77): surface point (423, 277), cell 21, 13, pixel 3, 17 in it.
     program.ctrlWheel(QPoint(423, 277), 1);
     QCOMPARE(program.window.cellSize(), 30);
-    QVERIFY(program.item("N31")->isChecked());
-    QVERIFY(!program.item("N21")->isChecked());
+    QVERIFY(program.item("scale3Action")->isChecked());
+    QVERIFY(!program.item("scale2Action")->isChecked());
     // Pixel 3, 17 of 20 is pixel 4, 25 of 30: surface point (634, 415).
     QCOMPARE(program.scroll(), QPoint(511, 338));
 
     // Two notches back: pixel 4, 25 of 30 is pixel 1, 8 of 10.
     program.ctrlWheel(QPoint(634, 415), -2);
     QCOMPARE(program.window.cellSize(), 10);
-    QVERIFY(program.item("N11")->isChecked());
+    QVERIFY(program.item("scale1Action")->isChecked());
     QCOMPARE(program.scroll(), QPoint(88, 61));
 
     // No scale below the smallest; without Ctrl the wheel scrolls instead.
@@ -231,7 +231,7 @@ void MapReadingTest::wheelZoomKeepsTheCellUnderThePointerToThePixel() {
 void MapReadingTest::zoomKeysKeepTheCentreCellCentred() {
     Program program;
     program.document().reset(nodesAt({QPoint(0, 0)}));
-    program.item("N21")->trigger();
+    program.item("scale2Action")->trigger();
     program.scrollTo(QPoint(300, 200));
     const QSize view = program.viewport();
     const QPoint centre(view.width() / 2, view.height() / 2);
@@ -241,7 +241,7 @@ void MapReadingTest::zoomKeysKeepTheCentreCellCentred() {
              (QList<QKeySequence>{QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}));
     program.item("zoomInItem")->trigger();
     QCOMPARE(program.window.cellSize(), 30);
-    QVERIFY(program.item("N31")->isChecked());
+    QVERIFY(program.item("scale3Action")->isChecked());
     QCOMPARE(program.viewport(), view);
     QCOMPARE(program.scroll() + centre, cell * 30 + QPoint(15, 15));
 
@@ -249,13 +249,13 @@ void MapReadingTest::zoomKeysKeepTheCentreCellCentred() {
     program.item("zoomOutItem")->trigger();
     program.item("zoomOutItem")->trigger();
     QCOMPARE(program.window.cellSize(), 10);
-    QVERIFY(program.item("N11")->isChecked());
+    QVERIFY(program.item("scale1Action")->isChecked());
     QCOMPARE(program.scroll() + centre, cell * 10 + QPoint(5, 5));
 
     for (int i = 0; i < 5; ++i)
         program.item("zoomInItem")->trigger();
     QCOMPARE(program.window.cellSize(), 50);
-    QVERIFY(program.item("N51")->isChecked());
+    QVERIFY(program.item("scale5Action")->isChecked());
     QCOMPARE(program.scroll() + centre, cell * 50 + QPoint(25, 25));
 }
 
@@ -285,12 +285,13 @@ void MapReadingTest::fitShowsTheUsedCellsCentred() {
     // The window's own size: 577 x 438, the map's view between menu and status bar.
     QVERIFY(program.viewport().height() > 300 && program.viewport().height() < 400);
     program.document().reset(matrix);
-    program.item("N31")->trigger();
+    program.item("scale3Action")->trigger();
     program.scrollTo(QPoint(program.across()->maximum() / 2, program.down()->maximum() / 3));
 
     program.item("fitSystemItem")->trigger();
     QCOMPARE(program.window.cellSize(), cellSize);
-    QVERIFY(program.item((QStringLiteral("N%1").arg(cellSize / 10) + "1").toLatin1())->isChecked());
+    QVERIFY(
+        program.item(QStringLiteral("scale%1Action").arg(cellSize / 10).toLatin1())->isChecked());
     const QRect used(usedCells.topLeft() * cellSize, usedCells.size() * cellSize);
     const QRect shown(program.scroll(), program.viewport());
     if (used.width() <= shown.width()) {

@@ -64,7 +64,7 @@ struct Program : test::DesktopProgram {
     QComboBox* list(TNodeField field) {
         return qobject_cast<QComboBox*>(panel().fieldWidget({field, 0}));
     }
-    QByteArray fileBytes() { return TMatrixFileWriter().encode(document().matrix()); }
+    QByteArray fileBytes() { return MatrixFileWriter().encode(document().matrix()); }
     QString text(const char* name) { return panel().findChild<QLabel*>(name)->text(); }
     bool showsNodeFields() { return edit(TNodeField::SecurityRating)->isVisible(); }
     bool showsFiles() { return panel().findChild<QGroupBox*>("dataFiles")->isVisible(); }
@@ -333,7 +333,7 @@ void NodePanelTest::followsEveryChangeOfTheDocument() {
     QTimer::singleShot(0, [] {
         QWidget* dialog = QApplication::activeModalWidget();
         QVERIFY(dialog);
-        dialog->findChild<QPushButton*>("Button1")->click();
+        dialog->findChild<QPushButton*>("exitButton")->click();
     });
     program.window.openCellAt(6, 4);
     const QString rolled = QString::number(program.document().matrix().cell(4, 6).IceRating);
@@ -344,7 +344,7 @@ void NodePanelTest::followsEveryChangeOfTheDocument() {
     program.item("redoItem")->trigger();
     QCOMPARE(program.edit(TNodeField::IceRating)->text(), rolled);
 
-    program.item("Sistema2")->trigger();
+    program.item("createMatrixAction")->trigger();
     QCOMPARE(program.text("nodeHeading"), QStringLiteral("No cell selected"));
     QVERIFY(!program.list(TNodeField::NodeType)->isVisible());
 }

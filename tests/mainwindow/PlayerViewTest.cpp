@@ -165,7 +165,7 @@ private slots:
         program.settle();
         const int s = program.window.mapView()->cellSize();
         QCOMPARE(mainPaints.rects, QList<QRect>{QRect(col * s, row * s, s, s)});
-        const QRect reach = TMapRenderer(TMapStyle::player(program.playerMap().cellSize(), false))
+        const QRect reach = MapRenderer(MapStyle::player(program.playerMap().cellSize(), false))
                                 .cellReach(col, row)
                                 .translated(program.playerMap().origin());
         QCOMPARE(playerPaints.rects, QList<QRect>{reach & program.playerMap().rect()});
@@ -203,7 +203,7 @@ private slots:
         program.item("undoItem")->trigger();
         QCOMPARE(colours(), QSet<QRgb>{qRgb(255, 255, 255)});
         program.item("redoItem")->trigger();
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         QCOMPARE(colours(), QSet<QRgb>{qRgb(255, 255, 255)});
         program.item("undoItem")->trigger();
         QVERIFY(colours().contains(qRgb(0, 0, 255)));
@@ -303,7 +303,7 @@ private slots:
             first.item("playerViewItem")->trigger();
             first.player().setGeometry(140, 120, 512, 384);
             first.player().setShowsCodes(true);
-            first.item("Salir1")->trigger();
+            first.item("exitAction")->trigger();
             QVERIFY(!first.player().isVisible());
         }
         Program second(folder.path());

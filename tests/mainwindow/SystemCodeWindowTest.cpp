@@ -56,7 +56,7 @@ private slots:
         QVERIFY(panel->contentsRect().width() >=
                 panel->fontMetrics().horizontalAdvance("99x99-49-R12cr-4294967295"));
 
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         const MatrixDocument& document = program.document();
         QVERIFY(document.seed());
         QCOMPARE(program.codePanel(),
@@ -64,7 +64,7 @@ private slots:
         const QString created = program.codePanel();
 
         FileDialog::answerWith([](const FileDialog&) { return SampleFile; });
-        program.item("Cargar1")->trigger();
+        program.item("openAction")->trigger();
         QCOMPARE(program.document().settings().GridWidth, 20);
         QCOMPARE(program.codePanel(), QString());
         QVERIFY(!program.item("copySystemCodeItem")->isEnabled());
@@ -78,7 +78,7 @@ private slots:
 
     void createFromCodeTakesTheCodesSettingsAndSystem() {
         Program program;
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         const QString before = program.codePanel();
         MessageBoxes::clearRecorded();
 
@@ -92,12 +92,12 @@ private slots:
         QVERIFY(program.document().settings() == (TSettings{12, 40, 13, 2, 1, true, false}));
         QCOMPARE(program.window.mapView()->mapExtent(), QSize(120, 400));
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QVERIFY(MessageBoxes::recorded()[0].text.startsWith("Hecho en: "));
+        QVERIFY(MessageBoxes::recorded()[0].Text.startsWith("Hecho en: "));
         QCOMPARE(program.document().undoStack()->undoText(), QStringLiteral("Create from Code"));
 
         // The same code again gives the same system.
         const TCellList first = program.document().matrix().CellList;
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         QVERIFY(!(program.document().matrix().CellList == first));
         answerCodeDialog(QStringLiteral("12x40-13-O1r-5"), Qt::Key_Return);
         program.item("createFromCodeItem")->trigger();
@@ -129,7 +129,7 @@ private slots:
     void copyPutsTheCodeOnTheClipboard() {
         Program program;
         QVERIFY(!program.item("copySystemCodeItem")->isEnabled());
-        program.item("Sistema2")->trigger();
+        program.item("createMatrixAction")->trigger();
         QVERIFY(program.item("copySystemCodeItem")->isEnabled());
         QApplication::clipboard()->setText(QStringLiteral("something else"));
         program.item("copySystemCodeItem")->trigger();

@@ -130,7 +130,7 @@ private slots:
         std::unique_ptr<Recovery> discarded(answerRecovery("discardButton", untitledLine));
         { Program next(data.path()); }
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QVERIFY(MessageBoxes::recorded().first().text.startsWith("Discard the unsaved changes"));
+        QVERIFY(MessageBoxes::recorded().first().Text.startsWith("Discard the unsaved changes"));
         QCOMPARE(journalsIn(data.path()).size(), 2);
         const int namedLine =
             int(discarded->lines.indexOf("generated-20x10-seed11.mat | ")) -
@@ -153,8 +153,8 @@ private slots:
             kept[0] = first.edit();
             kept[1] = second.edit();
             QVERIFY(!sameSystem(kept[0], kept[1]));
-            first.item("Salir1")->trigger();
-            second.item("Salir1")->trigger();
+            first.item("exitAction")->trigger();
+            second.item("exitAction")->trigger();
             QVERIFY(!first.window.isVisible() && !second.window.isVisible());
         }
         std::unique_ptr<Recovery> none(answerRecovery("laterButton"));
@@ -177,10 +177,10 @@ private slots:
     // What an earlier version kept at exit is offered as it was, once.
     void theSystemAnEarlierVersionKeptIsStillOffered() {
         QTemporaryDir data;
-        TMatrixFileReader reader;
+        MatrixFileReader reader;
         const std::unique_ptr<TMatrix> old = reader.read(Sample);
         QVERIFY(old);
-        QVERIFY(TMatrixFileWriter().write(*old, QDir(data.path()).filePath("unsaved.mat")));
+        QVERIFY(MatrixFileWriter().write(*old, QDir(data.path()).filePath("unsaved.mat")));
         {
             QSettings memory(QDir(data.path()).filePath("zelvorn.ini"), QSettings::IniFormat);
             memory.setValue("unsaved/time", QDateTime(QDate(2026, 3, 1), QTime(12, 30)));
@@ -211,12 +211,12 @@ private slots:
         {
             Program program(data.path());
             QCOMPARE(MessageBoxes::recorded().size(), 1);
-            QCOMPARE(MessageBoxes::recorded().first().text,
+            QCOMPARE(MessageBoxes::recorded().first().Text,
                      "Settings in " + QDir::toNativeSeparators(ini) +
                          " could not be read; defaults are used");
             program.edit();
             MessageBoxes::clearRecorded();
-            program.item("Salir1")->trigger();
+            program.item("exitAction")->trigger();
             QVERIFY(!program.window.isVisible());
             QVERIFY(MessageBoxes::recorded().isEmpty());
         }
@@ -231,7 +231,7 @@ private slots:
         Program program(data.path());
         program.edit();
         FileDialog::answerWith([&](const FileDialog&) { return mine; });
-        program.item("Guardar1")->trigger();
+        program.item("saveAction")->trigger();
         QVERIFY(QFile::copy(mine, theirs));
         // Another copy saved theirs.mat meanwhile and wrote the list as it saw it.
         const QString ini = QDir(data.path()).filePath("zelvorn.ini");
@@ -239,7 +239,7 @@ private slots:
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.write("[General]\nrecentFiles=" + theirs.toUtf8() + ", " + mine.toUtf8() + "\n");
         other.close();
-        program.item("Guardar1")->trigger();
+        program.item("saveAction")->trigger();
         FileDialog::answerWith({});
         QCOMPARE(program.recentItems(), (QStringList{"&1 " + QDir::toNativeSeparators(mine),
                                                      "&2 " + QDir::toNativeSeparators(theirs)}));

@@ -120,7 +120,7 @@ TEST(SystemCheck, WarningsAloneAreNoErrors) {
 // Generation makes sound systems: across seeds, on the smallest and largest
 // grids, at both ends of the minimal steps, with codes and ratings drifting.
 TEST(SystemCheck, FindsNothingInGeneratedSystems) {
-    TMatrixGenerator generator;
+    MatrixGenerator generator;
     for (const int32_t width : {GridSizeLimits.Min, 31, GridSizeLimits.Max}) {
         for (const int32_t height : {GridSizeLimits.Min, 24, GridSizeLimits.Max}) {
             const TLimits steps = minStepsLimits(width, height);
@@ -134,7 +134,7 @@ TEST(SystemCheck, FindsNothingInGeneratedSystems) {
                     matrix.Settings.SystemRating = int32_t(seed * 2);
                     matrix.Settings.LockCode = seed % 2 == 0;
                     matrix.Settings.LockRating = seed % 3 == 0;
-                    TMersenneRandom random(seed * 7919 + uint32_t(width * height + minSteps));
+                    MersenneRandom random(seed * 7919 + uint32_t(width * height + minSteps));
                     ASSERT_TRUE(generator.run(matrix, random).ok());
                     const std::vector<TSystemProblem> problems = checkSystem(matrix);
                     EXPECT_TRUE(problems.empty())

@@ -29,16 +29,17 @@ struct PrintProgram : DesktopProgram {
                 return;
             const bool ticks[4] = {choice.MatrixMap, choice.NodeNumber, choice.IceInformation,
                                    choice.Description};
+            const char* boxes[4] = {"matrixMapBox", "nodeNumberBox", "iceInformationBox",
+                                    "descriptionBox"};
             for (int n = 0; n < 4; ++n)
-                printDialog.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(n + 1))
-                    ->setChecked(ticks[n]);
-            QTest::mouseClick(printDialog.findChild<QPushButton*>(QStringLiteral("Button1")),
+                printDialog.findChild<QCheckBox*>(boxes[n])->setChecked(ticks[n]);
+            QTest::mouseClick(printDialog.findChild<QPushButton*>(QStringLiteral("okButton")),
                               Qt::LeftButton);
             stayedOpen = printDialog.isVisible();
             if (stayedOpen)
                 printDialog.reject();
         });
-        item("Imprimir1")->trigger();
+        item("printAction")->trigger();
         return stayedOpen;
     }
 };

@@ -151,7 +151,10 @@ private slots:
             return;
         }
         QCOMPARE(answer.header("Cache-Control"), QByteArray("no-store"));
-        QVERIFY(answer.header("Content-Security-Policy").contains("default-src 'none'"));
+        const QByteArray policy = answer.header("Content-Security-Policy");
+        QVERIFY(policy.contains("default-src 'none'"));
+        // The live connection goes back to where the page came from, nowhere else.
+        QVERIFY2(policy.contains("connect-src 'self';"), policy.constData());
         if (path == QLatin1String("/picture.svg"))
             QCOMPARE(answer.Body, m_source.picture());
         if (path == QLatin1String("/")) {
@@ -219,6 +222,8 @@ private slots:
         const quint16 port = m_server->port();
         m_server->stop();
         QTRY_COMPARE(viewer.Socket.state(), QAbstractSocket::UnconnectedState);
+        // The code by which the page knows that its address no longer works.
+        QCOMPARE(int(viewer.Socket.closeCode()), 4000);
         QCOMPARE(m_server->viewerCount(), 0);
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, port);

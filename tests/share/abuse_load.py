@@ -260,16 +260,19 @@ def in_background(target, count):
 # (text, failed) where failed says the attack got through.
 
 def attack_baseline(program, guard, options):
-    """No attack: how long a push takes to one viewer and to 32."""
+    """No attack: how long a push takes to one viewer and to 32, and the memory
+    the program grows to while it pushes the whole system to 32."""
+    before = program.status('VmHWM')
     viewers = [Viewer(program)]
     one = push_times(program, viewers, options.rounds)
     viewers += [Viewer(program) for _ in range(31)]
     time.sleep(0.5)
     all_of_them = push_times(program, viewers, options.rounds)
+    peak = program.status('VmHWM')
     for viewer in viewers:
         viewer.close()
-    return ('push to 1 viewer %s; to 32 viewers %s'
-            % (describe_times(one), describe_times(all_of_them))), False
+    return ('push to 1 viewer %s; to 32 viewers %s; peak %.0f MiB (%.0f MiB before the viewers)'
+            % (describe_times(one), describe_times(all_of_them), peak / MIB, before / MIB)), False
 
 
 def attack_pipeline(program, guard, options):
@@ -448,6 +451,87 @@ def attack_hold(program, guard, options):
     return text, bool(failures)
 
 
+def hold_idle(program, source, stop):
+    """One idle token-less connection from `source`, opened again whenever it is closed."""
+    while not stop.is_set():
+        try:
+            sock = connect(program.port, source=source, timeout=0.5)
+        except OSError:
+            time.sleep(0.05)
+            continue
+        try:
+            while not stop.is_set():
+                try:
+                    if sock.recv(1) == b'':
+                        break
+                except socket.timeout:
+                    continue
+        except OSError:
+            pass
+        sock.close()
+
+
+def load_page(program, source, timeout):
+    """Whether the page loads from `source` within `timeout` seconds, else what went wrong."""
+    step = 'connecting'
+    try:
+        sock = connect(program.port, source=source, timeout=timeout)
+        step = 'reading'
+        sock.sendall(('GET /?t=%s HTTP/1.1\r\nHost: %s\r\nConnection: close\r\n\r\n'
+                      % (program.token, HOST)).encode())
+        status, _, _ = read_head(sock)
+        sock.close()
+        return True if status == 200 else status
+    except OSError as error:
+        return '%s %s' % (type(error).__name__, step)
+
+
+def attack_hosts(program, guard, options):
+    """Idle token-less connections from eight addresses, each reconnecting when
+    closed, while a player on a fresh address loads the page."""
+    stop = threading.Event()
+    hosts = ['127.0.0.%d' % (2 + i) for i in range(8)]
+    threads = in_background(lambda i: hold_idle(program, hosts[i % len(hosts)], stop),
+                            options.host_holders)
+    time.sleep(1)
+    failures = []
+    for _ in range(options.host_loads):
+        got = load_page(program, '127.0.0.50', 3)
+        if got is not True:
+            failures.append(got)
+        time.sleep(0.25)
+    stop.set()
+    for thread in threads:
+        thread.join()
+    loaded = options.host_loads - len(failures)
+    text = ('%d reconnecting idle connections from %d addresses: %d of %d page loads from'
+            ' 127.0.0.50 got the page%s; peak %.0f MiB'
+            % (options.host_holders, len(hosts), loaded, options.host_loads,
+               ' (the others: %s)' % ', '.join(map(str, failures)) if failures else '',
+               program.status('VmHWM') / MIB))
+    return text, loaded * 10 < options.host_loads * 9
+
+
+def attack_silent(program, guard, options):
+    """A viewer that vanishes: it reads nothing more and sends nothing, as a
+    phone that left the network. How long until its seat is free again."""
+    sock, status, _ = open_live(program, receive_buffer=4096, timeout=1)
+    time.sleep(0.2)
+    seated = program.command('report')['viewers']
+    started = time.time()
+    freed_after = None
+    while time.time() - started < options.silent_wait:
+        if program.command('report')['viewers'] < seated:
+            freed_after = time.time() - started
+            break
+        time.sleep(0.5)
+    sock.close()
+    text = ('a viewer that goes silent (handshake %d): its seat %s'
+            % (status, 'was freed after %.1f s' % freed_after if freed_after is not None
+               else 'was still held after %.0f s' % options.silent_wait))
+    return text, freed_after is None or freed_after > 60
+
+
 def attack_busy(program, guard, options):
     """Connections pipelining token-less requests as fast as they are answered."""
     stop = threading.Event()
@@ -538,6 +622,8 @@ ATTACKS = {
     'ping': attack_ping,
     'unmasked': attack_unmasked,
     'hold': attack_hold,
+    'hosts': attack_hosts,
+    'silent': attack_silent,
     'busy': attack_busy,
     'port': attack_port,
     'logging': attack_logging,
@@ -565,6 +651,9 @@ def main():
     options.busy = 16
     options.deadline_wait = 12
     options.refusals = 500 if short else 5000
+    options.host_holders = 64
+    options.host_loads = 20 if short else 60
+    options.silent_wait = 90
 
     failed = False
     for name in options.attack or list(ATTACKS):

@@ -7,13 +7,13 @@
   var token = new URLSearchParams(location.search).get('t') || '';
   var map = document.getElementById('map');
   var picture = document.getElementById('picture');
-  var status = document.getElementById('status');
+  var statusBox = document.getElementById('status');
 
   var natural = { w: 0, h: 0 };  // the picture's own size
   var view = { scale: 1, x: 0, y: 0, fitted: true };
   var MinZoom = 0.25, MaxZoom = 12;
 
-  function setStatus(text) { status.textContent = text; }
+  function setStatus(text) { statusBox.textContent = text; }
 
   function fitScale() {
     if (!natural.w || !natural.h) return 1;
@@ -109,30 +109,65 @@
   map.addEventListener('dblclick', fit);
   window.addEventListener('resize', function () { if (view.fitted) fit(); else layout(); });
 
-  // The live connection; it comes back by itself when the network drops it.
-  var retry = 500;
-  function connect() {
-    var scheme = location.protocol === 'https:' ? 'wss://' : 'ws://';
-    var socket = new WebSocket(scheme + location.host + '/live?t=' + encodeURIComponent(token));
-    socket.onopen = function () { retry = 500; setStatus(''); };
-    socket.onmessage = function (e) { if (typeof e.data === 'string') show(e.data); };
-    socket.onclose = function () {
-      // A browser does not tell why a connection was refused: ask whether the
-      // address still holds, as it does not once sharing was started anew.
-      fetch('picture.svg?t=' + encodeURIComponent(token), { cache: 'no-store' })
-        .then(function (r) { return r.status; }, function () { return 0; })
-        .then(function (status) {
-          if (status === 403) {
-            picture.replaceChildren();
-            setStatus(status.dataset.gone);
-            return;
-          }
-          setStatus(status.dataset.reconnecting);
-          setTimeout(connect, retry);
-          retry = Math.min(retry * 2, 5000);
-        });
-    };
+  // The live connection. When the network drops it, it comes back by itself
+  // after a pause that grows from about a second to half a minute, and the
+  // picture it brings first is the current one. It stops for good when the
+  // game master stops sharing (the server says so with SharingStopped) or
+  // started anew, which refuses this page's token.
+  var SharingStopped = 4000;
+  var FirstPause = 1000, LongestPause = 30000;
+  var pause = FirstPause;
+  var waiting = null; // the timer of the next attempt
+
+  function addressGone() {
+      picture.replaceChildren();
+      setStatus(statusBox.dataset.gone);
   }
+
+  function connect() {
+      waiting = null;
+      var scheme = location.protocol === 'https:' ? 'wss://' : 'ws://';
+      var socket = new WebSocket(scheme + location.host + '/live?t=' + encodeURIComponent(token));
+      socket.onopen = function() {
+          pause = FirstPause;
+          setStatus('');
+      };
+      socket.onmessage = function(e) {
+          if (typeof e.data === 'string')
+              show(e.data);
+      };
+      socket.onclose = function(e) {
+          if (e.code === SharingStopped) {
+              addressGone();
+              return;
+          }
+          setStatus(statusBox.dataset.reconnecting);
+          // A browser does not tell why a connection was refused: ask whether the
+          // address still holds, as it does not once sharing was started anew.
+          fetch('picture.svg?t=' + encodeURIComponent(token), {cache : 'no-store'})
+              .then(function(r) { return r.status; }, function() { return 0; })
+              .then(function(answer) {
+                  if (answer === 403) {
+                      addressGone();
+                      return;
+                  }
+                  // Some spread, so that phones that lost the same network do not all come back at
+                  // once.
+                  waiting = setTimeout(connect, pause * (0.8 + 0.4 * Math.random()));
+                  pause = Math.min(pause * 2, LongestPause);
+              });
+      };
+  }
+
+  // A phone that wakes up or finds its network again need not sit out the pause.
+  function connectNow() {
+      if (waiting === null || document.visibilityState === 'hidden')
+          return;
+      clearTimeout(waiting);
+      connect();
+  }
+  window.addEventListener('online', connectNow);
+  document.addEventListener('visibilitychange', connectNow);
 
   fetch('picture.svg?t=' + encodeURIComponent(token), { cache: 'no-store' })
     .then(function (r) { return r.ok ? r.text() : null; })

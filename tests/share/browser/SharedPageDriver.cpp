@@ -1,9 +1,12 @@
 // The desktop program, offscreen, sharing a generated system's player view on
 // the loopback address, for the browser test to look at. It reveals the path
 // to one node at start and prints a JSON line of what the players may see:
-//   {"url": ..., "shown": [node numbers], "hidden": [node numbers], "revealedAtMs": ...}
+//   {"url": ..., "shown": [node numbers], "hidden": [node numbers], "running": ...,
+//    "viewers": ..., "revealedAtMs": ...}
 // Each "reveal" line on standard input reveals one more hidden node and prints
-// the same, "reveal-all" and "hide-all" do the whole system; "quit" ends it.
+// the same, "reveal-all" and "hide-all" do the whole system; "drop" cuts every
+// connection as a network would, "stop" stops sharing, "start" starts it again
+// on the same port with a new token, "report" only prints; "quit" ends it.
 // `--system-code CODE` shares that system instead of one from the defaults, and
 // `--reveal-all` shows all of it from the start.
 #include "dialogs/MessageBoxes.h"
@@ -20,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSocketNotifier>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -42,6 +46,8 @@ void report(const MainWindow& window) {
     QJsonObject line{{"url", sharing.pageAddress(QStringLiteral("127.0.0.1"))},
                      {"shown", shown},
                      {"hidden", hidden},
+                     {"running", sharing.isRunning()},
+                     {"viewers", sharing.viewerCount()},
                      {"revealedAtMs", double(QDateTime::currentMSecsSinceEpoch())}};
     std::cout << QJsonDocument(line).toJson(QJsonDocument::Compact).toStdString() << std::endl;
 }
@@ -87,6 +93,7 @@ int main(int argc, char** argv) {
         std::cerr << window->sharing().errorString().toStdString() << std::endl;
         return 1;
     }
+    const quint16 port = window->sharing().port();
     report(*window);
 
     QSocketNotifier input(fileno(stdin), QSocketNotifier::Read);
@@ -103,7 +110,14 @@ int main(int argc, char** argv) {
             document.revealAll();
         else if (command == "hide-all")
             document.hideAll();
-        else
+        else if (command == "drop") // as when the network drops the viewers
+            for (QTcpSocket* socket : window->sharing().findChildren<QTcpSocket*>())
+                socket->abort();
+        else if (command == "stop")
+            window->sharing().stop();
+        else if (command == "start") // anew on the same port, with a new token
+            window->sharing().start(port, QHostAddress::LocalHost);
+        else if (command != "report")
             return;
         report(*window);
     });

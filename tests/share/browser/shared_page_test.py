@@ -4,8 +4,10 @@
 Starts the program sharing a system on the loopback address (the driver given
 as the first argument), opens the page with its token at a phone's size and
 checks that the picture shows exactly the revealed nodes, that a node revealed
-in the program appears without a reload, and that the page without the token
-shows nothing of the system.
+in the program appears without a reload, that the page comes back by itself
+with the current picture when its connection drops, that it says the address
+no longer works and stops trying once sharing stops or starts anew, and that
+the page without the token shows nothing of the system.
 """
 import json
 import re
@@ -18,6 +20,13 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.support.ui import WebDriverWait
 
+STATUS = "return document.getElementById('status').textContent"
+SAYS = "return document.getElementById('status').dataset[arguments[0]]"
+# Counts the page's attempts to open its live connection from here on.
+COUNT_ATTEMPTS = """
+    window.attempts = 0;
+    const Original = window.WebSocket;
+    window.WebSocket = function (url) { window.attempts++; return new Original(url); };"""
 LABELS = "return Array.from(document.querySelectorAll('#picture svg text'))" \
          ".map(t => t.textContent.trim())"
 
@@ -35,6 +44,15 @@ def browser(profile):
                  '--disable-sync', '--user-data-dir=' + profile):
         options.add_argument(flag)
     return webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+
+
+def wait_for(chrome, condition, seconds):
+    """Whether `condition` held within `seconds`, looked at every 50 ms."""
+    try:
+        WebDriverWait(chrome, seconds, poll_frequency=0.05).until(condition)
+        return True
+    except Exception:
+        return False
 
 
 def main(driver_path):
@@ -89,6 +107,63 @@ def main(driver_path):
                 if changed_at:
                     print('push latency from the reveal to the page: %.1f ms'
                           % (changed_at - state['revealedAtMs']))
+
+                def command(line):
+                    program.stdin.write(line + '\n')
+                    program.stdin.flush()
+                    return json.loads(program.stdout.readline())
+
+                def shows(state):
+                    return lambda c: sorted(c.execute_script(LABELS)) == labels_of(state['shown'])
+
+                def says(name):
+                    return lambda c: c.execute_script(STATUS) == c.execute_script(SAYS, name)
+
+                # The network drops the connection: the page says it reconnects, and
+                # comes back with what was revealed meanwhile, without a reload.
+                command('drop')
+                check(wait_for(chrome, says('reconnecting'), 5),
+                      'the page says it reconnects after a drop')
+                state = command('reveal')
+                check(wait_for(chrome, shows(state), 10),
+                      'the page shows what was revealed while it was away')
+                check(wait_for(chrome, lambda c: c.execute_script(STATUS) == '', 5),
+                      'the page says nothing more once it is back')
+                check(chrome.execute_script('return window.stillTheSamePage === true'),
+                      'the page came back without a reload')
+                check(command('report')['viewers'] == 1, 'the page holds one seat again')
+
+                # Stop: the page says its address no longer works and stops trying.
+                chrome.execute_script(COUNT_ATTEMPTS)
+                command('stop')
+                check(wait_for(chrome, says('gone'), 5),
+                      'the page says its address no longer works after Stop')
+                check(chrome.execute_script(SAYS, 'gone'), 'the page has words for it')
+                check(not chrome.execute_script(LABELS), 'the page shows no map after Stop')
+                state = command('start')
+                time.sleep(3)
+                check(chrome.execute_script('return window.attempts') == 0,
+                      'the page stopped trying after Stop')
+                check(state['viewers'] == 0 and command('report')['viewers'] == 0,
+                      'no seat taken after Stop')
+
+                # The new address works; when sharing starts anew while the page is
+                # away, its token is refused and it says so, and stops trying.
+                url = state['url']
+                chrome.get(url)
+                check(wait_for(chrome, shows(state), 10), 'the new address shows the map')
+                chrome.execute_script(COUNT_ATTEMPTS)
+                command('drop')
+                state = command('start')
+                check(wait_for(chrome, says('gone'), 10),
+                      'a page whose token is refused says its address no longer works')
+                attempts = chrome.execute_script('return window.attempts')
+                time.sleep(3)
+                check(chrome.execute_script('return window.attempts') == attempts,
+                      'the page stopped trying once its token was refused')
+                url = state['url']
+                chrome.get(url)
+                check(wait_for(chrome, shows(state), 10), 'the newest address shows the map')
 
                 # Without the token: nothing of the system.
                 bare = re.sub(r'\?t=.*$', '', url)
