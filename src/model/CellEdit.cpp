@@ -48,8 +48,8 @@ int32_t nodeNumberAfterStore(int32_t oldNumber, int32_t newType, int32_t highest
 
 namespace {
 struct TStoredFiles {
-    std::array<int32_t, FilesPerCell> value{};
-    std::array<int32_t, FilesPerCell> size{};
+    std::array<int32_t, FilesPerCell> Value{};
+    std::array<int32_t, FilesPerCell> Size{};
 };
 
 TResult<TStoredFiles, TEntryRefusal> convertFiles(const TCellEntry& entry, const QLocale& locale) {
