@@ -378,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>zelvorn::GenerationRunner</name>
+    <message>
+        <source>View the process!!! (slow)</source>
+        <translation>¡¡¡Ver el proceso!!! (lento)</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::Handout</name>
     <message>
         <source>a handout needs the map or the description</source>
@@ -699,10 +706,6 @@ Exit without keeping the unsaved system?</source>
         <translation>Escala</translation>
     </message>
     <message>
-        <source>Scale 1:%1</source>
-        <translation>Escala 1:%1</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
@@ -725,10 +728,6 @@ Exit without keeping the unsaved system?</source>
     <message>
         <source>!!! WARNING!!! This menu erase actual matrix.</source>
         <translation>¡¡¡ATENCIÓN!!! Este menú borra la matriz actual.</translation>
-    </message>
-    <message>
-        <source>View the process!!! (slow)</source>
-        <translation>¡¡¡Ver el proceso!!! (lento)</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1261,6 +1260,18 @@ Exit without keeping the unsaved system?</source>
     <message>
         <source>%1: %2 links from SAN 1, fewer than the %3 minimal steps</source>
         <translation>%1: %2 enlaces desde el SAN 1, menos que los %3 pasos mínimos</translation>
+    </message>
+    <message>
+        <source>Loop through nodes %1 and %2</source>
+        <translation>Bucle por los nodos %1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 more connector closes a loop</source>
+        <translation>%1 conector más cierra un bucle</translation>
+    </message>
+    <message>
+        <source>%1 more connectors close loops</source>
+        <translation>%1 conectores más cierran bucles</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1814,10 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>Show what the map&apos;s shapes, colours and labels mean</source>
         <translation>Explica las formas, colores y etiquetas del mapa</translation>
+    </message>
+    <message>
+        <source>Scale 1:%1</source>
+        <translation>Escala 1:%1</translation>
     </message>
 </context>
 </TS>

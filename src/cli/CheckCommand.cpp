@@ -13,9 +13,10 @@ CommandResult runCheck(const QStringList& arguments, QTextStream& out, QTextStre
     parser.setApplicationDescription(
         "Checks that the links of a matrix file hold its system together: a SAN\n"
         "numbered 1 that reaches every node, one CPU at least the minimal steps away,\n"
-        "connectors that join two nodes, node numbers 1 to 32767 used once. Prints\n"
-        "one line per problem, ROW,COLUMN: text (counted from 0). Ends with status 4\n"
-        "when it finds an error, 0 when it finds none or only warnings.");
+        "connectors that join two nodes, node numbers 1 to 32767 used once; warns of\n"
+        "connectors that close loops. Prints one line per problem, ROW,COLUMN: text\n"
+        "(counted from 0). Ends with status 4 when it finds an error, 0 when it finds\n"
+        "none or only warnings.");
     parser.addHelpOption();
     parser.addOption({"json", "Print the problems as a JSON array instead."});
     parser.addPositionalArgument("IN.mat", "matrix file");
