@@ -41,15 +41,6 @@ bool MatrixDocument::isModified() const {
     return !m_undoStack->isClean();
 }
 
-void MatrixDocument::setCursorCell(int32_t column, int32_t row) {
-    m_matrix.Cursor.CurCol = column;
-    m_matrix.Cursor.CurRow = row;
-}
-
-void MatrixDocument::updateCurIndex() {
-    m_matrix.UpdateCurIndex();
-}
-
 void MatrixDocument::beginGroup(const QString& text) {
     m_groups.push_back({text, false});
 }
@@ -195,7 +186,6 @@ TResult<TRevealSet, QString> MatrixDocument::readRevealFile(const QString& matri
 TResult<void, QString> MatrixDocument::save(const QString& path) {
     MatrixFileWriter writer;
     const bool written = writer.write(m_matrix, path);
-    leaveCursorAfterScan(m_matrix);
     if (!written)
         return failure(writer.errorString());
     setFileName(path);
