@@ -13,8 +13,7 @@ namespace zelvorn {
 // when known, the cells the players were shown, and its cells, unless the seed
 // makes them again. A system as it was generated is kept as its settings and
 // seed alone, and made anew when it is put back; any other keeps the cells
-// that are not empty, each with its index. The cell cursor is no part of it:
-// generation and the pointer move it.
+// that are not empty, each with its index. The cell cursor is no part of it.
 class SystemSnapshot {
 public:
     // `asMade`: the cells are those the settings and `seed` make, unchanged since.
