@@ -205,14 +205,6 @@ bool MatrixDocument::save(const QString& path) {
     return true;
 }
 
-bool MatrixDocument::exportLtg(const QString& path, const TLtgWarningSink& warn) {
-    LtgWriter writer;
-    const bool written = writer.write(m_matrix, path, warn);
-    m_error = writer.errorString();
-    m_ltgBlankedNodes = writer.blankedNodes();
-    return written;
-}
-
 bool MatrixDocument::exportJson(const QString& path) {
     SystemJsonWriter writer;
     const QString code = systemCode();

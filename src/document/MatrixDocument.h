@@ -1,7 +1,6 @@
 #pragma once
 
 #include "SystemSnapshot.h"
-#include "files/LtgExport.h"
 #include "model/CellEdit.h"
 #include "model/GenerationResult.h"
 #include "model/Matrix.h"
@@ -101,9 +100,6 @@ public:
     bool open(const QString& path);
     // Writes the system to `path`, which then names the document.
     bool save(const QString& path);
-    bool exportLtg(const QString& path, const TLtgWarningSink& warn = {});
-    // The nodes whose texts the last LTG export had to blank (line breaks, NUL).
-    const std::vector<int32_t>& ltgBlankedNodes() const { return m_ltgBlankedNodes; }
     // The system as JSON for other programs, with its system code when the
     // document has one; like the LTG export it neither names the document nor
     // enters its history.
@@ -189,7 +185,6 @@ private:
     CellSelection* m_selection;
     QString m_fileName;
     QString m_error;
-    std::vector<int32_t> m_ltgBlankedNodes;
     int m_editDepth = 0;
     QString m_editText;
     SystemSnapshot m_editStart;

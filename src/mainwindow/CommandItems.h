@@ -14,8 +14,9 @@ namespace zelvorn {
 // The program's name, the caption of its windows and message boxes.
 extern const QString ProgramCaption;
 
-// Runs a command of `window`; anything it throws is shown in an error box over
-// it, and the program goes on with the state the command left.
+// Runs a command of `window`. Anything it throws, a bug, is told in an error box
+// over it that names no exception, and the program goes on with the state the
+// command left.
 void runCommand(QWidget* window, const std::function<void()>& command);
 
 // A menu item or key owned by `owner`: its object name, caption, hint (shown
