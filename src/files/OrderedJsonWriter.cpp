@@ -3,11 +3,38 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cmath>
+#include <limits>
+
 namespace zelvorn {
 
 namespace {
+// True for text Qt writes between quotes as it is: printable ASCII, no quote
+// or backslash.
+bool plainAscii(QStringView text) {
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E || c == u'"' || c == u'\\')
+            return false;
+    return true;
+}
+
 // A scalar as Qt writes it: an array of one, compact, without its brackets.
+// Whole numbers, booleans and plain strings, most of any file, are written
+// directly, to the same bytes.
 QByteArray scalarText(const QJsonValue& value) {
+    constexpr qint64 NotWhole = std::numeric_limits<qint64>::min();
+    if (value.isBool())
+        return value.toBool() ? QByteArrayLiteral("true") : QByteArrayLiteral("false");
+    if (value.isDouble()) {
+        const qint64 whole = value.toInteger(NotWhole);
+        if (whole != NotWhole && !(whole == 0 && std::signbit(value.toDouble())))
+            return QByteArray::number(whole);
+    }
+    if (value.isString()) {
+        const QString text = value.toString();
+        if (plainAscii(text))
+            return '"' + text.toLatin1() + '"';
+    }
     const QByteArray array = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
     return array.mid(1, array.size() - 2);
 }
@@ -51,8 +78,8 @@ void OrderedJsonWriter::close(char bracket) {
         m_text += '\n';
 }
 
-void OrderedJsonWriter::beginObject() {
-    open('{', false);
+void OrderedJsonWriter::beginObject(bool inline_) {
+    open('{', inline_);
 }
 
 void OrderedJsonWriter::endObject() {

@@ -12,9 +12,9 @@ namespace zelvorn {
 // string comes out escaped, whatever characters it holds.
 class OrderedJsonWriter {
 public:
-    void beginObject();
+    // An inline object or array stays on one line: {"a": 1}, [1, 2].
+    void beginObject(bool inline_ = false);
     void endObject();
-    // An inline array stays on one line: [1, 2].
     void beginArray(bool inline_ = false);
     void endArray();
     // Names the next value inside an object.

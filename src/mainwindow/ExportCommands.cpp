@@ -1,8 +1,7 @@
 #include "ExportCommands.h"
 
 #include "CommandItems.h"
-#include "FileDialog.h"
-#include "MainWindow.h"
+#include "DescriptionSource.h"
 #include "MapView.h"
 #include "PlayerWindow.h"
 #include "dialogs/ExportImageDialog.h"
@@ -21,10 +20,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace zelvorn {
 
-ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
-    : QObject(&window), m_document(document), m_window(window) {
+ExportCommands::ExportCommands(MatrixDocument& document, const MapView& map,
+                               const PlayerWindow& players, SaveFileChooser chooseSaveFile,
+                               DescriptionSource& description, QWidget& window)
+    : QObject(&window), m_document(document), m_map(map), m_players(players),
+      m_chooseSaveFile(std::move(chooseSaveFile)), m_description(description), m_window(window) {
     m_items = {
         commandItem(this, &window, "exportLtgAction", tr("Save as Datavane (.LTG) format..."),
                     tr("Save as Datavane format (wow!!)"), QKeySequence("Ctrl+L"),
@@ -64,7 +68,7 @@ ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
 
 void ExportCommands::exportLtg() {
     // The save dialog proposes the name chosen here at the next "&Save...".
-    const QString path = m_window.chooseSaveFile(
+    const QString path = m_chooseSaveFile(
         {tr("Matrix(*.ltg)|*.ltg"), QStringLiteral("ltg"), QStringLiteral("untitled.ltg"), true});
     if (path.isEmpty())
         return;
@@ -95,7 +99,7 @@ QString ExportCommands::chooseExportFile(const QString& filter, const QString& e
     const QString name =
         (system.isEmpty() ? QStringLiteral("untitled") : QFileInfo(system).completeBaseName()) +
         nameEnding + QLatin1Char('.') + extension;
-    return m_window.chooseSaveFile({filter, extension, name, false});
+    return m_chooseSaveFile({filter, extension, name, false});
 }
 
 std::optional<std::pair<QString, ImageFormat>>
@@ -120,7 +124,7 @@ void ExportCommands::exportImage() {
     if (!file)
         return;
     const auto& [path, format] = *file;
-    m_imageDialog->prepare(format, m_window.cellSize());
+    m_imageDialog->prepare(format, m_map.cellSize());
     if (m_imageDialog->exec() != QDialog::Accepted)
         return;
     MapImageWriter writer;
@@ -134,13 +138,13 @@ void ExportCommands::exportPlayerMap() {
     if (!file)
         return;
     const auto& [path, format] = *file;
-    m_playerMapDialog->prepare(format, m_window.cellSize());
+    m_playerMapDialog->prepare(format, m_map.cellSize());
     m_playerMapDialog->setWindowTitle(tr("Export Player Map: %1").arg(imageFormatName(format)));
     if (m_playerMapDialog->exec() != QDialog::Accepted)
         return;
     MapExportOptions options = m_playerMapDialog->options();
     options.Player = true;
-    options.PlayerCodes = m_window.playerWindow()->mapView()->showsCodes();
+    options.PlayerCodes = m_players.mapView()->showsCodes();
     MapImageWriter writer;
     const TPlayersView shown =
         playersView(m_document.matrix(), m_document.revealed(), {options.PlayerCodes});
@@ -163,9 +167,9 @@ void ExportCommands::exportHandout() {
 
 bool ExportCommands::writeHandout(const PrintChoice& choice, const QString& path) {
     // The description as the description job prints it.
-    const QStringList description = choice.Description ? m_window.description() : QStringList();
+    const QStringList description = choice.Description ? m_description.lines() : QStringList();
     const TDescriptionLanguage language =
-        choice.Description ? m_window.descriptionTextLanguage() : m_window.descriptionLanguage();
+        choice.Description ? m_description.textLanguage() : m_description.chosenLanguage();
     HandoutWriter writer;
     if (writer.write(m_document.matrix(), description,
                      {choice.MatrixMap, choice.NodeNumber, choice.IceInformation,

@@ -162,7 +162,7 @@ private slots:
                               "exportJsonItem", "-", "printAction", "-", "exitAction"}));
         QVERIFY(program.item("scale1Action")->isChecked());
         QVERIFY(!program.item("viewProcessAction")->isChecked());
-        QCOMPARE(program.window.cellSize(), 10);
+        QCOMPARE(program.window.mapView()->cellSize(), 10);
         QCOMPARE(program.panel0(), QString());
         QCOMPARE(program.window.statusPanel(1)->text(), QString());
         QCOMPARE(program.window.statusPanel(2)->text(), QString());
@@ -260,7 +260,7 @@ private slots:
         large.Settings.GridHeight = 99;
         program.document().reset(large);
         program.item(item.toLatin1().constData())->trigger();
-        QCOMPARE(program.window.cellSize(), cellSize);
+        QCOMPARE(program.window.mapView()->cellSize(), cellSize);
         for (const char* name :
              {"scale1Action", "scale2Action", "scale3Action", "scale4Action", "scale5Action"})
             QCOMPARE(program.item(name)->isChecked(), item == name);

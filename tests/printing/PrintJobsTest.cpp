@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(textLines(pdf::text(jobs[1])), textLines(built.join(QLatin1Char('\n'))));
 
         // The window's own scale is not the paper's.
-        QCOMPARE(program.window.cellSize(), 30);
+        QCOMPARE(program.window.mapView()->cellSize(), 30);
         QVERIFY(program.item("scale3Action")->isChecked());
         QCOMPARE(program.window.mapView()->size(), surface);
     }
