@@ -37,15 +37,6 @@ bool MatrixDocument::isModified() const {
     return !m_undoStack->isClean();
 }
 
-void MatrixDocument::setCursorCell(int32_t column, int32_t row) {
-    m_matrix.Cursor.CurCol = column;
-    m_matrix.Cursor.CurRow = row;
-}
-
-void MatrixDocument::updateCurIndex() {
-    m_matrix.UpdateCurIndex();
-}
-
 void MatrixDocument::beginSystemEdit(const QString& text) {
     if (m_editDepth++ > 0)
         return;
@@ -187,7 +178,6 @@ void MatrixDocument::readRevealFile(const QString& matrixPath) {
 bool MatrixDocument::save(const QString& path) {
     MatrixFileWriter writer;
     const bool written = writer.write(m_matrix, path);
-    leaveCursorAfterScan(m_matrix);
     if (!written) {
         m_error = writer.errorString();
         return false;

@@ -59,11 +59,6 @@ public:
     const QString& fileName() const { return m_fileName; }
     bool isModified() const;
 
-    // The cell cursor follows the pointer and the scans; moving it is no edit.
-    const TCellCursor& cursor() const { return m_matrix.Cursor; }
-    void setCursorCell(int32_t column, int32_t row);
-    void updateCurIndex();
-
     // "Create Matrix": a new system from the settings and a fresh seed, with
     // which the random source starts afresh. The progress point is reached at
     // every step with the system as it stands.

@@ -168,12 +168,6 @@ std::optional<QString> gridRefusal(const TSettings& settings) {
 
 } // namespace
 
-void leaveCursorAfterScan(TMatrix& matrix) {
-    matrix.Cursor.CurRow = matrix.GridHeight();
-    matrix.Cursor.CurCol = matrix.GridWidth();
-    matrix.Cursor.CurIndex = matrix.GridWidth() * matrix.GridHeight() - 1;
-}
-
 bool MatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
     m_error.clear();
     if (!device.isReadable()) {
@@ -243,7 +237,6 @@ bool MatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
             record += MatrixRecordSize;
         }
     }
-    leaveCursorAfterScan(matrix);
     return true;
 }
 

@@ -75,12 +75,12 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
     m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
     m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
 
-    m_mapView = new MapView(*m_document, MapView::Audience::GameMaster);
+    m_mapView = new MapView(*m_document, MapViewPolicy::gameMaster());
     m_scrollArea = new MapScrollArea(m_mapView, this);
     m_scrollArea->setObjectName("mapScrollArea");
     setCentralWidget(m_scrollArea);
     connect(m_mapView, &MapView::pointerMovedToCell, this,
-            [this](int column, int row) { runCommand(this, [&] { markCell(column, row); }); });
+            [this] { runCommand(this, [&] { markHoveredCell(); }); });
     connect(m_mapView, &MapView::rightButtonPressed, this,
             [this](int column, int row) { runCommand(this, [&] { openCellAt(column, row); }); });
     connect(m_mapView, &MapView::leftDoubleClicked, this,
@@ -88,10 +88,7 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
     m_navigator = new MapNavigator(*m_document, *m_mapView, *m_scrollArea);
     connect(m_navigator, &MapNavigator::openRequested, this,
             [this](int column, int row) { runCommand(this, [&] { openCellAt(column, row); }); });
-    connect(m_mapView, &MapView::markCleared, this, [this] {
-        m_hoveredCell.reset();
-        showCellDetails();
-    });
+    connect(m_mapView, &MapView::markCleared, this, [this] { showCellDetails(); });
     connect(m_document, &MatrixDocument::changed, this, [this] { showCellDetails(); });
 
     buildStatusBar();
@@ -466,37 +463,29 @@ void MainWindow::showAbout() {
     MessageBoxes::show(this, MessageBoxes::Icon::Information, tr("About"), aboutText());
 }
 
-void MainWindow::markCell(int column, int row) {
+void MainWindow::markHoveredCell() {
     m_panels[0]->setText(tr("Double-click to write/modify this cell"));
-    m_document->setCursorCell(column, row);
-    m_hoveredCell = QPoint(column, row);
     showCellDetails();
 }
 
 std::optional<QPoint> MainWindow::pointedCell() const {
     if (!m_navigator->keysMovedLast())
-        return m_hoveredCell;
+        return m_mapView->hoveredCell();
     const CellSelection& selection = *m_document->selection();
     if (selection.isEmpty())
         return std::nullopt;
     return QPoint(selection.column(), selection.row());
 }
 
-void MainWindow::openCellAt(int column, int row) {
-    m_document->setCursorCell(column, row);
-    editCurrentCell();
-}
-
 void MainWindow::openMarkedCell() {
-    editCurrentCell();
+    if (const std::optional<QPoint> cell = m_mapView->hoveredCell())
+        openCellAt(cell->x(), cell->y());
 }
 
-void MainWindow::editCurrentCell() {
-    const TCellCursor& cursor = m_document->cursor();
-    if (!m_document->matrix().insideGrid(cursor.CurRow, cursor.CurCol))
+void MainWindow::openCellAt(int column, int row) {
+    if (!m_document->matrix().insideGrid(row, column))
         return;
-    m_document->updateCurIndex();
-    const int index = cursor.CurIndex;
+    const int index = m_document->matrix().indexOf(row, column);
     if (m_document->cellAt(index).NodeNumber == 0)
         return;
     m_cellProperties->setCell(index);
@@ -505,9 +494,9 @@ void MainWindow::editCurrentCell() {
 
 void MainWindow::showCellDetails() {
     auto* panel = static_cast<ElidingLabel*>(m_panels[1]);
-    panel->setText(m_hoveredCell
-                       ? cellDetails(m_document->matrix(), m_hoveredCell->x(), m_hoveredCell->y())
-                       : QString());
+    const std::optional<QPoint> hovered = m_mapView->hoveredCell();
+    panel->setText(hovered ? cellDetails(m_document->matrix(), hovered->x(), hovered->y())
+                           : QString());
     // Where the window is too narrow for them, the details also show beside the pointer.
     m_mapView->setToolTip(panel->cutsText() ? panel->text() : QString());
 }

@@ -66,9 +66,8 @@ public:
     // True when a system was recovered.
     bool greetAfterStart();
 
-    // The map's pointer: a movement marks the cell under it, a right-button
-    // press and a double-click on the marked cell open a node or connector.
-    void markCell(int column, int row);
+    // The map's pointer: a right-button press on a cell, and a double-click
+    // on the map's hovered cell, open a node or connector.
     void openCellAt(int column, int row);
 
     // Shows `hint` in status panel 0.
@@ -122,7 +121,8 @@ private:
     QMenu* addMenu(const char* name, const QString& caption, const QString& hint);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
                      const QKeySequence& shortcut, void (MainWindow::*command)());
-    void editCurrentCell();
+    // The pointer moved over the map: the hint and the hovered cell's details.
+    void markHoveredCell();
     void showCellDetails();
     // The Print dialog's "&Ok": runs the chosen jobs; false keeps the dialog open.
     bool printChosenJobs(const PrintChoice& choice);
@@ -142,7 +142,6 @@ private:
     MapNavigator* m_navigator = nullptr;
     // Hint line, details under the pointer.
     QLabel* m_panels[2] = {nullptr, nullptr};
-    std::optional<QPoint> m_hoveredCell;
     QMenu* m_recentMenu = nullptr;
 
     PreferencesDialog* m_preferences = nullptr;

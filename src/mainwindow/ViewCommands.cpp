@@ -42,7 +42,15 @@ private:
 ViewCommands::ViewCommands(const MatrixDocument& document, MapScrollArea& scrollArea,
                            QMainWindow& window, QSettings& memory)
     : QObject(&window), m_document(document), m_scrollArea(scrollArea), m_map(*scrollArea.view()),
-      m_window(window) {
+      m_window(window),
+      m_zoomer(scrollArea,
+               {[](int cellSize, int steps) {
+                    return cellSizeOfScale(
+                        std::clamp(scaleOfCellSize(cellSize) + steps, SmallestScale, LargestScale));
+                },
+                cellSizeOfScale(SmallestScale), cellSizeOfScale(LargestScale),
+                cellSizeOfScale(2) - cellSizeOfScale(1)},
+               [this](int cellSize) { setScale(scaleOfCellSize(cellSize)); }) {
     buildLegend(memory);
     const char* scaleNames[5] = {"scale1Action", "scale2Action", "scale3Action", "scale4Action",
                                  "scale5Action"};
@@ -123,48 +131,20 @@ void ViewCommands::setScale(int scale) {
     m_map.refreshMap();
 }
 
-void ViewCommands::zoomTo(int scale, const std::function<QPoint(int cellSize)>& mapPoint,
-                          std::optional<QPoint> viewportPoint) {
-    setScale(std::clamp(scale, SmallestScale, LargestScale));
-    m_scrollArea.scrollToPlace(mapPoint, viewportPoint);
-}
-
-void ViewCommands::zoomAtCentre(int steps) {
-    const QPoint cell =
-        MapView::cellAt(m_scrollArea.mapPointAt(m_scrollArea.viewportCentre()), m_map.cellSize());
-    zoomTo(scale() + steps, [cell](int size) { return cell * size + QPoint(size / 2, size / 2); });
-}
-
 void ViewCommands::zoomIn() {
-    zoomAtCentre(1);
+    m_zoomer.zoomAtCentre(1);
 }
 
 void ViewCommands::zoomOut() {
-    zoomAtCentre(-1);
+    m_zoomer.zoomAtCentre(-1);
 }
 
 void ViewCommands::zoomAt(int steps, QPoint surfacePoint) {
-    const int oldSize = m_map.cellSize();
-    zoomTo(
-        scale() + steps, [=](int size) { return scaledMapPoint(surfacePoint, oldSize, size); },
-        surfacePoint - m_scrollArea.scrollPosition());
+    m_zoomer.zoomAt(steps, surfacePoint);
 }
 
 void ViewCommands::fitSystem() {
-    const TCellRange used = usedCells(m_document.matrix());
-    const int fitting = m_scrollArea.cellSizeFitting(used, cellSizeOfScale(SmallestScale),
-                                                     cellSizeOfScale(LargestScale),
-                                                     cellSizeOfScale(2) - cellSizeOfScale(1));
-    const QRect cells =
-        used.isEmpty()
-            ? QRect(0, 0, m_document.matrix().GridWidth(), m_document.matrix().GridHeight())
-            : QRect(used.FirstCol, used.FirstRow, used.LastCol - used.FirstCol + 1,
-                    used.LastRow - used.FirstRow + 1);
-    // The middle of the used cells at the middle of the view.
-    zoomTo(scaleOfCellSize(fitting), [cells](int size) {
-        return QPoint(cells.x() * size + cells.width() * size / 2,
-                      cells.y() * size + cells.height() * size / 2);
-    });
+    m_zoomer.fit(usedCells(m_document.matrix()));
 }
 
 } // namespace zelvorn

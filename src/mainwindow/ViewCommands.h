@@ -1,11 +1,10 @@
 #pragma once
 
+#include "MapZoomer.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
-
-#include <functional>
-#include <optional>
 
 class QAction;
 class QDockWidget;
@@ -51,12 +50,6 @@ public:
 
 private:
     void buildLegend(QSettings& memory);
-    // Sets the scale, then scrolls so that the map point `mapPoint` gives for the
-    // new cell size lies at `viewportPoint`, or at the centre without one.
-    void zoomTo(int scale, const std::function<QPoint(int cellSize)>& mapPoint,
-                std::optional<QPoint> viewportPoint = std::nullopt);
-    // The cell at the view's centre made the centre of a view one scale larger or smaller.
-    void zoomAtCentre(int steps);
 
     const MatrixDocument& m_document;
     MapScrollArea& m_scrollArea;
@@ -65,6 +58,8 @@ private:
     QDockWidget* m_legendDock = nullptr;
     QList<QAction*> m_scaleItems;
     QList<QAction*> m_zoomItems;
+    // Through the five scales.
+    MapZoomer m_zoomer;
 };
 
 } // namespace zelvorn

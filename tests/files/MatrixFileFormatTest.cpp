@@ -180,7 +180,7 @@ TEST(MatrixFileFormat, RoundTripGivesBackEveryFieldOfEveryCell) {
     TSettings expected = original.Settings;
     expected.LockRating = TSettings{}.LockRating; // not in the file
     EXPECT_EQ(read->Settings, expected);
-    EXPECT_EQ(read->Cursor, (TCellCursor{.CurRow = 14, .CurCol = 24, .CurIndex = 335}));
+    EXPECT_EQ(read->Cursor, TCellCursor{}) << "the cursor is no part of the file";
 
     // A connector as generation leaves it survives, -1 included.
     bool sawConnector = false;

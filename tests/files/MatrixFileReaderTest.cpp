@@ -86,7 +86,7 @@ TEST_P(MatrixFileReaderInput, IsRefusedWithItsReasonOrReadAsTheFormatSays) {
     const auto matrix = reader.read(buffer);
 
     // The same bytes into a system the caller holds: refused, it stays as it
-    // was; read, it becomes the new matrix but for the ratings lock.
+    // was; read, it becomes the new matrix but for the ratings lock and the cursor.
     TMatrix held = heldSystem();
     QBuffer again(&bytes);
     again.open(QIODevice::ReadOnly);
@@ -113,7 +113,8 @@ TEST_P(MatrixFileReaderInput, IsRefusedWithItsReasonOrReadAsTheFormatSays) {
     held.Settings.LockRating = true;
     EXPECT_TRUE(held.CellList == matrix->CellList);
     EXPECT_TRUE(held.Settings == matrix->Settings);
-    EXPECT_TRUE(held.Cursor == matrix->Cursor);
+    // Like the ratings lock, the cursor is no part of the file.
+    EXPECT_TRUE(held.Cursor == heldSystem().Cursor);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MatrixFileReader, OnlyTheGridIsFilledAndTheCursorIsLeftAfterTheScan) {
+TEST(MatrixFileReader, OnlyTheGridIsFilledAndTheCursorIsLeftAlone) {
     const auto matrix = MatrixFileReader().read(
         QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat"));
     ASSERT_NE(matrix, nullptr);
-    EXPECT_EQ(matrix->Cursor, (TCellCursor{.CurRow = 10, .CurCol = 20, .CurIndex = 199}));
+    EXPECT_EQ(matrix->Cursor, TCellCursor{});
     for (int index = 200; index < CellCount; ++index)
         ASSERT_TRUE(matrix->CellList[index].isEmpty()) << index;
 }

@@ -332,12 +332,12 @@ private slots:
         system.cell(5, 5).NodeType = ntPending;
         program.document().reset(system);
         const TMatrix& matrix = program.document().matrix();
+        const TCellCursor cursor = matrix.Cursor;
         MapView* map = program.window.mapView();
 
         QTest::mouseMove(map, QPoint(45, 25));
         QCOMPARE(program.panel0(), QString("Double-click to write/modify this cell"));
-        QCOMPARE(matrix.Cursor.CurCol, 4);
-        QCOMPARE(matrix.Cursor.CurRow, 2);
+        QCOMPARE(map->hoveredCell(), std::optional<QPoint>(QPoint(4, 2)));
 
         QString opened;
         closeNextModal(&opened);
@@ -348,8 +348,9 @@ private slots:
         closeNextModal(&opened);
         QTest::mousePress(map, Qt::RightButton, Qt::NoModifier, QPoint(41, 35));
         QCOMPARE(opened, QString("Cell Properties"));
-        QCOMPARE(matrix.Cursor.CurRow, 3);
         QTest::mouseRelease(map, Qt::RightButton, Qt::NoModifier, QPoint(41, 35));
+        // The pointer marks and opens cells without moving the system's cursor.
+        QCOMPARE(matrix.Cursor, cursor);
 
         for (QPoint empty : {QPoint(55, 55) /*pending*/, QPoint(5, 5) /*empty*/,
                              QPoint(305, 5) /*beyond the grid*/}) {

@@ -131,6 +131,7 @@ void MapNavigationTest::aClickOrTheKeysSelectOneCell() {
 void MapNavigationTest::enterOpensTheSelectedCellAsADoubleClickDoes() {
     Program program;
     CellPropertiesWatch watch(program.window.findChild<CellPropertiesDialog*>());
+    const TCellCursor cursor = program.document().matrix().Cursor;
     program.key(Qt::Key_Return); // nothing selected
     program.selection().select(4, 3);
     program.key(Qt::Key_Return);
@@ -139,8 +140,7 @@ void MapNavigationTest::enterOpensTheSelectedCellAsADoubleClickDoes() {
     program.selection().select(5, 5); // empty
     program.key(Qt::Key_Return);
     QCOMPARE(watch.shown, (QStringList{"Node: 25", "Node: -1"}));
-    // As a press of the right button there, it made the cell current.
-    QCOMPARE(program.document().cursor().CurIndex, 5 * 30 + 5);
+    QCOMPARE(program.document().matrix().Cursor, cursor);
 }
 
 void MapNavigationTest::theFrameShowsOnTheMapAloneAndFollowsTheScale() {
