@@ -33,7 +33,6 @@ public:
     ~SharingCommands() override;
 
     PlayerViewServer& server() const { return *m_server; }
-    DocumentPictureSource& picture() const { return *m_picture; }
     QAction* shareItem() const { return m_shareItem; }
     // The count of viewers, for the window's status bar; hidden while nothing is shared.
     QLabel* viewersPanel() const { return m_panel; }

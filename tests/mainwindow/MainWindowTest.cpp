@@ -240,6 +240,13 @@ private slots:
         QCOMPARE(program.panel0(), QString("!!! WARNING!!! This menu erase actual matrix."));
         options->setActiveAction(program.item("viewProcessAction"));
         QCOMPARE(program.panel0(), QString());
+        // A submenu's items too.
+        QMenu* language = program.window.findChild<QMenu*>("descriptionLanguageMenu");
+        options->setActiveAction(language->menuAction());
+        QTest::keyClick(options, Qt::Key_Right);
+        QVERIFY(QTest::qWaitForWindowExposed(language));
+        language->setActiveAction(program.item("descriptionEnglishItem"));
+        QCOMPARE(program.panel0(), QString("Write the description in English"));
         options->hide();
     }
 
