@@ -20,6 +20,7 @@
 #include "SystemCodeCommands.h"
 #include "UnsavedWork.h"
 #include "ViewCommands.h"
+#include "WindowPlacement.h"
 #include "dialogs/CellPropertiesDialog.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PreferencesDialog.h"
@@ -70,8 +71,6 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
     connect(m_document, &MatrixDocument::fileNameChanged, this, &MainWindow::updateTitle);
     connect(m_document, &MatrixDocument::modificationChanged, this, &MainWindow::updateTitle);
     setWindowIcon(programIcon());
-    move(119, 85);
-    resize(577, 438);
     m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
     m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
 
@@ -132,6 +131,15 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
     statusBar()->addPermanentWidget(m_systemCodes->codePanel());
     statusBar()->addPermanentWidget(m_sharing->viewersPanel());
     buildMenus();
+    placeWindow();
+}
+
+void MainWindow::placeWindow() {
+    m_placement = new WindowPlacement(*this, *m_memory);
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_nodePanel),
+                              static_cast<QDockWidget*>(m_systemCheck), legendDock()})
+        m_placement->watchDock(*dock);
+    m_placement->restore();
 }
 
 void MainWindow::buildStatusBar() {

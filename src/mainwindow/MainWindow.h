@@ -37,6 +37,7 @@ class SystemCheckDock;
 class SystemCodeCommands;
 class UnsavedWork;
 class ViewCommands;
+class WindowPlacement;
 
 // The main window: the menus, the map and the status bar over one document.
 // The document and the memory of the program's choices outlive it. Its own commands are the
@@ -118,6 +119,8 @@ private:
     void buildStatusBar();
     // Every menu, in its final order, with the items of the feature commands.
     void buildMenus();
+    // Where and how large the window opens, and the room its docks leave the map.
+    void placeWindow();
     QMenu* addMenu(const char* name, const QString& caption, const QString& hint);
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QString& hint,
                      const QKeySequence& shortcut, void (MainWindow::*command)());
@@ -158,6 +161,7 @@ private:
     NodePanel* m_nodePanel = nullptr;
     ShapeEditCommands* m_shapeEdits = nullptr;
     SystemCheckDock* m_systemCheck = nullptr;
+    WindowPlacement* m_placement = nullptr;
 };
 
 } // namespace zelvorn

@@ -3,6 +3,7 @@
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
+#include "ScreenRoom.h"
 #include "TerminationWatch.h"
 #include "UnsavedWork.h"
 #include "document/MatrixDocument.h"
@@ -40,6 +41,7 @@ void setUpApplication() {
     QApplication::setWindowIcon(programIcon());
     // Ties the windows to the installed menu entry, named after the application ID.
     QApplication::setDesktopFileName(QStringLiteral(ZELVORN_APP_ID));
+    keepWindowsInsideScreens();
 }
 
 QString programDataFolder() {
