@@ -111,7 +111,8 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
         new SystemCodeCommands(*m_document, *m_generation, showHint, *statusBar(), *this);
     m_view = new ViewCommands(*m_document, *m_scrollArea, *this, *m_memory);
     m_playerView = new PlayerViewCommands(
-        *m_document, *m_mapView, [this] { return pointedCell(); }, showHint, *m_memory, *this);
+        *m_document, *m_mapView, [this] { return m_navigator->pointedCell(); }, showHint, *m_memory,
+        *this);
     PlayerWindow& players = *m_playerView->playerWindow();
     m_sharing = new SharingCommands(*m_document, players, *m_memory, *statusBar(), *this);
     m_exports = new ExportCommands(
@@ -474,15 +475,6 @@ void MainWindow::showAbout() {
 void MainWindow::markHoveredCell() {
     m_panels[0]->setText(tr("Double-click to write/modify this cell"));
     showCellDetails();
-}
-
-std::optional<QPoint> MainWindow::pointedCell() const {
-    if (!m_navigator->keysMovedLast())
-        return m_mapView->hoveredCell();
-    const CellSelection& selection = *m_document->selection();
-    if (selection.isEmpty())
-        return std::nullopt;
-    return QPoint(selection.column(), selection.row());
 }
 
 void MainWindow::openMarkedCell() {
