@@ -185,9 +185,8 @@ void ExportCommands::exportJson() {
     const QString path = chooseExportFile(tr("JSON file|*.json"), QStringLiteral("json"));
     if (path.isEmpty())
         return;
-    if (!m_document.exportJson(path))
-        MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
-                           m_document.errorString());
+    if (const auto exported = m_document.exportJson(path); !exported)
+        MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption, exported.why());
 }
 
 } // namespace zelvorn
