@@ -37,6 +37,7 @@ class SystemCheckDock;
 class SystemCodeCommands;
 class UnsavedWork;
 class ViewCommands;
+class UserGuideCommands;
 class WindowPlacement;
 
 // The main window: the menus, the map and the status bar over one document.
@@ -162,6 +163,7 @@ private:
     ShapeEditCommands* m_shapeEdits = nullptr;
     SystemCheckDock* m_systemCheck = nullptr;
     WindowPlacement* m_placement = nullptr;
+    UserGuideCommands* m_userGuide = nullptr;
 };
 
 } // namespace zelvorn
