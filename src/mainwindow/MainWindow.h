@@ -5,15 +5,13 @@
 #include "dialogs/PrintChoice.h"
 
 #include <QMainWindow>
-#include <QPoint>
-
-#include <optional>
 
 class QAction;
 class QDockWidget;
 class QLabel;
 class QMenu;
 class QSettings;
+class QStatusBar;
 
 namespace zelvorn {
 
@@ -41,14 +39,14 @@ class UserGuideCommands;
 class WindowPlacement;
 
 // The main window: the menus, the map and the status bar over one document.
-// The document and the memory of the program's choices outlive it. Its own commands are the
-// system's (create, open, save, print, describe) and the map's pointer; each other feature's
-// commands live in a class of their own that it makes, gives what they use and places in the menus.
-// What it remembers between runs lives in its data folder.
+// The document and the memory of the program's choices outlive it. Its own
+// commands are the system's (create, open, save, print, describe) and the
+// map's pointer; each other feature's commands live in a class of their own
+// that it makes, gives what they use and places in the menus.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // What it keeps between runs beside `memory` (the unsaved systems) lives in `dataFolder`.
+    // The unsaved systems it keeps between runs live in `dataFolder`.
     MainWindow(MatrixDocument& document, QSettings& memory, const QString& dataFolder,
                QWidget* parent = nullptr);
 
@@ -105,9 +103,6 @@ private:
     void showMiniHelp();
     void showAbout();
     void openMarkedCell();
-    // The cell pointed at last: the selection after the keys moved it, else
-    // the cell under the pointer.
-    std::optional<QPoint> pointedCell() const;
     // The save dialog set up for one export; the chosen file, empty when cancelled.
     QString chooseSaveFile(const FileChoice& choice);
 
@@ -117,7 +112,8 @@ private:
     void noteFileUsed(const QString& path);
     // The folder a file dialog was last used in, for the next run.
     void rememberLastFolder();
-    void buildStatusBar();
+    // The status bar in its font, with panels 0 and 1; the features' panels go after them.
+    QStatusBar& buildStatusBar();
     // Every menu, in its final order, with the items of the feature commands.
     void buildMenus();
     // Where and how large the window opens, and the room its docks leave the map.
