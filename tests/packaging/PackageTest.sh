@@ -216,7 +216,7 @@ while IFS='|' read -r words current offers; do
     _ "$root/usr/share/bash-completion/completions/zelvorn-cli" $words "$current")
   [ "$got" = "$offers" ] || fail "completing '$words $current': '$got', not '$offers'"
 done <<'CASES'
-zelvorn-cli||--help check describe generate handout info json ltg map
+zelvorn-cli||--help check describe generate handout info json ltg map recap
 zelvorn-cli|de|describe
 zelvorn-cli generate|--co|--code --count
 zelvorn-cli generate --code|r|red
@@ -233,6 +233,10 @@ zelvorn-cli json||folder vault.mat
 zelvorn-cli handout vault.mat||folder notes.txt vault.mat
 zelvorn-cli describe --language||en es
 zelvorn-cli handout --language e|en es
+zelvorn-cli recap|--p|--players
+zelvorn-cli recap||folder vault.mat
+zelvorn-cli recap --language||en es
+zelvorn-cli recap --out||folder notes.txt vault.mat
 CASES
 
 if [ "$failures" -gt 0 ]; then
