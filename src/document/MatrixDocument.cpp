@@ -73,6 +73,7 @@ TGeneration MatrixDocument::generate(const QString& text, const TSettings& setti
     const TGeneration result = m_generator.run(m_matrix, *m_random, progress);
     if (result.ok()) {
         m_seed = seed;
+        m_codeMade.remember(m_matrix.Settings, seed, m_matrix.CellList);
         m_revealed.hideAll();
     } else if (result.why().Why == TGenerationFailure::Reason::GaveUp || !sameSettings)
         m_seed.reset(); // an impossible run leaves the cells as they were
@@ -84,6 +85,10 @@ QString MatrixDocument::systemCode() const {
     if (!m_seed)
         return QString();
     return QString::fromStdString(formatSystemCode(m_matrix.Settings, *m_seed).value_or(""));
+}
+
+bool MatrixDocument::editedSinceMade() const {
+    return !systemCode().isEmpty() && m_codeMade.differs(m_matrix, *m_seed);
 }
 
 TResult<void, TEntryRefusal> MatrixDocument::storeCellEntry(int index, const TCellEntry& entry) {
@@ -206,8 +211,10 @@ bool MatrixDocument::exportLtg(const QString& path, const TLtgWarningSink& warn)
 bool MatrixDocument::exportJson(const QString& path) {
     SystemJsonWriter writer;
     const QString code = systemCode();
-    const bool written =
-        writer.write(m_matrix, path, code.isEmpty() ? std::nullopt : std::optional(code));
+    TSystemOrigin origin;
+    if (!code.isEmpty())
+        origin = {code, editedSinceMade()};
+    const bool written = writer.write(m_matrix, path, origin);
     m_error = writer.errorString();
     return written;
 }

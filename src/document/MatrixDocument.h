@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeMadeCells.h"
 #include "SystemSnapshot.h"
 #include "files/LtgExport.h"
 #include "model/CellEdit.h"
@@ -71,8 +72,12 @@ public:
     // The seed that made the system shown; nothing for a system read from a
     // file, emptied or built by hand from empty.
     std::optional<uint32_t> seed() const { return m_seed; }
-    // The code that makes the system shown again; empty without a seed.
+    // The code the system shown was made from; empty without a seed.
     QString systemCode() const;
+    // The system was made from systemCode() and edited since, so that the code
+    // no longer makes it: its cells differ from the code's. Undoing the edits
+    // makes it the code's system again; what the players were shown is no edit.
+    bool editedSinceMade() const;
     // Stores what the Cell Properties dialog shows into cell `index`, or
     // refuses it and changes nothing.
     TResult<void, TEntryRefusal> storeCellEntry(int index, const TCellEntry& entry);
@@ -99,9 +104,9 @@ public:
     bool exportLtg(const QString& path, const TLtgWarningSink& warn = {});
     // The nodes whose texts the last LTG export had to blank (line breaks, NUL).
     const std::vector<int32_t>& ltgBlankedNodes() const { return m_ltgBlankedNodes; }
-    // The system as JSON for other programs, with its system code when the
-    // document has one; like the LTG export it neither names the document nor
-    // enters its history.
+    // The system as JSON for other programs, with the system code it was made
+    // from when the document has one, and whether it was edited since; like the
+    // LTG export it neither names the document nor enters its history.
     bool exportJson(const QString& path);
     // Brings back a system that was never saved, named `fileName` and made
     // from `seed` as it was: one undo step, and the document counts as
@@ -179,6 +184,8 @@ private:
     // next one.
     std::mt19937 m_seeds;
     std::optional<uint32_t> m_seed;
+    // What m_seed makes, for editedSinceMade.
+    mutable CodeMadeCells m_codeMade;
     MatrixGenerator m_generator;
     QUndoStack* m_undoStack;
     CellSelection* m_selection;
