@@ -8,12 +8,6 @@ namespace zelvorn {
 CodeMadeCells::CodeMadeCells() = default;
 CodeMadeCells::~CodeMadeCells() = default;
 
-void CodeMadeCells::remember(const TSettings& settings, uint32_t seed, const TCellList& cells) {
-    m_settings = settings;
-    m_seed = seed;
-    m_cells = std::make_unique<TCellList>(cells);
-}
-
 bool CodeMadeCells::differs(const TMatrix& matrix, uint32_t seed) {
     if (!m_settings || *m_settings != matrix.Settings || m_seed != seed) {
         // The code means what zelvorn-cli generate --system-code makes of it.

@@ -17,9 +17,6 @@ public:
     CodeMadeCells();
     ~CodeMadeCells();
 
-    // The cells a run just made from `settings` and `seed`, so that they need
-    // not be made again to compare.
-    void remember(const TSettings& settings, uint32_t seed, const TCellList& cells);
     // True when `matrix` holds other cells than its settings and `seed` make
     // (or they make none). The first question about a code makes its system
     // once; what the players were shown is no part of it.
