@@ -1082,16 +1082,20 @@ Exit without keeping the unsaved system?</source>
         <translation>Ale&amp;jar</translation>
     </message>
     <message>
-        <source>&amp;Fit Grid</source>
-        <translation>Ajustar a la c&amp;uadrícula</translation>
-    </message>
-    <message>
         <source>F&amp;ull Screen</source>
         <translation>&amp;Pantalla completa</translation>
     </message>
     <message>
         <source>Zelvorn — Player View</source>
         <translation>Zelvorn — Vista de los jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Fit System</source>
+        <translation>Aj&amp;ustar al sistema</translation>
+    </message>
+    <message>
+        <source>Nothing revealed yet</source>
+        <translation>Aún no se ha revelado nada</translation>
     </message>
 </context>
 <context>
