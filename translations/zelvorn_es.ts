@@ -1409,10 +1409,6 @@ Sistemas de matriz para el director de juego.</translation>
         <source>a revealed cell outside the grid</source>
         <translation>una celda revelada fuera de la cuadrícula</translation>
     </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>zelvorn::RunFile</name>
@@ -1507,10 +1503,6 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>not JSON (%1 at byte %2)</source>
         <translation>no es JSON (%1 en el byte %2)</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1812,13 @@ Sistemas de matriz para el director de juego.</translation>
     </message>
 </context>
 <context>
+    <name>zelvorn::SidecarFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::SystemCheckDock</name>
     <message>
         <source>System Check</source>
@@ -1879,6 +1878,18 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>System code: Matrix &gt; Create from Code... makes this system again</source>
         <translation>Código del sistema: Matriz &gt; Crear desde código... vuelve a crear este sistema</translation>
+    </message>
+    <message>
+        <source>%1, edited</source>
+        <translation>%1, editado</translation>
+    </message>
+    <message>
+        <source>Edited since it was made from this code, which makes it as it was made</source>
+        <translation>Editado después de crearse desde este código, que lo crea como era entonces</translation>
+    </message>
+    <message>
+        <source>Copied %1 (edited since)</source>
+        <translation>Copiado: %1 (editado después)</translation>
     </message>
 </context>
 <context>
