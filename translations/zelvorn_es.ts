@@ -1082,16 +1082,20 @@ Exit without keeping the unsaved system?</source>
         <translation>Ale&amp;jar</translation>
     </message>
     <message>
-        <source>&amp;Fit Grid</source>
-        <translation>Ajustar a la c&amp;uadrícula</translation>
-    </message>
-    <message>
         <source>F&amp;ull Screen</source>
         <translation>&amp;Pantalla completa</translation>
     </message>
     <message>
         <source>Zelvorn — Player View</source>
         <translation>Zelvorn — Vista de los jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Fit System</source>
+        <translation>Aj&amp;ustar al sistema</translation>
+    </message>
+    <message>
+        <source>Nothing revealed yet</source>
+        <translation>Aún no se ha revelado nada</translation>
     </message>
 </context>
 <context>
@@ -1905,6 +1909,33 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>Cannot delete %1</source>
         <translation>No se puede eliminar %1</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::UserGuideCommands</name>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
+    <message>
+        <source>Read how every command works</source>
+        <translation>Leer cómo funciona cada orden</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed: %1 is missing.</source>
+        <translation>La guía del usuario no está instalada: falta %1.</translation>
+    </message>
+    <message>
+        <source>Zelvorn User Guide</source>
+        <translation>Guía del usuario de Zelvorn</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guía del usuario</translation>
     </message>
 </context>
 <context>
