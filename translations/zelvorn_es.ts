@@ -1880,6 +1880,18 @@ Sistemas de matriz para el director de juego.</translation>
         <source>System code: Matrix &gt; Create from Code... makes this system again</source>
         <translation>Código del sistema: Matriz &gt; Crear desde código... vuelve a crear este sistema</translation>
     </message>
+    <message>
+        <source>%1, edited</source>
+        <translation>%1, editado</translation>
+    </message>
+    <message>
+        <source>Edited since it was made from this code, which makes it as it was made</source>
+        <translation>Editado después de crearse desde este código, que lo crea como era entonces</translation>
+    </message>
+    <message>
+        <source>Copied %1 (edited since)</source>
+        <translation>Copiado: %1 (editado después)</translation>
+    </message>
 </context>
 <context>
     <name>zelvorn::SystemCodeDialog</name>
