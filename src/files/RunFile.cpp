@@ -1,20 +1,18 @@
 #include "RunFile.h"
 
-#include "FailureReason.h"
 #include "OrderedJsonWriter.h"
 #include "RevealFile.h"
 #include "SaveFile.h"
+#include "SidecarFile.h"
 #include "model/RunActions.h"
 #include "model/Utf8Text.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cerrno>
 #include <cmath>
 #include <set>
 
@@ -26,7 +24,6 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(zelvorn::RunFile)
 };
 
-const QString MatrixEnding = QStringLiteral(".mat");
 const QString RunEnding = QStringLiteral(".run.json");
 
 // Past what the writer makes of a run at every bound: 100,000 events each
@@ -90,7 +87,8 @@ QString colourText(uint32_t colour) {
 // Writes the run's parts in the file's order.
 class RunWriting {
 public:
-    RunWriting(const TRun& run, const TSettings& settings) : m_run(run), m_width(settings.GridWidth) {
+    RunWriting(const TRun& run, const TSettings& settings)
+        : m_run(run), m_width(settings.GridWidth) {
         m_cells = settings.GridWidth * settings.GridHeight;
     }
 
@@ -271,8 +269,8 @@ public:
                               .arg(height.toDouble())
                               .arg(m_width)
                               .arg(m_height));
-        return revealed(root, run) && runners(root, run) && clock(root, run) &&
-               nodes(root, run) && events(root, run);
+        return revealed(root, run) && runners(root, run) && clock(root, run) && nodes(root, run) &&
+               events(root, run);
     }
 
 private:
@@ -282,8 +280,8 @@ private:
     }
 
     // A whole number within `limits`, else the reason naming `where` and `key`.
-    bool whole(const QJsonObject& object, const QString& where, const char* key,
-               int64_t least, int64_t most, int64_t& number) {
+    bool whole(const QJsonObject& object, const QString& where, const char* key, int64_t least,
+               int64_t most, int64_t& number) {
         const QJsonValue value = object.value(QLatin1String(key));
         const double held = value.toDouble(std::nan(""));
         if (!value.isDouble() || !(held >= double(least) && held <= double(most)) ||
@@ -295,8 +293,8 @@ private:
         number = int64_t(held);
         return true;
     }
-    bool whole(const QJsonObject& object, const QString& where, const char* key,
-               TLimits limits, int32_t& number) {
+    bool whole(const QJsonObject& object, const QString& where, const char* key, TLimits limits,
+               int32_t& number) {
         int64_t held = 0;
         if (!whole(object, where, key, limits.Min, limits.Max, held))
             return false;
@@ -315,8 +313,8 @@ private:
         return true;
     }
     // A text within the bounds of a run's texts; `named` texts may not be blank.
-    bool text(const QJsonObject& object, const QString& where, const char* key,
-              std::string& held, bool optional, bool named) {
+    bool text(const QJsonObject& object, const QString& where, const char* key, std::string& held,
+              bool optional, bool named) {
         const QJsonValue value = object.value(QLatin1String(key));
         if (optional && value.isUndefined())
             return true;
@@ -513,7 +511,8 @@ private:
             if (kind == QLatin1String(entry.Name))
                 known = &entry;
         if (!known)
-            return refuse(Words::tr("%1: an event of a kind this program does not know").arg(where));
+            return refuse(
+                Words::tr("%1: an event of a kind this program does not know").arg(where));
         event.Kind = known->Kind;
         if (!whole(object, where, "round", RoundLimits, event.Round) ||
             !whole(object, where, "time", 0, LatestTime, event.Time) ||
@@ -542,8 +541,7 @@ private:
             !whole(object, where, "alert", TLimits{0, AlertSegmentLimits.Max}, event.Alert))
             return false;
         if (hasText(event.Kind) &&
-            !text(object, where, "text", event.Text, false,
-                  event.Kind != TRunEventKind::Note))
+            !text(object, where, "text", event.Text, false, event.Kind != TRunEventKind::Note))
             return false;
         return true;
     }
@@ -559,10 +557,7 @@ private:
 } // namespace
 
 QString runFilePath(const QString& matrixPath) {
-    QString base = matrixPath;
-    if (base.endsWith(MatrixEnding, Qt::CaseInsensitive))
-        base.chop(MatrixEnding.size());
-    return base + RunEnding;
+    return sidecarPath(matrixPath, RunEnding);
 }
 
 qint64 runFileSizeLimit() {
@@ -582,17 +577,13 @@ bool RunFileReader::read(QIODevice& device, const TMatrix& matrix, TRun& run) {
     const auto tooLarge = [&] {
         return refuse(Words::tr("larger than a run file can be (%1 bytes at most)").arg(SizeLimit));
     };
-    // Told by its size where the device knows it, else by reading no more than
-    // one byte past the limit: never the whole of a huge file.
-    if (!device.isSequential() && device.size() - device.pos() > SizeLimit)
+    const std::optional<QByteArray> bytes = readAtMost(device, SizeLimit);
+    if (!bytes)
         return tooLarge();
-    const QByteArray bytes = device.read(SizeLimit + 1);
-    if (bytes.size() > SizeLimit)
-        return tooLarge();
-    if (!utf8Characters(std::string_view(bytes.constData(), size_t(bytes.size()))))
+    if (!utf8Characters(std::string_view(bytes->constData(), size_t(bytes->size()))))
         return refuse(Words::tr("not UTF-8 text"));
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return refuse(Words::tr("not JSON (%1 at byte %2)")
                           .arg(parseError.errorString())
@@ -609,17 +600,7 @@ bool RunFileReader::read(QIODevice& device, const TMatrix& matrix, TRun& run) {
 }
 
 bool RunFileReader::read(const QString& path, const TMatrix& matrix, TRun& run) {
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = Words::tr("Cannot read %1: %2")
-                      .arg(QDir::toNativeSeparators(path), failureReason(file, errno));
-        return false;
-    }
-    if (read(file, matrix, run))
-        return true;
-    m_error = Words::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
-    return false;
+    return readFileNamed(path, m_error, [&](QIODevice& file) { return read(file, matrix, run); });
 }
 
 bool RunFileWriter::write(const TRun& run, const TSettings& settings, const QString& path) {

@@ -7,7 +7,7 @@
 namespace zelvorn {
 
 // The head of one HTTP/1.1 request: what the shared page's server reads of it.
-struct THttpRequestHead {
+struct HttpRequestHead {
     QByteArray Method;
     QByteArray Target; // as sent: "/path?query"
     QList<QPair<QByteArray, QByteArray>> Headers;
@@ -18,14 +18,14 @@ struct THttpRequestHead {
     bool hasBody() const;
 };
 
-struct THeadReading {
+struct HeadReading {
     enum class Result { Incomplete, Complete, Bad } Outcome = Result::Incomplete;
-    THttpRequestHead Head;
+    HttpRequestHead Head;
     qsizetype Length = 0; // bytes of `buffer` the head took, with its blank line
 };
 
 // Reads the request head at the start of `buffer`. A head that is not HTTP/1.x,
 // or has a malformed line, is Bad; the caller bounds how long it waits.
-THeadReading readRequestHead(const QByteArray& buffer);
+HeadReading readRequestHead(const QByteArray& buffer);
 
 } // namespace zelvorn

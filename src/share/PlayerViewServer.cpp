@@ -28,7 +28,7 @@ PlayerViewServer::StartResult PlayerViewServer::start(quint16 port, const QHostA
         token, m_source, [this] { return m_viewers.size() < m_limits.MaxViewers; });
     auto connections = std::make_unique<ShareConnections>(
         m_limits,
-        [handler = pages.get()](const THttpRequestHead& request) {
+        [handler = pages.get()](const HttpRequestHead& request) {
             return handler->answer(request);
         },
         this);

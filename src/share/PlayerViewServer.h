@@ -32,7 +32,7 @@ public:
     explicit PlayerViewServer(PlayerPictureSource* source, QObject* parent = nullptr);
     ~PlayerViewServer() override;
 
-    void setLimits(const TShareLimits& limits) { m_limits = limits; }
+    void setLimits(const ShareLimits& limits) { m_limits = limits; }
 
     enum class StartResult { Started, PortInUse, Failed };
     // Listens on `port` of `address` with a new token; a running server stops first.
@@ -67,7 +67,7 @@ private:
     void push();
 
     PlayerPictureSource* m_source;
-    TShareLimits m_limits;
+    ShareLimits m_limits;
     std::unique_ptr<SharedPageHandler> m_pages;
     std::unique_ptr<ShareConnections> m_connections;
     QList<ShareConnection*> m_viewers;

@@ -21,7 +21,7 @@ QByteArray closeFrame(quint16 code) {
 }
 } // namespace
 
-ShareConnection::ShareConnection(QTcpSocket* socket, const TShareLimits& limits, Answerer answerer,
+ShareConnection::ShareConnection(QTcpSocket* socket, const ShareLimits& limits, Answerer answerer,
                                  QObject* parent)
     : QObject(parent), m_socket(socket), m_limits(limits), m_answerer(std::move(answerer)),
       m_peer(plainAddress(socket->peerAddress())) {
@@ -97,26 +97,26 @@ void ShareConnection::serve() {
 }
 
 bool ShareConnection::takeRequest() {
-    const THeadReading reading = readRequestHead(m_input);
-    if (reading.Outcome == THeadReading::Result::Incomplete &&
+    const HeadReading reading = readRequestHead(m_input);
+    if (reading.Outcome == HeadReading::Result::Incomplete &&
         m_input.size() < m_limits.MaxRequestBytes)
         return false; // the rest is still to come, or the deadline ends it
-    if (reading.Outcome != THeadReading::Result::Complete) {
+    if (reading.Outcome != HeadReading::Result::Complete) {
         abort();
         return false;
     }
     m_input.remove(0, reading.Length);
-    const TShareAnswer answer = m_answerer(reading.Head);
+    const ShareAnswer answer = m_answerer(reading.Head);
     send(answer.Bytes);
     if (m_ended)
         return false;
     // A body is never read, so what follows it could not be told from a request.
-    if (answer.After == TShareAnswer::Then::Close ||
-        (answer.After == TShareAnswer::Then::NextRequest && reading.Head.hasBody())) {
+    if (answer.After == ShareAnswer::Then::Close ||
+        (answer.After == ShareAnswer::Then::NextRequest && reading.Head.hasBody())) {
         finish();
         return false;
     }
-    if (answer.After == TShareAnswer::Then::Live) {
+    if (answer.After == ShareAnswer::Then::Live) {
         m_live = true;
         m_deadline.stop();
         emit becameLive(this);
@@ -126,7 +126,7 @@ bool ShareConnection::takeRequest() {
 
 bool ShareConnection::takeFrame() {
     const auto frame = WebSocketFrames::readClientFrame(m_input, MaxFramePayload);
-    using Result = WebSocketFrames::TClientFrame::Result;
+    using Result = WebSocketFrames::ClientFrame::Result;
     if (frame.Outcome == Result::Incomplete)
         return false;
     if (frame.Outcome == Result::Bad) {

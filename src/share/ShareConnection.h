@@ -13,11 +13,11 @@ class QTcpSocket;
 
 namespace zelvorn {
 
-struct THttpRequestHead;
+struct HttpRequestHead;
 
 // What the server says to one request: the bytes of its answer, and whether the
 // connection goes on to the next request, ends, or turns into a live one.
-struct TShareAnswer {
+struct ShareAnswer {
     QByteArray Bytes;
     enum class Then { NextRequest, Close, Live } After = Then::NextRequest;
 };
@@ -31,10 +31,10 @@ struct TShareAnswer {
 class ShareConnection : public QObject {
     Q_OBJECT
 public:
-    using Answerer = std::function<TShareAnswer(const THttpRequestHead&)>;
+    using Answerer = std::function<ShareAnswer(const HttpRequestHead&)>;
 
     // Takes `socket` over and starts reading from it.
-    ShareConnection(QTcpSocket* socket, const TShareLimits& limits, Answerer answerer,
+    ShareConnection(QTcpSocket* socket, const ShareLimits& limits, Answerer answerer,
                     QObject* parent = nullptr);
     ~ShareConnection() override;
 
@@ -69,7 +69,7 @@ private:
     void end();
 
     QTcpSocket* m_socket;
-    TShareLimits m_limits;
+    ShareLimits m_limits;
     Answerer m_answerer;
     QHostAddress m_peer;
     QByteArray m_input;

@@ -4,7 +4,7 @@
 
 namespace zelvorn {
 
-ShareConnections::ShareConnections(const TShareLimits& limits, ShareConnection::Answerer answerer,
+ShareConnections::ShareConnections(const ShareLimits& limits, ShareConnection::Answerer answerer,
                                    QObject* parent)
     : QTcpServer(parent), m_limits(limits), m_answerer(std::move(answerer)) {
     // A host that reconnects as fast as it is turned away must not crowd the

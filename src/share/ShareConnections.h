@@ -14,7 +14,7 @@ namespace zelvorn {
 class ShareConnections : public QTcpServer {
     Q_OBJECT
 public:
-    ShareConnections(const TShareLimits& limits, ShareConnection::Answerer answerer,
+    ShareConnections(const ShareLimits& limits, ShareConnection::Answerer answerer,
                      QObject* parent = nullptr);
     ~ShareConnections() override;
 
@@ -31,7 +31,7 @@ private:
     bool admits(const QHostAddress& from) const;
     void forget(ShareConnection* connection);
 
-    TShareLimits m_limits;
+    ShareLimits m_limits;
     ShareConnection::Answerer m_answerer;
     QList<ShareConnection*> m_connections;
 };

@@ -5,7 +5,7 @@
 namespace zelvorn {
 
 // What one sharing run lets the network take from the program.
-struct TShareLimits {
+struct ShareLimits {
     int MaxViewers = 32;     // open live connections
     int MaxConnections = 64; // every open connection, live ones included
     // Connections from one address that are not live: a browser opens a few at

@@ -10,7 +10,7 @@
 namespace zelvorn {
 
 class PlayerPictureSource;
-struct THttpRequestHead;
+struct HttpRequestHead;
 
 // Answers the requests of one sharing run: 403 without its token, whatever
 // was asked; then the page, its script and the current picture to GET, 405 to
@@ -23,13 +23,13 @@ public:
     SharedPageHandler(const QByteArray& token, PlayerPictureSource* source,
                       std::function<bool()> roomForViewer);
 
-    TShareAnswer answer(const THttpRequestHead& request) const;
+    ShareAnswer answer(const HttpRequestHead& request) const;
 
     static constexpr const char* LivePath = "/live";
 
 private:
     // Why a request gets no content; nothing when it gets what it asked for.
-    std::optional<int> refusal(const THttpRequestHead& request) const;
+    std::optional<int> refusal(const HttpRequestHead& request) const;
 
     QByteArray m_token;
     PlayerPictureSource* m_source;

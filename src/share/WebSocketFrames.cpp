@@ -37,8 +37,8 @@ QByteArray serverFrame(Opcode opcode, const QByteArray& payload) {
     return frame;
 }
 
-TClientFrame readClientFrame(const QByteArray& buffer, qsizetype maxPayload) {
-    TClientFrame frame;
+ClientFrame readClientFrame(const QByteArray& buffer, qsizetype maxPayload) {
+    ClientFrame frame;
     if (buffer.size() < 2)
         return frame;
     const auto first = quint8(buffer[0]), second = quint8(buffer[1]);
@@ -50,7 +50,7 @@ TClientFrame readClientFrame(const QByteArray& buffer, qsizetype maxPayload) {
     quint64 size = second & 0x7f;
     if ((first & 0x70) != 0 || !knownOpcode || (second & 0x80) == 0 ||
         (control && (!frame.Final || size > 125))) {
-        frame.Outcome = TClientFrame::Result::Bad;
+        frame.Outcome = ClientFrame::Result::Bad;
         return frame;
     }
     qsizetype at = 2;
@@ -63,7 +63,7 @@ TClientFrame readClientFrame(const QByteArray& buffer, qsizetype maxPayload) {
         at += width;
     }
     if (size > quint64(maxPayload)) {
-        frame.Outcome = TClientFrame::Result::Bad;
+        frame.Outcome = ClientFrame::Result::Bad;
         return frame;
     }
     if (buffer.size() < at + 4 + qsizetype(size))
@@ -73,7 +73,7 @@ TClientFrame readClientFrame(const QByteArray& buffer, qsizetype maxPayload) {
     for (qsizetype i = 0; i < frame.Payload.size(); ++i)
         frame.Payload[i] = char(frame.Payload[i] ^ mask[i % 4]);
     frame.Length = at + 4 + qsizetype(size);
-    frame.Outcome = TClientFrame::Result::Complete;
+    frame.Outcome = ClientFrame::Result::Complete;
     return frame;
 }
 

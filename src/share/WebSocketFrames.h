@@ -27,7 +27,7 @@ bool isClientKey(const QByteArray& clientKey);
 // One whole, unmasked frame from the server.
 QByteArray serverFrame(Opcode opcode, const QByteArray& payload);
 
-struct TClientFrame {
+struct ClientFrame {
     enum class Result { Incomplete, Complete, Bad } Outcome = Result::Incomplete;
     bool Final = false;
     quint8 Opcode = 0;
@@ -38,7 +38,7 @@ struct TClientFrame {
 // Reads the client frame at the start of `buffer`. Bad: no mask, reserved bits
 // or opcodes, a control frame that is split or longer than 125 bytes, or a
 // payload over `maxPayload` (refused before it arrives).
-TClientFrame readClientFrame(const QByteArray& buffer, qsizetype maxPayload);
+ClientFrame readClientFrame(const QByteArray& buffer, qsizetype maxPayload);
 
 } // namespace WebSocketFrames
 } // namespace zelvorn

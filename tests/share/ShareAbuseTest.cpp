@@ -49,7 +49,7 @@ class ShareAbuseTest : public QObject {
     FixedPictureSource m_source;
     std::unique_ptr<PlayerViewServer> m_server;
 
-    void startServer(const TShareLimits& limits) {
+    void startServer(const ShareLimits& limits) {
         m_server = std::make_unique<PlayerViewServer>(&m_source);
         m_server->setLimits(limits);
         QCOMPARE(m_server->start(0, QHostAddress::LocalHost),
@@ -81,7 +81,7 @@ class ShareAbuseTest : public QObject {
     // A live connection from `source` on a raw socket, past its first picture.
     void openViewer(QTcpSocket& socket, const QHostAddress& source = Here) {
         QVERIFY(connectFrom(socket, m_server->port(), source));
-        const THandshake handshake = webSocketHandshake(socket, target("/live"));
+        const Handshake handshake = webSocketHandshake(socket, target("/live"));
         QCOMPARE(handshake.Status, 101);
     }
 
@@ -89,7 +89,7 @@ private slots:
     void cleanup() { m_server.reset(); }
 
     void pipelinedRequestsAreAnsweredOneAtATime() {
-        TShareLimits limits;
+        ShareLimits limits;
         startServer(limits);
         m_source.setPicture("<svg>" + QByteArray(512 * 1024, 'a') + "</svg>");
         const int asked = m_source.asked();
@@ -126,7 +126,7 @@ private slots:
     }
 
     void aViewerThatPingsAndNeverReadsHoldsLittle() {
-        TShareLimits limits;
+        ShareLimits limits;
         limits.MaxUnsentBytes = 64 * 1024;
         startServer(limits);
         QTcpSocket flooder;
@@ -202,7 +202,7 @@ private slots:
     }
 
     void oneAddressCannotTakeEverySeat() {
-        TShareLimits limits;
+        ShareLimits limits;
         limits.MaxConnectionsPerAddress = 3;
         limits.MaxConnections = 12;
         startServer(limits);
@@ -239,7 +239,7 @@ private slots:
     }
 
     void aConnectionOnAViewersPortMeetsItsDeadline() {
-        TShareLimits limits;
+        ShareLimits limits;
         limits.RequestDeadline = std::chrono::milliseconds(300);
         startServer(limits);
         // Token-less from one address, then a viewer from another on the same port.

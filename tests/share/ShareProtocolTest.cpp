@@ -7,8 +7,8 @@
 
 using namespace zelvorn;
 using namespace zelvorn::test;
-using HeadResult = THeadReading::Result;
-using FrameResult = WebSocketFrames::TClientFrame::Result;
+using HeadResult = HeadReading::Result;
+using FrameResult = WebSocketFrames::ClientFrame::Result;
 
 Q_DECLARE_METATYPE(HeadResult)
 Q_DECLARE_METATYPE(FrameResult)
@@ -48,7 +48,7 @@ private slots:
         QFETCH(HeadResult, result);
         QFETCH(QByteArray, target);
         QFETCH(qsizetype, length);
-        const THeadReading reading = readRequestHead(sent);
+        const HeadReading reading = readRequestHead(sent);
         QCOMPARE(reading.Outcome, result);
         QCOMPARE(reading.Head.Target, target);
         if (result != HeadResult::Complete)

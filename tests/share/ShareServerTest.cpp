@@ -65,7 +65,7 @@ class ShareServerTest : public QObject {
 
     QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server->port()); }
     QString wsBase() const { return QStringLiteral("ws://127.0.0.1:%1").arg(m_server->port()); }
-    void startServer(const TShareLimits& limits = {}) {
+    void startServer(const ShareLimits& limits = {}) {
         m_server->setLimits(limits);
         QCOMPARE(m_server->start(0, QHostAddress::LocalHost),
                  PlayerViewServer::StartResult::Started);
@@ -141,7 +141,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, type);
 
-        const THttpAnswer answer = request(
+        const HttpAnswer answer = request(
             m_network, method, base() + withToken(path, token, m_server->token(), m_earlierToken));
         QCOMPARE(answer.Status, status);
         QCOMPARE(answer.header("Content-Type"), type);
@@ -184,7 +184,7 @@ private slots:
         QFETCH(int, status);
 
         const QString target = withToken(path, token, m_server->token(), m_earlierToken);
-        const THandshake handshake = webSocketHandshake(m_server->port(), target);
+        const Handshake handshake = webSocketHandshake(m_server->port(), target);
         QCOMPARE(handshake.Status, status);
         QSignalSpy viewers(m_server.get(), &PlayerViewServer::viewerCountChanged);
         TViewer viewer(wsBase() + target);
@@ -231,7 +231,7 @@ private slots:
     }
 
     void viewersAreCapped() {
-        TShareLimits limits;
+        ShareLimits limits;
         limits.MaxViewers = 2;
         m_server->stop();
         startServer(limits);
@@ -239,7 +239,7 @@ private slots:
             wsBase() + withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {});
         TViewer first(url), second(url);
         QTRY_COMPARE(m_server->viewerCount(), 2);
-        const THandshake third = webSocketHandshake(
+        const Handshake third = webSocketHandshake(
             m_server->port(),
             withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {}));
         QCOMPARE(third.Status, 503);
@@ -254,7 +254,7 @@ private slots:
     }
 
     void aViewerThatStopsReadingIsDropped() {
-        TShareLimits limits;
+        ShareLimits limits;
         limits.MaxUnsentBytes = 256 * 1024;
         m_server->stop();
         startServer(limits);
@@ -291,7 +291,7 @@ private slots:
 
     void oversizedAndStalledRequestsAreDropped() {
         QFETCH(QByteArray, sent);
-        TShareLimits limits;
+        ShareLimits limits;
         limits.RequestDeadline = std::chrono::milliseconds(300);
         m_server->stop();
         startServer(limits);
@@ -309,7 +309,7 @@ private slots:
     }
 
     void connectionsAreCapped() {
-        TShareLimits limits;
+        ShareLimits limits;
         limits.MaxConnections = 3;
         limits.RequestDeadline = std::chrono::milliseconds(500);
         m_server->stop();

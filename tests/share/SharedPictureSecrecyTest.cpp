@@ -310,7 +310,7 @@ private slots:
         source.setPicture(playerPictureSvg(system.Matrix, revealed, showCodes));
         QTRY_COMPARE(pushed.size(), 2);
         checkPicture(pushed[1].toUtf8(), system, showCodes);
-        const THttpAnswer picture = request(network, "GET", base + "/picture.svg?t=" + token);
+        const HttpAnswer picture = request(network, "GET", base + "/picture.svg?t=" + token);
         QCOMPARE(picture.Status, 200);
         checkPicture(picture.Body, system, showCodes);
         // The page and its script are the same whatever system is shared.
