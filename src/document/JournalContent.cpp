@@ -5,6 +5,7 @@
 #include "files/RevealFile.h"
 #include "files/RunFile.h"
 #include "model/Limits.h"
+#include "model/Result.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -149,21 +150,22 @@ std::optional<JournalContent> JournalReader::read(QIODevice& device) {
 }
 
 namespace {
-// Opens `path` for reading; false with `error` naming the file and the reason.
-bool openForReading(QFile& file, QString& error) {
+// Opens `file` for reading; the failure names the file and the reason.
+TResult<void, QString> openForReading(QFile& file) {
     errno = 0;
     if (file.open(QIODevice::ReadOnly))
-        return true;
-    error = Words::tr("Cannot read %1: %2")
-                .arg(QDir::toNativeSeparators(file.fileName()), failureReason(file, errno));
-    return false;
+        return {};
+    return failure(Words::tr("Cannot read %1: %2")
+                       .arg(QDir::toNativeSeparators(file.fileName()), failureReason(file, errno)));
 }
 } // namespace
 
 std::optional<JournalContent> JournalReader::read(const QString& path) {
     QFile file(path);
-    if (!openForReading(file, m_error))
+    if (const TResult<void, QString> opened = openForReading(file); !opened) {
+        m_error = opened.why();
         return std::nullopt;
+    }
     std::optional<JournalContent> content = read(file);
     if (!content)
         m_error = Words::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
@@ -172,8 +174,10 @@ std::optional<JournalContent> JournalReader::read(const QString& path) {
 
 std::optional<JournalContent::Label> JournalReader::readLabel(const QString& path) {
     QFile file(path);
-    if (!openForReading(file, m_error))
+    if (const TResult<void, QString> opened = openForReading(file); !opened) {
+        m_error = opened.why();
         return std::nullopt;
+    }
     const std::optional<Head> head = readHead(file);
     if (!head) {
         m_error = Words::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
