@@ -1604,6 +1604,10 @@ Sistemas de matriz para el director de juego.</translation>
         <source>not JSON (%1 at byte %2)</source>
         <translation>no es JSON (%1 en el byte %2)</translation>
     </message>
+    <message>
+        <source>Cannot rename %1 to %2: %3</source>
+        <translation>No se puede cambiar el nombre de %1 a %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>zelvorn::SaveFile</name>
