@@ -13,7 +13,7 @@
 
 namespace zelvorn::test {
 
-THttpAnswer request(QNetworkAccessManager& network, const QByteArray& method, const QString& url) {
+HttpAnswer request(QNetworkAccessManager& network, const QByteArray& method, const QString& url) {
     QNetworkRequest request{QUrl(url)};
     QByteArray body;
     if (method == "POST" || method == "PUT")
@@ -21,7 +21,7 @@ THttpAnswer request(QNetworkAccessManager& network, const QByteArray& method, co
     QNetworkReply* reply = network.sendCustomRequest(request, method, body);
     QSignalSpy finished(reply, &QNetworkReply::finished);
     finished.wait(5000);
-    THttpAnswer answer;
+    HttpAnswer answer;
     answer.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.Body = reply->readAll();
     answer.Headers = reply->rawHeaderPairs();
@@ -55,7 +55,7 @@ bool connectFrom(QTcpSocket& socket, quint16 port, const QHostAddress& source, q
     return true;
 }
 
-THandshake webSocketHandshake(QTcpSocket& socket, const QString& target) {
+Handshake webSocketHandshake(QTcpSocket& socket, const QString& target) {
     socket.write(
         "GET " + target.toLatin1() +
         " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
@@ -70,22 +70,44 @@ THandshake webSocketHandshake(QTcpSocket& socket, const QString& target) {
         5000);
     answer += socket.readAll();
     const qsizetype headEnd = answer.indexOf("\r\n\r\n");
-    THandshake handshake;
+    Handshake handshake;
     handshake.Status = answer.mid(9, 3).toInt(); // "HTTP/1.1 403 ..."
     handshake.Rest = headEnd < 0 ? answer : answer.mid(headEnd + 4);
     return handshake;
 }
 
-THandshake webSocketHandshake(QTcpSocket& socket, quint16 port, const QString& target) {
+Handshake webSocketHandshake(QTcpSocket& socket, quint16 port, const QString& target) {
     socket.connectToHost(QHostAddress::LocalHost, port);
     if (!socket.waitForConnected(2000))
         return {};
     return webSocketHandshake(socket, target);
 }
 
-THandshake webSocketHandshake(quint16 port, const QString& target) {
+Handshake webSocketHandshake(quint16 port, const QString& target) {
     QTcpSocket socket;
     return webSocketHandshake(socket, port, target);
+}
+
+QList<ServerFrame> takeServerFrames(QByteArray& received) {
+    QList<ServerFrame> frames;
+    for (;;) {
+        if (received.size() < 2)
+            return frames;
+        quint64 size = quint8(received[1]) & 0x7f;
+        qsizetype at = 2;
+        if (size >= 126) {
+            const qsizetype width = size == 126 ? 2 : 8;
+            if (received.size() < at + width)
+                return frames;
+            size = width == 2 ? qFromBigEndian<quint16>(received.constData() + at)
+                              : qFromBigEndian<quint64>(received.constData() + at);
+            at += width;
+        }
+        if (quint64(received.size() - at) < size)
+            return frames;
+        frames.append({quint8(received[0] & 0x0f), received.mid(at, qsizetype(size))});
+        received.remove(0, at + qsizetype(size));
+    }
 }
 
 QByteArray clientFrame(quint8 opcode, const QByteArray& payload, bool masked, bool final) {

@@ -35,7 +35,7 @@ private:
 };
 
 // One finished HTTP exchange, as the client saw it.
-struct THttpAnswer {
+struct HttpAnswer {
     int Status = 0;
     QByteArray Body;
     QList<QNetworkReply::RawHeaderPair> Headers;
@@ -48,7 +48,7 @@ struct THttpAnswer {
 };
 
 // Sends `method` to `url` and waits for the answer (status 0: none came).
-THttpAnswer request(QNetworkAccessManager& network, const QByteArray& method, const QString& url);
+HttpAnswer request(QNetworkAccessManager& network, const QByteArray& method, const QString& url);
 
 // Connects `socket` to `port` on 127.0.0.1 from `source` (and `sourcePort`
 // unless 0), with a receive window of `receiveBuffer` bytes unless 0, which
@@ -58,14 +58,22 @@ bool connectFrom(QTcpSocket& socket, quint16 port, const QHostAddress& source,
 
 // What a server answers to a browser's WebSocket request for `target`: the
 // status, and anything after the answer's head.
-struct THandshake {
+struct Handshake {
     int Status = 0;
     QByteArray Rest;
 };
 // On a socket already connected.
-THandshake webSocketHandshake(QTcpSocket& socket, const QString& target);
-THandshake webSocketHandshake(QTcpSocket& socket, quint16 port, const QString& target);
-THandshake webSocketHandshake(quint16 port, const QString& target);
+Handshake webSocketHandshake(QTcpSocket& socket, const QString& target);
+Handshake webSocketHandshake(QTcpSocket& socket, quint16 port, const QString& target);
+Handshake webSocketHandshake(quint16 port, const QString& target);
+
+// One frame from the server, as a client reads it.
+struct ServerFrame {
+    quint8 Opcode = 0;
+    QByteArray Payload;
+};
+// The whole frames at the start of `received`, taken off it.
+QList<ServerFrame> takeServerFrames(QByteArray& received);
 
 // A frame as a client sends it: masked, unless `masked` is false.
 QByteArray clientFrame(quint8 opcode, const QByteArray& payload, bool masked = true,

@@ -291,7 +291,7 @@ private slots:
         // script, and what the live connection pushes.
         FixedPictureSource source;
         PlayerViewServer server(&source);
-        QCOMPARE(server.start(0, QHostAddress::LocalHost), PlayerViewServer::StartResult::Started);
+        QVERIFY(server.start(0, QHostAddress::LocalHost));
         const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
         const QString token = QString::fromLatin1(server.token());
         QNetworkAccessManager network;
@@ -310,7 +310,7 @@ private slots:
         source.setPicture(playerPictureSvg(system.Matrix, revealed, showCodes));
         QTRY_COMPARE(pushed.size(), 2);
         checkPicture(pushed[1].toUtf8(), system, showCodes);
-        const THttpAnswer picture = request(network, "GET", base + "/picture.svg?t=" + token);
+        const HttpAnswer picture = request(network, "GET", base + "/picture.svg?t=" + token);
         QCOMPARE(picture.Status, 200);
         checkPicture(picture.Body, system, showCodes);
         // The page and its script are the same whatever system is shared.
