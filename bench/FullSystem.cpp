@@ -10,8 +10,8 @@ const TMatrix& fullSystem() {
         TMatrix generated;
         generated.Settings.GridWidth = FullSystemSize;
         generated.Settings.GridHeight = FullSystemSize;
-        TMersenneRandom random(20240611u);
-        TMatrixGenerator().run(generated, random);
+        MersenneRandom random(20240611u);
+        MatrixGenerator().run(generated, random);
         return generated;
     }();
     return matrix;

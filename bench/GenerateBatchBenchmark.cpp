@@ -135,7 +135,7 @@ void BM_Floor(benchmark::State& state) {
         const QDir folder(emptyFolder("floor"));
         const auto start = std::chrono::steady_clock::now();
         for (const auto& [name, bytes] : files) {
-            zelvorn::TSaveFile file(folder.filePath(name));
+            zelvorn::SaveFile file(folder.filePath(name));
             if (!file.save(bytes)) {
                 state.SkipWithError(file.errorString().toStdString().c_str());
                 return;

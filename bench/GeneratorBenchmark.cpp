@@ -49,7 +49,7 @@ template <typename Generator> void runSeeds(benchmark::State& state, const TCase
     for (auto _ : state) {
         attempts = 0;
         for (uint32_t seed = c.firstSeed; seed < end; ++seed) {
-            TMersenneRandom random(seed);
+            MersenneRandom random(seed);
             attempts += attemptsOf(generator.run(matrix, random));
         }
         // Read through a const list: a non-const access counts as an edit, after
@@ -107,7 +107,7 @@ private:
 int main(int argc, char** argv) {
     for (const TCase& c : cases()) {
         benchmark::RegisterBenchmark(("Generator/" + std::string(c.name)).c_str(),
-                                     [&c](benchmark::State& s) { runSeeds<TMatrixGenerator>(s, c); })
+                                     [&c](benchmark::State& s) { runSeeds<MatrixGenerator>(s, c); })
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5);
         benchmark::RegisterBenchmark(

@@ -37,10 +37,10 @@ void stripPng(benchmark::State& state) {
     const TMatrix& matrix = fullSystem();
     QTemporaryDir folder;
     const QString path = folder.filePath("map.png");
-    const TMapExportOptions options{CellSize, TExportExtent::Grid, true};
-    TMapImageWriter writer;
+    const MapExportOptions options{CellSize, ExportExtent::Grid, true};
+    MapImageWriter writer;
     for (auto _ : state) {
-        if (!writer.write(matrix, path, TImageFormat::Png, options))
+        if (!writer.write(matrix, path, ImageFormat::Png, options))
             state.SkipWithError(writer.errorString().toStdString().c_str());
     }
     state.counters["file_KiB"] = double(QFileInfo(path).size()) / 1024.0;

@@ -5,6 +5,7 @@
 // after a change of scale is measured on its own.
 
 #include "FullSystem.h"
+#include "model/PlayersView.h"
 #include "render/MapRenderer.h"
 #include "render/MapStyle.h"
 
@@ -48,10 +49,10 @@ void paintWholeSurface(benchmark::State& state) {
     const TMatrix& matrix = fullSystem();
     QImage surface(CellSize * GridSize, CellSize * GridSize, QImage::Format_RGB32);
     const bool firstTime = state.range(0) != 0;
-    std::optional<TMapRenderer> renderer;
+    std::optional<MapRenderer> renderer;
     for (auto _ : state) {
         if (firstTime || !renderer)
-            renderer.emplace(TMapStyle::screen(CellSize));
+            renderer.emplace(MapStyle::screen(CellSize));
         QPainter painter(&surface);
         renderer->ClearMap(painter, surface.rect());
         renderer->DrawMatrix(painter, matrix, surface.rect());
@@ -82,10 +83,10 @@ void paintViewport(benchmark::State& state) {
     const bool firstTime = state.range(1) != 0;
     const QRect exposed(scroll, ViewportSize);
     QImage viewport(ViewportSize, QImage::Format_RGB32);
-    std::optional<TMapRenderer> renderer;
+    std::optional<MapRenderer> renderer;
     for (auto _ : state) {
         if (firstTime || !renderer)
-            renderer.emplace(TMapStyle::screen(CellSize));
+            renderer.emplace(MapStyle::screen(CellSize));
         QPainter painter(&viewport);
         painter.translate(-scroll);
         painter.setClipRect(exposed);
@@ -106,7 +107,8 @@ void PaintPlayerMap(benchmark::State& state) {
     for (int index = 0; index < CellCount; ++index)
         if (isRevealable(matrix.CellList[index].NodeType))
             revealed.setRevealed(index, true);
-    TMapRenderer renderer(TMapStyle::player(CellSize, false));
+    const TMatrix shown = playersView(matrix, revealed, {false}).Shown;
+    MapRenderer renderer(MapStyle::player(CellSize, false));
     const QPoint centre = (densestScrollPosition(matrix) +
                            QPoint(ViewportSize.width() / 2, ViewportSize.height() / 2)) /
                           CellSize;
@@ -119,7 +121,7 @@ void PaintPlayerMap(benchmark::State& state) {
         painter.translate(-exposed.topLeft());
         painter.setClipRect(exposed);
         renderer.ClearMap(painter, exposed);
-        renderer.DrawMatrix(painter, matrix, exposed, &revealed);
+        renderer.DrawMatrix(painter, shown, exposed);
     }
     state.SetLabel(oneCell ? "one cell's reach" : "whole surface");
 }

@@ -378,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>zelvorn::GenerationRunner</name>
+    <message>
+        <source>View the process!!! (slow)</source>
+        <translation>¡¡¡Ver el proceso!!! (lento)</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::Handout</name>
     <message>
         <source>a handout needs the map or the description</source>
@@ -699,10 +706,6 @@ Exit without keeping the unsaved system?</source>
         <translation>Escala</translation>
     </message>
     <message>
-        <source>Scale 1:%1</source>
-        <translation>Escala 1:%1</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
@@ -725,10 +728,6 @@ Exit without keeping the unsaved system?</source>
     <message>
         <source>!!! WARNING!!! This menu erase actual matrix.</source>
         <translation>¡¡¡ATENCIÓN!!! Este menú borra la matriz actual.</translation>
-    </message>
-    <message>
-        <source>View the process!!! (slow)</source>
-        <translation>¡¡¡Ver el proceso!!! (lento)</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1262,6 +1261,18 @@ Exit without keeping the unsaved system?</source>
         <source>%1: %2 links from SAN 1, fewer than the %3 minimal steps</source>
         <translation>%1: %2 enlaces desde el SAN 1, menos que los %3 pasos mínimos</translation>
     </message>
+    <message>
+        <source>Loop through nodes %1 and %2</source>
+        <translation>Bucle por los nodos %1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 more connector closes a loop</source>
+        <translation>%1 conector más cierra un bucle</translation>
+    </message>
+    <message>
+        <source>%1 more connectors close loops</source>
+        <translation>%1 conectores más cierran bucles</translation>
+    </message>
 </context>
 <context>
     <name>zelvorn::ProgramHelp</name>
@@ -1386,6 +1397,105 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>a revealed cell outside the grid</source>
         <translation>una celda revelada fuera de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::RunFile</name>
+    <message>
+        <source>not a run file</source>
+        <translation>no es un archivo de partida</translation>
+    </message>
+    <message>
+        <source>a run file version this program does not know</source>
+        <translation>una versión de archivo de partida que este programa no conoce</translation>
+    </message>
+    <message>
+        <source>no grid size</source>
+        <translation>sin tamaño de cuadrícula</translation>
+    </message>
+    <message>
+        <source>made for a %1 x %2 grid, the system is %3 x %4</source>
+        <translation>hecho para una cuadrícula de %1 x %2; el sistema es de %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 missing or not a whole number from %3 to %4</source>
+        <translation>%1: falta %2 o no es un número entero de %3 a %4</translation>
+    </message>
+    <message>
+        <source>%1: %2 missing or not true or false</source>
+        <translation>%1: falta %2 o no es true ni false</translation>
+    </message>
+    <message>
+        <source>%1: %2 missing or not a text</source>
+        <translation>%1: falta %2 o no es un texto</translation>
+    </message>
+    <message>
+        <source>%1: %2 is longer than %3 characters</source>
+        <translation>%1: %2 tiene más de %3 caracteres</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not one line of text</source>
+        <translation>%1: %2 no es una sola línea de texto</translation>
+    </message>
+    <message>
+        <source>%1: %2 is empty</source>
+        <translation>%1: %2 está vacío</translation>
+    </message>
+    <message>
+        <source>%1: a cell outside the grid</source>
+        <translation>%1: una celda fuera de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a list of file numbers from 1 to %3</source>
+        <translation>%1: %2 no es una lista de números de archivo de 1 a %3</translation>
+    </message>
+    <message>
+        <source>no list of %1</source>
+        <translation>sin lista de %1</translation>
+    </message>
+    <message>
+        <source>more %1 (%2) than a run of this grid may hold (%3)</source>
+        <translation>más %1 (%2) de los que admite una partida en esta cuadrícula (%3)</translation>
+    </message>
+    <message>
+        <source>no runners</source>
+        <translation>sin corredores</translation>
+    </message>
+    <message>
+        <source>%1: the letter is not one character</source>
+        <translation>%1: la letra no es un solo carácter</translation>
+    </message>
+    <message>
+        <source>%1: the colour is not #rrggbb</source>
+        <translation>%1: el color no es #rrggbb</translation>
+    </message>
+    <message>
+        <source>clock: not %1 thresholds</source>
+        <translation>clock: no hay %1 umbrales</translation>
+    </message>
+    <message>
+        <source>%1: a cell listed before</source>
+        <translation>%1: una celda ya listada antes</translation>
+    </message>
+    <message>
+        <source>%1: an event of a kind this program does not know</source>
+        <translation>%1: un suceso de un tipo que este programa no conoce</translation>
+    </message>
+    <message>
+        <source>larger than a run file can be (%1 bytes at most)</source>
+        <translation>mayor de lo que puede ser un archivo de partida (%1 bytes como máximo)</translation>
+    </message>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>not JSON (%1 at byte %2)</source>
+        <translation>no es JSON (%1 en el byte %2)</translation>
     </message>
     <message>
         <source>Cannot read %1: %2</source>
@@ -1803,6 +1913,10 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>Show what the map&apos;s shapes, colours and labels mean</source>
         <translation>Explica las formas, colores y etiquetas del mapa</translation>
+    </message>
+    <message>
+        <source>Scale 1:%1</source>
+        <translation>Escala 1:%1</translation>
     </message>
 </context>
 </TS>

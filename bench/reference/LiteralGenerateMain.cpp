@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
     matrix->Settings.MinStepsToCPU = std::atoi(argv[5]);
     reference::TLiteralGenerator generator;
     for (long i = 0; i < count; ++i) {
-        TMersenneRandom random(firstSeed + uint32_t(i));
+        MersenneRandom random(firstSeed + uint32_t(i));
         const TGenerationResult result = generator.run(*matrix, random);
         std::printf("%s\n", completionMessage(result).c_str());
     }

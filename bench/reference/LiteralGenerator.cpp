@@ -2,7 +2,7 @@
 
 namespace zelvorn::reference {
 
-TGenerationResult TLiteralGenerator::run(TMatrix& matrix, TRandomSource& random,
+TGenerationResult TLiteralGenerator::run(TMatrix& matrix, RandomSource& random,
                                          const std::function<void()>& progress) {
     m = &matrix;
     rnd = &random;

@@ -12,13 +12,13 @@ namespace zelvorn::reference {
 // The generation run exactly as first written down: every routine works on the
 // shared cell cursor, every attempt clears all CellCount records, every search
 // for a pending cell starts at the first cell and the distance to the SAN is
-// walked along BackDir links. Kept only as the yardstick for TMatrixGenerator:
+// walked along BackDir links. Kept only as the yardstick for MatrixGenerator:
 // both must give the same system for the same settings and draws.
 class TLiteralGenerator {
 public:
     // Runs until the CPU stands; it has no attempt bound, so callers give it
     // settings that can succeed. `progress` is the progress point.
-    TGenerationResult run(TMatrix& matrix, TRandomSource& random,
+    TGenerationResult run(TMatrix& matrix, RandomSource& random,
                           const std::function<void()>& progress = {});
     const TGenerationState& state() const { return m_state; }
 
@@ -49,7 +49,7 @@ private:
     int32_t RollIce(int32_t code, int32_t nodeType);
 
     TMatrix* m = nullptr;
-    TRandomSource* rnd = nullptr;
+    RandomSource* rnd = nullptr;
     TGenerationState m_state;
 };
 

@@ -9,15 +9,15 @@ namespace zelvorn::cli {
 
 namespace {
 
-struct TCommandEntry {
+struct CommandEntry {
     const char* Name;
     const char* Summary; // its line in the tool's usage
-    TCommand Run;
+    CliCommand Run;
     bool Draws = false;
 };
 
 // The commands in the order the usage lists them.
-const TCommandEntry Commands[] = {
+const CommandEntry Commands[] = {
     {"generate", "build one or more random systems and save them as .mat files", &runGenerate},
     {"ltg", "export a .mat file as an .ltg file", &runLtg},
     {"describe", "print the Spanish description of a .mat file", &runDescribe},
@@ -30,8 +30,8 @@ const TCommandEntry Commands[] = {
 #endif
 };
 
-const TCommandEntry* findCommand(const QString& name) {
-    for (const TCommandEntry& command : Commands)
+const CommandEntry* findCommand(const QString& name) {
+    for (const CommandEntry& command : Commands)
         if (name == QLatin1String(command.Name))
             return &command;
     return nullptr;
@@ -44,7 +44,7 @@ QString usage() {
                                   "window.\n"
                                   "\n"
                                   "Commands:\n");
-    for (const TCommandEntry& command : Commands)
+    for (const CommandEntry& command : Commands)
         text += QStringLiteral("  %1 %2\n")
                     .arg(QLatin1String(command.Name), -10)
                     .arg(QLatin1String(command.Summary));
@@ -55,7 +55,7 @@ QString usage() {
 }
 
 // Each line of a failure's reason after the name of what failed.
-void report(const TCommandResult& result, const QString& command, QTextStream& err) {
+void report(const CommandResult& result, const QString& command, QTextStream& err) {
     if (result.Message.isEmpty())
         return;
     for (const QString& line : result.Message.split(QLatin1Char('\n')))
@@ -65,7 +65,7 @@ void report(const TCommandResult& result, const QString& command, QTextStream& e
 } // namespace
 
 bool commandDraws(const QString& command) {
-    const TCommandEntry* entry = findCommand(command);
+    const CommandEntry* entry = findCommand(command);
     return entry && entry->Draws;
 }
 
@@ -84,14 +84,14 @@ int runCli(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         out << versionText();
         return ExitOk;
     }
-    const TCommandEntry* entry = findCommand(command);
+    const CommandEntry* entry = findCommand(command);
     if (!entry) {
         err << "zelvorn-cli: unknown command '" << command << "'\n\n" << usage();
         return ExitUsage;
     }
     QStringList rest = arguments.mid(1);
     rest[0] = QStringLiteral("zelvorn-cli ") + command;
-    const TCommandResult result = entry->Run(rest, out, err);
+    const CommandResult result = entry->Run(rest, out, err);
     report(result, rest[0], err);
     return result.Status;
 }

@@ -5,26 +5,26 @@
 
 namespace zelvorn::cli {
 
-TOutcome<QStringList> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments,
-                                       const TFileArguments& files, QTextStream& out) {
+Outcome<QStringList> parseCommandLine(QCommandLineParser& parser, const QStringList& arguments,
+                                      const FileArguments& files, QTextStream& out) {
     if (!parser.parse(arguments))
-        return endWith(TCommandResult::failed(ExitUsage, parser.errorText()));
+        return endWith(CommandResult::failed(ExitUsage, parser.errorText()));
     if (parser.isSet("help")) {
         out << commandHelp(parser, arguments.first());
-        return endWith(TCommandResult::done());
+        return endWith(CommandResult::done());
     }
     const qsizetype count = parser.positionalArguments().size();
     if (count < files.Least || count > files.Most)
         return endWith(
-            TCommandResult::failed(ExitUsage, QStringLiteral("expects ") + files.Expects));
+            CommandResult::failed(ExitUsage, QStringLiteral("expects ") + files.Expects));
     return parser.positionalArguments();
 }
 
-TOutcome<std::unique_ptr<TMatrix>> readMatrixFile(const QString& path) {
-    TMatrixFileReader reader;
+Outcome<std::unique_ptr<TMatrix>> readMatrixFile(const QString& path) {
+    MatrixFileReader reader;
     std::unique_ptr<TMatrix> matrix = reader.read(path);
     if (!matrix)
-        return endWith(TCommandResult::failed(ExitFileError, reader.errorString()));
+        return endWith(CommandResult::failed(ExitFileError, reader.errorString()));
     return matrix;
 }
 

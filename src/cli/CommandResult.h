@@ -13,12 +13,12 @@ namespace zelvorn::cli {
 // one or more lines, each of which the tool writes to standard error after the
 // command's name ("zelvorn-cli ltg: ..."). Warnings that do not end a command
 // are written as they come, not carried here.
-struct TCommandResult {
+struct CommandResult {
     int Status = ExitOk;
     QString Message;
 
-    static TCommandResult done() { return {}; }
-    static TCommandResult failed(int status, QString message) {
+    static CommandResult done() { return {}; }
+    static CommandResult failed(int status, QString message) {
         return {status, std::move(message)};
     }
 
@@ -27,10 +27,10 @@ struct TCommandResult {
 
 // What a step of a command gives: a value to go on with, or the result the
 // command ends with there (a failure, or help that was asked for and shown).
-template <typename T> using TOutcome = TResult<T, TCommandResult>;
+template <typename T> using Outcome = TResult<T, CommandResult>;
 
-// Ends the command at a step that returns a TOutcome.
-inline TFailure<TCommandResult> endWith(TCommandResult result) {
+// Ends the command at a step that returns a Outcome.
+inline TFailure<CommandResult> endWith(CommandResult result) {
     return {std::move(result)};
 }
 

@@ -15,11 +15,11 @@ QCommandLineOption descriptionLanguageOption() {
             QStringLiteral("LANG"), QStringLiteral("es")};
 }
 
-TOutcome<TDescriptionLanguage> chosenDescriptionLanguage(const QCommandLineParser& parser) {
+Outcome<TDescriptionLanguage> chosenDescriptionLanguage(const QCommandLineParser& parser) {
     const QString code = parser.value(OptionName);
     if (const auto language = descriptionLanguageFromCode(code.toStdString()))
         return *language;
-    return endWith(TCommandResult::failed(
+    return endWith(CommandResult::failed(
         ExitUsage, QStringLiteral("--language must be es or en (got '%1')").arg(code)));
 }
 

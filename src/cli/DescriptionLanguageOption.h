@@ -16,7 +16,7 @@ namespace zelvorn::cli {
 // --language of the commands that write the description: es (the default) or en.
 QCommandLineOption descriptionLanguageOption();
 // The language the parsed line asks for, or a usage error naming the choices.
-TOutcome<TDescriptionLanguage> chosenDescriptionLanguage(const QCommandLineParser& parser);
+Outcome<TDescriptionLanguage> chosenDescriptionLanguage(const QCommandLineParser& parser);
 // The description of `matrix` in `language`, its Windows-1252 lines decoded.
 QStringList descriptionOf(const TMatrix& matrix, TDescriptionLanguage language);
 

@@ -22,8 +22,8 @@ void expectFiles(QCommandLineParser& parser, const QString& description,
 }
 
 // Parses a command that takes exactly the named files, and goes on with them.
-TOutcome<QStringList> parseFiles(QCommandLineParser& parser, const QStringList& arguments,
-                                 const QStringList& fileNames, QTextStream& out) {
+Outcome<QStringList> parseFiles(QCommandLineParser& parser, const QStringList& arguments,
+                                const QStringList& fileNames, QTextStream& out) {
     return parseCommandLine(parser, arguments,
                             {fileNames.size(), fileNames.size(), fileNames.join(' ')}, out);
 }
@@ -35,68 +35,68 @@ void printLines(const QStringList& lines, QTextStream& out) {
 
 } // namespace
 
-TCommandResult exportLtgReporting(const TMatrix& matrix, const QString& path,
-                                  const QString& command, QTextStream& err) {
+CommandResult exportLtgReporting(const TMatrix& matrix, const QString& path, const QString& command,
+                                 QTextStream& err) {
     const auto warn = [&](TLtgWarning warning, int32_t nodeNumber) {
         err << command << ": warning: " << ltgWarningText(warning) << " (node " << nodeNumber
             << ")\n";
     };
-    TLtgWriter writer;
+    LtgWriter writer;
     if (!writer.write(matrix, path, warn))
-        return TCommandResult::failed(ExitFileError, writer.errorString());
+        return CommandResult::failed(ExitFileError, writer.errorString());
     if (!writer.blankedNodes().empty())
         err << command << ": warning: " << blankedNodesText(writer.blankedNodes()) << "\n";
-    return TCommandResult::done();
+    return CommandResult::done();
 }
 
-TCommandResult runLtg(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+CommandResult runLtg(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     const QStringList fileNames = {"IN.mat", "OUT.ltg"};
     expectFiles(parser, "Exports a matrix file as an LTG file.", fileNames);
-    const TOutcome<QStringList> files = parseFiles(parser, arguments, fileNames, out);
+    const Outcome<QStringList> files = parseFiles(parser, arguments, fileNames, out);
     if (!files.ok())
         return files.why();
-    const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
+    const Outcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
     if (!matrix.ok())
         return matrix.why();
     return exportLtgReporting(**matrix, (*files)[1], arguments.first(), err);
 }
 
-TCommandResult runDescribe(const QStringList& arguments, QTextStream& out, QTextStream&) {
+CommandResult runDescribe(const QStringList& arguments, QTextStream& out, QTextStream&) {
     QCommandLineParser parser;
     expectFiles(parser,
                 "Prints the description of a matrix file, one line per line: in Spanish as the\n"
                 "window writes it, or in English.",
                 {"IN.mat"});
     parser.addOption(descriptionLanguageOption());
-    const TOutcome<QStringList> files = parseFiles(parser, arguments, {"IN.mat"}, out);
+    const Outcome<QStringList> files = parseFiles(parser, arguments, {"IN.mat"}, out);
     if (!files.ok())
         return files.why();
-    const TOutcome<TDescriptionLanguage> language = chosenDescriptionLanguage(parser);
+    const Outcome<TDescriptionLanguage> language = chosenDescriptionLanguage(parser);
     if (!language.ok())
         return language.why();
-    const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
+    const Outcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
     if (!matrix.ok())
         return matrix.why();
     printLines(descriptionOf(**matrix, *language), out);
-    return TCommandResult::done();
+    return CommandResult::done();
 }
 
-TCommandResult runInfo(const QStringList& arguments, QTextStream& out, QTextStream&) {
+CommandResult runInfo(const QStringList& arguments, QTextStream& out, QTextStream&) {
     QCommandLineParser parser;
     expectFiles(parser, "Sums up a matrix file: grid, nodes, CPU depth, ICE and data value.",
                 {"IN.mat"});
-    const TOutcome<QStringList> files = parseFiles(parser, arguments, {"IN.mat"}, out);
+    const Outcome<QStringList> files = parseFiles(parser, arguments, {"IN.mat"}, out);
     if (!files.ok())
         return files.why();
-    const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
+    const Outcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
     if (!matrix.ok())
         return matrix.why();
     QStringList lines;
     for (const std::string& line : summaryLines(summarizeSystem(**matrix)))
         lines << QString::fromStdString(line);
     printLines(lines, out);
-    return TCommandResult::done();
+    return CommandResult::done();
 }
 
 } // namespace zelvorn::cli

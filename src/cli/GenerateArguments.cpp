@@ -80,15 +80,15 @@ void addOptions(QCommandLineParser& parser) {
     });
 }
 
-TCommandResult refuse(int status, const QString& problem) {
-    return TCommandResult::failed(status, problem);
+CommandResult refuse(int status, const QString& problem) {
+    return CommandResult::failed(status, problem);
 }
 
 // A whole number option within `limits`; the refusal names the option and its range.
-TCommandResult readRanged(const QCommandLineParser& parser, const QString& name, TLimits limits,
-                          int32_t& value) {
+CommandResult readRanged(const QCommandLineParser& parser, const QString& name, TLimits limits,
+                         int32_t& value) {
     if (!parser.isSet(name))
-        return TCommandResult::done();
+        return CommandResult::done();
     bool ok = false;
     const int read = parser.value(name).toInt(&ok);
     if (!ok || !limits.allows(read))
@@ -99,12 +99,12 @@ TCommandResult readRanged(const QCommandLineParser& parser, const QString& name,
                                      .arg(limits.Max)
                                      .arg(parser.value(name)));
     value = read;
-    return TCommandResult::done();
+    return CommandResult::done();
 }
 
-TCommandResult readCode(const QCommandLineParser& parser, int32_t& value) {
+CommandResult readCode(const QCommandLineParser& parser, int32_t& value) {
     if (!parser.isSet("code"))
-        return TCommandResult::done();
+        return CommandResult::done();
     const QStringList names = {"blue", "green", "orange", "red"};
     const int index = names.indexOf(parser.value("code").toLower());
     if (index < 0)
@@ -112,12 +112,12 @@ TCommandResult readCode(const QCommandLineParser& parser, int32_t& value) {
                                                 "(got '%1')")
                                      .arg(parser.value("code")));
     value = index;
-    return TCommandResult::done();
+    return CommandResult::done();
 }
 
-TCommandResult readSeed(const QCommandLineParser& parser, std::optional<uint32_t>& value) {
+CommandResult readSeed(const QCommandLineParser& parser, std::optional<uint32_t>& value) {
     if (!parser.isSet("seed"))
-        return TCommandResult::done();
+        return CommandResult::done();
     bool ok = false;
     const uint seed = parser.value("seed").toUInt(&ok);
     if (!ok)
@@ -125,13 +125,13 @@ TCommandResult readSeed(const QCommandLineParser& parser, std::optional<uint32_t
                                                 "4294967295 (got '%1')")
                                      .arg(parser.value("seed")));
     value = seed;
-    return TCommandResult::done();
+    return CommandResult::done();
 }
 
 // The settings and seed of --system-code, which no other option may also set.
-TCommandResult readSystemCodeOption(const QCommandLineParser& parser, TGenerateOptions& options) {
+CommandResult readSystemCodeOption(const QCommandLineParser& parser, GenerateOptions& options) {
     if (!parser.isSet("system-code"))
-        return TCommandResult::done();
+        return CommandResult::done();
     QStringList clashes;
     for (const char* name : {"seed", "width", "height", "min-steps", "code", "rating",
                              "no-lock-code", "no-lock-rating", "like"})
@@ -145,24 +145,24 @@ TCommandResult readSystemCodeOption(const QCommandLineParser& parser, TGenerateO
         return refuse(ExitUsage, "--system-code: " + QString::fromStdString(code.why()));
     options.Settings = code->Settings;
     options.Seed = code->Seed;
-    return TCommandResult::done();
+    return CommandResult::done();
 }
 
 // The settings of the file named by --like.
-TCommandResult readLike(const QCommandLineParser& parser, TSettings& settings) {
+CommandResult readLike(const QCommandLineParser& parser, TSettings& settings) {
     if (!parser.isSet("like"))
-        return TCommandResult::done();
-    TMatrixFileReader reader;
+        return CommandResult::done();
+    MatrixFileReader reader;
     const std::unique_ptr<TMatrix> like = reader.read(parser.value("like"));
     if (!like)
         return refuse(ExitFileError, reader.errorString());
     settings = like->Settings;
     settings.LockRating = true; // not kept in the file
-    return TCommandResult::done();
+    return CommandResult::done();
 }
 
 // Where the systems go: a file, a folder that exists, or nowhere.
-TCommandResult readDestination(const QCommandLineParser& parser, TGenerateOptions& options) {
+CommandResult readDestination(const QCommandLineParser& parser, GenerateOptions& options) {
     options.OutFile = parser.value("out");
     options.OutDir = parser.value("out-dir");
     options.Ltg = parser.isSet("ltg");
@@ -175,30 +175,30 @@ TCommandResult readDestination(const QCommandLineParser& parser, TGenerateOption
                       QStringLiteral("--count above 1 needs --out-dir (one file per system)"));
     if (!options.OutDir.isEmpty() && !QDir(options.OutDir).exists())
         return refuse(ExitFileError, options.OutDir + QStringLiteral(": no such folder"));
-    return TCommandResult::done();
+    return CommandResult::done();
 }
 
 } // namespace
 
-TOutcome<TGenerateOptions> parseGenerateArguments(const QStringList& arguments, QTextStream& out) {
+Outcome<GenerateOptions> parseGenerateArguments(const QStringList& arguments, QTextStream& out) {
     QCommandLineParser parser;
     addOptions(parser);
     if (!parser.parse(arguments))
         return endWith(refuse(ExitUsage, parser.errorText()));
     if (parser.isSet("help")) {
         out << commandHelp(parser, arguments.first());
-        return endWith(TCommandResult::done());
+        return endWith(CommandResult::done());
     }
     if (!parser.positionalArguments().isEmpty())
         return endWith(refuse(ExitUsage, "unexpected argument '" +
                                              parser.positionalArguments().first() + "'"));
 
-    TGenerateOptions options;
+    GenerateOptions options;
     options.Jobs = defaultJobs();
     TSettings& s = options.Settings;
     // Each step reads its options only when the ones before were sound, so the
     // first thing wrong is the one told.
-    TCommandResult read = readSystemCodeOption(parser, options);
+    CommandResult read = readSystemCodeOption(parser, options);
     if (read.ok())
         read = readLike(parser, s);
     if (read.ok())

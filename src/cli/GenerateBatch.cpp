@@ -34,8 +34,8 @@ void printMade(const TGenerationResult& result, const TSettings& settings, uint3
 
 } // namespace
 
-TSystemFiles filesOfSystem(const TGenerateOptions& options, uint32_t seed) {
-    TSystemFiles files;
+SystemFiles filesOfSystem(const GenerateOptions& options, uint32_t seed) {
+    SystemFiles files;
     files.Mat = !options.OutDir.isEmpty()
                     ? QDir(options.OutDir).filePath(QStringLiteral("system-%1.mat").arg(seed))
                     : options.OutFile;
@@ -44,54 +44,53 @@ TSystemFiles filesOfSystem(const TGenerateOptions& options, uint32_t seed) {
     return files;
 }
 
-TCommandResult saveSystem(const TGenerateOptions& options, const TPreparedSystem& system,
-                          QTextStream& out, QTextStream& err) {
+CommandResult saveSystem(const GenerateOptions& options, const PreparedSystem& system,
+                         QTextStream& out, QTextStream& err) {
     if (!system.Result.ok())
-        return TCommandResult::failed(
+        return CommandResult::failed(
             ExitCannotGenerate,
             QString::fromStdString(failureMessage(system.Result.why(), options.Settings)));
-    const TSystemFiles files = filesOfSystem(options, system.Seed);
+    const SystemFiles files = filesOfSystem(options, system.Seed);
     if (!files.Mat.isEmpty()) {
         if (!system.MatRefusal.isEmpty())
-            return TCommandResult::failed(ExitFileError, "Cannot write " +
-                                                             QDir::toNativeSeparators(files.Mat) +
-                                                             ": " + system.MatRefusal);
-        TSaveFile file(files.Mat);
+            return CommandResult::failed(ExitFileError, "Cannot write " +
+                                                            QDir::toNativeSeparators(files.Mat) +
+                                                            ": " + system.MatRefusal);
+        SaveFile file(files.Mat);
         if (!file.save(system.Mat))
-            return TCommandResult::failed(ExitFileError, file.errorString());
+            return CommandResult::failed(ExitFileError, file.errorString());
     }
     if (!files.Ltg.isEmpty() && system.Ltg) {
         for (const auto& [warning, nodeNumber] : system.LtgWarnings)
             err << Command << ": warning: " << ltgWarningText(warning) << " (node " << nodeNumber
                 << ")\n";
-        TSaveFile file(files.Ltg);
+        SaveFile file(files.Ltg);
         // The .mat is in place; whatever stands at the .ltg path is not its export.
         if (!file.save(system.Ltg->Bytes))
-            return TCommandResult::failed(
+            return CommandResult::failed(
                 ExitFileError, file.errorString() + "\n" + QDir::toNativeSeparators(files.Mat) +
                                    " is saved, " + QDir::toNativeSeparators(files.Ltg) + " is not");
         if (!system.Ltg->BlankedNodes.empty())
             err << Command << ": warning: " << blankedNodesText(system.Ltg->BlankedNodes) << "\n";
     }
     printMade(*system.Result, options.Settings, system.Seed, out);
-    return TCommandResult::done();
+    return CommandResult::done();
 }
 
-TCommandResult runGenerateBatch(const TGenerateOptions& options, QTextStream& out,
-                                QTextStream& err) {
+CommandResult runGenerateBatch(const GenerateOptions& options, QTextStream& out, QTextStream& err) {
     const uint32_t firstSeed = options.Seed ? *options.Seed : seedFromClock();
     if (!options.Seed)
         out << "Seed: " << firstSeed << "\n";
     // Printing a line is quick: when nothing is saved, the thread that prints
     // makes systems too and counts as one of the jobs.
     const int makers = options.saves() ? options.Jobs : options.Jobs - 1;
-    TSystemPipeline pipeline(options, firstSeed, makers);
+    SystemPipeline pipeline(options, firstSeed, makers);
     for (int i = 0; i < options.Count; ++i) {
-        const TCommandResult saved = saveSystem(options, pipeline.take(), out, err);
+        const CommandResult saved = saveSystem(options, pipeline.take(), out, err);
         if (!saved.ok())
             return saved;
     }
-    return TCommandResult::done();
+    return CommandResult::done();
 }
 
 } // namespace zelvorn::cli

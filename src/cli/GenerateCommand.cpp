@@ -5,8 +5,8 @@
 
 namespace zelvorn::cli {
 
-TCommandResult runGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    const TOutcome<TGenerateOptions> options = parseGenerateArguments(arguments, out);
+CommandResult runGenerate(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const Outcome<GenerateOptions> options = parseGenerateArguments(arguments, out);
     if (!options.ok())
         return options.why();
     return runGenerateBatch(*options, out, err);

@@ -15,7 +15,7 @@ namespace zelvorn::cli {
 // What `zelvorn-cli generate` was asked to do, checked against the model's
 // limits. Jobs are the threads that make systems while the ones before are
 // saved or printed.
-struct TGenerateOptions {
+struct GenerateOptions {
     TSettings Settings;
     std::optional<uint32_t> Seed; // none: take one from the clock and print it
     int Count = 1;
@@ -30,6 +30,6 @@ struct TGenerateOptions {
 // Reads the arguments after the command word (arguments[0] names the command):
 // the options to run with, or the end of a command line that asked for help
 // (shown on `out`) or was refused.
-TOutcome<TGenerateOptions> parseGenerateArguments(const QStringList& arguments, QTextStream& out);
+Outcome<GenerateOptions> parseGenerateArguments(const QStringList& arguments, QTextStream& out);
 
 } // namespace zelvorn::cli

@@ -10,7 +10,7 @@
 
 namespace zelvorn::cli {
 
-TCommandResult runHandout(const QStringList& arguments, QTextStream& out, QTextStream&) {
+CommandResult runHandout(const QStringList& arguments, QTextStream& out, QTextStream&) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Writes the pages the Print dialog prints with all its choices, the map page with\n"
@@ -20,27 +20,27 @@ TCommandResult runHandout(const QStringList& arguments, QTextStream& out, QTextS
     parser.addOption(descriptionLanguageOption());
     parser.addPositionalArgument("IN.mat", "matrix file");
     parser.addPositionalArgument("OUT.pdf", "PDF file");
-    const TOutcome<QStringList> files =
+    const Outcome<QStringList> files =
         parseCommandLine(parser, arguments, {2, 2, "IN.mat OUT.pdf"}, out);
     if (!files.ok())
         return files.why();
     const QString& pdf = (*files)[1];
     if (QFileInfo(pdf).suffix().toLower() != QLatin1String("pdf"))
-        return TCommandResult::failed(
+        return CommandResult::failed(
             ExitUsage, QStringLiteral("a handout is a PDF file: name it .pdf (got '%1')").arg(pdf));
-    const TOutcome<TDescriptionLanguage> language = chosenDescriptionLanguage(parser);
+    const Outcome<TDescriptionLanguage> language = chosenDescriptionLanguage(parser);
     if (!language.ok())
         return language.why();
-    const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
+    const Outcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
     if (!matrix.ok())
         return matrix.why();
     const QStringList description = descriptionOf(**matrix, *language);
-    THandoutContents contents;
+    HandoutContents contents;
     contents.Language = *language;
-    THandoutWriter writer;
-    if (!writer.write(**matrix, description, contents, THandoutPaper::fallbackPaper(), pdf))
-        return TCommandResult::failed(ExitFileError, writer.errorString());
-    return TCommandResult::done();
+    HandoutWriter writer;
+    if (!writer.write(**matrix, description, contents, HandoutPaper::fallbackPaper(), pdf))
+        return CommandResult::failed(ExitFileError, writer.errorString());
+    return CommandResult::done();
 }
 
 } // namespace zelvorn::cli

@@ -8,7 +8,7 @@
 
 namespace zelvorn::cli {
 
-TCommandResult runJson(const QStringList& arguments, QTextStream& out, QTextStream&) {
+CommandResult runJson(const QStringList& arguments, QTextStream& out, QTextStream&) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Exports a matrix file as JSON (UTF-8, keys in a fixed order, described by\n"
@@ -16,21 +16,21 @@ TCommandResult runJson(const QStringList& arguments, QTextStream& out, QTextStre
     parser.addHelpOption();
     parser.addPositionalArgument("IN.mat", "matrix file");
     parser.addPositionalArgument("OUT.json", "JSON file (optional)", "[OUT.json]");
-    const TOutcome<QStringList> files =
+    const Outcome<QStringList> files =
         parseCommandLine(parser, arguments, {1, 2, "IN.mat [OUT.json]"}, out);
     if (!files.ok())
         return files.why();
-    const TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
+    const Outcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
     if (!matrix.ok())
         return matrix.why();
     if (files->size() == 1) {
         out << QString::fromUtf8(systemJson(**matrix));
-        return TCommandResult::done();
+        return CommandResult::done();
     }
-    TSystemJsonWriter writer;
+    SystemJsonWriter writer;
     if (!writer.write(**matrix, (*files)[1]))
-        return TCommandResult::failed(ExitFileError, writer.errorString());
-    return TCommandResult::done();
+        return CommandResult::failed(ExitFileError, writer.errorString());
+    return CommandResult::done();
 }
 
 } // namespace zelvorn::cli

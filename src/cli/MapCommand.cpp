@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 #include "files/MatrixFile.h"
 #include "files/RevealFile.h"
-#include "model/RevealedSystem.h"
+#include "model/PlayersView.h"
 #include "render/MapExport.h"
 #include "render/MapScale.h"
 
@@ -18,12 +18,12 @@ constexpr TLimits ScaleLimits{SmallestScale, LargestScale};
 
 // A whole number within `limits` in option `name`, or the usage error that
 // refuses it.
-TOutcome<int> wholeNumberOption(const QCommandLineParser& parser, const QString& name,
-                                TLimits limits) {
+Outcome<int> wholeNumberOption(const QCommandLineParser& parser, const QString& name,
+                               TLimits limits) {
     bool ok = false;
     const int value = parser.value(name).toInt(&ok);
     if (!ok || !limits.allows(value))
-        return endWith(TCommandResult::failed(
+        return endWith(CommandResult::failed(
             ExitUsage, QStringLiteral("--%1 must be a whole number from %2 to %3 "
                                       "(got '%4')")
                            .arg(name)
@@ -34,28 +34,27 @@ TOutcome<int> wholeNumberOption(const QCommandLineParser& parser, const QString&
 }
 
 // The export the options ask for, or the usage error that refuses them.
-TOutcome<TMapExportOptions> exportOptionsFrom(const QCommandLineParser& parser,
-                                              TImageFormat format) {
+Outcome<MapExportOptions> exportOptionsFrom(const QCommandLineParser& parser, ImageFormat format) {
     const auto refuse = [](const QString& problem) {
-        return TCommandResult::failed(ExitUsage, problem);
+        return CommandResult::failed(ExitUsage, problem);
     };
-    TMapExportOptions options;
+    MapExportOptions options;
     if (parser.isSet("scale") && parser.isSet("cell-size"))
         return endWith(refuse(QStringLiteral("--scale and --cell-size cannot be used together")));
-    if (parser.isSet("cell-size") && format != TImageFormat::Png)
+    if (parser.isSet("cell-size") && format != ImageFormat::Png)
         return endWith(refuse(QStringLiteral("--cell-size is for PNG images; an %1 takes --scale")
                                   .arg(imageFormatName(format))));
-    const TOutcome<int> size = parser.isSet("cell-size")
-                                   ? wholeNumberOption(parser, "cell-size", PngCellSizeLimits)
-                                   : wholeNumberOption(parser, "scale", ScaleLimits);
+    const Outcome<int> size = parser.isSet("cell-size")
+                                  ? wholeNumberOption(parser, "cell-size", PngCellSizeLimits)
+                                  : wholeNumberOption(parser, "scale", ScaleLimits);
     if (!size.ok())
         return endWith(size.why());
     options.CellSize = parser.isSet("cell-size") ? *size : cellSizeOfScale(*size);
     const QString extent = parser.value("extent");
     if (extent == QLatin1String("system"))
-        options.Extent = TExportExtent::System;
+        options.Extent = ExportExtent::System;
     else if (extent == QLatin1String("grid"))
-        options.Extent = TExportExtent::Grid;
+        options.Extent = ExportExtent::Grid;
     else
         return endWith(
             refuse(QStringLiteral("--extent must be system or grid (got '%1')").arg(extent)));
@@ -69,9 +68,9 @@ TOutcome<TMapExportOptions> exportOptionsFrom(const QCommandLineParser& parser,
 // What the players were shown of `matrix`, read from --reveal or the sidecar
 // beside `matrixPath`: nothing shown when that sidecar is missing, which `err`
 // is told after `program`; the reason when the file given or found cannot be read.
-TOutcome<TRevealSet> readRevealed(const QCommandLineParser& parser, const QString& program,
-                                  const QString& matrixPath, const TMatrix& matrix,
-                                  QTextStream& err) {
+Outcome<TRevealSet> readRevealed(const QCommandLineParser& parser, const QString& program,
+                                 const QString& matrixPath, const TMatrix& matrix,
+                                 QTextStream& err) {
     const bool given = parser.isSet("reveal");
     const QString path = given ? parser.value("reveal") : revealFilePath(matrixPath);
     TRevealSet revealed;
@@ -80,14 +79,14 @@ TOutcome<TRevealSet> readRevealed(const QCommandLineParser& parser, const QStrin
             << ": the players have been shown nothing\n";
         return revealed;
     }
-    TRevealFileReader reader;
+    RevealFileReader reader;
     if (!reader.read(path, matrix.Settings, revealed))
-        return endWith(TCommandResult::failed(ExitFileError, reader.errorString()));
+        return endWith(CommandResult::failed(ExitFileError, reader.errorString()));
     return revealed;
 }
 } // namespace
 
-TCommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+CommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Draws the map of a matrix file as the window shows it: a PNG image, or an SVG or a\n"
@@ -113,33 +112,33 @@ TCommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStrea
                       "FILE.reveal.json"});
     parser.addPositionalArgument("IN.mat", "matrix file");
     parser.addPositionalArgument("OUT.{png,svg,pdf}", "image file; its extension names the format");
-    const TOutcome<QStringList> files =
+    const Outcome<QStringList> files =
         parseCommandLine(parser, arguments, {2, 2, "IN.mat OUT.png, OUT.svg or OUT.pdf"}, out);
     if (!files.ok())
         return files.why();
     const QString& image = (*files)[1];
-    const std::optional<TImageFormat> format = imageFormatOf(image);
+    const std::optional<ImageFormat> format = imageFormatOf(image);
     if (!format)
-        return TCommandResult::failed(
+        return CommandResult::failed(
             ExitUsage, QStringLiteral("cannot tell the format of '%1': name it .png, .svg or .pdf")
                            .arg(image));
-    const TOutcome<TMapExportOptions> options = exportOptionsFrom(parser, *format);
+    const Outcome<MapExportOptions> options = exportOptionsFrom(parser, *format);
     if (!options.ok())
         return options.why();
-    TOutcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
+    Outcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
     if (!matrix.ok())
         return matrix.why();
     if (options->Player) {
-        const TOutcome<TRevealSet> revealed =
+        const Outcome<TRevealSet> revealed =
             readRevealed(parser, arguments.first(), (*files)[0], **matrix, err);
         if (!revealed.ok())
             return revealed.why();
-        **matrix = revealedSystem(**matrix, *revealed);
+        **matrix = playersView(**matrix, *revealed, {options->PlayerCodes}).Shown;
     }
-    TMapImageWriter writer;
+    MapImageWriter writer;
     if (!writer.write(**matrix, image, *format, *options))
-        return TCommandResult::failed(ExitFileError, writer.errorString());
-    return TCommandResult::done();
+        return CommandResult::failed(ExitFileError, writer.errorString());
+    return CommandResult::done();
 }
 
 } // namespace zelvorn::cli

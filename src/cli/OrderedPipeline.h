@@ -19,11 +19,12 @@ namespace zelvorn::cli {
 // number of threads. At most a few items per thread wait to be taken, which
 // bounds the memory a long batch holds. `Maker` is what a thread makes its
 // items with (a generator, and the records it fills), one per thread.
-template <typename Item, typename Maker> class TOrderedPipeline {
+template <typename Item, typename Maker> class OrderedPipeline {
 public:
-    using TMake = std::function<Item(int index, Maker& maker)>;
+    using MakeItem = std::function<Item(int index, Maker& maker)>;
 
-    TOrderedPipeline(int count, int threads, TMake make) : m_count(count), m_make(std::move(make)) {
+    OrderedPipeline(int count, int threads, MakeItem make)
+        : m_count(count), m_make(std::move(make)) {
         threads = std::clamp(threads, 0, count);
         m_slots.resize(size_t(threads * WaitingPerThread + 1));
         m_threads.reserve(size_t(threads));
@@ -32,7 +33,7 @@ public:
     }
 
     // Stops the threads; items not taken are dropped.
-    ~TOrderedPipeline() {
+    ~OrderedPipeline() {
         {
             std::lock_guard lock(m_mutex);
             m_stopping = true;
@@ -42,14 +43,14 @@ public:
             thread.join();
     }
 
-    TOrderedPipeline(const TOrderedPipeline&) = delete;
-    TOrderedPipeline& operator=(const TOrderedPipeline&) = delete;
+    OrderedPipeline(const OrderedPipeline&) = delete;
+    OrderedPipeline& operator=(const OrderedPipeline&) = delete;
 
     // The next item in order. While it is not made yet, the calling thread
     // makes the items after it rather than sleep. Rethrows what making it threw.
     Item take() {
         std::unique_lock lock(m_mutex);
-        TSlot& slot = m_slots[size_t(m_nextToTake) % m_slots.size()];
+        Slot& slot = m_slots[size_t(m_nextToTake) % m_slots.size()];
         // Small items are made faster than a sleeping thread is woken: rather
         // than wait for the makers, make the next ones here.
         while (!slot.Made && !slot.Failure && mayMakeMore()) {
@@ -57,7 +58,7 @@ public:
             lock.unlock();
             if (!m_taker)
                 m_taker = std::make_unique<Maker>();
-            TSlot made = make(index, *m_taker);
+            Slot made = make(index, *m_taker);
             lock.lock();
             m_slots[size_t(index) % m_slots.size()] = std::move(made);
         }
@@ -76,7 +77,7 @@ private:
     // Items a thread may have made ahead of the one being taken.
     static constexpr int WaitingPerThread = 2;
 
-    struct TSlot {
+    struct Slot {
         std::optional<Item> Made;
         std::exception_ptr Failure;
     };
@@ -87,8 +88,8 @@ private:
                m_nextToMake < m_nextToTake + int(m_slots.size());
     }
 
-    TSlot make(int index, Maker& maker) {
-        TSlot made;
+    Slot make(int index, Maker& maker) {
+        Slot made;
         try {
             made.Made = m_make(index, maker);
         } catch (...) {
@@ -109,7 +110,7 @@ private:
                     return;
                 index = m_nextToMake++;
             }
-            TSlot made = make(index, *maker);
+            Slot made = make(index, *maker);
             const bool failed = bool(made.Failure);
             {
                 std::lock_guard lock(m_mutex);
@@ -122,11 +123,11 @@ private:
     }
 
     const int m_count;
-    const TMake m_make;
+    const MakeItem m_make;
     std::mutex m_mutex;
     std::condition_variable m_made;  // a slot was filled
     std::condition_variable m_taken; // a slot was emptied, or the pipeline stops
-    std::vector<TSlot> m_slots;      // item i waits in slot i % size
+    std::vector<Slot> m_slots;       // item i waits in slot i % size
     int m_nextToMake = 0;
     int m_nextToTake = 0;
     bool m_stopping = false;

@@ -8,11 +8,11 @@ namespace zelvorn::cli {
 
 namespace {
 
-TPreparedSystem prepareSystem(const TGenerateOptions& options, uint32_t seed, TSystemMaker& maker) {
-    TPreparedSystem system;
+PreparedSystem prepareSystem(const GenerateOptions& options, uint32_t seed, SystemMaker& maker) {
+    PreparedSystem system;
     system.Seed = seed;
-    TMersenneRandom random(seed);
-    const TSystemFiles files = filesOfSystem(options, seed);
+    MersenneRandom random(seed);
+    const SystemFiles files = filesOfSystem(options, seed);
     if (files.Mat.isEmpty()) {
         // Nothing to save: the counts of the run are all that is printed.
         system.Result = maker.Generator.run(options.Settings, random);
@@ -23,7 +23,7 @@ TPreparedSystem prepareSystem(const TGenerateOptions& options, uint32_t seed, TS
     system.Result = maker.Generator.run(matrix, random);
     if (!system.Result.ok())
         return system;
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     system.Mat = writer.encode(matrix);
     system.MatRefusal = writer.errorString();
     if (!files.Ltg.isEmpty()) {
@@ -36,10 +36,9 @@ TPreparedSystem prepareSystem(const TGenerateOptions& options, uint32_t seed, TS
 
 } // namespace
 
-TSystemPipeline::TSystemPipeline(const TGenerateOptions& options, uint32_t firstSeed, int threads)
-    : TOrderedPipeline(options.Count, threads,
-                       [options, firstSeed](int index, TSystemMaker& maker) {
-                           return prepareSystem(options, firstSeed + uint32_t(index), maker);
-                       }) {}
+SystemPipeline::SystemPipeline(const GenerateOptions& options, uint32_t firstSeed, int threads)
+    : OrderedPipeline(options.Count, threads, [options, firstSeed](int index, SystemMaker& maker) {
+          return prepareSystem(options, firstSeed + uint32_t(index), maker);
+      }) {}
 
 } // namespace zelvorn::cli

@@ -19,7 +19,7 @@ namespace zelvorn::cli {
 
 // One system of a batch, made and encoded, waiting to be saved: everything a
 // save needs, so that saving takes no more than writing the bytes.
-struct TPreparedSystem {
+struct PreparedSystem {
     uint32_t Seed = 0;
     TGeneration Result = TGenerationResult{};
     QByteArray Mat;     // the .mat file, when the batch saves one
@@ -30,8 +30,8 @@ struct TPreparedSystem {
 
 // A generator and the records it fills, for one thread the whole batch long:
 // 10,000 records, so made once per thread and kept on the heap.
-struct TSystemMaker {
-    TMatrixGenerator Generator;
+struct SystemMaker {
+    MatrixGenerator Generator;
     TMatrix Matrix;
 };
 
@@ -39,9 +39,9 @@ struct TSystemMaker {
 // of their own while the ones before are saved (and by the saving thread when
 // the next is not ready). Each system depends on its seed and the settings
 // only, so the bytes are the same whatever the number of threads.
-class TSystemPipeline : public TOrderedPipeline<TPreparedSystem, TSystemMaker> {
+class SystemPipeline : public OrderedPipeline<PreparedSystem, SystemMaker> {
 public:
-    TSystemPipeline(const TGenerateOptions& options, uint32_t firstSeed, int threads);
+    SystemPipeline(const GenerateOptions& options, uint32_t firstSeed, int threads);
 };
 
 } // namespace zelvorn::cli

@@ -27,8 +27,8 @@ constexpr int FileRowStep = 24;
 
 // What leaving a value or a size box says about a text it cannot take.
 struct BoxMessages {
-    QString notANumber;
-    QString outOfRange;
+    QString NotANumber;
+    QString OutOfRange;
 };
 
 BoxMessages messagesFor(TFileBox kind) {
@@ -254,12 +254,12 @@ void CellPropertiesDialog::checkFileBox(TFileBox kind, int file) {
     switch (zelvorn::checkFileBox(kind, box->text())) {
     case TBoxCheck::NotANumber:
         box->setText(QStringLiteral("0"));
-        MessageBoxes::show(this, MessageBoxes::Icon::Error, tr("Error"), messages.notANumber);
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, tr("Error"), messages.NotANumber);
         returnFocusTo(box);
         break;
     case TBoxCheck::OutOfRange:
         MessageBoxes::show(this, MessageBoxes::Icon::Information, tr("Information"),
-                           messages.outOfRange);
+                           messages.OutOfRange);
         returnFocusTo(box);
         break;
     case TBoxCheck::Accepted:
@@ -293,9 +293,9 @@ void CellPropertiesDialog::storeAndClose() {
     if (const auto stored = m_document.storeCellEntry(m_index, entryFromControls()); !stored.ok()) {
         const TEntryRefusal& refusal = stored.why();
         const QString text =
-            refusal.reason == TEntryRefusal::Reason::NotANumber
-                ? tr("'%1' is not a valid number.").arg(refusal.text)
-                : tr("'%1' is outside the range a cell can store.").arg(refusal.text);
+            refusal.Kind == TEntryRefusal::Reason::NotANumber
+                ? tr("'%1' is not a valid number.").arg(refusal.Text)
+                : tr("'%1' is outside the range a cell can store.").arg(refusal.Text);
         MessageBoxes::show(this, MessageBoxes::Icon::Error, QStringLiteral("Zelvorn"), text);
         return;
     }

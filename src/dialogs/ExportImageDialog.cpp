@@ -89,7 +89,7 @@ ExportImageDialog::ExportImageDialog(MapSize mapSize, QWidget* parent)
     changed();
 }
 
-void ExportImageDialog::prepare(TImageFormat format, int windowCellSize) {
+void ExportImageDialog::prepare(ImageFormat format, int windowCellSize) {
     m_format = format;
     setWindowTitle(tr("Export Image: %1").arg(imageFormatName(format)));
     if (!m_cellSizeChosen) {
@@ -99,7 +99,7 @@ void ExportImageDialog::prepare(TImageFormat format, int windowCellSize) {
     }
     // Vector files scale anyway: the five scales are enough, and the nearest
     // one stands in for pixels chosen for an image.
-    const bool png = format == TImageFormat::Png;
+    const bool png = format == ImageFormat::Png;
     m_pixelsButton->setEnabled(png);
     if (!png && m_pixelsButton->isChecked()) {
         m_scaleBox->setCurrentIndex(std::clamp((m_pixelsBox->value() + 5) / 10, 1, 5) - 1);
@@ -109,11 +109,11 @@ void ExportImageDialog::prepare(TImageFormat format, int windowCellSize) {
     showSize();
 }
 
-TMapExportOptions ExportImageDialog::options() const {
-    TMapExportOptions options;
+MapExportOptions ExportImageDialog::options() const {
+    MapExportOptions options;
     options.CellSize =
         m_pixelsButton->isChecked() ? m_pixelsBox->value() : m_scaleBox->currentData().toInt();
-    options.Extent = m_gridButton->isChecked() ? TExportExtent::Grid : TExportExtent::System;
+    options.Extent = m_gridButton->isChecked() ? ExportExtent::Grid : ExportExtent::System;
     options.Labels = m_labelsBox->isChecked();
     return options;
 }
@@ -122,7 +122,7 @@ void ExportImageDialog::showSize() {
     if (!m_mapSize)
         return;
     const QSize size = m_mapSize(options());
-    const QString unit = m_format == TImageFormat::Pdf ? tr("points") : tr("pixels");
+    const QString unit = m_format == ImageFormat::Pdf ? tr("points") : tr("pixels");
     m_sizeLabel->setText(tr("%1 x %2 %3").arg(size.width()).arg(size.height()).arg(unit));
 }
 

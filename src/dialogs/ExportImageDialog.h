@@ -23,14 +23,14 @@ class ExportImageDialog : public QDialog {
     Q_OBJECT
 public:
     // The size of the map the options would give, shown as they change.
-    using MapSize = std::function<QSize(const TMapExportOptions&)>;
+    using MapSize = std::function<QSize(const MapExportOptions&)>;
 
     ExportImageDialog(MapSize mapSize, QWidget* parent = nullptr);
 
     // Sets the dialog up for a file in `format`; until a cell size was chosen
     // here, the window's is proposed.
-    void prepare(TImageFormat format, int windowCellSize);
-    TMapExportOptions options() const;
+    void prepare(ImageFormat format, int windowCellSize);
+    MapExportOptions options() const;
 
     // The controls, for what drives the dialog from outside.
     QRadioButton* scaleButton() const { return m_scaleButton; }
@@ -46,7 +46,7 @@ private:
     void showSize();
 
     MapSize m_mapSize;
-    TImageFormat m_format = TImageFormat::Png;
+    ImageFormat m_format = ImageFormat::Png;
     bool m_cellSizeChosen = false;
     QRadioButton* m_scaleButton;
     QComboBox* m_scaleBox;

@@ -14,9 +14,9 @@ public:
     enum class Icon { None, Information, Warning, Error };
 
     struct Shown {
-        Icon icon;
-        QString caption;
-        QString text;
+        Icon Kind;
+        QString Caption;
+        QString Text;
     };
 
     // Shows a box with one OK button and waits for it.

@@ -36,7 +36,7 @@ TSettings largestGrid() {
 } // namespace
 
 QByteArray encodeJournal(const JournalContent& content) {
-    const QByteArray matrix = TMatrixFileWriter().encode(content.Matrix);
+    const QByteArray matrix = MatrixFileWriter().encode(content.Matrix);
     const QByteArray revealed = revealJson(content.Revealed, content.Matrix.Settings);
     QJsonObject head{
         {QStringLiteral("time"), content.About.Time.toString(Qt::ISODateWithMs)},
@@ -115,7 +115,7 @@ std::optional<JournalContent> JournalReader::read(QIODevice& device) {
     QBuffer matrixDevice;
     matrixDevice.setData(matrixBytes);
     matrixDevice.open(QIODevice::ReadOnly);
-    TMatrixFileReader matrixReader;
+    MatrixFileReader matrixReader;
     if (!matrixReader.read(matrixDevice, content.Matrix)) {
         fail(matrixReader.errorString());
         return std::nullopt;
@@ -124,7 +124,7 @@ std::optional<JournalContent> JournalReader::read(QIODevice& device) {
     QBuffer revealDevice;
     revealDevice.setData(revealBytes);
     revealDevice.open(QIODevice::ReadOnly);
-    TRevealFileReader revealReader;
+    RevealFileReader revealReader;
     if (!revealReader.read(revealDevice, content.Matrix.Settings, content.Revealed)) {
         fail(revealReader.errorString());
         return std::nullopt;

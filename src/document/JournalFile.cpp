@@ -20,7 +20,7 @@ JournalFile::JournalFile(QString path) : m_path(std::move(path)) {}
 
 bool JournalFile::write(const JournalContent& content) {
     const QByteArray bytes = encodeJournal(content);
-    TSaveFile file(m_path);
+    SaveFile file(m_path);
     const bool saved = file.save([&](QIODevice& device) { return writeBytes(device, bytes); });
     m_error = file.errorString();
     return saved;

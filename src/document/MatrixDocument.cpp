@@ -14,7 +14,7 @@
 
 namespace zelvorn {
 
-MatrixDocument::MatrixDocument(std::unique_ptr<TRandomSource> random, QObject* parent)
+MatrixDocument::MatrixDocument(std::unique_ptr<RandomSource> random, QObject* parent)
     : QObject(parent), m_random(std::move(random)), m_undoStack(new QUndoStack(this)),
       m_selection(new CellSelection(*this)) {
     m_undoStack->setUndoLimit(UndoLimit);
@@ -23,7 +23,7 @@ MatrixDocument::MatrixDocument(std::unique_ptr<TRandomSource> random, QObject* p
 }
 
 MatrixDocument::MatrixDocument(uint32_t seed, QObject* parent)
-    : MatrixDocument(std::make_unique<TMersenneRandom>(seed), parent) {
+    : MatrixDocument(std::make_unique<MersenneRandom>(seed), parent) {
     std::seed_seq seeds{seed};
     m_seeds.seed(seeds);
 }
@@ -35,15 +35,6 @@ MatrixDocument::~MatrixDocument() {
 
 bool MatrixDocument::isModified() const {
     return !m_undoStack->isClean();
-}
-
-void MatrixDocument::setCursorCell(int32_t column, int32_t row) {
-    m_matrix.Cursor.CurCol = column;
-    m_matrix.Cursor.CurRow = row;
-}
-
-void MatrixDocument::updateCurIndex() {
-    m_matrix.UpdateCurIndex();
 }
 
 void MatrixDocument::beginSystemEdit(const QString& text) {
@@ -64,17 +55,17 @@ void MatrixDocument::endSystemEdit() {
                                      std::move(end), m_editStartName, m_fileName));
 }
 
-TGeneration MatrixDocument::createMatrix(const TMatrixGenerator::ProgressPoint& progress) {
+TGeneration MatrixDocument::createMatrix(const MatrixGenerator::ProgressPoint& progress) {
     return generate(tr("Create Matrix"), m_matrix.Settings, uint32_t(m_seeds()), progress);
 }
 
 TGeneration MatrixDocument::createFromCode(const TSystemCode& code,
-                                           const TMatrixGenerator::ProgressPoint& progress) {
+                                           const MatrixGenerator::ProgressPoint& progress) {
     return generate(tr("Create from Code"), code.Settings, code.Seed, progress);
 }
 
 TGeneration MatrixDocument::generate(const QString& text, const TSettings& settings, uint32_t seed,
-                                     const TMatrixGenerator::ProgressPoint& progress) {
+                                     const MatrixGenerator::ProgressPoint& progress) {
     SystemEdit edit(*this, text);
     const bool sameSettings = settings == m_matrix.Settings;
     m_matrix.Settings = settings;
@@ -151,7 +142,7 @@ void MatrixDocument::setSettings(const TSettings& settings) {
 }
 
 bool MatrixDocument::open(const QString& path) {
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     std::unique_ptr<TMatrix> loaded = reader.read(path);
     if (!loaded) {
         m_error = reader.errorString();
@@ -179,15 +170,14 @@ void MatrixDocument::readRevealFile(const QString& matrixPath) {
     // A file never shown to players has none: that is no news.
     if (!QFile::exists(sidecar))
         return;
-    TRevealFileReader reader;
+    RevealFileReader reader;
     if (!reader.read(sidecar, m_matrix.Settings, m_revealed))
         m_revealNotice = tr("%1; every cell starts hidden").arg(reader.errorString());
 }
 
 bool MatrixDocument::save(const QString& path) {
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     const bool written = writer.write(m_matrix, path);
-    leaveCursorAfterScan(m_matrix);
     if (!written) {
         m_error = writer.errorString();
         return false;
@@ -195,7 +185,7 @@ bool MatrixDocument::save(const QString& path) {
     setFileName(path);
     // The system is safe without its sidecar, but stays modified until the
     // revealed cells are saved too.
-    TRevealFileWriter sidecar;
+    RevealFileWriter sidecar;
     if (!sidecar.write(m_revealed, m_matrix.Settings, revealFilePath(path))) {
         m_error = sidecar.errorString();
         return false;
@@ -206,7 +196,7 @@ bool MatrixDocument::save(const QString& path) {
 }
 
 bool MatrixDocument::exportLtg(const QString& path, const TLtgWarningSink& warn) {
-    TLtgWriter writer;
+    LtgWriter writer;
     const bool written = writer.write(m_matrix, path, warn);
     m_error = writer.errorString();
     m_ltgBlankedNodes = writer.blankedNodes();
@@ -214,7 +204,7 @@ bool MatrixDocument::exportLtg(const QString& path, const TLtgWarningSink& warn)
 }
 
 bool MatrixDocument::exportJson(const QString& path) {
-    TSystemJsonWriter writer;
+    SystemJsonWriter writer;
     const QString code = systemCode();
     const bool written =
         writer.write(m_matrix, path, code.isEmpty() ? std::nullopt : std::optional(code));

@@ -43,14 +43,14 @@ enum class DocumentChange {
 class MatrixDocument : public QObject {
     Q_OBJECT
 public:
-    explicit MatrixDocument(std::unique_ptr<TRandomSource> random, QObject* parent = nullptr);
+    explicit MatrixDocument(std::unique_ptr<RandomSource> random, QObject* parent = nullptr);
     // A document whose rolls come from a Mersenne Twister with `seed`.
     explicit MatrixDocument(uint32_t seed, QObject* parent = nullptr);
     ~MatrixDocument() override;
 
     const TMatrix& matrix() const { return m_matrix; }
     const TSettings& settings() const { return m_matrix.Settings; }
-    TRandomSource& random() { return *m_random; }
+    RandomSource& random() { return *m_random; }
     // Checked: an index outside the cell list throws std::out_of_range.
     const TMatrixCell& cellAt(int index) const { return m_matrix.CellList.at(index); }
 
@@ -60,19 +60,14 @@ public:
     const QString& fileName() const { return m_fileName; }
     bool isModified() const;
 
-    // The cell cursor follows the pointer and the scans; moving it is no edit.
-    const TCellCursor& cursor() const { return m_matrix.Cursor; }
-    void setCursorCell(int32_t column, int32_t row);
-    void updateCurIndex();
-
     // "Create Matrix": a new system from the settings and a fresh seed, with
     // which the random source starts afresh. The progress point is reached at
     // every step with the system as it stands.
-    TGeneration createMatrix(const TMatrixGenerator::ProgressPoint& progress = {});
+    TGeneration createMatrix(const MatrixGenerator::ProgressPoint& progress = {});
     // The system a code stands for: its settings become the document's, its
     // seed starts the random source.
     TGeneration createFromCode(const TSystemCode& code,
-                               const TMatrixGenerator::ProgressPoint& progress = {});
+                               const MatrixGenerator::ProgressPoint& progress = {});
     // The seed that made the system shown; nothing for a system read from a
     // file, emptied or built by hand from empty.
     std::optional<uint32_t> seed() const { return m_seed; }
@@ -173,18 +168,18 @@ private:
     void readRevealFile(const QString& matrixPath);
     void setFileName(const QString& fileName);
     TGeneration generate(const QString& text, const TSettings& settings, uint32_t seed,
-                         const TMatrixGenerator::ProgressPoint& progress);
+                         const MatrixGenerator::ProgressPoint& progress);
 
     TMatrix m_matrix;
     TRevealSet m_revealed;
     QString m_revealNotice;
-    std::unique_ptr<TRandomSource> m_random;
+    std::unique_ptr<RandomSource> m_random;
     // Seeds of new systems come from a stream of their own, so that the rolls
     // made between two systems (Cell Properties re-rolls ICE) never decide the
     // next one.
     std::mt19937 m_seeds;
     std::optional<uint32_t> m_seed;
-    TMatrixGenerator m_generator;
+    MatrixGenerator m_generator;
     QUndoStack* m_undoStack;
     CellSelection* m_selection;
     QString m_fileName;

@@ -17,7 +17,7 @@ QStringList checkReportLines(const std::vector<TSystemProblem>& problems) {
 }
 
 QByteArray checkReportJson(const std::vector<TSystemProblem>& problems) {
-    TOrderedJsonWriter json;
+    OrderedJsonWriter json;
     json.beginArray();
     for (const TSystemProblem& problem : problems) {
         json.beginObject();

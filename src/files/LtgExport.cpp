@@ -149,10 +149,10 @@ QString blankedNodesText(const std::vector<int32_t>& nodes) {
         .arg(numbers.join(QStringLiteral(", ")));
 }
 
-bool TLtgWriter::write(const TMatrix& matrix, const QString& path, const TLtgWarningSink& warn) {
+bool LtgWriter::write(const TMatrix& matrix, const QString& path, const TLtgWarningSink& warn) {
     TLtgText text = ltgText(matrix, warn);
     m_blankedNodes = std::move(text.BlankedNodes);
-    TSaveFile file(path);
+    SaveFile file(path);
     const bool saved = file.save(text.Bytes);
     m_error = file.errorString();
     return saved;

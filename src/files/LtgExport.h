@@ -41,7 +41,7 @@ TLtgText ltgText(const TMatrix& matrix, const TLtgWarningSink& warn = {});
 QString blankedNodesText(const std::vector<int32_t>& nodes);
 
 // Writes the .ltg file of a system.
-class TLtgWriter {
+class LtgWriter {
 public:
     // Writes LtgText to `path` atomically: a failure leaves any previous file intact.
     bool write(const TMatrix& matrix, const QString& path, const TLtgWarningSink& warn = {});

@@ -28,7 +28,7 @@ using TRecord = std::array<char, MatrixRecordSize>;
 
 // Fills a record field by field in the declared order; the record starts zeroed,
 // which gives the zero padding of texts and of the header's unused tail.
-class TRecordEncoder {
+class RecordEncoder {
 public:
     void number(int32_t value) {
         const auto bits = static_cast<uint16_t>(value); // the low 16 bits, as the format says
@@ -51,9 +51,9 @@ private:
     int m_pos = 0;
 };
 
-class TRecordDecoder {
+class RecordDecoder {
 public:
-    explicit TRecordDecoder(const char* record) : m_record(record) {}
+    explicit RecordDecoder(const char* record) : m_record(record) {}
 
     int32_t number() {
         const auto high = static_cast<uint8_t>(m_record[m_pos++]);
@@ -77,7 +77,7 @@ private:
 constexpr int HeaderUsedBytes = 11;
 
 TRecord encodeHeader(const TSettings& settings) {
-    TRecordEncoder encoder;
+    RecordEncoder encoder;
     encoder.number(settings.GridWidth);
     encoder.number(settings.GridHeight);
     encoder.number(settings.MinStepsToCPU);
@@ -89,7 +89,7 @@ TRecord encodeHeader(const TSettings& settings) {
 }
 
 TRecord encodeCell(const TMatrixCell& cell) {
-    TRecordEncoder encoder;
+    RecordEncoder encoder;
     encoder.number(cell.NodeType);
     encoder.number(cell.NodeNumber);
     encoder.number(cell.ParentType);
@@ -113,7 +113,7 @@ TRecord encodeCell(const TMatrixCell& cell) {
 }
 
 void decodeCell(const char* record, TMatrixCell& cell) {
-    TRecordDecoder decoder(record);
+    RecordDecoder decoder(record);
     cell.NodeType = decoder.number();
     cell.NodeNumber = decoder.number();
     cell.ParentType = decoder.number();
@@ -168,13 +168,7 @@ std::optional<QString> gridRefusal(const TSettings& settings) {
 
 } // namespace
 
-void leaveCursorAfterScan(TMatrix& matrix) {
-    matrix.Cursor.CurRow = matrix.GridHeight();
-    matrix.Cursor.CurCol = matrix.GridWidth();
-    matrix.Cursor.CurIndex = matrix.GridWidth() * matrix.GridHeight() - 1;
-}
-
-bool TMatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
+bool MatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
     m_error.clear();
     if (!device.isReadable()) {
         m_error = Words::tr("the device is not open for reading");
@@ -194,7 +188,7 @@ bool TMatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
     }
 
     TSettings settings;
-    TRecordDecoder decoder(header.constData());
+    RecordDecoder decoder(header.constData());
     settings.GridWidth = decoder.number();
     settings.GridHeight = decoder.number();
     settings.MinStepsToCPU = decoder.number();
@@ -243,11 +237,10 @@ bool TMatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
             record += MatrixRecordSize;
         }
     }
-    leaveCursorAfterScan(matrix);
     return true;
 }
 
-bool TMatrixFileReader::read(const QString& path, TMatrix& matrix) {
+bool MatrixFileReader::read(const QString& path, TMatrix& matrix) {
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -261,17 +254,17 @@ bool TMatrixFileReader::read(const QString& path, TMatrix& matrix) {
     return false;
 }
 
-std::unique_ptr<TMatrix> TMatrixFileReader::read(QIODevice& device) {
+std::unique_ptr<TMatrix> MatrixFileReader::read(QIODevice& device) {
     auto matrix = std::make_unique<TMatrix>();
     return read(device, *matrix) ? std::move(matrix) : nullptr;
 }
 
-std::unique_ptr<TMatrix> TMatrixFileReader::read(const QString& path) {
+std::unique_ptr<TMatrix> MatrixFileReader::read(const QString& path) {
     auto matrix = std::make_unique<TMatrix>();
     return read(path, *matrix) ? std::move(matrix) : nullptr;
 }
 
-QByteArray TMatrixFileWriter::encode(const TMatrix& matrix) {
+QByteArray MatrixFileWriter::encode(const TMatrix& matrix) {
     m_error.clear();
     if (const auto refusal = gridRefusal(matrix.Settings)) {
         m_error = *refusal;
@@ -300,7 +293,7 @@ QByteArray TMatrixFileWriter::encode(const TMatrix& matrix) {
     return bytes;
 }
 
-bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
+bool MatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
     m_error.clear();
     if (const auto refusal = gridRefusal(matrix.Settings)) {
         m_error = *refusal;
@@ -335,13 +328,13 @@ bool TMatrixFileWriter::write(const TMatrix& matrix, QIODevice& device) {
     return true;
 }
 
-bool TMatrixFileWriter::write(const TMatrix& matrix, const QString& path) {
+bool MatrixFileWriter::write(const TMatrix& matrix, const QString& path) {
     m_error.clear();
     if (const auto refusal = gridRefusal(matrix.Settings)) {
         m_error = Words::tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), *refusal);
         return false;
     }
-    TSaveFile file(path);
+    SaveFile file(path);
     if (file.save([&](QIODevice& device) { return write(matrix, device); }))
         return true;
     m_error = file.errorString();

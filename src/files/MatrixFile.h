@@ -18,15 +18,11 @@ constexpr qint64 matrixFileSize(int32_t gridWidth, int32_t gridHeight) {
     return qint64(MatrixRecordSize) * (1 + qint64(gridWidth) * gridHeight);
 }
 
-// Puts the cursor where a row-by-row scan of the whole grid leaves it: row
-// GridHeight, column GridWidth, index of the grid's last cell.
-void leaveCursorAfterScan(TMatrix& matrix);
-
-class TMatrixFileReader {
+class MatrixFileReader {
 public:
     // Loads the file into `matrix`: the settings of its header, every grid cell,
-    // every other cell emptied, the cursor left after the scan. LockRating is not
-    // in the file and stays as it was. False with errorString() set when the file
+    // every other cell emptied. LockRating and the cursor are not in the file
+    // and stay as they were. False with errorString() set when the file
     // cannot be read or is refused; `matrix` is then untouched, never half-read.
     bool read(QIODevice& device, TMatrix& matrix);
     // As above; errors name the file.
@@ -41,7 +37,7 @@ private:
     QString m_error;
 };
 
-class TMatrixFileWriter {
+class MatrixFileWriter {
 public:
     // The whole file in one buffer, the same bytes write() gives; empty, with
     // errorString() set, for a grid outside 10..99.

@@ -10,11 +10,11 @@ namespace zelvorn {
 // Writes JSON text with the keys in the order they are given (QJsonObject sorts
 // them), indented by two spaces. Scalars go through Qt's JSON classes, so every
 // string comes out escaped, whatever characters it holds.
-class TOrderedJsonWriter {
+class OrderedJsonWriter {
 public:
-    void beginObject();
+    // An inline object or array stays on one line: {"a": 1}, [1, 2].
+    void beginObject(bool inline_ = false);
     void endObject();
-    // An inline array stays on one line: [1, 2].
     void beginArray(bool inline_ = false);
     void endArray();
     // Names the next value inside an object.

@@ -57,7 +57,7 @@ QString revealFilePath(const QString& matrixPath) {
 }
 
 QByteArray revealJson(const TRevealSet& revealed, const TSettings& settings) {
-    TOrderedJsonWriter json;
+    OrderedJsonWriter json;
     json.beginObject();
     json.key("format");
     json.beginObject();
@@ -86,7 +86,7 @@ QByteArray revealJson(const TRevealSet& revealed, const TSettings& settings) {
     return json.text();
 }
 
-bool TRevealFileReader::read(QIODevice& device, const TSettings& settings, TRevealSet& revealed) {
+bool RevealFileReader::read(QIODevice& device, const TSettings& settings, TRevealSet& revealed) {
     const auto refuse = [this](const QString& reason) {
         m_error = reason;
         return false;
@@ -152,7 +152,7 @@ bool TRevealFileReader::read(QIODevice& device, const TSettings& settings, TReve
     return true;
 }
 
-bool TRevealFileReader::read(const QString& path, const TSettings& settings, TRevealSet& revealed) {
+bool RevealFileReader::read(const QString& path, const TSettings& settings, TRevealSet& revealed) {
     QFile file(path);
     errno = 0;
     if (!file.open(QIODevice::ReadOnly)) {
@@ -166,9 +166,9 @@ bool TRevealFileReader::read(const QString& path, const TSettings& settings, TRe
     return false;
 }
 
-bool TRevealFileWriter::write(const TRevealSet& revealed, const TSettings& settings,
-                              const QString& path) {
-    TSaveFile file(path);
+bool RevealFileWriter::write(const TRevealSet& revealed, const TSettings& settings,
+                             const QString& path) {
+    SaveFile file(path);
     const bool saved = file.save(revealJson(revealed, settings));
     m_error = file.errorString();
     return saved;

@@ -29,7 +29,7 @@ qint64 revealFileSizeLimit(const TSettings& settings);
 // The sidecar's text for the revealed cells of `matrix`'s grid.
 QByteArray revealJson(const TRevealSet& revealed, const TSettings& settings);
 
-class TRevealFileReader {
+class RevealFileReader {
 public:
     // The revealed cells of a sidecar made for a grid of `settings`' size. False
     // with errorString() set, and `revealed` untouched, when the text is not
@@ -44,7 +44,7 @@ private:
     QString m_error;
 };
 
-class TRevealFileWriter {
+class RevealFileWriter {
 public:
     // Written atomically: a failure leaves any previous file at `path` intact.
     bool write(const TRevealSet& revealed, const TSettings& settings, const QString& path);

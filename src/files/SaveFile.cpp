@@ -19,7 +19,7 @@ struct Words {
 
 // Qt reports a write that the disk cut short without a reason of its own, while
 // the system call that cut it short said why (ENOSPC, EFBIG): keep that errno.
-class TReasonKeepingSaveFile final : public QSaveFile {
+class ReasonKeepingSaveFile final : public QSaveFile {
 public:
     using QSaveFile::QSaveFile;
 
@@ -56,15 +56,15 @@ private:
 
 } // namespace
 
-TSaveFile::TSaveFile(QString path) : m_path(std::move(path)) {}
+SaveFile::SaveFile(QString path) : m_path(std::move(path)) {}
 
-bool TSaveFile::save(const std::function<bool(QIODevice&)>& write) {
+bool SaveFile::save(const std::function<bool(QIODevice&)>& write) {
     return save([&write](QIODevice& device, QString&) { return write(device); });
 }
 
-bool TSaveFile::save(const std::function<bool(QIODevice&, QString& reason)>& write) {
+bool SaveFile::save(const std::function<bool(QIODevice&, QString& reason)>& write) {
     m_error.clear();
-    TReasonKeepingSaveFile file(m_path);
+    ReasonKeepingSaveFile file(m_path);
     QString writersReason;
     const auto fail = [&] {
         const bool deviceFailed = file.error() != QFileDevice::NoError || file.savedErrno() != 0;
@@ -97,7 +97,7 @@ bool TSaveFile::save(const std::function<bool(QIODevice&, QString& reason)>& wri
     return true;
 }
 
-bool TSaveFile::save(QByteArrayView bytes) {
+bool SaveFile::save(QByteArrayView bytes) {
     return save([bytes](QIODevice& device) {
         return device.write(bytes.data(), bytes.size()) == bytes.size();
     });

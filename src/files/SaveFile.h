@@ -13,9 +13,9 @@ namespace zelvorn {
 // leaves any previous file intact. A failure names the file once and gives the
 // system's reason: "Cannot write out/x.mat: No space left on device".
 // One object per file; separate objects may save on separate threads.
-class TSaveFile {
+class SaveFile {
 public:
-    explicit TSaveFile(QString path);
+    explicit SaveFile(QString path);
 
     // `write` writes the whole content to the device it is given and returns
     // false as soon as a write fails.

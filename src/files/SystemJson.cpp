@@ -35,7 +35,7 @@ QJsonValue text(std::string_view windows1252) {
     return fromWindows1252(windows1252);
 }
 
-void writeSystem(TOrderedJsonWriter& json, const TSettings& settings,
+void writeSystem(OrderedJsonWriter& json, const TSettings& settings,
                  const std::optional<QString>& systemCode) {
     json.beginObject();
     json.field("width", settings.GridWidth);
@@ -49,7 +49,7 @@ void writeSystem(TOrderedJsonWriter& json, const TSettings& settings,
     json.endObject();
 }
 
-void writeIce(TOrderedJsonWriter& json, const TMatrixCell& cell) {
+void writeIce(OrderedJsonWriter& json, const TMatrixCell& cell) {
     if (cell.IceType == 0) {
         json.value(QJsonValue::Null);
         return;
@@ -64,7 +64,7 @@ void writeIce(TOrderedJsonWriter& json, const TMatrixCell& cell) {
 }
 
 // The files with a value, as the other exports list them: a datastore's only.
-void writeFiles(TOrderedJsonWriter& json, const TMatrixCell& cell) {
+void writeFiles(OrderedJsonWriter& json, const TMatrixCell& cell) {
     json.beginArray();
     for (int i = 0; cell.NodeType == ntDS && i < FilesPerCell; ++i) {
         if (cell.FileValue[i] <= 0)
@@ -78,7 +78,7 @@ void writeFiles(TOrderedJsonWriter& json, const TMatrixCell& cell) {
     json.endArray();
 }
 
-void writeNode(TOrderedJsonWriter& json, const TMatrixCell& cell, const TNumberedCell& at) {
+void writeNode(OrderedJsonWriter& json, const TMatrixCell& cell, const TNumberedCell& at) {
     json.beginObject();
     json.field("number", at.Number);
     json.field("type", typeName(cell.NodeType));
@@ -97,7 +97,7 @@ void writeNode(TOrderedJsonWriter& json, const TMatrixCell& cell, const TNumbere
 } // namespace
 
 QByteArray systemJson(const TMatrix& matrix, const std::optional<QString>& systemCode) {
-    TOrderedJsonWriter json;
+    OrderedJsonWriter json;
     json.beginObject();
     json.key("format");
     json.beginObject();
@@ -132,9 +132,9 @@ QByteArray systemJson(const TMatrix& matrix, const std::optional<QString>& syste
     return json.text();
 }
 
-bool TSystemJsonWriter::write(const TMatrix& matrix, const QString& path,
-                              const std::optional<QString>& systemCode) {
-    TSaveFile file(path);
+bool SystemJsonWriter::write(const TMatrix& matrix, const QString& path,
+                             const std::optional<QString>& systemCode) {
+    SaveFile file(path);
     const bool saved = file.save(systemJson(matrix, systemCode));
     m_error = file.errorString();
     return saved;

@@ -20,7 +20,7 @@ inline constexpr const char* SystemJsonFormatName = "zelvorn-system";
 inline constexpr int SystemJsonFormatVersion = 1;
 
 // Writes the JSON file of a system.
-class TSystemJsonWriter {
+class SystemJsonWriter {
 public:
     // Writes SystemJson to `path` atomically: a failure leaves any previous file intact.
     bool write(const TMatrix& matrix, const QString& path,

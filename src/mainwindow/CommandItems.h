@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QAction;
 class QObject;
@@ -13,6 +15,14 @@ namespace zelvorn {
 
 // The program's name, the caption of its windows and message boxes.
 extern const QString ProgramCaption;
+
+// Shows a hint in status panel 0, the line that tells what a menu item does
+// and what a command did or why it did nothing.
+using HintSink = std::function<void(const QString& hint)>;
+
+// The cell of the map pointed at last (column, row): the selection after the
+// keys moved it, else the cell under the pointer; nothing while neither is.
+using PointedCell = std::function<std::optional<QPoint>()>;
 
 // Runs a command of `window`; anything it throws is shown in an error box over
 // it, and the program goes on with the state the command left.

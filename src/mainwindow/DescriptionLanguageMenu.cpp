@@ -10,15 +10,14 @@ namespace {
 const QString LanguageKey = QStringLiteral("description/language");
 }
 
-DescriptionLanguageMenu::DescriptionLanguageMenu(QMenu& options, QSettings& memory)
-    : QObject(&options), m_memory(memory) {
-    QMenu* menu = options.addMenu(tr("Description &Language"));
-    menu->setObjectName(QStringLiteral("descriptionLanguageMenu"));
-    menu->menuAction()->setObjectName(QStringLiteral("descriptionLanguageMenu"));
-    menu->menuAction()->setStatusTip(tr("The language of the descriptions created from now on"));
-    auto* group = new QActionGroup(menu);
+DescriptionLanguageMenu::DescriptionLanguageMenu(QSettings& memory, QWidget& window)
+    : QObject(&window), m_memory(memory), m_menu(new QMenu(tr("Description &Language"), &window)) {
+    m_menu->setObjectName(QStringLiteral("descriptionLanguageMenu"));
+    m_menu->menuAction()->setObjectName(QStringLiteral("descriptionLanguageMenu"));
+    m_menu->menuAction()->setStatusTip(tr("The language of the descriptions created from now on"));
+    auto* group = new QActionGroup(m_menu);
     const auto addChoice = [&](const char* name, const QString& caption, const QString& hint) {
-        QAction* item = menu->addAction(caption);
+        QAction* item = m_menu->addAction(caption);
         item->setObjectName(QLatin1String(name));
         item->setStatusTip(hint);
         item->setCheckable(true);

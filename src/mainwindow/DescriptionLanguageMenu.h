@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class QSettings;
+class QWidget;
 
 namespace zelvorn {
 
@@ -15,13 +16,16 @@ namespace zelvorn {
 class DescriptionLanguageMenu : public QObject {
     Q_OBJECT
 public:
-    // Adds the submenu to `options`; the choice is kept in `memory`.
-    DescriptionLanguageMenu(QMenu& options, QSettings& memory);
+    // The choice is kept in `memory`.
+    DescriptionLanguageMenu(QSettings& memory, QWidget& window);
 
+    // The submenu, for the Options menu.
+    QMenu* menu() const { return m_menu; }
     TDescriptionLanguage language() const;
 
 private:
     QSettings& m_memory;
+    QMenu* m_menu;
     QAction* m_english;
 };
 

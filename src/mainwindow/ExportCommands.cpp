@@ -1,15 +1,14 @@
 #include "ExportCommands.h"
 
 #include "CommandItems.h"
-#include "FileDialog.h"
-#include "MainWindow.h"
+#include "DescriptionSource.h"
 #include "MapView.h"
 #include "PlayerWindow.h"
 #include "dialogs/ExportImageDialog.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PrintDialog.h"
 #include "document/MatrixDocument.h"
-#include "model/RevealedSystem.h"
+#include "model/PlayersView.h"
 #include "printing/Handout.h"
 #include "printing/PrinterPaper.h"
 #include "render/MapExport.h"
@@ -19,10 +18,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace zelvorn {
 
-ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
-    : QObject(&window), m_document(document), m_window(window) {
+ExportCommands::ExportCommands(MatrixDocument& document, const MapView& map,
+                               const PlayerWindow& players, SaveFileChooser chooseSaveFile,
+                               DescriptionSource& description, QWidget& window)
+    : QObject(&window), m_document(document), m_map(map), m_players(players),
+      m_chooseSaveFile(std::move(chooseSaveFile)), m_description(description), m_window(window) {
     m_items = {
         commandItem(this, &window, "exportLtgAction", tr("Save as Datavane (.LTG) format..."),
                     tr("Save as Datavane format (wow!!)"), QKeySequence("Ctrl+L"),
@@ -42,13 +46,14 @@ ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
     };
 
     m_imageDialog = new ExportImageDialog(
-        [this](const TMapExportOptions& options) {
+        [this](const MapExportOptions& options) {
             return exportArea(m_document.matrix(), options).size();
         },
         &window);
     m_playerMapDialog = new ExportImageDialog(
-        [this](const TMapExportOptions& options) {
-            return exportArea(revealedSystem(m_document.matrix(), m_document.revealed()), options)
+        [this](const MapExportOptions& options) {
+            return exportArea(playersView(m_document.matrix(), m_document.revealed(), {}).Shown,
+                              options)
                 .size();
         },
         &window);
@@ -61,7 +66,7 @@ ExportCommands::ExportCommands(MatrixDocument& document, MainWindow& window)
 
 void ExportCommands::exportLtg() {
     // The save dialog proposes the name chosen here at the next "&Save...".
-    const QString path = m_window.chooseSaveFile(
+    const QString path = m_chooseSaveFile(
         {tr("Matrix(*.ltg)|*.ltg"), QStringLiteral("ltg"), QStringLiteral("untitled.ltg"), true});
     if (path.isEmpty())
         return;
@@ -91,17 +96,17 @@ QString ExportCommands::chooseExportFile(const QString& filter, const QString& e
     const QString name =
         (system.isEmpty() ? QStringLiteral("untitled") : QFileInfo(system).completeBaseName()) +
         nameEnding + QLatin1Char('.') + extension;
-    return m_window.chooseSaveFile({filter, extension, name, false});
+    return m_chooseSaveFile({filter, extension, name, false});
 }
 
-std::optional<std::pair<QString, TImageFormat>>
+std::optional<std::pair<QString, ImageFormat>>
 ExportCommands::chooseImageFile(const QString& nameEnding) {
     const QString path =
         chooseExportFile(tr("PNG image|*.png|SVG drawing|*.svg|PDF document|*.pdf"),
                          QStringLiteral("png"), nameEnding);
     if (path.isEmpty())
         return std::nullopt;
-    const std::optional<TImageFormat> format = imageFormatOf(path);
+    const std::optional<ImageFormat> format = imageFormatOf(path);
     if (!format) {
         MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
                            tr("Cannot tell the format of %1: name it .png, .svg or .pdf.")
@@ -116,10 +121,10 @@ void ExportCommands::exportImage() {
     if (!file)
         return;
     const auto& [path, format] = *file;
-    m_imageDialog->prepare(format, m_window.cellSize());
+    m_imageDialog->prepare(format, m_map.cellSize());
     if (m_imageDialog->exec() != QDialog::Accepted)
         return;
-    TMapImageWriter writer;
+    MapImageWriter writer;
     if (!writer.write(m_document.matrix(), path, format, m_imageDialog->options()))
         MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
                            writer.errorString());
@@ -130,16 +135,17 @@ void ExportCommands::exportPlayerMap() {
     if (!file)
         return;
     const auto& [path, format] = *file;
-    m_playerMapDialog->prepare(format, m_window.cellSize());
+    m_playerMapDialog->prepare(format, m_map.cellSize());
     m_playerMapDialog->setWindowTitle(tr("Export Player Map: %1").arg(imageFormatName(format)));
     if (m_playerMapDialog->exec() != QDialog::Accepted)
         return;
-    TMapExportOptions options = m_playerMapDialog->options();
+    MapExportOptions options = m_playerMapDialog->options();
     options.Player = true;
-    options.PlayerCodes = m_window.playerWindow()->mapView()->showsCodes();
-    TMapImageWriter writer;
-    if (!writer.write(revealedSystem(m_document.matrix(), m_document.revealed()), path, format,
-                      options))
+    options.PlayerCodes = m_players.mapView()->showsCodes();
+    MapImageWriter writer;
+    const TPlayersView shown =
+        playersView(m_document.matrix(), m_document.revealed(), {options.PlayerCodes});
+    if (!writer.write(shown.Shown, path, format, options))
         MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
                            writer.errorString());
 }
@@ -158,10 +164,10 @@ void ExportCommands::exportHandout() {
 
 bool ExportCommands::writeHandout(const PrintChoice& choice, const QString& path) {
     // The description as the description job prints it.
-    const QStringList description = choice.Description ? m_window.description() : QStringList();
+    const QStringList description = choice.Description ? m_description.lines() : QStringList();
     const TDescriptionLanguage language =
-        choice.Description ? m_window.descriptionTextLanguage() : m_window.descriptionLanguage();
-    THandoutWriter writer;
+        choice.Description ? m_description.textLanguage() : m_description.chosenLanguage();
+    HandoutWriter writer;
     if (writer.write(m_document.matrix(), description,
                      {choice.MatrixMap, choice.NodeNumber, choice.IceInformation,
                       choice.Description, language},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileDialog.h"
 #include "dialogs/PrintChoice.h"
 #include "render/MapExportOptions.h"
 
@@ -13,9 +14,11 @@ class QAction;
 
 namespace zelvorn {
 
+class DescriptionSource;
 class ExportImageDialog;
-class MainWindow;
+class MapView;
 class MatrixDocument;
+class PlayerWindow;
 class PrintDialog;
 
 // The File menu's exports, each to a file the user names in the window's save
@@ -26,7 +29,11 @@ class ExportCommands : public QObject {
     Q_OBJECT
 
 public:
-    ExportCommands(MatrixDocument& document, MainWindow& window);
+    // The image exports propose the cell size of `map`; the players' map shows
+    // the security codes when `players` does. The dialogs and message boxes
+    // show over `window`.
+    ExportCommands(MatrixDocument& document, const MapView& map, const PlayerWindow& players,
+                   SaveFileChooser chooseSaveFile, DescriptionSource& description, QWidget& window);
 
     // In menu order: the LTG export, then the files for other programs.
     QList<QAction*> items() const { return m_items; }
@@ -47,14 +54,18 @@ private:
                              const QString& nameEnding = QString());
     // The image file chosen for an export and its format, told by its
     // extension; nothing when the user cancels or the extension names none.
-    std::optional<std::pair<QString, TImageFormat>>
+    std::optional<std::pair<QString, ImageFormat>>
     chooseImageFile(const QString& nameEnding = QString());
     // The handout dialog's "&Ok": writes the chosen pages to `path`; false
     // keeps the dialog open.
     bool writeHandout(const PrintChoice& choice, const QString& path);
 
     MatrixDocument& m_document;
-    MainWindow& m_window;
+    const MapView& m_map;
+    const PlayerWindow& m_players;
+    SaveFileChooser m_chooseSaveFile;
+    DescriptionSource& m_description;
+    QWidget& m_window;
     QList<QAction*> m_items;
     ExportImageDialog* m_imageDialog;
     ExportImageDialog* m_playerMapDialog;

@@ -19,6 +19,10 @@ struct FileChoice {
     bool KeepsName = false;
 };
 
+// Shows the window's save dialog set up for one use; the chosen file, empty
+// when the user cancelled.
+using SaveFileChooser = std::function<QString(const FileChoice& choice)>;
+
 // An open or save dialog that keeps its filter, default extension and last file
 // name between showings, as the window's two file dialogs do. Every dialog
 // opens in the folder one of them was last used in, which `lastFolder`

@@ -27,8 +27,8 @@ TMatrixCell sample(int32_t type, int32_t code = scBlue, int32_t number = 0, int3
 }
 
 // The map's look at the legend's scale; shapes alone, or with the map's labels.
-TMapStyle legendStyle(const QColor& windowText, bool labelled) {
-    TMapStyle style = TMapStyle::screen(LegendView::CellSize, windowText);
+MapStyle legendStyle(const QColor& windowText, bool labelled) {
+    MapStyle style = MapStyle::screen(LegendView::CellSize, windowText);
     style.LabelNumbers = labelled;
     style.LabelIce = labelled;
     return style;
@@ -64,7 +64,7 @@ void LegendView::layOut() {
     m_headings.clear();
     const QFontMetrics text(font());
     const QFontMetrics heading(headingFont(font()));
-    const TMapStyle labelled = legendStyle(palette().color(QPalette::WindowText), true);
+    const MapStyle labelled = legendStyle(palette().color(QPalette::WindowText), true);
     const QFontMetrics labels(labelled.LabelFont);
     int y = Margin;
     int right = 0;
@@ -121,12 +121,12 @@ void LegendView::layOut() {
 
 void LegendView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const TMapStyle shapes = legendStyle(palette().color(QPalette::WindowText), false);
+    const MapStyle shapes = legendStyle(palette().color(QPalette::WindowText), false);
     painter.fillRect(rect(), shapes.Background);
-    TMapRenderer shapeRenderer(shapes);
-    TMapRenderer labelRenderer(legendStyle(palette().color(QPalette::WindowText), true));
+    MapRenderer shapeRenderer(shapes);
+    MapRenderer labelRenderer(legendStyle(palette().color(QPalette::WindowText), true));
     for (const Entry& entry : m_entries) {
-        TMapRenderer& renderer = entry.Labelled ? labelRenderer : shapeRenderer;
+        MapRenderer& renderer = entry.Labelled ? labelRenderer : shapeRenderer;
         painter.save();
         renderer.preparePainter(painter);
         renderer.drawCell(painter, entry.Sample, entry.TopLeft);

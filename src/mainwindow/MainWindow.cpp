@@ -1,10 +1,10 @@
 #include "MainWindow.h"
 
 #include "CommandItems.h"
-#include "DescriptionLanguageMenu.h"
+#include "DescriptionSource.h"
 #include "ElidingLabel.h"
 #include "ExportCommands.h"
-#include "GenerationMessages.h"
+#include "GenerationRunner.h"
 #include "InterfaceLanguageMenu.h"
 #include "MapNavigator.h"
 #include "MapScrollArea.h"
@@ -14,25 +14,21 @@
 #include "PlayerWindow.h"
 #include "ProgramHelp.h"
 #include "ProgramIcon.h"
-#include "ProgramStart.h"
 #include "ShapeEditCommands.h"
 #include "SharingCommands.h"
 #include "SystemCheckDock.h"
 #include "SystemCodeCommands.h"
 #include "UnsavedWork.h"
 #include "ViewCommands.h"
+#include "WindowPlacement.h"
 #include "dialogs/CellPropertiesDialog.h"
-#include "dialogs/DescriptionViewer.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PreferencesDialog.h"
 #include "dialogs/PrintDialog.h"
 #include "document/CellSelection.h"
 #include "document/MatrixDocument.h"
-#include "model/Windows1252.h"
 #include "printing/PrintJobs.h"
-#include "render/MapScale.h"
 #include "reports/CellDetails.h"
-#include "reports/Description.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -42,13 +38,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
-#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QUndoStack>
-
-#include <utility>
 
 namespace zelvorn {
 
@@ -56,11 +49,6 @@ namespace {
 const QString MatFilter = QStringLiteral("Archivos de Matriz|*.mat");
 const QString MatExt = QStringLiteral("mat");
 const QString LastFolderKey = QStringLiteral("lastFolder");
-
-QSettings* openMemory(const QString& dataFolder, QObject* parent) {
-    QDir().mkpath(dataFolder);
-    return new QSettings(programMemoryFile(dataFolder), QSettings::IniFormat, parent);
-}
 
 // Reading every key makes QSettings parse the whole file now, and say whether it could.
 QString memoryProblem(QSettings& memory) {
@@ -72,9 +60,9 @@ QString memoryProblem(QSettings& memory) {
 }
 } // namespace
 
-MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent)
-    : QMainWindow(parent), m_document(new MatrixDocument(seed, this)),
-      m_memory(openMemory(dataFolder, this)), m_recentFiles(*m_memory),
+MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QString& dataFolder,
+                       QWidget* parent)
+    : QMainWindow(parent), m_document(&document), m_memory(&memory), m_recentFiles(memory),
       m_unsavedWork(new UnsavedWork(*m_document, dataFolder, this)),
       m_memoryProblem(memoryProblem(*m_memory)),
       m_lastFolder(m_memory->value(LastFolderKey).toString()) {
@@ -83,17 +71,15 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     connect(m_document, &MatrixDocument::fileNameChanged, this, &MainWindow::updateTitle);
     connect(m_document, &MatrixDocument::modificationChanged, this, &MainWindow::updateTitle);
     setWindowIcon(programIcon());
-    move(119, 85);
-    resize(577, 438);
     m_openDialog.Filter = m_saveDialog.Filter = MatFilter;
     m_openDialog.DefaultExt = m_saveDialog.DefaultExt = MatExt;
 
-    m_mapView = new MapView(*m_document, MapView::Audience::GameMaster);
+    m_mapView = new MapView(*m_document, MapViewPolicy::gameMaster());
     m_scrollArea = new MapScrollArea(m_mapView, this);
     m_scrollArea->setObjectName("mapScrollArea");
     setCentralWidget(m_scrollArea);
     connect(m_mapView, &MapView::pointerMovedToCell, this,
-            [this](int column, int row) { runCommand(this, [&] { markCell(column, row); }); });
+            [this] { runCommand(this, [&] { markHoveredCell(); }); });
     connect(m_mapView, &MapView::rightButtonPressed, this,
             [this](int column, int row) { runCommand(this, [&] { openCellAt(column, row); }); });
     connect(m_mapView, &MapView::leftDoubleClicked, this,
@@ -101,10 +87,7 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     m_navigator = new MapNavigator(*m_document, *m_mapView, *m_scrollArea);
     connect(m_navigator, &MapNavigator::openRequested, this,
             [this](int column, int row) { runCommand(this, [&] { openCellAt(column, row); }); });
-    connect(m_mapView, &MapView::markCleared, this, [this] {
-        m_hoveredCell.reset();
-        showCellDetails();
-    });
+    connect(m_mapView, &MapView::markCleared, this, [this] { showCellDetails(); });
     connect(m_document, &MatrixDocument::changed, this, [this] { showCellDetails(); });
 
     buildStatusBar();
@@ -113,7 +96,6 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
     // between showings.
     m_preferences = new PreferencesDialog(*m_document, this);
     m_cellProperties = new CellPropertiesDialog(*m_document, this);
-    m_descriptionViewer = new DescriptionViewer(this);
     m_printDialog = new PrintDialog(this);
     m_printDialog->setPrintHandler([this](const PrintChoice& choice) {
         bool printed = false;
@@ -121,42 +103,44 @@ MainWindow::MainWindow(uint32_t seed, const QString& dataFolder, QWidget* parent
         return printed;
     });
 
-    m_systemCodes = new SystemCodeCommands(*m_document, *this);
-    m_view = new ViewCommands(*m_document, *this, *m_memory);
-    m_playerView = new PlayerViewCommands(*m_document, *this, *m_memory);
-    m_sharing = new SharingCommands(*m_document, *this, *m_playerView->playerWindow(), *m_memory);
-    m_exports = new ExportCommands(*m_document, *this);
+    m_generation = new GenerationRunner(*m_document, *m_mapView, *this);
+    m_description = new DescriptionSource(*m_document, *m_memory, *this);
+
+    const HintSink showHint = [this](const QString& hint) { this->showHint(hint); };
+    m_systemCodes =
+        new SystemCodeCommands(*m_document, *m_generation, showHint, *statusBar(), *this);
+    m_view = new ViewCommands(*m_document, *m_scrollArea, *this, *m_memory);
+    m_playerView = new PlayerViewCommands(
+        *m_document, *m_mapView, [this] { return m_navigator->pointedCell(); }, showHint, *m_memory,
+        *this);
+    PlayerWindow& players = *m_playerView->playerWindow();
+    m_sharing = new SharingCommands(*m_document, players, *m_memory, *statusBar(), *this);
+    m_exports = new ExportCommands(
+        *m_document, *m_mapView, players,
+        [this](const FileChoice& choice) { return chooseSaveFile(choice); }, *m_description, *this);
     m_nodePanel = new NodePanel(*m_document, *m_memory, this);
-    m_shapeEdits = new ShapeEditCommands(*m_document, *this);
+    m_shapeEdits = new ShapeEditCommands(*m_document, *m_scrollArea, showHint, *this);
     m_systemCheck = new SystemCheckDock(*m_document, *m_memory, *this, [this](int index) {
         const int32_t width = m_document->settings().GridWidth;
         m_document->selection()->select(index / width, index % width);
         m_navigator->keepSelectionInView();
+        // The shape keys act on the map, where the user goes next.
+        m_mapView->setFocus(Qt::OtherFocusReason);
     });
 
     // The features' panels after the window's own.
     statusBar()->addPermanentWidget(m_systemCodes->codePanel());
     statusBar()->addPermanentWidget(m_sharing->viewersPanel());
     buildMenus();
-    setScale(1);
+    placeWindow();
 }
 
-MainWindow::~MainWindow() {
-    // The document goes after this part of the window, emptying its undo
-    // history as it goes and saying so: nothing it says may reach us then.
-    m_document->disconnect(this);
-    // The journal writes what is pending from the document, which must be whole.
-    delete m_unsavedWork;
-    // Nothing is shared once the window is gone.
-    m_sharing->stopSharing();
-    // The views and the dialogs hold the document, which goes with the window's
-    // other children: they go first.
-    delete m_playerView;
-    delete m_scrollArea;
-    delete m_preferences;
-    delete m_cellProperties;
-    delete m_nodePanel;
-    delete m_systemCheck;
+void MainWindow::placeWindow() {
+    m_placement = new WindowPlacement(*this, *m_memory);
+    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_nodePanel),
+                              static_cast<QDockWidget*>(m_systemCheck), legendDock()})
+        m_placement->watchDock(*dock);
+    m_placement->restore();
 }
 
 void MainWindow::buildStatusBar() {
@@ -196,10 +180,6 @@ PlayerViewServer& MainWindow::sharing() const {
     return m_sharing->server();
 }
 
-DocumentPictureSource& MainWindow::sharedPicture() const {
-    return m_sharing->picture();
-}
-
 QDockWidget* MainWindow::legendDock() const {
     return m_view->legendDock();
 }
@@ -217,10 +197,8 @@ QMenu* MainWindow::addMenu(const char* name, const QString& caption, const QStri
 QAction* MainWindow::addItem(QMenu* menu, const char* name, const QString& caption,
                              const QString& hint, const QKeySequence& shortcut,
                              void (MainWindow::*command)()) {
-    QAction* item =
-        commandItem(menu, this, name, caption, hint, shortcut,
-                    command ? std::function<void()>([this, command] { (this->*command)(); })
-                            : std::function<void()>());
+    QAction* item = commandItem(menu, this, name, caption, hint, shortcut,
+                                [this, command] { (this->*command)(); });
     menu->addAction(item);
     return item;
 }
@@ -276,17 +254,7 @@ void MainWindow::buildMenus() {
             tr("View the text description"), QKeySequence(), &MainWindow::showDescription);
 
     QMenu* scaleMenu = addMenu("scaleMenu", tr("&Scale"), tr("Scale"));
-    const char* scaleNames[5] = {"scale1Action", "scale2Action", "scale3Action", "scale4Action",
-                                 "scale5Action"};
-    for (int i = 0; i < 5; ++i) {
-        const int scale = SmallestScale + i;
-        m_scaleItems[i] = commandItem(this, this, scaleNames[i], QStringLiteral("&%1").arg(scale),
-                                      tr("Scale 1:%1").arg(scale),
-                                      QKeySequence(QStringLiteral("Ctrl+%1").arg(scale)),
-                                      [this, scale] { setScale(scale); });
-        m_scaleItems[i]->setCheckable(true);
-        scaleMenu->addAction(m_scaleItems[i]);
-    }
+    scaleMenu->addActions(m_view->scaleItems());
 
     QMenu* view = addMenu("viewMenu", tr("&View"), tr("View menu"));
     view->addAction(m_view->legendItem());
@@ -306,10 +274,8 @@ void MainWindow::buildMenus() {
             tr("!!! WARNING!!! This menu erase actual matrix."), QKeySequence("Ctrl+J"),
             &MainWindow::editPreferences);
     options->addSeparator()->setObjectName("viewProcessSeparator");
-    m_viewProcessItem = addItem(options, "viewProcessAction", tr("View the process!!! (slow)"),
-                                QString(), QKeySequence(), nullptr);
-    m_viewProcessItem->setCheckable(true);
-    m_descriptionLanguage = new DescriptionLanguageMenu(*options, *m_memory);
+    options->addAction(m_generation->viewProcessItem());
+    options->addMenu(m_description->languageMenu());
     new InterfaceLanguageMenu(*options, *m_memory, *this);
 
     QMenu* help = addMenu("helpMenu", tr("Help"), QString());
@@ -332,45 +298,10 @@ void MainWindow::showHint(const QString& hint) {
     m_panels[0]->setText(hint);
 }
 
-void MainWindow::refreshMap() {
-    m_mapView->refreshMap();
-}
-
-int MainWindow::scale() const {
-    return scaleOfCellSize(m_cellSize);
-}
-
-void MainWindow::setScale(int scale) {
-    for (int i = 0; i < 5; ++i)
-        m_scaleItems[i]->setChecked(SmallestScale + i == scale);
-    m_cellSize = cellSizeOfScale(scale);
-    m_mapView->setCellSize(m_cellSize);
-    m_scrollArea->horizontalScrollBar()->setSingleStep(m_cellSize);
-    m_scrollArea->verticalScrollBar()->setSingleStep(m_cellSize);
-    // One complete repaint: a second in a row would draw the same pixels again.
-    refreshMap();
-}
-
-void MainWindow::generate(const GenerationRun& run) {
-    reportGeneration(run([this] {
-        if (m_viewProcessItem->isChecked())
-            refreshMap();
-    }));
-}
-
 void MainWindow::createMatrix() {
-    generate([this](const std::function<void()>& progress) {
+    m_generation->run([this](const std::function<void()>& progress) {
         return m_document->createMatrix(progress);
     });
-}
-
-void MainWindow::reportGeneration(const TGeneration& result) {
-    if (result.ok())
-        MessageBoxes::show(this, MessageBoxes::Icon::Information, ProgramCaption,
-                           QString::fromStdString(completionMessage(*result)));
-    else
-        MessageBoxes::show(this, MessageBoxes::Icon::Warning, ProgramCaption,
-                           generationFailureText(result.why(), m_document->settings()));
 }
 
 void MainWindow::editPreferences() {
@@ -510,10 +441,10 @@ bool MainWindow::printChosenJobs(const PrintChoice& choice) {
     TResult<void, QString> printed = defaultPrinterReady();
     if (printed.ok() && choice.MatrixMap)
         printed = printMatrixMap(m_document->matrix(), choice.NodeNumber, choice.IceInformation,
-                                 descriptionLanguage());
+                                 m_description->chosenLanguage());
     if (printed.ok() && choice.Description) {
-        const QStringList lines = description();
-        printed = printDescription(lines, descriptionTextLanguage());
+        const QStringList lines = m_description->lines();
+        printed = printDescription(lines, m_description->textLanguage());
     }
     if (printed.ok())
         return true;
@@ -525,32 +456,12 @@ void MainWindow::exitProgram() {
     close();
 }
 
-TDescriptionLanguage MainWindow::descriptionLanguage() const {
-    return m_descriptionLanguage->language();
-}
-
-TDescriptionLanguage MainWindow::descriptionTextLanguage() const {
-    return m_descriptionViewer->language();
-}
-
 void MainWindow::createDescription() {
-    const TDescriptionLanguage language = descriptionLanguage();
-    QStringList lines;
-    for (const std::string& line : descriptionLines(m_document->matrix(), language))
-        lines << fromWindows1252(line);
-    m_descriptionViewer->setLines(lines, language);
-}
-
-QStringList MainWindow::description() {
-    if (m_descriptionViewer->holdsNoLine())
-        createDescription();
-    return m_descriptionViewer->lines();
+    m_description->write();
 }
 
 void MainWindow::showDescription() {
-    if (m_descriptionViewer->holdsNoLine())
-        createDescription();
-    m_descriptionViewer->exec();
+    m_description->show();
 }
 
 void MainWindow::showMiniHelp() {
@@ -561,37 +472,20 @@ void MainWindow::showAbout() {
     MessageBoxes::show(this, MessageBoxes::Icon::Information, tr("About"), aboutText());
 }
 
-void MainWindow::markCell(int column, int row) {
+void MainWindow::markHoveredCell() {
     m_panels[0]->setText(tr("Double-click to write/modify this cell"));
-    m_document->setCursorCell(column, row);
-    m_hoveredCell = QPoint(column, row);
     showCellDetails();
 }
 
-std::optional<QPoint> MainWindow::pointedCell() const {
-    if (!m_navigator->keysMovedLast())
-        return m_hoveredCell;
-    const CellSelection& selection = *m_document->selection();
-    if (selection.isEmpty())
-        return std::nullopt;
-    return QPoint(selection.column(), selection.row());
+void MainWindow::openMarkedCell() {
+    if (const std::optional<QPoint> cell = m_mapView->hoveredCell())
+        openCellAt(cell->x(), cell->y());
 }
 
 void MainWindow::openCellAt(int column, int row) {
-    m_document->setCursorCell(column, row);
-    editCurrentCell();
-}
-
-void MainWindow::openMarkedCell() {
-    editCurrentCell();
-}
-
-void MainWindow::editCurrentCell() {
-    const TCellCursor& cursor = m_document->cursor();
-    if (!m_document->matrix().insideGrid(cursor.CurRow, cursor.CurCol))
+    if (!m_document->matrix().insideGrid(row, column))
         return;
-    m_document->updateCurIndex();
-    const int index = cursor.CurIndex;
+    const int index = m_document->matrix().indexOf(row, column);
     if (m_document->cellAt(index).NodeNumber == 0)
         return;
     m_cellProperties->setCell(index);
@@ -600,9 +494,9 @@ void MainWindow::editCurrentCell() {
 
 void MainWindow::showCellDetails() {
     auto* panel = static_cast<ElidingLabel*>(m_panels[1]);
-    panel->setText(m_hoveredCell
-                       ? cellDetails(m_document->matrix(), m_hoveredCell->x(), m_hoveredCell->y())
-                       : QString());
+    const std::optional<QPoint> hovered = m_mapView->hoveredCell();
+    panel->setText(hovered ? cellDetails(m_document->matrix(), hovered->x(), hovered->y())
+                           : QString());
     // Where the window is too narrow for them, the details also show beside the pointer.
     m_mapView->setToolTip(panel->cutsText() ? panel->text() : QString());
 }

@@ -28,6 +28,15 @@ MapNavigator::MapNavigator(MatrixDocument& document, MapView& map, QScrollArea& 
     });
 }
 
+std::optional<QPoint> MapNavigator::pointedCell() const {
+    if (!m_keysMovedLast)
+        return m_map.hoveredCell();
+    const CellSelection& selection = *m_document.selection();
+    if (selection.isEmpty())
+        return std::nullopt;
+    return QPoint(selection.column(), selection.row());
+}
+
 void MapNavigator::select(QPoint cell) {
     m_document.selection()->select(cell.y(), cell.x());
 }

@@ -23,10 +23,10 @@ class MapNavigator : public QObject {
 public:
     MapNavigator(MatrixDocument& document, MapView& map, QScrollArea& scrollArea);
 
-    // Whether the keys moved the selection since the pointer last moved over
-    // the map: the cell pointed at last is then the selected one, on which
-    // Space and Shift+Space act.
-    bool keysMovedLast() const { return m_keysMovedLast; }
+    // The cell pointed at last, on which Space and Shift+Space act: the
+    // selected one when the keys moved the selection since the pointer last
+    // moved over the map, else the map's hovered cell.
+    std::optional<QPoint> pointedCell() const;
 
     // Scrolls so that the SAN numbered 1 shows, when no cell of the system does.
     void showSystemIfOutOfView();

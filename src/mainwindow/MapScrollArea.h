@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/CellRange.h"
+#include "model/CellRange.h"
 
 #include <QPoint>
 #include <QScrollArea>

@@ -16,18 +16,19 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 
 namespace zelvorn {
 
-MapView::MapView(const MatrixDocument& document, Audience audience, QWidget* parent)
-    : QWidget(parent), m_document(document), m_audience(audience), m_renderer(styleAt(10)) {
-    setObjectName(forGameMaster() ? QStringLiteral("gameMasterMap") : QStringLiteral("playerMap"));
-    setMouseTracking(forGameMaster());
+MapView::MapView(const MatrixDocument& document, MapViewPolicy policy, QWidget* parent)
+    : QWidget(parent), m_document(document), m_policy(std::move(policy)), m_renderer(styleAt(10)) {
+    setObjectName(m_policy.ObjectName);
+    setMouseTracking(m_policy.Interactive);
     // Every paint fills what it exposes.
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&document, &MatrixDocument::changed, this,
             [this](DocumentChange what, int cellIndex) { documentChanged(what, cellIndex); });
-    if (forGameMaster()) {
+    if (m_policy.Interactive) {
         // Reached from the keyboard, where the arrows move the selection.
         setFocusPolicy(Qt::StrongFocus);
         setAccessibleName(tr("Map"));
@@ -39,7 +40,7 @@ MapView::MapView(const MatrixDocument& document, Audience audience, QWidget* par
 
 QRect MapView::selectionFrame() const {
     const CellSelection& selection = *m_document.selection();
-    if (!forGameMaster() || selection.isEmpty())
+    if (!m_policy.Interactive || selection.isEmpty())
         return QRect();
     const int s = cellSize();
     return QRect(selection.column() * s, selection.row() * s, s, s).adjusted(-2, -2, 2, 2);
@@ -81,27 +82,36 @@ void MapView::drawSelectionFrame(QPainter& painter) const {
     painter.restore();
 }
 
-TMapStyle MapView::styleAt(int cellSize) const {
+MapStyle MapView::styleAt(int cellSize) const {
     const QColor text = palette().color(QPalette::WindowText);
-    return forGameMaster() ? TMapStyle::screen(cellSize, text)
-                           : TMapStyle::player(cellSize, m_codeColours, text);
+    return m_policy.Style(cellSize, m_codeColours, text);
+}
+
+const TMatrix& MapView::shownMatrix() const {
+    return m_policy.Shows == MapViewPolicy::Cells::Every ? m_document.matrix()
+                                                         : playersView().Shown;
+}
+
+const TPlayersView& MapView::playersView() const {
+    if (!m_playersView)
+        m_playersView =
+            zelvorn::playersView(m_document.matrix(), m_document.revealed(), {m_codeColours});
+    return *m_playersView;
 }
 
 void MapView::documentChanged(DocumentChange what, int cellIndex) {
-    if (forGameMaster() &&
-        (what != DocumentChange::Cell || cellIndex < 0 ||
-         cellIndex == m_document.selection()->selectedCell()))
+    m_playersView.reset();
+    if (m_policy.Interactive && (what != DocumentChange::Cell || cellIndex < 0 ||
+                                 cellIndex == m_document.selection()->selectedCell()))
         describeSelection();
     switch (what) {
     case DocumentChange::Reveal:
-        // The game master sees every cell; only the hatch tells the hidden ones.
-        if (!forGameMaster() || m_marksHidden)
+        // A map of every cell shows a reveal only in its hatch.
+        if (m_policy.Shows == MapViewPolicy::Cells::PlayersView || m_marksHidden)
             updateCell(cellIndex);
         return;
     case DocumentChange::Cell:
-        // An edit of the game master's map ends with a complete repaint, the
-        // players' map repaints what the cell can reach.
-        if (forGameMaster())
+        if (m_policy.RepaintsAtOnce)
             refreshMap();
         else
             updateCell(cellIndex);
@@ -109,7 +119,7 @@ void MapView::documentChanged(DocumentChange what, int cellIndex) {
     case DocumentChange::System:
     case DocumentChange::Settings:
         fitToGrid();
-        if (what == DocumentChange::System && forGameMaster())
+        if (what == DocumentChange::System && m_policy.RepaintsAtOnce)
             refreshMap();
         return;
     }
@@ -125,7 +135,7 @@ void MapView::updateCell(int cellIndex) {
     const int row = cellIndex / width;
     // The hatch lies on the cell alone; hiding a node from the players takes
     // its label away too, which hangs beyond its cell.
-    const QRect area = forGameMaster()
+    const QRect area = m_policy.Shows == MapViewPolicy::Cells::Every
                            ? QRect(m_renderer.cellTopLeft(col, row), QSize(cellSize(), cellSize()))
                            : m_renderer.cellReach(col, row);
     update(area.translated(m_origin));
@@ -133,16 +143,17 @@ void MapView::updateCell(int cellIndex) {
 
 void MapView::setCellSize(int cellSize) {
     if (cellSize != m_renderer.CellSize())
-        m_renderer = TMapRenderer(styleAt(cellSize));
+        m_renderer = MapRenderer(styleAt(cellSize));
     fitToGrid();
-    emit markCleared();
+    clearHover();
 }
 
 void MapView::setShowsCodes(bool shown) {
     if (shown == m_codeColours)
         return;
     m_codeColours = shown;
-    m_renderer = TMapRenderer(styleAt(cellSize()));
+    m_playersView.reset();
+    m_renderer = MapRenderer(styleAt(cellSize()));
     update();
 }
 
@@ -160,9 +171,9 @@ void MapView::fitToGrid() {
 }
 
 void MapView::placeMap() {
-    // The game master's map keeps its corner at the surface's: pointer
-    // positions and scroll positions count from there.
-    if (forGameMaster())
+    // Otherwise the corner stays at the surface's: pointer positions and
+    // scroll positions count from there.
+    if (!m_policy.Centred)
         return;
     const QSize room = size() - m_extent;
     m_origin = QPoint(std::max(0, room.width() / 2), std::max(0, room.height() / 2));
@@ -205,8 +216,7 @@ void MapView::paintEvent(QPaintEvent* event) {
     m_renderer.ClearMap(painter, exposed);
     painter.translate(m_origin);
     const QRect onMap = exposed.translated(-m_origin);
-    m_renderer.DrawMatrix(painter, m_document.matrix(), onMap,
-                          forGameMaster() ? nullptr : &m_document.revealed());
+    m_renderer.DrawMatrix(painter, shownMatrix(), onMap);
     if (m_marksHidden)
         hatchHiddenCells(painter, onMap);
     if (!m_shownFrame.isNull())
@@ -265,9 +275,12 @@ void MapView::drawFocusRect(QPainter& painter) const {
 }
 
 void MapView::mouseMoveEvent(QMouseEvent* event) {
-    if (!forGameMaster())
-        return;
-    const QPoint cell = cellUnder(event);
+    if (m_policy.Interactive)
+        hover(cellUnder(event));
+}
+
+void MapView::hover(QPoint cell) {
+    m_hoveredCell = cell;
     const QPoint corner = cell * cellSize();
     if (!m_focusShown || corner != m_focusCorner) {
         if (m_focusShown)
@@ -279,8 +292,13 @@ void MapView::mouseMoveEvent(QMouseEvent* event) {
     emit pointerMovedToCell(cell.x(), cell.y());
 }
 
+void MapView::clearHover() {
+    m_hoveredCell.reset();
+    emit markCleared();
+}
+
 void MapView::mousePressEvent(QMouseEvent* event) {
-    if (!forGameMaster())
+    if (!m_policy.Interactive)
         return;
     const QPoint cell = cellUnder(event);
     if (event->button() == Qt::LeftButton)
@@ -290,16 +308,19 @@ void MapView::mousePressEvent(QMouseEvent* event) {
 }
 
 void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (!forGameMaster())
+    if (!m_policy.Interactive)
         return;
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
+        // The pointer is where it was double-clicked, moved or not since the
+        // scale last changed under it.
+        hover(cellUnder(event));
         emit leftDoubleClicked();
-    else
+    } else
         mousePressEvent(event); // the second press of a right double-click is a press too
 }
 
 void MapView::leaveEvent(QEvent* event) {
-    emit markCleared();
+    clearHover();
     QWidget::leaveEvent(event);
 }
 
@@ -312,7 +333,7 @@ void MapView::wheelEvent(QWheelEvent* event) {
 void MapView::changeEvent(QEvent* event) {
     const QColor text = palette().color(QPalette::WindowText);
     if (event->type() == QEvent::PaletteChange && text != m_renderer.style().LabelTextColour) {
-        m_renderer = TMapRenderer(styleAt(cellSize()));
+        m_renderer = MapRenderer(styleAt(cellSize()));
         update();
     }
     QWidget::changeEvent(event);

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "document/MatrixDocument.h"
-#include "render/MapRenderer.h"
+#include "MapViewPolicy.h"
 #include "WheelZoom.h"
+#include "document/MatrixDocument.h"
+#include "model/PlayersView.h"
+#include "render/MapRenderer.h"
 
 #include <QPoint>
 #include <QRect>
@@ -11,24 +13,21 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace zelvorn {
 
 // A map surface over the document: paints the part of the map that is
-// exposed, at any cell size, and follows every change of the document at once
-// (a new grid size resizes the surface). The main window and the players'
-// window both show one; what they differ in is what is drawn, which the
-// audience decides:
+// exposed, at any cell size and at the screen's device pixel ratio, and
+// follows every change of the document at once (a new grid size resizes the
+// surface). The main window and the players' window both show one, told by
+// its MapViewPolicy what to draw and how to behave.
 //
-// - the game master's map (objectName "gameMasterMap") shows every cell in the
-//   screen style with its corner at the surface's, marks the cell under the
-//   pointer with a dotted focus rectangle, frames the document's selected
-//   cell and reports the pointer in cells; what a cell means is the window's
-//   business. It takes the keyboard focus, and to screen readers it is "Map",
-//   described by what the selected cell holds;
-// - the players' map ("playerMap") shows only the revealed cells in the player
-//   style, centred where the surface is larger than the map, and takes no
-//   pointer.
+// An interactive view (the game master's) marks the cell under the pointer
+// with a dotted focus rectangle and keeps it as its hovered cell, frames the
+// document's selected cell and reports the pointer in cells; what a cell
+// means is the window's business. It takes the keyboard focus, and to screen
+// readers it is "Map", described by what the selected cell holds.
 //
 // It sits in a MapScrollArea, whose viewport is its parent, so that the
 // surface spans at least the viewport.
@@ -36,11 +35,9 @@ class MapView : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Audience { GameMaster, Players };
+    MapView(const MatrixDocument& document, MapViewPolicy policy, QWidget* parent = nullptr);
 
-    MapView(const MatrixDocument& document, Audience audience, QWidget* parent = nullptr);
-
-    Audience audience() const { return m_audience; }
+    const MapViewPolicy& policy() const { return m_policy; }
     int cellSize() const { return m_renderer.CellSize(); }
     // Sets the cell size; the surface spans the grid at it and at least the
     // viewport. The focus rectangle goes until the pointer moves.
@@ -55,7 +52,14 @@ public:
     // map (reported while a button is held) still count as column or row 0.
     static QPoint cellAt(QPoint mapPoint, int cellSize);
 
-    // The players' map in the security codes' colours instead of one grey.
+    // The cell under the pointer while it is over the surface, beyond the grid
+    // too; none once it left, or the cell size changed under it.
+    std::optional<QPoint> hoveredCell() const { return m_hoveredCell; }
+
+    // What the players may see of the document, as a view of it draws it.
+    const TPlayersView& playersView() const;
+
+    // The map in the security codes' colours where the style can leave them out.
     bool showsCodes() const { return m_codeColours; }
     void setShowsCodes(bool shown);
 
@@ -64,7 +68,7 @@ public:
     void setMarksHidden(bool marked);
     bool marksHidden() const { return m_marksHidden; }
 
-    // The frame around the document's selected cell on the game master's map,
+    // The frame around the document's selected cell on an interactive map,
     // in map coordinates; it reaches a little past the cell on every side.
     // Null while nothing is selected.
     QRect selectionFrame() const;
@@ -80,14 +84,15 @@ public slots:
     void refreshMap();
 
 signals:
+    // The pointer moved over the cell, which is now the hovered one.
     void pointerMovedToCell(int column, int row);
     void rightButtonPressed(int column, int row);
     // A left-button press, the first of a double-click too.
     void leftButtonPressed(int column, int row);
-    // Carries no position: the cell is the one the last movement reported.
+    // On the hovered cell, which is the one under the double-click.
     void leftDoubleClicked();
-    // No cell is marked any more: the pointer left the map, or the scale changed
-    // under it.
+    // No cell is hovered any more: the pointer left the map, or the scale
+    // changed under it.
     void markCleared();
     // Ctrl + wheel: `steps` notches away from the user (towards when
     // negative) with the pointer at `surfacePoint`.
@@ -104,17 +109,21 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    bool forGameMaster() const { return m_audience == Audience::GameMaster; }
-    TMapStyle styleAt(int cellSize) const;
+    MapStyle styleAt(int cellSize) const;
+    // What the view draws: the document's matrix or what the players may see of it.
+    const TMatrix& shownMatrix() const;
     // The cell under the pointer of a mouse event.
     QPoint cellUnder(const QMouseEvent* event) const;
+    // The pointer is over `cell`: the focus rectangle goes there.
+    void hover(QPoint cell);
+    void clearHover();
     void documentChanged(DocumentChange what, int cellIndex);
     // Asks for a paint of what the cell at `cellIndex` shows (of all, for -1).
     void updateCell(int cellIndex);
     void hatchHiddenCells(QPainter& painter, const QRect& exposed) const;
     // Spans the grid at the cell size, and at least the viewport.
     void fitToGrid();
-    // The players' map is centred in the room the surface leaves.
+    // A centred map takes the middle of the room the surface leaves.
     void placeMap();
     QRect focusRect() const;
     void drawFocusRect(QPainter& painter) const;
@@ -124,12 +133,15 @@ private:
     void describeSelection();
 
     const MatrixDocument& m_document;
-    const Audience m_audience;
+    const MapViewPolicy m_policy;
     bool m_codeColours = false;
-    TMapRenderer m_renderer;
+    // Made again on first use after every change of the document.
+    mutable std::optional<TPlayersView> m_playersView;
+    MapRenderer m_renderer;
     QSize m_extent;
     QPoint m_origin;
 
+    std::optional<QPoint> m_hoveredCell;
     // The focus rectangle on screen: its top-left corner in map coordinates.
     bool m_focusShown = false;
     QPoint m_focusCorner;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "model/CellRange.h"
 #include "model/Matrix.h"
-#include "render/CellRange.h"
 
 #include <QPoint>
 #include <QSize>

@@ -17,9 +17,11 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -81,6 +83,21 @@ QString fieldName(TNodeFieldRef ref) {
     return QString();
 }
 
+// As wide as the widest of its fields beside the vertical scroll bar, which
+// the panel needs whenever it is shorter than its fields: whatever cell it
+// shows, nothing is hidden to the right.
+class FieldScroller : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override {
+        return QSize(FieldsWidth + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+                     QScrollArea::sizeHint().height());
+    }
+
+    int FieldsWidth = 0;
+};
+
 QString limitsText(TNodeFieldRef ref) {
     const TLimits limits = inNy(ref) ? TypedFileValueLimits : nodeFieldLimits(ref.Field);
     const QLocale locale;
@@ -113,11 +130,11 @@ NodePanel::NodePanel(MatrixDocument& document, QSettings& memory, QMainWindow* w
 }
 
 void NodePanel::buildFields() {
-    auto* scroller = new QScrollArea(this);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
     auto* contents = new QWidget;
     auto* layout = new QVBoxLayout(contents);
+    auto* scroller = new FieldScroller(this);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidget(contents);
     setWidget(scroller);
 
@@ -214,6 +231,12 @@ void NodePanel::buildFields() {
     fileGrid->addWidget(m_fileRefusal, FilesPerCell + 1, 0, 1, 4);
     layout->addWidget(files);
     layout->addStretch(1);
+    // Measured while every row shows: a node's and a DS's count even while the
+    // cell shown hides them.
+    const QMargins margins = layout->contentsMargins();
+    scroller->FieldsWidth =
+        std::max(m_cellFields->sizeHint().width(), m_fileFields->sizeHint().width()) +
+        margins.left() + margins.right();
 }
 
 QLabel* NodePanel::addRefusal() {

@@ -1,22 +1,23 @@
 #include "PlayerViewCommands.h"
 
-#include "CommandItems.h"
-#include "MainWindow.h"
 #include "MapView.h"
 #include "PlayerWindow.h"
 #include "document/MatrixDocument.h"
 
 #include <QAction>
 
+#include <utility>
+
 namespace zelvorn {
 
-PlayerViewCommands::PlayerViewCommands(MatrixDocument& document, MainWindow& window,
-                                       QSettings& memory)
-    : QObject(&window), m_document(document), m_window(window),
-      m_playerWindow(new PlayerWindow(document, memory)) {
+PlayerViewCommands::PlayerViewCommands(MatrixDocument& document, MapView& map,
+                                       PointedCell pointedCell, HintSink showHint,
+                                       QSettings& memory, QWidget& window)
+    : QObject(&window), m_document(document), m_pointedCell(std::move(pointedCell)),
+      m_showHint(std::move(showHint)),
+      m_playerWindow(std::make_unique<PlayerWindow>(document, memory)) {
     // The hatch over hidden cells is there while the players can see the map.
-    connect(m_playerWindow, &PlayerWindow::shownChanged, window.mapView(),
-            &MapView::setMarksHidden);
+    connect(m_playerWindow.get(), &PlayerWindow::shownChanged, &map, &MapView::setMarksHidden);
 
     m_menuItems = {
         commandItem(this, &window, "playerViewItem", tr("&Player View"),
@@ -36,10 +37,7 @@ PlayerViewCommands::PlayerViewCommands(MatrixDocument& document, MainWindow& win
     };
 }
 
-PlayerViewCommands::~PlayerViewCommands() {
-    // A window of its own, not a child: it holds the document, so it goes first.
-    delete m_playerWindow;
-}
+PlayerViewCommands::~PlayerViewCommands() = default;
 
 void PlayerViewCommands::showPlayerView() {
     m_playerWindow->show();
@@ -56,7 +54,7 @@ void PlayerViewCommands::hideAll() {
 }
 
 std::optional<int> PlayerViewCommands::cellUnderPointer() const {
-    const std::optional<QPoint> cell = m_window.pointedCell();
+    const std::optional<QPoint> cell = m_pointedCell();
     if (!cell || !m_document.matrix().insideGrid(cell->y(), cell->x()))
         return std::nullopt;
     return m_document.matrix().indexOf(cell->y(), cell->x());
@@ -74,7 +72,7 @@ void PlayerViewCommands::revealPathUnderPointer() {
     const TRevealPath path = m_document.revealPath(*index);
     // A damaged file can break the links: what could be followed is shown.
     if (!path.Cells.empty() && !path.ReachesSan)
-        m_window.showHint(tr("The links from this cell break off before the SAN"));
+        m_showHint(tr("The links from this cell break off before the SAN"));
 }
 
 } // namespace zelvorn

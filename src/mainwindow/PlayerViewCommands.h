@@ -1,16 +1,20 @@
 #pragma once
 
+#include "CommandItems.h"
+
 #include <QList>
 #include <QObject>
 
+#include <memory>
 #include <optional>
 
 class QAction;
 class QSettings;
+class QWidget;
 
 namespace zelvorn {
 
-class MainWindow;
+class MapView;
 class MatrixDocument;
 class PlayerWindow;
 
@@ -22,11 +26,14 @@ class PlayerViewCommands : public QObject {
     Q_OBJECT
 
 public:
-    // What the players' window remembers between runs goes to `memory`.
-    PlayerViewCommands(MatrixDocument& document, MainWindow& window, QSettings& memory);
+    // `map` hatches the hidden cells while the players' window shows; the
+    // keys act on `pointedCell`. What the players' window remembers between
+    // runs goes to `memory`.
+    PlayerViewCommands(MatrixDocument& document, MapView& map, PointedCell pointedCell,
+                       HintSink showHint, QSettings& memory, QWidget& window);
     ~PlayerViewCommands() override;
 
-    PlayerWindow* playerWindow() const { return m_playerWindow; }
+    PlayerWindow* playerWindow() const { return m_playerWindow.get(); }
     // For the View menu, in its order.
     QList<QAction*> menuItems() const { return m_menuItems; }
     // For the map's window: keys that no menu item could point at.
@@ -45,8 +52,10 @@ private:
     std::optional<int> cellUnderPointer() const;
 
     MatrixDocument& m_document;
-    MainWindow& m_window;
-    PlayerWindow* m_playerWindow;
+    PointedCell m_pointedCell;
+    HintSink m_showHint;
+    // A window of its own, not a child of the main one.
+    std::unique_ptr<PlayerWindow> m_playerWindow;
     QList<QAction*> m_menuItems;
     QList<QAction*> m_keys;
 };

@@ -2,10 +2,9 @@
 
 #include "MapScrollArea.h"
 #include "MapView.h"
-#include "MapZoom.h"
+#include "MapZoomer.h"
 #include "ProgramIcon.h"
 #include "document/MatrixDocument.h"
-#include "model/RevealSet.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -31,12 +30,15 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     setObjectName(QStringLiteral("playerWindow"));
     setWindowTitle(tr("Zelvorn \u2014 Player View"));
     setWindowIcon(programIcon());
-    m_map = new MapView(document, MapView::Audience::Players);
+    m_map = new MapView(document, MapViewPolicy::players());
     m_scrollArea = new MapScrollArea(m_map, this);
     m_scrollArea->setObjectName(QStringLiteral("playerScrollArea"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scrollArea);
+    m_zoomer = std::make_unique<MapZoomer>(
+        *m_scrollArea, ZoomSteps{&PlayerWindow::steppedCellSize, SmallestCell, LargestCell, 1},
+        [this](int cellSize) { m_map->setCellSize(cellSize); });
 
     m_showCodesItem = addCommand("showCodesItem", tr("Show security codes"), {});
     m_showCodesItem->setCheckable(true);
@@ -78,6 +80,8 @@ QAction* PlayerWindow::addCommand(const char* name, const QString& text,
     return item;
 }
 
+PlayerWindow::~PlayerWindow() = default;
+
 int PlayerWindow::steppedCellSize(int cellSize, int steps) {
     // A quarter larger or smaller a step, never less than a pixel.
     for (; steps > 0; --steps)
@@ -88,29 +92,18 @@ int PlayerWindow::steppedCellSize(int cellSize, int steps) {
 }
 
 void PlayerWindow::zoomIn() {
-    zoomAtCentre(1);
+    m_fitting = false;
+    m_zoomer->zoomAtCentre(1);
 }
 
 void PlayerWindow::zoomOut() {
-    zoomAtCentre(-1);
-}
-
-void PlayerWindow::zoomAtCentre(int steps) {
-    zoomTo(steppedCellSize(m_map->cellSize(), steps),
-           m_scrollArea->mapPointAt(m_scrollArea->viewportCentre()), std::nullopt);
+    m_fitting = false;
+    m_zoomer->zoomAtCentre(-1);
 }
 
 void PlayerWindow::zoomAt(int steps, QPoint surfacePoint) {
-    zoomTo(steppedCellSize(m_map->cellSize(), steps), surfacePoint - m_map->origin(),
-           m_map->mapTo(m_scrollArea->viewport(), surfacePoint));
-}
-
-void PlayerWindow::zoomTo(int cellSize, QPoint mapPoint, std::optional<QPoint> viewportPoint) {
     m_fitting = false;
-    const int oldSize = m_map->cellSize();
-    m_map->setCellSize(cellSize);
-    m_scrollArea->scrollToPlace(
-        [=](int newSize) { return scaledMapPoint(mapPoint, oldSize, newSize); }, viewportPoint);
+    m_zoomer->zoomAt(steps, surfacePoint);
 }
 
 void PlayerWindow::fitGrid() {
@@ -119,34 +112,20 @@ void PlayerWindow::fitGrid() {
 }
 
 TCellRange PlayerWindow::framedCells() const {
-    const TMatrix& matrix = m_document.matrix();
-    const int width = matrix.GridWidth();
-    TCellRange revealed{matrix.GridHeight(), -1, width, -1};
-    for (const int index : m_document.revealed().revealedCells()) {
-        const int row = index / width;
-        const int col = index % width;
-        if (matrix.insideGrid(row, col) && isRevealable(matrix.CellList[index].NodeType))
-            revealed.include(row, col);
-    }
+    const TCellRange& revealed = m_map->playersView().Revealed;
     if (revealed.isEmpty())
         return {};
     // One empty cell around them, as the shared page has, so no outline is cut.
-    return {std::max(0, revealed.FirstRow - 1),
-            std::min(matrix.GridHeight() - 1, revealed.LastRow + 1),
-            std::max(0, revealed.FirstCol - 1), std::min(width - 1, revealed.LastCol + 1)};
+    const TMatrix& matrix = m_document.matrix();
+    return {
+        std::max(0, revealed.FirstRow - 1), std::min(matrix.GridHeight() - 1, revealed.LastRow + 1),
+        std::max(0, revealed.FirstCol - 1), std::min(matrix.GridWidth() - 1, revealed.LastCol + 1)};
 }
 
 void PlayerWindow::refit() {
     if (!m_fitting)
         return;
-    const TCellRange cells = framedCells();
-    m_map->setCellSize(m_scrollArea->cellSizeFitting(cells, SmallestCell, LargestCell, 1));
-    if (cells.isEmpty())
-        return;
-    m_scrollArea->scrollToPlace([cells](int size) {
-        return QPoint((cells.FirstCol + cells.LastCol + 1) * size / 2,
-                      (cells.FirstRow + cells.LastRow + 1) * size / 2);
-    });
+    m_zoomer->fit(framedCells());
 }
 
 void PlayerWindow::toggleFullScreen() {

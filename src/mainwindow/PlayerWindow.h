@@ -1,11 +1,11 @@
 #pragma once
 
-#include "render/CellRange.h"
+#include "model/CellRange.h"
 
 #include <QPoint>
 #include <QWidget>
 
-#include <optional>
+#include <memory>
 
 class QAction;
 class QSettings;
@@ -15,6 +15,7 @@ namespace zelvorn {
 class MatrixDocument;
 class MapScrollArea;
 class MapView;
+class MapZoomer;
 
 // The window for the players' screen: the revealed part of the system at its
 // own zoom, which frames the revealed cells until the user zooms, full screen
@@ -30,6 +31,7 @@ public:
     static constexpr int LargestCell = 200;
 
     PlayerWindow(const MatrixDocument& document, QSettings& memory, QWidget* parent = nullptr);
+    ~PlayerWindow() override;
 
     MapView* mapView() const { return m_map; }
     MapScrollArea* scrollArea() const { return m_scrollArea; }
@@ -69,9 +71,6 @@ protected:
 
 private:
     QAction* addCommand(const char* name, const QString& text, const QList<QKeySequence>& keys);
-    void zoomAtCentre(int steps);
-    // The map point `mapPoint` stays at `viewportPoint`, or at the centre without one.
-    void zoomTo(int cellSize, QPoint mapPoint, std::optional<QPoint> viewportPoint);
     void refit();
     void remember();
 
@@ -79,6 +78,7 @@ private:
     QSettings& m_memory;
     MapView* m_map;
     MapScrollArea* m_scrollArea;
+    std::unique_ptr<MapZoomer> m_zoomer;
     bool m_fitting = true;
     QAction* m_showCodesItem = nullptr;
     QAction* m_zoomInItem = nullptr;

@@ -33,6 +33,12 @@ QString wording(const TSystemProblem& problem) {
         return problem.Values.size() > 1 && problem.Values[1] == "1"
                    ? Words::tr("%1: %2 link from SAN 1, fewer than the %3 minimal steps")
                    : Words::tr("%1: %2 links from SAN 1, fewer than the %3 minimal steps");
+    case TProblemKind::Loop:
+        return Words::tr("Loop through nodes %1 and %2");
+    case TProblemKind::MoreLoops:
+        return !problem.Values.empty() && problem.Values[0] == "1"
+                   ? Words::tr("%1 more connector closes a loop")
+                   : Words::tr("%1 more connectors close loops");
     }
     return QString();
 }
@@ -43,6 +49,14 @@ QString problemText(const TSystemProblem& problem) {
     // A kind this window does not know yet keeps the checker's own line.
     if (text.isEmpty())
         return QString::fromStdString(problem.Text);
+    // A loop names its nodes as a list: all but the last, then the last.
+    if (problem.Kind == TProblemKind::Loop && problem.Values.size() > 1) {
+        QStringList first;
+        for (size_t i = 0; i + 1 < problem.Values.size(); ++i)
+            first << QString::fromStdString(problem.Values[i]);
+        return text.arg(first.join(QStringLiteral(", ")),
+                        QString::fromStdString(problem.Values.back()));
+    }
     for (const std::string& value : problem.Values)
         text = text.arg(QString::fromStdString(value));
     return text;

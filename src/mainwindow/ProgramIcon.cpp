@@ -9,17 +9,17 @@
 namespace zelvorn {
 
 namespace {
-TMapStyle iconStyle(int size) {
+MapStyle iconStyle(int size) {
     // The hexagon's right and bottom corners lie on the pixel after its
     // cell, so the cell is one pixel smaller than the icon.
-    TMapStyle style = TMapStyle::screen(size - 1);
+    MapStyle style = MapStyle::screen(size - 1);
     style.LabelNumbers = false;
     style.LabelIce = false;
     return style;
 }
 
-void paintIcon(QPainter& painter, const TMapStyle& style) {
-    TMapRenderer renderer(style);
+void paintIcon(QPainter& painter, const MapStyle& style) {
+    MapRenderer renderer(style);
     renderer.preparePainter(painter);
     TMatrixCell cpu;
     cpu.NodeType = ntCPU;
@@ -37,7 +37,7 @@ QImage programIconImage(int size) {
 }
 
 void paintScalableProgramIcon(QPainter& painter, int size) {
-    TMapStyle style = iconStyle(size);
+    MapStyle style = iconStyle(size);
     style.RasterGlyphs = false;
     style.Pen.setCosmetic(false);
     // A raster outline covers the pixel right of and below its line; a vector

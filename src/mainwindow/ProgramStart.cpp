@@ -3,8 +3,10 @@
 #include "InterfaceLanguage.h"
 #include "MainWindow.h"
 #include "ProgramIcon.h"
+#include "ScreenRoom.h"
 #include "TerminationWatch.h"
 #include "UnsavedWork.h"
+#include "document/MatrixDocument.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,6 +15,7 @@
 #include <QStandardPaths>
 
 #include <csignal>
+#include <utility>
 
 namespace zelvorn {
 
@@ -38,6 +41,7 @@ void setUpApplication() {
     QApplication::setWindowIcon(programIcon());
     // Ties the windows to the installed menu entry, named after the application ID.
     QApplication::setDesktopFileName(QStringLiteral(ZELVORN_APP_ID));
+    keepWindowsInsideScreens();
 }
 
 QString programDataFolder() {
@@ -68,14 +72,20 @@ QStringList filesFromCommandLine(const QStringList& arguments) {
     return parser.positionalArguments();
 }
 
-std::unique_ptr<MainWindow> startProgram(uint32_t seed, const QString& dataFolder,
-                                         const QStringList& files) {
-    {
-        const QSettings memory(programMemoryFile(dataFolder), QSettings::IniFormat);
-        translateInterface(interfaceIsSpanish(rememberedInterfaceLanguage(memory),
-                                              QProcessEnvironment::systemEnvironment()));
-    }
-    auto window = std::make_unique<MainWindow>(seed, dataFolder);
+RunningProgram::RunningProgram(std::unique_ptr<QSettings> memory,
+                               std::unique_ptr<MatrixDocument> document,
+                               std::unique_ptr<MainWindow> window)
+    : memory(std::move(memory)), document(std::move(document)), window(std::move(window)) {}
+
+RunningProgram::~RunningProgram() = default;
+
+RunningProgram startProgram(uint32_t seed, const QString& dataFolder, const QStringList& files) {
+    QDir().mkpath(dataFolder);
+    auto memory = std::make_unique<QSettings>(programMemoryFile(dataFolder), QSettings::IniFormat);
+    translateInterface(interfaceIsSpanish(rememberedInterfaceLanguage(*memory),
+                                          QProcessEnvironment::systemEnvironment()));
+    auto document = std::make_unique<MatrixDocument>(seed);
+    auto window = std::make_unique<MainWindow>(*document, *memory, dataFolder);
     // Told to end (the session closes, a kill): what is unsaved goes to the
     // journal first, and the next start offers it. Then the signal ends the
     // program as it would have, whatever loop or dialog is running.
@@ -90,7 +100,7 @@ std::unique_ptr<MainWindow> startProgram(uint32_t seed, const QString& dataFolde
     // A recovered system is what the user chose to go on with.
     if (!window->greetAfterStart() && !files.isEmpty())
         window->openMatrixFile(files.first());
-    return window;
+    return RunningProgram(std::move(memory), std::move(document), std::move(window));
 }
 
 } // namespace zelvorn

@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <memory>
 
+class QSettings;
+
 namespace zelvorn {
 
 class MainWindow;
+class MatrixDocument;
 
 // The program's name, version and icon on the running QApplication; the dialogs
 // show the icon too.
@@ -28,9 +31,22 @@ void answerInformationOptions(int argc, char* argv[]);
 // options; an unknown option ends the program with a message.
 QStringList filesFromCommandLine(const QStringList& arguments);
 
+// The running program: the memory of its choices, the open system and the
+// main window over them. The window, and every view and dialog in it, goes
+// before what it shows and remembers.
+struct RunningProgram {
+    std::unique_ptr<QSettings> memory;
+    std::unique_ptr<MatrixDocument> document;
+    std::unique_ptr<MainWindow> window;
+
+    RunningProgram(std::unique_ptr<QSettings> memory, std::unique_ptr<MatrixDocument> document,
+                   std::unique_ptr<MainWindow> window);
+    ~RunningProgram();
+};
+
 // The main window over `dataFolder`, shown, with the first of `files` opened;
-// its texts in the language Options > Language chose, or the locale's.
-std::unique_ptr<MainWindow> startProgram(uint32_t seed, const QString& dataFolder,
-                                         const QStringList& files);
+// its texts in the language Options > Language chose, or the locale's. `seed`
+// feeds the one random source of the run.
+RunningProgram startProgram(uint32_t seed, const QString& dataFolder, const QStringList& files);
 
 } // namespace zelvorn

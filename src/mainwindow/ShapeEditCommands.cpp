@@ -1,14 +1,14 @@
 #include "ShapeEditCommands.h"
 
-#include "CommandItems.h"
-#include "MainWindow.h"
-#include "MapScrollArea.h"
 #include "document/CellSelection.h"
 #include "document/MatrixDocument.h"
 #include "model/SystemLinks.h"
 
 #include <QAction>
 #include <QStringList>
+#include <QWidget>
+
+#include <utility>
 
 namespace zelvorn {
 
@@ -39,8 +39,9 @@ bool holdsNode(const TMatrix& matrix) {
 
 } // namespace
 
-ShapeEditCommands::ShapeEditCommands(MatrixDocument& document, MainWindow& window)
-    : QObject(&window), m_document(document), m_window(window) {
+ShapeEditCommands::ShapeEditCommands(MatrixDocument& document, QWidget& map, HintSink showHint,
+                                     QWidget& window)
+    : QObject(&window), m_document(document), m_showHint(std::move(showHint)) {
     const struct {
         const char* Name;
         QString Caption;
@@ -72,7 +73,7 @@ ShapeEditCommands::ShapeEditCommands(MatrixDocument& document, MainWindow& windo
         m_items << action;
     }
     m_renumberItem = m_items.back();
-    window.scrollArea()->addActions(m_items);
+    map.addActions(m_items);
 
     connect(document.selection(), &CellSelection::selectionChanged, this,
             [this] { updateItems(); });
@@ -101,7 +102,7 @@ QString ShapeEditCommands::joinedNodes(int index) const {
 void ShapeEditCommands::run(ShapeCommand command) {
     const int index = m_document.selection()->selectedCell();
     if (index < 0 && command != ShapeCommand::Renumber) {
-        m_window.showHint(tr("No cell is selected: click one on the map first"));
+        m_showHint(tr("No cell is selected: click one on the map first"));
         return;
     }
     // A connector is named by its nodes while it joins them: before it goes,
@@ -110,7 +111,7 @@ void ShapeEditCommands::run(ShapeCommand command) {
     const TShapeEdit edit = runShapeCommand(m_document, command, index);
     if (command == ShapeCommand::AddNode && isConnector(edit.NodeType))
         joined = joinedNodes(index);
-    m_window.showHint(report(command, edit, joined));
+    m_showHint(report(command, edit, joined));
 }
 
 QString ShapeEditCommands::report(ShapeCommand command, const TShapeEdit& edit,

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "CommandItems.h"
 #include "document/ShapeCommands.h"
 
 #include <QList>
 #include <QObject>
 
 class QAction;
+class QWidget;
 
 namespace zelvorn {
 
-class MainWindow;
 class MatrixDocument;
 
 // The Edit menu's commands that shape the system by hand on the selected cell:
@@ -21,7 +22,9 @@ class ShapeEditCommands : public QObject {
     Q_OBJECT
 
 public:
-    ShapeEditCommands(MatrixDocument& document, MainWindow& window);
+    // The keys act while `map` (the map's scroll area) or a part of it has
+    // the focus; what a command did goes to `showHint`.
+    ShapeEditCommands(MatrixDocument& document, QWidget& map, HintSink showHint, QWidget& window);
 
     // In menu order.
     QList<QAction*> menuItems() const { return m_items; }
@@ -38,7 +41,7 @@ private:
     void updateItems();
 
     MatrixDocument& m_document;
-    MainWindow& m_window;
+    HintSink m_showHint;
     QList<QAction*> m_items;
     QAction* m_renumberItem = nullptr;
 };

@@ -1,9 +1,9 @@
 #include "SharingCommands.h"
 
 #include "CommandItems.h"
-#include "MainWindow.h"
 #include "PlayerWindow.h"
 #include "dialogs/SharePlayerViewDialog.h"
+#include "document/MatrixDocument.h"
 #include "share/DocumentPictureSource.h"
 #include "share/PlayerViewServer.h"
 
@@ -18,25 +18,32 @@ namespace {
 const QString SharePortKey = QStringLiteral("share/port");
 } // namespace
 
-SharingCommands::SharingCommands(MatrixDocument& document, MainWindow& window,
-                                 PlayerWindow& playerWindow, QSettings& memory)
+SharingCommands::SharingCommands(const MatrixDocument& document, const PlayerWindow& players,
+                                 QSettings& memory, QStatusBar& statusBar, QWidget& window)
     : QObject(&window), m_window(window), m_memory(memory),
-      m_picture(new DocumentPictureSource(document, this)),
-      m_server(new PlayerViewServer(m_picture, this)) {
-    QAction* showCodes = playerWindow.showCodesItem();
+      m_picture(std::make_unique<DocumentPictureSource>(document)),
+      m_server(std::make_unique<PlayerViewServer>(m_picture.get())) {
+    QAction* showCodes = players.showCodesItem();
     m_picture->setShowCodes(showCodes->isChecked());
-    connect(showCodes, &QAction::toggled, m_picture, &DocumentPictureSource::setShowCodes);
+    connect(showCodes, &QAction::toggled, m_picture.get(), &DocumentPictureSource::setShowCodes);
 
     m_shareItem = commandItem(this, &window, "sharePlayerViewItem", tr("&Share Player View..."),
                               tr("Let the players follow the player view in their own browsers"),
                               QKeySequence(), [this] { sharePlayerView(); });
 
-    m_panel = new QLabel(window.statusBar());
+    m_panel = new QLabel(&statusBar);
     m_panel->setObjectName(QStringLiteral("sharingPanel"));
     m_panel->setToolTip(tr("Browsers following the shared player view"));
     m_panel->hide();
-    connect(m_server, &PlayerViewServer::viewerCountChanged, this, &SharingCommands::showViewers);
-    connect(m_server, &PlayerViewServer::runningChanged, this, &SharingCommands::showViewers);
+    // The panel goes with the status bar, which may go before these commands.
+    connect(m_server.get(), &PlayerViewServer::viewerCountChanged, m_panel,
+            [this] { showViewers(); });
+    connect(m_server.get(), &PlayerViewServer::runningChanged, m_panel, [this] { showViewers(); });
+}
+
+SharingCommands::~SharingCommands() {
+    // Nothing is shared once the window is gone; the dialog hears it while it is whole.
+    stopSharing();
 }
 
 void SharingCommands::showViewers() {

@@ -2,14 +2,17 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QSettings;
+class QStatusBar;
+class QWidget;
 
 namespace zelvorn {
 
 class DocumentPictureSource;
-class MainWindow;
 class MatrixDocument;
 class PlayerViewServer;
 class PlayerWindow;
@@ -22,12 +25,14 @@ class SharingCommands : public QObject {
     Q_OBJECT
 
 public:
-    // The port last chosen is kept in `memory`.
-    SharingCommands(MatrixDocument& document, MainWindow& window, PlayerWindow& playerWindow,
-                    QSettings& memory);
+    // The browsers show the security codes while `players` does; the port
+    // last chosen is kept in `memory`; the viewers panel is for `statusBar`,
+    // the dialog shows over `window`.
+    SharingCommands(const MatrixDocument& document, const PlayerWindow& players, QSettings& memory,
+                    QStatusBar& statusBar, QWidget& window);
+    ~SharingCommands() override;
 
     PlayerViewServer& server() const { return *m_server; }
-    DocumentPictureSource& picture() const { return *m_picture; }
     QAction* shareItem() const { return m_shareItem; }
     // The count of viewers, for the window's status bar; hidden while nothing is shared.
     QLabel* viewersPanel() const { return m_panel; }
@@ -41,10 +46,11 @@ public:
 private:
     void showViewers();
 
-    MainWindow& m_window;
+    QWidget& m_window;
     QSettings& m_memory;
-    DocumentPictureSource* m_picture;
-    PlayerViewServer* m_server;
+    // The server serves the picture, so it goes first.
+    std::unique_ptr<DocumentPictureSource> m_picture;
+    std::unique_ptr<PlayerViewServer> m_server;
     QAction* m_shareItem;
     QLabel* m_panel;
     SharePlayerViewDialog* m_dialog = nullptr;

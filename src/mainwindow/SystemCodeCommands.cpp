@@ -1,7 +1,6 @@
 #include "SystemCodeCommands.h"
 
-#include "CommandItems.h"
-#include "MainWindow.h"
+#include "GenerationRunner.h"
 #include "dialogs/SystemCodeDialog.h"
 #include "document/MatrixDocument.h"
 
@@ -11,10 +10,14 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include <utility>
+
 namespace zelvorn {
 
-SystemCodeCommands::SystemCodeCommands(MatrixDocument& document, MainWindow& window)
-    : QObject(&window), m_document(document), m_window(window) {
+SystemCodeCommands::SystemCodeCommands(MatrixDocument& document, GenerationRunner& generation,
+                                       HintSink showHint, QStatusBar& statusBar, QWidget& window)
+    : QObject(&window), m_document(document), m_generation(generation),
+      m_showHint(std::move(showHint)) {
     m_createItem =
         commandItem(this, &window, "createFromCodeItem", tr("Create from &Code..."),
                     tr("Create the matrix a system code stands for"),
@@ -25,7 +28,7 @@ SystemCodeCommands::SystemCodeCommands(MatrixDocument& document, MainWindow& win
                     QKeySequence(QStringLiteral("Ctrl+Shift+C")), [this] { copySystemCode(); });
 
     // In the status bar's font, which its width is measured in.
-    m_panel = new QLabel(window.statusBar());
+    m_panel = new QLabel(&statusBar);
     m_panel->setObjectName(QStringLiteral("systemCodePanel"));
     m_panel->setFrameShape(QFrame::Panel);
     m_panel->setFrameShadow(QFrame::Sunken);
@@ -53,7 +56,7 @@ void SystemCodeCommands::createFromCode() {
     if (m_dialog->exec() != QDialog::Accepted)
         return;
     const TSystemCode code = m_dialog->code();
-    m_window.generate([this, &code](const std::function<void()>& progress) {
+    m_generation.run([this, &code](const std::function<void()>& progress) {
         return m_document.createFromCode(code, progress);
     });
 }
@@ -63,7 +66,7 @@ void SystemCodeCommands::copySystemCode() {
     if (code.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(code);
-    m_window.showHint(tr("Copied %1").arg(code));
+    m_showHint(tr("Copied %1").arg(code));
 }
 
 } // namespace zelvorn

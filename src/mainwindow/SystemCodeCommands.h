@@ -1,13 +1,16 @@
 #pragma once
 
+#include "CommandItems.h"
+
 #include <QObject>
 
 class QAction;
 class QLabel;
+class QStatusBar;
 
 namespace zelvorn {
 
-class MainWindow;
+class GenerationRunner;
 class MatrixDocument;
 class SystemCodeDialog;
 
@@ -18,7 +21,11 @@ class SystemCodeCommands : public QObject {
     Q_OBJECT
 
 public:
-    SystemCodeCommands(MatrixDocument& document, MainWindow& window);
+    // Systems made from a code are made by `generation`; the code panel is
+    // measured in the font of `statusBar`, which it is for; the dialog shows
+    // over `window`.
+    SystemCodeCommands(MatrixDocument& document, GenerationRunner& generation, HintSink showHint,
+                       QStatusBar& statusBar, QWidget& window);
 
     QAction* createFromCodeItem() const { return m_createItem; }
     QAction* copyCodeItem() const { return m_copyItem; }
@@ -33,7 +40,8 @@ private:
     void showSystemCode();
 
     MatrixDocument& m_document;
-    MainWindow& m_window;
+    GenerationRunner& m_generation;
+    HintSink m_showHint;
     QAction* m_createItem;
     QAction* m_copyItem;
     QLabel* m_panel;

@@ -29,7 +29,7 @@ std::optional<UnsavedSystem::Kept> UnsavedSystem::kept() const {
 }
 
 std::unique_ptr<TMatrix> UnsavedSystem::read() {
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     std::unique_ptr<TMatrix> matrix = reader.read(matrixPath());
     if (!matrix) {
         m_error = reader.errorString();
@@ -42,7 +42,7 @@ std::unique_ptr<TMatrix> UnsavedSystem::read() {
 
 TRevealSet UnsavedSystem::readRevealed(const TMatrix& matrix) const {
     TRevealSet revealed;
-    TRevealFileReader().read(revealFilePath(matrixPath()), matrix.Settings, revealed);
+    RevealFileReader().read(revealFilePath(matrixPath()), matrix.Settings, revealed);
     return revealed;
 }
 

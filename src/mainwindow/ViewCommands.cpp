@@ -2,7 +2,6 @@
 
 #include "CommandItems.h"
 #include "LegendView.h"
-#include "MainWindow.h"
 #include "MapScrollArea.h"
 #include "MapView.h"
 #include "MapZoom.h"
@@ -12,7 +11,9 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QEvent>
+#include <QMainWindow>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStyle>
 
@@ -38,9 +39,30 @@ private:
 };
 } // namespace
 
-ViewCommands::ViewCommands(const MatrixDocument& document, MainWindow& window, QSettings& memory)
-    : QObject(&window), m_document(document), m_window(window) {
+ViewCommands::ViewCommands(const MatrixDocument& document, MapScrollArea& scrollArea,
+                           QMainWindow& window, QSettings& memory)
+    : QObject(&window), m_document(document), m_scrollArea(scrollArea), m_map(*scrollArea.view()),
+      m_window(window),
+      m_zoomer(scrollArea,
+               {[](int cellSize, int steps) {
+                    return cellSizeOfScale(
+                        std::clamp(scaleOfCellSize(cellSize) + steps, SmallestScale, LargestScale));
+                },
+                cellSizeOfScale(SmallestScale), cellSizeOfScale(LargestScale),
+                cellSizeOfScale(2) - cellSizeOfScale(1)},
+               [this](int cellSize) { setScale(scaleOfCellSize(cellSize)); }) {
     buildLegend(memory);
+    const char* scaleNames[5] = {"scale1Action", "scale2Action", "scale3Action", "scale4Action",
+                                 "scale5Action"};
+    for (int i = 0; i < 5; ++i) {
+        const int scale = SmallestScale + i;
+        QAction* item = commandItem(this, &window, scaleNames[i], QStringLiteral("&%1").arg(scale),
+                                    tr("Scale 1:%1").arg(scale),
+                                    QKeySequence(QStringLiteral("Ctrl+%1").arg(scale)),
+                                    [this, scale] { setScale(scale); });
+        item->setCheckable(true);
+        m_scaleItems << item;
+    }
     QAction* in = commandItem(this, &window, "zoomInItem", tr("Zoom &In"),
                               tr("Larger cells, the centre of the view kept"),
                               QKeySequence(QStringLiteral("Ctrl++")), [this] { zoomIn(); });
@@ -55,10 +77,10 @@ ViewCommands::ViewCommands(const MatrixDocument& document, MainWindow& window, Q
                     tr("The largest scale that shows the whole system"),
                     QKeySequence(QStringLiteral("Ctrl+0")), [this] { fitSystem(); }),
     };
-    connect(window.mapView(), &MapView::zoomRequested, this,
-            [this](int steps, QPoint surfacePoint) {
-                runCommand(&m_window, [&] { zoomAt(steps, surfacePoint); });
-            });
+    connect(&m_map, &MapView::zoomRequested, this, [this](int steps, QPoint surfacePoint) {
+        runCommand(&m_window, [&] { zoomAt(steps, surfacePoint); });
+    });
+    setScale(SmallestScale);
 }
 
 void ViewCommands::buildLegend(QSettings& memory) {
@@ -94,51 +116,35 @@ QAction* ViewCommands::legendItem() const {
     return m_legendDock->toggleViewAction();
 }
 
-void ViewCommands::zoomTo(int scale, const std::function<QPoint(int cellSize)>& mapPoint,
-                          std::optional<QPoint> viewportPoint) {
-    m_window.setScale(std::clamp(scale, SmallestScale, LargestScale));
-    m_window.scrollArea()->scrollToPlace(mapPoint, viewportPoint);
+int ViewCommands::scale() const {
+    return scaleOfCellSize(m_map.cellSize());
 }
 
-void ViewCommands::zoomAtCentre(int steps) {
-    MapScrollArea& area = *m_window.scrollArea();
-    const QPoint cell =
-        MapView::cellAt(area.mapPointAt(area.viewportCentre()), m_window.cellSize());
-    zoomTo(m_window.scale() + steps,
-           [cell](int size) { return cell * size + QPoint(size / 2, size / 2); });
+void ViewCommands::setScale(int scale) {
+    for (int i = 0; i < m_scaleItems.size(); ++i)
+        m_scaleItems[i]->setChecked(SmallestScale + i == scale);
+    const int cellSize = cellSizeOfScale(scale);
+    m_map.setCellSize(cellSize);
+    m_scrollArea.horizontalScrollBar()->setSingleStep(cellSize);
+    m_scrollArea.verticalScrollBar()->setSingleStep(cellSize);
+    // One complete repaint: a second in a row would draw the same pixels again.
+    m_map.refreshMap();
 }
 
 void ViewCommands::zoomIn() {
-    zoomAtCentre(1);
+    m_zoomer.zoomAtCentre(1);
 }
 
 void ViewCommands::zoomOut() {
-    zoomAtCentre(-1);
+    m_zoomer.zoomAtCentre(-1);
 }
 
 void ViewCommands::zoomAt(int steps, QPoint surfacePoint) {
-    const int oldSize = m_window.cellSize();
-    zoomTo(
-        m_window.scale() + steps,
-        [=](int size) { return scaledMapPoint(surfacePoint, oldSize, size); },
-        surfacePoint - m_window.scrollArea()->scrollPosition());
+    m_zoomer.zoomAt(steps, surfacePoint);
 }
 
 void ViewCommands::fitSystem() {
-    const TCellRange used = usedCells(m_document.matrix());
-    const int fitting = m_window.scrollArea()->cellSizeFitting(
-        used, cellSizeOfScale(SmallestScale), cellSizeOfScale(LargestScale),
-        cellSizeOfScale(2) - cellSizeOfScale(1));
-    const QRect cells =
-        used.isEmpty()
-            ? QRect(0, 0, m_document.matrix().GridWidth(), m_document.matrix().GridHeight())
-            : QRect(used.FirstCol, used.FirstRow, used.LastCol - used.FirstCol + 1,
-                    used.LastRow - used.FirstRow + 1);
-    // The middle of the used cells at the middle of the view.
-    zoomTo(scaleOfCellSize(fitting), [cells](int size) {
-        return QPoint(cells.x() * size + cells.width() * size / 2,
-                      cells.y() * size + cells.height() * size / 2);
-    });
+    m_zoomer.fit(usedCells(m_document.matrix()));
 }
 
 } // namespace zelvorn

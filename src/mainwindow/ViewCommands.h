@@ -1,34 +1,43 @@
 #pragma once
 
+#include "MapZoomer.h"
+
 #include <QList>
 #include <QObject>
 #include <QPoint>
 
-#include <functional>
-#include <optional>
-
 class QAction;
 class QDockWidget;
+class QMainWindow;
 class QSettings;
 
 namespace zelvorn {
 
-class MainWindow;
+class MapScrollArea;
+class MapView;
 class MatrixDocument;
 
-// The View menu's help in reading the map: the legend beside it, and zooming
-// through the five scales that keeps the place the user looks at.
+// How the map shows: its scale, the legend beside it, and zooming through the
+// five scales that keeps the place the user looks at.
 class ViewCommands : public QObject {
     Q_OBJECT
 
 public:
-    // Whether the legend shows is kept in `memory`.
-    ViewCommands(const MatrixDocument& document, MainWindow& window, QSettings& memory);
+    // The map is the view in `scrollArea`; the legend docks in `window`, and
+    // whether it shows is kept in `memory`.
+    ViewCommands(const MatrixDocument& document, MapScrollArea& scrollArea, QMainWindow& window,
+                 QSettings& memory);
 
     QDockWidget* legendDock() const { return m_legendDock; }
     QAction* legendItem() const;
+    // Scales 1 to 5, in menu order, the current one checked.
+    QList<QAction*> scaleItems() const { return m_scaleItems; }
     // Zoom in, zoom out and fit, in menu order.
     QList<QAction*> zoomItems() const { return m_zoomItems; }
+
+    // Scale 1 to 5: cells of 10 to 50 pixels.
+    void setScale(int scale);
+    int scale() const;
 
     // One scale up or down, the cell at the view's centre kept at its centre.
     void zoomIn();
@@ -41,17 +50,16 @@ public:
 
 private:
     void buildLegend(QSettings& memory);
-    // Sets the scale, then scrolls so that the map point `mapPoint` gives for the
-    // new cell size lies at `viewportPoint`, or at the centre without one.
-    void zoomTo(int scale, const std::function<QPoint(int cellSize)>& mapPoint,
-                std::optional<QPoint> viewportPoint = std::nullopt);
-    // The cell at the view's centre made the centre of a view one scale larger or smaller.
-    void zoomAtCentre(int steps);
 
     const MatrixDocument& m_document;
-    MainWindow& m_window;
+    MapScrollArea& m_scrollArea;
+    MapView& m_map;
+    QMainWindow& m_window;
     QDockWidget* m_legendDock = nullptr;
+    QList<QAction*> m_scaleItems;
     QList<QAction*> m_zoomItems;
+    // Through the five scales.
+    MapZoomer m_zoomer;
 };
 
 } // namespace zelvorn

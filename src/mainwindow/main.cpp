@@ -8,7 +8,7 @@ int main(int argc, char* argv[]) {
     zelvorn::answerInformationOptions(argc, argv);
     QApplication app(argc, argv);
     zelvorn::setUpApplication();
-    const auto window =
+    const zelvorn::RunningProgram program =
         zelvorn::startProgram(zelvorn::seedFromClock(), zelvorn::programDataFolder(),
                               zelvorn::filesFromCommandLine(app.arguments()));
     return app.exec();

@@ -48,8 +48,8 @@ int32_t nodeNumberAfterStore(int32_t oldNumber, int32_t newType, int32_t highest
 
 namespace {
 struct TStoredFiles {
-    std::array<int32_t, FilesPerCell> value{};
-    std::array<int32_t, FilesPerCell> size{};
+    std::array<int32_t, FilesPerCell> Value{};
+    std::array<int32_t, FilesPerCell> Size{};
 };
 
 TResult<TStoredFiles, TEntryRefusal> convertFiles(const TCellEntry& entry, const QLocale& locale) {
@@ -68,7 +68,7 @@ TResult<TStoredFiles, TEntryRefusal> convertFiles(const TCellEntry& entry, const
                                     StoredNumberLimits.Min, StoredNumberLimits.Max);
             if (!stored)
                 return failure(TEntryRefusal{Reason::NotStorable, box, i, text});
-            (isValue ? files.value : files.size)[i] = *stored;
+            (isValue ? files.Value : files.Size)[i] = *stored;
         }
     }
     return files;
@@ -76,7 +76,7 @@ TResult<TStoredFiles, TEntryRefusal> convertFiles(const TCellEntry& entry, const
 } // namespace
 
 TResult<void, TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
-                                            TRandomSource& random, const QLocale& locale) {
+                                            RandomSource& random, const QLocale& locale) {
     const auto converted = convertFiles(entry, locale);
     if (!converted.ok())
         return failure(converted.why());
@@ -91,8 +91,8 @@ TResult<void, TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& ma
     cell.IceRating = random.RollTwoDice() + 1;
     cell.Message.assign(entry.Message);
     for (int i = 0; i < FilesPerCell; ++i) {
-        cell.FileValue[i] = files.value[i];
-        cell.FileSize[i] = files.size[i];
+        cell.FileValue[i] = files.Value[i];
+        cell.FileSize[i] = files.Size[i];
         cell.FileName[i].assign(entry.FileName[i]);
     }
     cell.NodeNumber =

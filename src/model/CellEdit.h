@@ -43,10 +43,10 @@ TBoxCheck checkFileBox(TFileBox box, const QString& text, const QLocale& locale 
 // number or whose number the matrix file cannot keep (StoredNumberLimits).
 struct TEntryRefusal {
     enum class Reason { NotANumber, NotStorable };
-    Reason reason;
-    TFileBox box;
-    int file; // 0..5
-    QString text;
+    Reason Kind;
+    TFileBox Box;
+    int File; // 0..5
+    QString Text;
 };
 
 // The number a cell carries after the dialog stored `newType` into it: none for
@@ -57,7 +57,7 @@ int32_t nodeNumberAfterStore(int32_t oldNumber, int32_t newType, int32_t highest
 // Stores `entry` into record `index`, rolling a new IceRating. Every value and
 // size box is checked first; on a refusal nothing at all is stored.
 TResult<void, TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
-                                            TRandomSource& random,
+                                            RandomSource& random,
                                             const QLocale& locale = QLocale());
 
 } // namespace zelvorn

@@ -7,9 +7,9 @@
 
 namespace zelvorn {
 
-// Where generation, a file read or the mouse pointer last left "the current
-// cell". The window opens Cell Properties on it; the dialog and every edit are
-// then given that cell's index, so nothing changes a cell through the cursor.
+// "The current cell" of generation, which grows the system from it. Nothing
+// else moves or reads it: files do not hold it, and the window, its dialogs
+// and every edit are given the cell they work on.
 struct TCellCursor {
     int32_t CurRow = 0;
     int32_t CurCol = 0;

@@ -13,7 +13,7 @@
 
 namespace zelvorn {
 
-struct TMatrixGenerator::TWorkspace {
+struct MatrixGenerator::Workspace {
     TGrowthGrid Grid;
     TPendingCells Pending;
     TNodeLog Nodes;
@@ -58,10 +58,10 @@ void eraseNode(TMatrixCell& cell, int files) {
 } // namespace
 
 // One attempt after another on the workspace; `Source` is the concrete type of
-// the random source, so its draws inline where it is TMersenneRandom.
-template <class Source> class TMatrixGenerator::TGrowth {
+// the random source, so its draws inline where it is MersenneRandom.
+template <class Source> class MatrixGenerator::Growth {
 public:
-    TGrowth(TWorkspace& work, TGenerationState& state, const TSettings& settings, Source& random)
+    Growth(Workspace& work, TGenerationState& state, const TSettings& settings, Source& random)
         : m_grid(work.Grid), m_pending(work.Pending), m_nodes(work.Nodes), m_state(state),
           m_settings(settings), m_random(random), m_stride(work.Grid.stride()),
           m_lateThreshold(settings.MinStepsToCPU + (settings.MinStepsToCPU * 100 / 40)) {}
@@ -317,41 +317,41 @@ private:
     TPendingCells::TPending m_resolving;
 };
 
-TMatrixGenerator::TMatrixGenerator() : m_work(std::make_unique<TWorkspace>()) {
+MatrixGenerator::MatrixGenerator() : m_work(std::make_unique<Workspace>()) {
     m_written.Links.reserve(2 * CellCount);
     m_written.Nodes.reserve(TNodeLog::MaxNodes);
 }
 
-TMatrixGenerator::~TMatrixGenerator() = default;
+MatrixGenerator::~MatrixGenerator() = default;
 
-TGeneration TMatrixGenerator::run(TMatrix& matrix, TRandomSource& random,
-                                  const ProgressPoint& progress) {
+TGeneration MatrixGenerator::run(TMatrix& matrix, RandomSource& random,
+                                 const ProgressPoint& progress) {
     // A copy, so that nothing a progress point does can change the run.
     const TSettings settings = matrix.Settings;
     return start(settings, &matrix, random, progress);
 }
 
-TGeneration TMatrixGenerator::run(const TSettings& settings, TRandomSource& random) {
+TGeneration MatrixGenerator::run(const TSettings& settings, RandomSource& random) {
     return start(settings, nullptr, random, {});
 }
 
-TGeneration TMatrixGenerator::start(const TSettings& settings, TMatrix* matrix,
-                                    TRandomSource& random, const ProgressPoint& progress) {
+TGeneration MatrixGenerator::start(const TSettings& settings, TMatrix* matrix, RandomSource& random,
+                                   const ProgressPoint& progress) {
     if (!GridSizeLimits.allows(settings.GridWidth) || !GridSizeLimits.allows(settings.GridHeight))
         throw std::out_of_range("a grid of " + std::to_string(settings.GridWidth) + " x " +
                                 std::to_string(settings.GridHeight) + " cells has no records");
     if (!cpuDistancePossible(settings)) {
         return failure(TGenerationFailure{TGenerationFailure::Reason::Impossible, 0});
     }
-    if (auto* mersenne = dynamic_cast<TMersenneRandom*>(&random))
+    if (auto* mersenne = dynamic_cast<MersenneRandom*>(&random))
         return runWith(settings, matrix, *mersenne, progress);
     return runWith(settings, matrix, random, progress);
 }
 
 template <class Source>
-TGeneration TMatrixGenerator::runWith(const TSettings& settings, TMatrix* matrix, Source& random,
-                                      const ProgressPoint& progress) {
-    TWorkspace& work = *m_work;
+TGeneration MatrixGenerator::runWith(const TSettings& settings, TMatrix* matrix, Source& random,
+                                     const ProgressPoint& progress) {
+    Workspace& work = *m_work;
     if (!m_settled || !work.Grid.fits(settings.GridWidth, settings.GridHeight)) {
         work.Grid.reset(settings.GridWidth, settings.GridHeight);
         work.Pending.clear();
@@ -359,7 +359,7 @@ TGeneration TMatrixGenerator::runWith(const TSettings& settings, TMatrix* matrix
     }
     m_settled = false;
 
-    TGrowth<Source> growth(work, m_state, settings, random);
+    Growth<Source> growth(work, m_state, settings, random);
     m_firstWriteOfRun = true;
     TGenerationResult result;
     do {
@@ -399,7 +399,7 @@ TGeneration TMatrixGenerator::runWith(const TSettings& settings, TMatrix* matrix
     return result;
 }
 
-void TMatrixGenerator::writeAttempt(TCellList& cells, bool withPending) {
+void MatrixGenerator::writeAttempt(TCellList& cells, bool withPending) {
     // Only records this generator wrote need clearing, unless someone else has
     // had the list since (an edit, a file read, another generator); none when
     // the list is new.

@@ -32,31 +32,31 @@ namespace zelvorn {
 // - A generator may be reused for any number of runs into any lists; whatever
 //   a run wrote the next one erases, and a list it did not write last (or that
 //   changed since, as its stamp tells) is cleared whole.
-class TMatrixGenerator {
+class MatrixGenerator {
 public:
     // Reached once per step, after the next pending cell was found and before it
     // is resolved; the matrix then holds the system as it stands.
     using ProgressPoint = std::function<void()>;
 
-    TMatrixGenerator();
-    ~TMatrixGenerator();
-    TMatrixGenerator(const TMatrixGenerator&) = delete;
-    TMatrixGenerator& operator=(const TMatrixGenerator&) = delete;
+    MatrixGenerator();
+    ~MatrixGenerator();
+    MatrixGenerator(const MatrixGenerator&) = delete;
+    MatrixGenerator& operator=(const MatrixGenerator&) = delete;
 
-    TGeneration run(TMatrix& matrix, TRandomSource& random, const ProgressPoint& progress = {});
+    TGeneration run(TMatrix& matrix, RandomSource& random, const ProgressPoint& progress = {});
     // The same run, the same draws and counts, with no matrix to fill: for a
     // caller that keeps nothing of the system but how its making went.
-    TGeneration run(const TSettings& settings, TRandomSource& random);
+    TGeneration run(const TSettings& settings, RandomSource& random);
 
     // The state the last attempt left.
     const TGenerationState& state() const { return m_state; }
 
 private:
-    struct TWorkspace;
-    template <class Source> class TGrowth;
+    struct Workspace;
+    template <class Source> class Growth;
 
     // Checks the settings, then runs on the concrete source type.
-    TGeneration start(const TSettings& settings, TMatrix* matrix, TRandomSource& random,
+    TGeneration start(const TSettings& settings, TMatrix* matrix, RandomSource& random,
                       const ProgressPoint& progress);
     // Fills `matrix` unless it is null.
     template <class Source>
@@ -66,7 +66,7 @@ private:
     // its pending cells when `withPending`.
     void writeAttempt(TCellList& cells, bool withPending);
 
-    std::unique_ptr<TWorkspace> m_work;
+    std::unique_ptr<Workspace> m_work;
     TGenerationState m_state;
     // Records written into the list by the last write, and the list's stamp
     // then: connectors and pending cells, and nodes with their file counts.

@@ -12,7 +12,7 @@
 namespace zelvorn {
 
 // The attribute rolls of a new node, each drawing from `random` in a fixed order.
-// `Source` is TRandomSource or a concrete source; the draws are the same.
+// `Source` is RandomSource or a concrete source; the draws are the same.
 
 // Value per size step of a datastore's files, by the value roll (2..12) and the code.
 int32_t fileValueStep(int32_t roll, int32_t code);

@@ -29,11 +29,11 @@ inline uint32_t temper(uint32_t y) {
 
 } // namespace
 
-TMersenneRandom::TMersenneRandom(uint32_t seed) {
+MersenneRandom::MersenneRandom(uint32_t seed) {
     reseed(seed);
 }
 
-void TMersenneRandom::reseed(uint32_t seed) {
+void MersenneRandom::reseed(uint32_t seed) {
     // The seeding of std::mt19937.
     m_state[0] = seed;
     for (int i = 1; i < BlockSize; ++i) {
@@ -48,7 +48,7 @@ void TMersenneRandom::reseed(uint32_t seed) {
 // each loop reads only what the one-word-at-a-time algorithm would have seen
 // and the compiler may take them several words a step), and the last word,
 // whose next one is the first. Tempering is a loop of its own.
-void TMersenneRandom::refill() {
+void MersenneRandom::refill() {
     std::array<uint32_t, BlockSize>& mt = m_state;
     size_t i = 0;
     for (; i < BlockSize - Shift; ++i)

@@ -8,9 +8,9 @@ namespace zelvorn {
 
 // Every roll of generation and of the Cell Properties dialog draws from one
 // source, in a fixed order, so a seed means the same system everywhere.
-class TRandomSource {
+class RandomSource {
 public:
-    virtual ~TRandomSource() = default;
+    virtual ~RandomSource() = default;
 
     // A whole number drawn uniformly from 0..n-1 (0 when n < 1).
     virtual int32_t Random(int32_t n) = 0;
@@ -27,7 +27,7 @@ public:
 };
 
 // The rolls on any source type. Generation calls these with the concrete
-// TMersenneRandom, whose Random() then needs no virtual call and inlines.
+// MersenneRandom, whose Random() then needs no virtual call and inlines.
 template <class Source> [[gnu::always_inline]] inline int32_t RollDie(Source& random) {
     return random.Random(6) + 1;
 }
@@ -48,9 +48,9 @@ template <class Source> [[gnu::always_inline]] inline bool coinWhen(Source& rand
 // output differs between standard libraries. The 624 words of a block are
 // renewed and tempered together, in loops the compiler may turn into vector
 // code, so a draw is one load and one multiplication.
-class TMersenneRandom final : public TRandomSource {
+class MersenneRandom final : public RandomSource {
 public:
-    explicit TMersenneRandom(uint32_t seed);
+    explicit MersenneRandom(uint32_t seed);
 
     void reseed(uint32_t seed) override;
 
@@ -79,7 +79,7 @@ public:
     }
 
     // Same seed and same number of draws since: the same position in the sequence.
-    bool operator==(const TMersenneRandom& other) const {
+    bool operator==(const MersenneRandom& other) const {
         return m_next == other.m_next && m_state == other.m_state;
     }
 
@@ -95,7 +95,7 @@ private:
     int m_next = BlockSize;
 };
 
-[[gnu::always_inline]] inline bool coinWhen(TMersenneRandom& random, bool flip) {
+[[gnu::always_inline]] inline bool coinWhen(MersenneRandom& random, bool flip) {
     return random.coinWhen(flip);
 }
 

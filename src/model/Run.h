@@ -30,7 +30,7 @@ using TWallTime = int64_t;
 
 struct TRunner {
     std::string Name;
-    std::string Letter; // one character, the runner's marker on the map
+    std::string Letter;  // one character, the runner's marker on the map
     uint32_t Colour = 0; // 0xRRGGBB
     int Cell = -1;       // the cell it stands on, -1 for none
 
@@ -77,7 +77,7 @@ bool hasMark(const TNodeState& state, TNodeMark mark);
 void setMark(TNodeState& state, TNodeMark mark, bool on);
 
 enum class TRunEventKind {
-    Visited,     // the four marks; On false for "no longer …"
+    Visited, // the four marks; On false for "no longer …"
     BrokenIn,
     IceDefeated,
     Crashed,

@@ -32,8 +32,8 @@ TRunEvent nodeEventNow(const TRun& run, const TMatrix& matrix, TRunEventKind kin
     TRunEvent event = eventNow(run, kind, now);
     const TMatrixCell& node = matrix.CellList[cell];
     event.Cell = cell;
-    event.Node = {node.NodeType,     node.NodeNumber, node.SecurityCode,
-                  node.SecurityRating, node.IceType,  node.IceRating};
+    event.Node = {node.NodeType,       node.NodeNumber, node.SecurityCode,
+                  node.SecurityRating, node.IceType,    node.IceRating};
     return event;
 }
 
@@ -176,8 +176,8 @@ TRunAction moveRunnerHere(const TRun& run, const TMatrix& matrix, int cell, TWal
         return TRunChange{};
     TNodeState after = run.stateOf(cell);
     after.Visited = true;
-    TRunAction change =
-        nodeChange(run, cell, after, nodeEventNow(run, matrix, TRunEventKind::RunnerMoved, cell, now));
+    TRunAction change = nodeChange(
+        run, cell, after, nodeEventNow(run, matrix, TRunEventKind::RunnerMoved, cell, now));
     if (change.ok()) {
         change->Moves.push_back({run.CurrentRunner, from, cell});
         revealIfHidden(run, cell, *change);

@@ -11,20 +11,20 @@ namespace zelvorn {
 
 // Why a run action was not taken, for the window to word.
 enum class TRunRefusal {
-    NotANode,          // the cell is no node of the system
-    NoIce,             // ICE Defeated on a node without ICE
-    NotADatastore,     // Take Files on a node that is not a DS
-    NoSuchFile,        // a file the DS does not have
-    AlertAtTop,        // the clock is full
-    AlertAtBottom,     // the clock is at zero
-    RoundsExhausted,   // past the last round a run may count
-    LogFull,           // RunMaxEvents events are logged already
-    TextTooLong,       // more than RunMaxTextLength characters
-    TextNotOneLine,    // a control character, or not UTF-8
-    EmptyText,         // a log line or name with nothing in it
-    NoRunners,         // fewer or more runners than RunnerCountLimits
-    NotOneLetter,      // a runner's marker that is not one character
-    NoSuchRunner,      // a current runner outside the list
+    NotANode,           // the cell is no node of the system
+    NoIce,              // ICE Defeated on a node without ICE
+    NotADatastore,      // Take Files on a node that is not a DS
+    NoSuchFile,         // a file the DS does not have
+    AlertAtTop,         // the clock is full
+    AlertAtBottom,      // the clock is at zero
+    RoundsExhausted,    // past the last round a run may count
+    LogFull,            // RunMaxEvents events are logged already
+    TextTooLong,        // more than RunMaxTextLength characters
+    TextNotOneLine,     // a control character, or not UTF-8
+    EmptyText,          // a log line or name with nothing in it
+    NoRunners,          // fewer or more runners than RunnerCountLimits
+    NotOneLetter,       // a runner's marker that is not one character
+    NoSuchRunner,       // a current runner outside the list
     SegmentsOutOfRange, // outside AlertSegmentLimits
     ThresholdPastClock, // a threshold outside 1 to the clock's segments
 };

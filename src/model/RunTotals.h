@@ -13,7 +13,7 @@ struct TRunTotals {
     int BrokenIn = 0;
     int Crashed = 0;
     int IceDefeated = 0;
-    int IceActive = 0; // ICE on revealed nodes, not defeated
+    int IceActive = 0;  // ICE on revealed nodes, not defeated
     int FilesTaken = 0; // copied files that the DS has
     int64_t Worth = 0;  // of those, in NY
 

@@ -18,12 +18,22 @@ public:
     void set(int index, const TMatrixCell& after) {
         const TMatrixCell& before = m_matrix.CellList[index];
         if (before == after)
-            return;
-        m_changes[index] = {index, before, after};
+            m_changes.erase(index);
+        else
+            m_changes[index] = {index, before, after};
     }
     void empty(int index) { set(index, TMatrixCell{}); }
+    bool none() const { return m_changes.empty(); }
 
-    std::vector<TCellChange> take() const {
+    // The changes, with every node whose way back to the SAN they change
+    // pointing along its new way, so that a file written after the edit tells
+    // the truth about it.
+    std::vector<TCellChange> take() {
+        TMatrix after = m_matrix;
+        for (const auto& [index, change] : m_changes)
+            after.CellList[index] = change.After;
+        for (const int index : setTrueBackDirs(after))
+            set(index, after.CellList[index]);
         std::vector<TCellChange> changes;
         changes.reserve(m_changes.size());
         for (const auto& [index, change] : m_changes)
@@ -86,16 +96,6 @@ TShapeEdit addNode(const TMatrix& matrix, int32_t row, int32_t col) {
         node.NodeNumber = highest + 1;
         node.SecurityCode = matrix.Settings.SystemCode;
         node.SecurityRating = matrix.Settings.SystemRating;
-        // BackDir keeps its meaning, the way back to the SAN, where there is one.
-        const TSanReach reach = reachFromSan(matrix);
-        int32_t nearest = -1;
-        for (const TLink& link : nodeLinks(matrix, row, col)) {
-            const int32_t steps = reach.Steps[size_t(link.Node)];
-            if (node.BackDir == dirNone || (steps >= 0 && (nearest < 0 || steps < nearest))) {
-                node.BackDir = link.Direction;
-                nearest = steps;
-            }
-        }
         changes.set(index, node);
         edit.NodeType = ntSPU;
         edit.Number = node.NodeNumber;
@@ -121,9 +121,9 @@ TShapeEdit connectNode(const TMatrix& matrix, int32_t row, int32_t col) {
         changes.set(matrix.indexOf(midRow, midCol), connectorCell(step.Connector));
         edit.Numbers.push_back(matrix.cell(farRow, farCol).NodeNumber);
     }
-    edit.Changes = changes.take();
-    if (edit.Changes.empty())
+    if (changes.none())
         return refused(TShapeRefusal::NothingToJoin);
+    edit.Changes = changes.take();
     edit.NodeType = matrix.cell(row, col).NodeType;
     edit.Number = matrix.cell(row, col).NodeNumber;
     return edit;
@@ -211,9 +211,9 @@ TShapeEdit renumberNodes(const TMatrix& matrix) {
         renumbered.NodeNumber = ++number;
         changes.set(index, renumbered);
     }
-    edit.Changes = changes.take();
-    if (edit.Changes.empty())
+    if (changes.none())
         return refused(TShapeRefusal::AlreadyInOrder);
+    edit.Changes = changes.take();
     edit.Number = number;
     return edit;
 }

@@ -29,7 +29,9 @@ enum class TShapeRefusal {
 
 // What a structural edit did, computed without changing the matrix: the
 // changed cells in ascending index, so that applying and reverting them makes
-// the edit and takes it back exactly.
+// the edit and takes it back exactly. Every node whose shortest way back to
+// the SAN numbered 1 the edit changes is among them, with BackDir and
+// ParentType along its new way (see setTrueBackDirs).
 struct TShapeEdit {
     TShapeRefusal Refusal = TShapeRefusal::None;
     std::vector<TCellChange> Changes;
@@ -46,8 +48,7 @@ struct TShapeEdit {
 
 // "Add Node" on the empty cell at (row, col): the connector that joins the
 // nodes left and right of it (or else above and below), or a plain SPU
-// numbered one above the highest number with the system's code and rating,
-// pointing back at the linked neighbour nearest the SAN numbered 1.
+// numbered one above the highest number with the system's code and rating.
 TShapeEdit addNode(const TMatrix& matrix, int32_t row, int32_t col);
 
 // "Connect" the node at (row, col) to every node two cells away whose cell

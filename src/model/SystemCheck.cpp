@@ -45,6 +45,80 @@ private:
     std::vector<TSystemProblem> m_problems;
 };
 
+// The connectors that close loops: every one that joins two nodes but is on
+// no node's way back, toward the SAN numbered 1 as BackDir points, or in a
+// part that SAN does not reach, toward the part's first node in row-major order.
+std::vector<bool> loopClosers(const TMatrix& matrix, const TSanReach& reach) {
+    const int32_t width = matrix.GridWidth();
+    const int cells = int(reach.Steps.size());
+    std::vector<bool> wayBack(size_t(cells), false);
+    auto between = [width](int node, int other) {
+        return (node / width + other / width) / 2 * width + (node % width + other % width) / 2;
+    };
+    std::vector<bool> seen(size_t(cells), false);
+    for (int index = 0; index < cells; ++index) {
+        seen[size_t(index)] = reach.reached(index);
+        if (reach.Nearer[size_t(index)] >= 0)
+            wayBack[size_t(between(index, reach.Nearer[size_t(index)]))] = true;
+    }
+    for (int start = 0; start < cells; ++start) {
+        if (seen[size_t(start)] || !isNode(matrix.CellList[start].NodeType))
+            continue;
+        seen[size_t(start)] = true;
+        std::vector<int> queue{start};
+        for (size_t next = 0; next < queue.size(); ++next) {
+            const int node = queue[next];
+            for (const TLink& link : nodeLinks(matrix, node / width, node % width)) {
+                if (seen[size_t(link.Node)])
+                    continue;
+                seen[size_t(link.Node)] = true;
+                wayBack[size_t(link.Connector)] = true;
+                queue.push_back(link.Node);
+            }
+        }
+    }
+    std::vector<bool> closers(size_t(cells), false);
+    for (int index = 0; index < cells; ++index) {
+        int first = -1, second = -1;
+        closers[size_t(index)] =
+            !wayBack[size_t(index)] &&
+            connectorEnds(matrix, index / width, index % width, first, second);
+    }
+    return closers;
+}
+
+// The nodes of the shortest loop through the connector at `index`: the
+// shortest way between its two nodes that does not take it, and them.
+std::vector<int> shortestLoop(const TMatrix& matrix, int index) {
+    const int32_t width = matrix.GridWidth();
+    int from = -1, to = -1;
+    connectorEnds(matrix, index / width, index % width, from, to);
+    std::vector<int> nearer(size_t(width * matrix.GridHeight()), -1);
+    nearer[size_t(from)] = from;
+    std::vector<int> queue{from};
+    for (size_t next = 0; next < queue.size() && nearer[size_t(to)] < 0; ++next) {
+        const int node = queue[next];
+        for (const TLink& link : nodeLinks(matrix, node / width, node % width)) {
+            if (link.Connector == index || nearer[size_t(link.Node)] >= 0)
+                continue;
+            nearer[size_t(link.Node)] = node;
+            queue.push_back(link.Node);
+        }
+    }
+    std::vector<int> loop{to};
+    for (int node = to; node != from; node = nearer[size_t(node)])
+        loop.push_back(nearer[size_t(node)]);
+    return loop;
+}
+
+// "76, 79, 81 and 87".
+std::string numberList(const std::vector<std::string>& numbers) {
+    std::string list;
+    for (size_t i = 0; i < numbers.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == numbers.size() ? " and " : ", ") + numbers[i];
+    return list;
+}
+
 } // namespace
 
 std::vector<TSystemProblem> checkSystem(const TMatrix& matrix) {
@@ -72,6 +146,10 @@ std::vector<TSystemProblem> checkSystem(const TMatrix& matrix) {
     if (cpus.empty())
         problems.add(TProblemKind::NoCpu, systemCell, "No CPU");
 
+    const std::vector<bool> closers = loopClosers(matrix, reach);
+    const int loops = int(std::count(closers.begin(), closers.end(), true));
+    int loopsNamed = 0;
+
     std::unordered_map<int32_t, int> firstWithNumber;
     for (int index = 0; index < cells; ++index) {
         const TMatrixCell& cell = matrix.CellList[index];
@@ -82,6 +160,26 @@ std::vector<TSystemProblem> checkSystem(const TMatrix& matrix) {
                                first, second))
                 problems.add(TProblemKind::LooseConnector, index,
                              "Connector that joins no two nodes");
+            if (!closers[size_t(index)])
+                continue;
+            if (loopsNamed < MostLoopsNamed) {
+                std::vector<int32_t> numbers;
+                for (const int node : shortestLoop(matrix, index))
+                    numbers.push_back(matrix.CellList[node].NodeNumber);
+                std::sort(numbers.begin(), numbers.end());
+                std::vector<std::string> values;
+                for (const int32_t number : numbers)
+                    values.push_back(std::to_string(number));
+                problems.add(TProblemKind::Loop, index, "Loop through nodes " + numberList(values),
+                             values, TProblemSeverity::Warning);
+            } else if (loopsNamed == MostLoopsNamed) {
+                const int more = loops - MostLoopsNamed;
+                problems.add(TProblemKind::MoreLoops, index,
+                             std::to_string(more) + (more == 1 ? " more connector closes a loop"
+                                                               : " more connectors close loops"),
+                             {std::to_string(more)}, TProblemSeverity::Warning);
+            }
+            ++loopsNamed;
             continue;
         }
         if (type == ntEmpty)

@@ -23,7 +23,12 @@ enum class TProblemKind {
     NumberOutOfRange, // a node number outside 1 … 32767
     UnknownType,      // a cell that is no node, connector or empty cell
     CpuTooNear,       // the CPU fewer links from the SAN than the minimal steps
+    Loop,             // a connector that closes a loop, with the nodes of its shortest
+    MoreLoops,        // how many more connectors close loops than are named one by one
 };
+
+// How many connectors that close loops the check names one by one.
+inline constexpr int MostLoopsNamed = 20;
 
 enum class TProblemSeverity { Error, Warning };
 

@@ -56,24 +56,52 @@ TSanReach reachFromSan(const TMatrix& matrix, int without) {
     const size_t cells = size_t(matrix.GridWidth() * matrix.GridHeight());
     reach.Steps.assign(cells, -1);
     reach.Nearer.assign(cells, -1);
+    reach.Toward.assign(cells, dirNone);
     reach.San = startingSan(matrix);
     if (reach.San < 0 || reach.San == without)
         return reach;
+    const int32_t width = matrix.GridWidth();
     // The queue is the list of nodes in the order they were reached.
     std::vector<int> queue{reach.San};
     reach.Steps[size_t(reach.San)] = 0;
     for (size_t next = 0; next < queue.size(); ++next) {
         const int node = queue[next];
-        const int32_t width = matrix.GridWidth();
         for (const TLink& link : nodeLinks(matrix, node / width, node % width)) {
             if (link.Node == without || reach.reached(link.Node))
                 continue;
             reach.Steps[size_t(link.Node)] = reach.Steps[size_t(node)] + 1;
-            reach.Nearer[size_t(link.Node)] = node;
             queue.push_back(link.Node);
         }
     }
+    // The walk met each node first from whichever neighbour it took first; the
+    // way back is chosen from the node itself, in the link rule's order.
+    for (size_t next = 1; next < queue.size(); ++next) {
+        const int node = queue[next];
+        for (const TLink& link : nodeLinks(matrix, node / width, node % width)) {
+            if (link.Node != without &&
+                reach.Steps[size_t(link.Node)] == reach.Steps[size_t(node)] - 1) {
+                reach.Nearer[size_t(node)] = link.Node;
+                reach.Toward[size_t(node)] = link.Direction;
+                break;
+            }
+        }
+    }
     return reach;
+}
+
+std::vector<int> setTrueBackDirs(TMatrix& matrix) {
+    const TSanReach reach = reachFromSan(matrix);
+    std::vector<int> changed;
+    for (int index = 0; index < int(reach.Steps.size()); ++index) {
+        TMatrixCell& cell = matrix.CellList[index];
+        if (!isNode(cell.NodeType) || cell.BackDir == reach.Toward[size_t(index)])
+            continue;
+        cell.BackDir = reach.Toward[size_t(index)];
+        const int nearer = reach.Nearer[size_t(index)];
+        cell.ParentType = nearer >= 0 ? matrix.CellList[nearer].NodeType : ntEmpty;
+        changed.push_back(index);
+    }
+    return changed;
 }
 
 } // namespace zelvorn

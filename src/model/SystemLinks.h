@@ -64,9 +64,12 @@ struct TSanReach {
     int San = -1;
     // Per grid cell: the links between it and the SAN, -1 where none lead.
     std::vector<int32_t> Steps;
-    // Per grid cell: the node one link nearer the SAN, -1 for the SAN itself
-    // and for every cell the links do not reach.
+    // Per grid cell: the node one link nearer the SAN, the first such in the
+    // link rule's order where there are more; -1 for the SAN itself and for
+    // every cell the links do not reach.
     std::vector<int> Nearer;
+    // Per grid cell: the direction in which Nearer lies, dirNone without it.
+    std::vector<TDirection> Toward;
 
     bool reached(int index) const { return Steps[size_t(index)] >= 0; }
 };
@@ -74,5 +77,11 @@ struct TSanReach {
 // Walks the links from the SAN numbered 1. A node at `without` is walked as if
 // it were gone, so what is reached then is what does not need it.
 TSanReach reachFromSan(const TMatrix& matrix, int without = -1);
+
+// Gives every node the parent direction the links give it: BackDir toward the
+// node one link nearer the SAN numbered 1 (none for the SAN, and where no
+// chain leads), and ParentType the type of the node it points at. Nodes whose
+// BackDir is already so are left alone. Returns the indices of the cells it changed.
+std::vector<int> setTrueBackDirs(TMatrix& matrix);
 
 } // namespace zelvorn

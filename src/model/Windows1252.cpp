@@ -11,16 +11,16 @@ namespace {
 
 // One conversion descriptor per direction and thread, opened on first use:
 // iconv_open is far dearer than a conversion, and a descriptor is not thread-safe.
-class TIconv {
+class Iconv {
 public:
-    TIconv(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
+    Iconv(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
         if (m_cd == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " +
                                      to);
     }
-    ~TIconv() { iconv_close(m_cd); }
-    TIconv(const TIconv&) = delete;
-    TIconv& operator=(const TIconv&) = delete;
+    ~Iconv() { iconv_close(m_cd); }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
 
     // Converts all of `in`; `onBadInput` gets the unconvertible rest and returns how
     // many bytes of it to skip after appending its replacement to `out`.
@@ -61,7 +61,7 @@ size_t utf8SequenceLength(unsigned char lead) {
 } // namespace
 
 QString fromWindows1252(std::string_view bytes) {
-    thread_local TIconv decoder("UTF-8", "WINDOWS-1252");
+    thread_local Iconv decoder("UTF-8", "WINDOWS-1252");
     std::string utf8;
     utf8.reserve(bytes.size() * 2);
     // 0x81, 0x8D, 0x8F, 0x90 and 0x9D are undefined in the code page.
@@ -73,7 +73,7 @@ QString fromWindows1252(std::string_view bytes) {
 }
 
 std::string toWindows1252(const QString& text) {
-    thread_local TIconv encoder("WINDOWS-1252", "UTF-8");
+    thread_local Iconv encoder("WINDOWS-1252", "UTF-8");
     const QByteArray utf8 = text.toUtf8();
     std::string bytes;
     bytes.reserve(size_t(utf8.size()));

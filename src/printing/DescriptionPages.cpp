@@ -5,10 +5,10 @@
 
 namespace zelvorn {
 
-TDescriptionPages::TDescriptionPages(int pageHeight, int lineHeight)
+DescriptionPages::DescriptionPages(int pageHeight, int lineHeight)
     : m_lineHeight(lineHeight), m_linesPerPage(lineHeight > 0 ? pageHeight / lineHeight : 0) {}
 
-int TDescriptionPages::pageCount(int lineCount) const {
+int DescriptionPages::pageCount(int lineCount) const {
     if (!fits())
         return 0;
     if (lineCount <= 0)
@@ -16,8 +16,8 @@ int TDescriptionPages::pageCount(int lineCount) const {
     return (lineCount + m_linesPerPage - 1) / m_linesPerPage;
 }
 
-bool TDescriptionPages::draw(QPainter& painter, QPagedPaintDevice& device,
-                             const QStringList& lines) const {
+bool DescriptionPages::draw(QPainter& painter, QPagedPaintDevice& device,
+                            const QStringList& lines) const {
     const int ascent = painter.fontMetrics().ascent();
     int onPage = 0;
     for (const QString& line : lines) {

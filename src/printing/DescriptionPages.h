@@ -9,10 +9,10 @@ namespace zelvorn {
 
 // The description's lines laid down page after page, LinesPerPage to a page,
 // each line one text line high, at the left edge of the printable area.
-class TDescriptionPages {
+class DescriptionPages {
 public:
     // `lineHeight` is the height of "W" in the description font.
-    TDescriptionPages(int pageHeight, int lineHeight);
+    DescriptionPages(int pageHeight, int lineHeight);
 
     int lineHeight() const { return m_lineHeight; }
     int LinesPerPage() const { return m_linesPerPage; }

@@ -25,7 +25,7 @@ struct Words {
 };
 } // namespace
 
-THandoutPaper THandoutPaper::fallbackPaper() {
+HandoutPaper HandoutPaper::fallbackPaper() {
     const QPageSize size(QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
                              ? QPageSize::Letter
                              : QPageSize::A4);
@@ -33,10 +33,10 @@ THandoutPaper THandoutPaper::fallbackPaper() {
             1200};
 }
 
-bool THandoutWriter::write(const TMatrix& matrix, const QStringList& descriptionLines,
-                           const THandoutContents& contents, const THandoutPaper& paper,
-                           const QString& path) {
-    TSaveFile file(path);
+bool HandoutWriter::write(const TMatrix& matrix, const QStringList& descriptionLines,
+                          const HandoutContents& contents, const HandoutPaper& paper,
+                          const QString& path) {
+    SaveFile file(path);
     const bool saved = file.save([&](QIODevice& device, QString& reason) {
         const bool written = write(matrix, descriptionLines, contents, paper, device);
         reason = m_error;
@@ -46,15 +46,15 @@ bool THandoutWriter::write(const TMatrix& matrix, const QStringList& description
     return saved;
 }
 
-bool THandoutWriter::write(const TMatrix& matrix, const QStringList& descriptionLines,
-                           const THandoutContents& contents, const THandoutPaper& paper,
-                           QIODevice& device) {
+bool HandoutWriter::write(const TMatrix& matrix, const QStringList& descriptionLines,
+                          const HandoutContents& contents, const HandoutPaper& paper,
+                          QIODevice& device) {
     m_error.clear();
     if (!contents.MatrixMap && !contents.Description) {
         m_error = Words::tr("a handout needs the map or the description");
         return false;
     }
-    const TMapPage mapPage(matrix, contents.NodeNumber, contents.IceInformation);
+    const MapPage mapPage(matrix, contents.NodeNumber, contents.IceInformation);
     QPdfWriter pdf(&device);
     pdf.setCreator(QStringLiteral("Zelvorn"));
     pdf.setTitle(contents.MatrixMap ? mapJobTitle(contents.Language)
@@ -87,7 +87,7 @@ bool THandoutWriter::write(const TMatrix& matrix, const QStringList& description
             pdf.newPage();
         }
         const QFont font = printFont(DescriptionPointSize);
-        const TDescriptionPages pages(pdf.height(), QFontMetrics(font, &pdf).height());
+        const DescriptionPages pages(pdf.height(), QFontMetrics(font, &pdf).height());
         if (!pages.fits()) {
             painter.end();
             m_error = Words::tr("the page is too short for one line of the description");

@@ -4,8 +4,8 @@
 
 namespace zelvorn {
 
-TMapExtent TMapExtent::of(const TMatrix& matrix) {
-    TMapExtent extent;
+MapExtent MapExtent::of(const TMatrix& matrix) {
+    MapExtent extent;
     for (int32_t row = 0; row < matrix.GridHeight(); ++row) {
         for (int32_t col = 0; col < matrix.GridWidth(); ++col) {
             if (matrix.cell(row, col).NodeType == ntEmpty)

@@ -23,31 +23,31 @@ void writeAt(QPainter& painter, int x, int y, const QString& text) {
 }
 } // namespace
 
-const QString TMapPage::LegendLabels[4] = {QStringLiteral("Azul"), QStringLiteral("Verde"),
-                                           QStringLiteral("Naranja"), QStringLiteral("Rojo")};
+const QString MapPage::LegendLabels[4] = {QStringLiteral("Azul"), QStringLiteral("Verde"),
+                                          QStringLiteral("Naranja"), QStringLiteral("Rojo")};
 
-TMapPage::TMapPage(const TMatrix& matrix, bool nodeNumbers, bool iceInformation)
-    : m_matrix(matrix), m_extent(TMapExtent::of(matrix)), m_nodeNumbers(nodeNumbers),
+MapPage::MapPage(const TMatrix& matrix, bool nodeNumbers, bool iceInformation)
+    : m_matrix(matrix), m_extent(MapExtent::of(matrix)), m_nodeNumbers(nodeNumbers),
       m_iceInformation(iceInformation) {}
 
-QString TMapPage::headerText(const TSettings& settings) {
+QString MapPage::headerText(const TSettings& settings) {
     return QStringLiteral("Sistema de Matriz. Nivel del Sistema:") +
            QString::number(settings.SystemRating) + QStringLiteral(".  Código del Sistema:") +
            QString::number(settings.SystemCode) + QStringLiteral(".");
 }
 
-int TMapPage::headerLineHeight(const QPaintDevice& device) {
+int MapPage::headerLineHeight(const QPaintDevice& device) {
     // QFontMetrics takes a non-const device but only reads its resolution.
     return QFontMetrics(printFont(HeaderPointSize), const_cast<QPaintDevice*>(&device)).height();
 }
 
-TMapPageLayout TMapPage::layout(const QPaintDevice& device, QSize pageSize) const {
-    return TMapPageLayout::forPage(m_extent, pageSize, bandHeight(headerLineHeight(device)));
+MapPageLayout MapPage::layout(const QPaintDevice& device, QSize pageSize) const {
+    return MapPageLayout::forPage(m_extent, pageSize, bandHeight(headerLineHeight(device)));
 }
 
-QFont TMapPage::labelFont(const QPaintDevice& device, int cellSide) const {
+QFont MapPage::labelFont(const QPaintDevice& device, int cellSide) const {
     QFont font = printFont(LabelPointSize);
-    const TMapRenderer words(TMapStyle::print(cellSide, font, m_nodeNumbers, m_iceInformation));
+    const MapRenderer words(MapStyle::print(cellSide, font, m_nodeNumbers, m_iceInformation));
     QStringList labels;
     for (int row = 0; row <= m_extent.MaxRow; ++row) {
         for (int col = m_extent.MinCol; col <= m_extent.MaxCol; ++col) {
@@ -75,11 +75,11 @@ QFont TMapPage::labelFont(const QPaintDevice& device, int cellSide) const {
     return font;
 }
 
-void TMapPage::draw(QPainter& painter, QSize pageSize) const {
-    const TMapPageLayout layout = this->layout(*painter.device(), pageSize);
-    TMapRenderer renderer(TMapStyle::print(layout.CellSide,
-                                           labelFont(*painter.device(), layout.CellSide),
-                                           m_nodeNumbers, m_iceInformation));
+void MapPage::draw(QPainter& painter, QSize pageSize) const {
+    const MapPageLayout layout = this->layout(*painter.device(), pageSize);
+    MapRenderer renderer(MapStyle::print(layout.CellSide,
+                                         labelFont(*painter.device(), layout.CellSide),
+                                         m_nodeNumbers, m_iceInformation));
     painter.save();
     painter.setPen(renderer.style().Pen);
     painter.setFont(printFont(HeaderPointSize));
@@ -95,7 +95,7 @@ void TMapPage::draw(QPainter& painter, QSize pageSize) const {
     painter.restore();
 }
 
-void TMapPage::drawLegend(QPainter& painter, int h) const {
+void MapPage::drawLegend(QPainter& painter, int h) const {
     static constexpr Qt::BrushStyle Hatches[4] = {Qt::BDiagPattern, Qt::FDiagPattern,
                                                   Qt::CrossPattern, Qt::DiagCrossPattern};
     for (int code = 0; code < 4; ++code) {

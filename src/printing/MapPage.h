@@ -16,14 +16,14 @@ namespace zelvorn {
 // The map job's one page: the header, the hatch legend and the cells from row
 // 0 to the lowest row in use, on any paint device. Coordinates are the device's
 // units with the origin at the printable area's top-left corner.
-class TMapPage {
+class MapPage {
 public:
-    TMapPage(const TMatrix& matrix, bool nodeNumbers, bool iceInformation);
+    MapPage(const TMatrix& matrix, bool nodeNumbers, bool iceInformation);
 
-    const TMapExtent& extent() const { return m_extent; }
+    const MapExtent& extent() const { return m_extent; }
 
     // The layout on a page of `pageSize` units of `device`, whose resolution sizes the text.
-    TMapPageLayout layout(const QPaintDevice& device, QSize pageSize) const;
+    MapPageLayout layout(const QPaintDevice& device, QSize pageSize) const;
 
     // Draws the page with a painter active on the device.
     void draw(QPainter& painter, QSize pageSize) const;
@@ -45,7 +45,7 @@ private:
     void drawLegend(QPainter& painter, int h) const;
 
     const TMatrix& m_matrix;
-    TMapExtent m_extent;
+    MapExtent m_extent;
     bool m_nodeNumbers;
     bool m_iceInformation;
 };

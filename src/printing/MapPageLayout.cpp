@@ -5,8 +5,8 @@
 
 namespace zelvorn {
 
-TMapPageLayout TMapPageLayout::forPage(const TMapExtent& extent, QSize page, int bandHeight) {
-    TMapPageLayout layout;
+MapPageLayout MapPageLayout::forPage(const MapExtent& extent, QSize page, int bandHeight) {
+    MapPageLayout layout;
     layout.FirstCol = extent.isEmpty() ? 0 : extent.MinCol;
     // An empty grid prints no column, so only the height limits S.
     const int columns = extent.printedColumns();

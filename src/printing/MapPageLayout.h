@@ -9,7 +9,7 @@ namespace zelvorn {
 
 // Where the printed map's cells fall on the page, in the page's device units
 // with the origin at the printable area's top-left corner.
-struct TMapPageLayout {
+struct MapPageLayout {
     int CellSide = 0; // S
     int MapTop = 0;   // top of grid row 0
     int FirstCol = 0; // the column at the page's left edge
@@ -22,7 +22,7 @@ struct TMapPageLayout {
     // the band of the header and the legend) and the page width over the printed
     // columns. When that first row is lower than `bandHeight`, the map starts at
     // `bandHeight` instead, and S is taken over the height left less half a cell.
-    static TMapPageLayout forPage(const TMapExtent& extent, QSize page, int bandHeight);
+    static MapPageLayout forPage(const MapExtent& extent, QSize page, int bandHeight);
 };
 
 } // namespace zelvorn

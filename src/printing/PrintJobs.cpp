@@ -36,7 +36,7 @@ bool endJob(QPainter& painter, QPrinter& printer) {
 }
 } // namespace
 
-void setUpMapPrinter(QPrinter& printer, const TMapExtent& extent) {
+void setUpMapPrinter(QPrinter& printer, const MapExtent& extent) {
     printer.setPageOrientation(extent.wantsPortrait() ? QPageLayout::Portrait
                                                       : QPageLayout::Landscape);
     if (printer.resolution() > MapResolution)
@@ -64,7 +64,7 @@ TResult<void, QString> printMatrixMap(const TMatrix& matrix, bool nodeNumbers, b
                                       TDescriptionLanguage language) {
     if (auto ready = defaultPrinterReady(); !ready.ok())
         return ready;
-    const TMapPage page(matrix, nodeNumbers, iceInformation);
+    const MapPage page(matrix, nodeNumbers, iceInformation);
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     setUpMapPrinter(printer, page.extent());
     const QString title = mapJobTitle(language);
@@ -85,7 +85,7 @@ TResult<void, QString> printDescription(const QStringList& lines, TDescriptionLa
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     const QFont font = printFont(DescriptionPointSize);
-    const TDescriptionPages pages(printer.height(), QFontMetrics(font, &printer).height());
+    const DescriptionPages pages(printer.height(), QFontMetrics(font, &printer).height());
     if (!pages.fits())
         return failure(Words::tr("The page of the printer \"%1\" is too short for one line of "
                                  "the description.")

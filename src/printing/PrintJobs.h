@@ -27,7 +27,7 @@ TResult<void, QString> defaultPrinterReady();
 // no pattern shows. The map is printed at no more than 300 dpi.
 constexpr int MapResolution = 300;
 // Orientation and resolution of the map job for a map of `extent`.
-void setUpMapPrinter(QPrinter& printer, const TMapExtent& extent);
+void setUpMapPrinter(QPrinter& printer, const MapExtent& extent);
 
 // The whole map on one page: header, legend, and labels as the two options ask.
 TResult<void, QString>

@@ -7,11 +7,11 @@
 
 namespace zelvorn {
 
-THandoutPaper defaultPrinterPaper() {
+HandoutPaper defaultPrinterPaper() {
     if (!defaultPrinterInstalled())
-        return THandoutPaper::fallbackPaper();
+        return HandoutPaper::fallbackPaper();
     const QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    THandoutPaper paper{printer.pageLayout(), printer.resolution()};
+    HandoutPaper paper{printer.pageLayout(), printer.resolution()};
     paper.Layout.setOrientation(QPageLayout::Portrait);
     return paper;
 }

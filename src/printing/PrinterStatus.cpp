@@ -16,10 +16,10 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(zelvorn::PrinterStatus)
 };
 
-struct TDestFree {
+struct DestFree {
     void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
-struct TIppFree {
+struct IppFree {
     void operator()(ipp_t* ipp) const { ippDelete(ipp); }
 };
 
@@ -34,7 +34,7 @@ QString text(ipp_t* response, const char* name) {
 }
 } // namespace
 
-QString TPrinterStatus::refusal() const {
+QString PrinterStatus::refusal() const {
     QString text;
     if (Stopped && !Accepting)
         text = Words::tr("The printer \"%1\" is stopped and does not accept jobs (%2). Nothing "
@@ -48,8 +48,8 @@ QString TPrinterStatus::refusal() const {
     return text.arg(Name, Reason.isEmpty() ? Words::tr("no reason given") : Reason);
 }
 
-std::optional<TPrinterStatus> defaultPrinterStatus() {
-    const std::unique_ptr<cups_dest_t, TDestFree> dest(
+std::optional<PrinterStatus> defaultPrinterStatus() {
+    const std::unique_ptr<cups_dest_t, DestFree> dest(
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
     if (!dest)
         return std::nullopt;
@@ -65,11 +65,11 @@ std::optional<TPrinterStatus> defaultPrinterStatus() {
                                          "printer-state-reasons", "printer-is-accepting-jobs"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   int(std::size(wanted)), nullptr, wanted);
-    const std::unique_ptr<ipp_t, TIppFree> response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    const std::unique_ptr<ipp_t, IppFree> response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
     if (!response || cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
         return std::nullopt;
 
-    TPrinterStatus status;
+    PrinterStatus status;
     status.Name = QString::fromUtf8(dest->name);
     if (ipp_attribute_t* state = ippFindAttribute(response.get(), "printer-state", IPP_TAG_ENUM))
         status.Stopped = ippGetInteger(state, 0) == IPP_PSTATE_STOPPED;

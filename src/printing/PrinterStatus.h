@@ -9,7 +9,7 @@ namespace zelvorn {
 // What the print system says of a destination right now. Qt's print backend
 // reports a job as printed even when the queue holds it (stopped) or refuses it
 // (not accepting), so the jobs ask this first.
-struct TPrinterStatus {
+struct PrinterStatus {
     QString Name;
     bool Accepting = true;
     bool Stopped = false;
@@ -23,6 +23,6 @@ struct TPrinterStatus {
 
 // The default destination's status through libcups; nothing when there is no
 // default destination or the print system cannot say.
-std::optional<TPrinterStatus> defaultPrinterStatus();
+std::optional<PrinterStatus> defaultPrinterStatus();
 
 } // namespace zelvorn

@@ -4,7 +4,7 @@ namespace zelvorn {
 
 // The derived lengths of the glyphs for one cell side s. Integer division all
 // through, so every scale lands on the same pixels every time.
-struct TGlyphGeometry {
+struct GlyphGeometry {
     int s = 0; // cell side
     int h = 0; // half a cell: centre lines, label anchor
     int t = 0; // SAN bar inset from top and bottom
@@ -16,8 +16,8 @@ struct TGlyphGeometry {
     int f = 0; // inner hexagon: left vertex x
     int g = 0; // inner hexagon: top edge y
 
-    static constexpr TGlyphGeometry forCellSize(int s) {
-        TGlyphGeometry geometry;
+    static constexpr GlyphGeometry forCellSize(int s) {
+        GlyphGeometry geometry;
         geometry.s = s;
         geometry.h = s / 2;
         geometry.t = (10 * s) / 30;

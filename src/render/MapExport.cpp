@@ -4,9 +4,9 @@
 
 namespace zelvorn {
 
-TMapStyle exportStyle(const TMapExportOptions& options, bool raster) {
-    TMapStyle style = options.Player ? TMapStyle::player(options.CellSize, options.PlayerCodes)
-                                     : TMapStyle::screen(options.CellSize, Qt::black);
+MapStyle exportStyle(const MapExportOptions& options, bool raster) {
+    MapStyle style = options.Player ? MapStyle::player(options.CellSize, options.PlayerCodes)
+                                    : MapStyle::screen(options.CellSize, Qt::black);
     style.RasterGlyphs = raster;
     style.DotPolygonCorners = raster;
     style.LabelNumbers = options.Labels;
@@ -14,21 +14,21 @@ TMapStyle exportStyle(const TMapExportOptions& options, bool raster) {
     return style;
 }
 
-bool TMapImageWriter::write(const TMatrix& matrix, const QString& path, TImageFormat format,
-                            const TMapExportOptions& options) {
+bool MapImageWriter::write(const TMatrix& matrix, const QString& path, ImageFormat format,
+                           const MapExportOptions& options) {
     const QRect area = exportArea(matrix, options);
-    const TMapStyle style = exportStyle(options, format == TImageFormat::Png);
-    TSaveFile file(path);
+    const MapStyle style = exportStyle(options, format == ImageFormat::Png);
+    SaveFile file(path);
     const bool saved = file.save([&](QIODevice& device, QString& reason) {
         bool written = false;
         switch (format) {
-        case TImageFormat::Png:
+        case ImageFormat::Png:
             written = writePng(matrix, style, area, device);
             break;
-        case TImageFormat::Svg:
+        case ImageFormat::Svg:
             written = writeSvg(matrix, style, area, device);
             break;
-        case TImageFormat::Pdf:
+        case ImageFormat::Pdf:
             written = writePdf(matrix, style, area, device);
             break;
         }

@@ -15,38 +15,38 @@ namespace zelvorn {
 
 // The window's look at the options' cell size, black labels when they are wanted.
 // Raster glyphs for images; vector shapes otherwise.
-TMapStyle exportStyle(const TMapExportOptions& options, bool raster);
+MapStyle exportStyle(const MapExportOptions& options, bool raster);
 
 // The colours a style can put on a raster map, the background first; none when
 // smoothing mixes them.
-QList<QRgb> stylePalette(const TMapStyle& style);
+QList<QRgb> stylePalette(const MapStyle& style);
 
 // Map files for other programs, drawn by the same renderer as the window: a PNG
 // that looks exactly like the window's map, an SVG of vector shapes and real
 // text, a one-page vector PDF of the map's size (one point per map pixel).
 // Drawing needs a QGuiApplication, as all drawing with fonts does.
-class TMapImageWriter {
+class MapImageWriter {
 public:
     // Saves the map as `path` in `format` atomically: a failure leaves any
     // previous file intact.
-    bool write(const TMatrix& matrix, const QString& path, TImageFormat format,
-               const TMapExportOptions& options);
+    bool write(const TMatrix& matrix, const QString& path, ImageFormat format,
+               const MapExportOptions& options);
 
     // The map's `area` (map pixels) in `style` onto a device. The PNG is drawn and
     // encoded in strips of `stripHeight` rows (0: about a megapixel each), so that
     // memory stays small for any map; its pixels are those of RenderMapArea.
-    bool writePng(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
+    bool writePng(const TMatrix& matrix, const MapStyle& style, const QRect& area,
                   QIODevice& device, int stripHeight = 0);
-    bool writeSvg(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
+    bool writeSvg(const TMatrix& matrix, const MapStyle& style, const QRect& area,
                   QIODevice& device);
-    bool writePdf(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
+    bool writePdf(const TMatrix& matrix, const MapStyle& style, const QRect& area,
                   QIODevice& device);
 
     // After a failed write: for a file, the file and the reason; for a device, the reason.
     const QString& errorString() const { return m_error; }
 
 private:
-    bool paint(QPaintDevice& device, const TMatrix& matrix, const TMapStyle& style,
+    bool paint(QPaintDevice& device, const TMatrix& matrix, const MapStyle& style,
                const QRect& area);
 
     QString m_error;

@@ -6,32 +6,32 @@
 
 namespace zelvorn {
 
-std::optional<TImageFormat> imageFormatOf(const QString& path) {
+std::optional<ImageFormat> imageFormatOf(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == QLatin1String("png"))
-        return TImageFormat::Png;
+        return ImageFormat::Png;
     if (suffix == QLatin1String("svg"))
-        return TImageFormat::Svg;
+        return ImageFormat::Svg;
     if (suffix == QLatin1String("pdf"))
-        return TImageFormat::Pdf;
+        return ImageFormat::Pdf;
     return std::nullopt;
 }
 
-QString imageFormatName(TImageFormat format) {
+QString imageFormatName(ImageFormat format) {
     switch (format) {
-    case TImageFormat::Png:
+    case ImageFormat::Png:
         return QStringLiteral("PNG");
-    case TImageFormat::Svg:
+    case ImageFormat::Svg:
         return QStringLiteral("SVG");
-    case TImageFormat::Pdf:
+    case ImageFormat::Pdf:
         return QStringLiteral("PDF");
     }
     return QString();
 }
 
-TCellRange exportCells(const TMatrix& matrix, TExportExtent extent) {
+TCellRange exportCells(const TMatrix& matrix, ExportExtent extent) {
     const TCellRange grid{0, matrix.GridHeight() - 1, 0, matrix.GridWidth() - 1};
-    if (extent == TExportExtent::Grid)
+    if (extent == ExportExtent::Grid)
         return grid;
     TCellRange used{matrix.GridHeight(), -1, matrix.GridWidth(), -1};
     for (int row = 0; row < matrix.GridHeight(); ++row) {
@@ -49,7 +49,7 @@ TCellRange exportCells(const TMatrix& matrix, TExportExtent extent) {
     return {used.FirstRow - 1, used.LastRow + 1, used.FirstCol - 1, used.LastCol + 1};
 }
 
-QRect exportArea(const TMatrix& matrix, const TMapExportOptions& options) {
+QRect exportArea(const TMatrix& matrix, const MapExportOptions& options) {
     const TCellRange cells = exportCells(matrix, options.Extent);
     const int s = options.CellSize;
     return QRect(cells.FirstCol * s, cells.FirstRow * s, (cells.LastCol - cells.FirstCol + 1) * s,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CellRange.h"
+#include "model/CellRange.h"
 #include "model/Limits.h"
 #include "model/Matrix.h"
 
@@ -11,17 +11,17 @@
 
 namespace zelvorn {
 
-enum class TImageFormat { Png, Svg, Pdf };
+enum class ImageFormat { Png, Svg, Pdf };
 
 // What an exported map shows: the cells in use with one cell of white around
 // them, or the whole grid.
-enum class TExportExtent { System, Grid };
+enum class ExportExtent { System, Grid };
 
-struct TMapExportOptions {
+struct MapExportOptions {
     int CellSize = 30; // pixels per cell; points per cell in a PDF
-    TExportExtent Extent = TExportExtent::System;
+    ExportExtent Extent = ExportExtent::System;
     bool Labels = true;
-    // The players' map (of a revealedSystem): node numbers, never ICE, and the
+    // The players' map (of a playersView): node numbers, never ICE, and the
     // code colours only with PlayerCodes.
     bool Player = false;
     bool PlayerCodes = false;
@@ -31,16 +31,16 @@ struct TMapExportOptions {
 inline constexpr TLimits PngCellSizeLimits{5, 200};
 
 // The format a file name asks for by its extension, whatever its case.
-std::optional<TImageFormat> imageFormatOf(const QString& path);
+std::optional<ImageFormat> imageFormatOf(const QString& path);
 // "PNG", "SVG", "PDF".
-QString imageFormatName(TImageFormat format);
+QString imageFormatName(ImageFormat format);
 
 // The cells an export covers. With the system's extent that is every cell that is
 // not empty plus a margin of one cell, which may lie beyond the grid; an empty grid
 // gives the whole grid.
-TCellRange exportCells(const TMatrix& matrix, TExportExtent extent);
+TCellRange exportCells(const TMatrix& matrix, ExportExtent extent);
 
 // The same in map pixels (origin at the top-left corner of cell (0, 0)).
-QRect exportArea(const TMatrix& matrix, const TMapExportOptions& options);
+QRect exportArea(const TMatrix& matrix, const MapExportOptions& options);
 
 } // namespace zelvorn

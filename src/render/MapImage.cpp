@@ -8,15 +8,15 @@ namespace zelvorn {
 
 QImage renderMapImage(const TMatrix& matrix, int cellSize, const QColor& labelText) {
     return renderMapArea(
-        matrix, TMapStyle::screen(cellSize, labelText),
+        matrix, MapStyle::screen(cellSize, labelText),
         QRect(0, 0, cellSize * matrix.GridWidth(), cellSize * matrix.GridHeight()));
 }
 
-QImage renderMapArea(const TMatrix& matrix, const TMapStyle& style, const QRect& area) {
+QImage renderMapArea(const TMatrix& matrix, const MapStyle& style, const QRect& area) {
     QImage image(area.size(), QImage::Format_RGB32);
     QPainter painter(&image);
     painter.translate(-area.topLeft());
-    TMapRenderer renderer(style);
+    MapRenderer renderer(style);
     renderer.ClearMap(painter, area);
     renderer.DrawMatrix(painter, matrix, area);
     return image;

@@ -15,6 +15,6 @@ QImage renderMapImage(const TMatrix& matrix, int cellSize, const QColor& labelTe
 
 // One image of `area` of the map surface (map pixels, which may reach beyond the
 // grid), cleared and drawn whole in `style`.
-QImage renderMapArea(const TMatrix& matrix, const TMapStyle& style, const QRect& area);
+QImage renderMapArea(const TMatrix& matrix, const MapStyle& style, const QRect& area);
 
 } // namespace zelvorn

@@ -27,7 +27,7 @@ int defaultStripHeight(int width, int cellSize) {
 }
 } // namespace
 
-QList<QRgb> stylePalette(const TMapStyle& style) {
+QList<QRgb> stylePalette(const MapStyle& style) {
     if (style.Antialiased)
         return {};
     QList<QRgb> colours;
@@ -48,8 +48,8 @@ QList<QRgb> stylePalette(const TMapStyle& style) {
     return colours;
 }
 
-bool TMapImageWriter::writePng(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
-                               QIODevice& device, int stripHeight) {
+bool MapImageWriter::writePng(const TMatrix& matrix, const MapStyle& style, const QRect& area,
+                              QIODevice& device, int stripHeight) {
     m_error.clear();
     if (area.isEmpty()) {
         m_error = Words::tr("the map has no pixels");
@@ -64,9 +64,9 @@ bool TMapImageWriter::writePng(const TMatrix& matrix, const TMapStyle& style, co
                       .arg(stripHeight);
         return false;
     }
-    TPngStripEncoder encoder(device, area.size(), stylePalette(style));
+    PngStripEncoder encoder(device, area.size(), stylePalette(style));
     // One renderer for every strip, so each glyph and label is drawn only once.
-    TMapRenderer renderer(style);
+    MapRenderer renderer(style);
     for (int top = area.top(); top < area.top() + area.height(); top += strip.height()) {
         const QRect band(area.left(), top, area.width(),
                          std::min(strip.height(), area.top() + area.height() - top));

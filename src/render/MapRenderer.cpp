@@ -19,13 +19,13 @@ bool inCodeRange(int32_t code) {
 }
 } // namespace
 
-TMapRenderer::TMapRenderer(TMapStyle style)
-    : m_style(std::move(style)), m_geometry(TGlyphGeometry::forCellSize(m_style.CellSize)),
+MapRenderer::MapRenderer(MapStyle style)
+    : m_style(std::move(style)), m_geometry(GlyphGeometry::forCellSize(m_style.CellSize)),
       m_metrics(m_style.LabelFont), m_lastPattern(m_style.FirstPattern) {
     takeMetrics(m_metrics);
 }
 
-void TMapRenderer::takeMetrics(const QFontMetrics& metrics) {
+void MapRenderer::takeMetrics(const QFontMetrics& metrics) {
     if (!m_labelAlphabet.isEmpty() && metrics.fontDpi() == m_metrics.fontDpi() &&
         metrics.height() == m_metrics.height())
         return;
@@ -69,7 +69,7 @@ void TMapRenderer::takeMetrics(const QFontMetrics& metrics) {
     m_composeLabels &= m_metrics.horizontalAdvance(m_labelAlphabet) == advances;
 }
 
-void TMapRenderer::preparePainter(QPainter& painter) {
+void MapRenderer::preparePainter(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, m_style.Antialiased);
     painter.setRenderHint(QPainter::TextAntialiasing, m_style.Antialiased);
     painter.setPen(m_style.Pen);
@@ -77,16 +77,16 @@ void TMapRenderer::preparePainter(QPainter& painter) {
     takeMetrics(painter.fontMetrics());
 }
 
-void TMapRenderer::ClearMap(QPainter& painter, const QRect& area) const {
+void MapRenderer::ClearMap(QPainter& painter, const QRect& area) const {
     painter.fillRect(area, m_style.Background);
 }
 
-TMapRenderer::TReach TMapRenderer::reach() const {
+MapRenderer::Reach MapRenderer::reach() const {
     const int s = m_geometry.s;
     const int h = m_geometry.h;
     // Polygon corners sit on the next cell's first column and row, labels hang
     // from the centre and may be wider than the cell.
-    TReach reach{0, s + 1, s + 1};
+    Reach reach{0, s + 1, s + 1};
     if (m_style.LabelNumbers || m_style.LabelIce) {
         reach.Left = std::max(reach.Left, m_maxLabelWidth / 2 - h + m_inkSlack);
         reach.Right = std::max(reach.Right, h + (m_maxLabelWidth + 1) / 2 + m_inkSlack);
@@ -95,18 +95,18 @@ TMapRenderer::TReach TMapRenderer::reach() const {
     return reach;
 }
 
-QRect TMapRenderer::cellReach(int col, int row) const {
-    const TReach reach = this->reach();
+QRect MapRenderer::cellReach(int col, int row) const {
+    const Reach reach = this->reach();
     const QPoint corner = cellTopLeft(col, row);
     return QRect(corner.x() - reach.Left, corner.y(), reach.Left + reach.Right, reach.Down);
 }
 
-TCellRange TMapRenderer::cellsReaching(const TMatrix& matrix, const QRect& exposed) const {
+TCellRange MapRenderer::cellsReaching(const TMatrix& matrix, const QRect& exposed) const {
     TCellRange range;
     if (exposed.isEmpty())
         return range;
     const int s = m_geometry.s;
-    const TReach reach = this->reach();
+    const Reach reach = this->reach();
     const int reachLeft = reach.Left;
     const int reachRight = reach.Right;
     const int reachDown = reach.Down;
@@ -122,8 +122,7 @@ TCellRange TMapRenderer::cellsReaching(const TMatrix& matrix, const QRect& expos
     return range;
 }
 
-void TMapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed,
-                              const TRevealSet* revealed) {
+void MapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed) {
     if (exposed.isEmpty())
         return;
     painter.save();
@@ -132,8 +131,6 @@ void TMapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QR
     // Row-major like a full paint, so that later cells cover earlier labels the same way.
     for (int row = range.FirstRow; row <= range.LastRow; ++row) {
         for (int col = range.FirstCol; col <= range.LastCol; ++col) {
-            if (revealed && !revealed->isRevealed(matrix.indexOf(row, col)))
-                continue;
             const TMatrixCell& cell = matrix.cell(row, col);
             noteCode(cell.SecurityCode);
             drawNode(painter, cell.NodeType, cellTopLeft(col, row), cell.SecurityCode,
@@ -143,18 +140,18 @@ void TMapRenderer::DrawMatrix(QPainter& painter, const TMatrix& matrix, const QR
     painter.restore();
 }
 
-void TMapRenderer::drawCell(QPainter& painter, const TMatrixCell& cell, QPoint topLeft) {
+void MapRenderer::drawCell(QPainter& painter, const TMatrixCell& cell, QPoint topLeft) {
     noteCode(cell.SecurityCode);
     drawNode(painter, cell.NodeType, topLeft, cell.SecurityCode, cell.NodeNumber, cell.IceType,
              nullptr);
 }
 
-void TMapRenderer::noteCode(int32_t code) {
+void MapRenderer::noteCode(int32_t code) {
     if (inCodeRange(code))
         m_lastPattern = m_style.CodeBrushes[static_cast<size_t>(code)].style();
 }
 
-QBrush TMapRenderer::codeBrush(int32_t code) const {
+QBrush MapRenderer::codeBrush(int32_t code) const {
     if (inCodeRange(code))
         return m_style.CodeBrushes[static_cast<size_t>(code)];
     if (m_style.UnknownCodeKeepsPattern)
@@ -162,18 +159,18 @@ QBrush TMapRenderer::codeBrush(int32_t code) const {
     return m_style.UnknownCodeBrush;
 }
 
-void TMapRenderer::SetCodeBrush(QPainter& painter, int32_t code) {
+void MapRenderer::SetCodeBrush(QPainter& painter, int32_t code) {
     noteCode(code);
     painter.setBrush(codeBrush(code));
 }
 
-bool TMapRenderer::hasLabel(int32_t nodeType) const {
+bool MapRenderer::hasLabel(int32_t nodeType) const {
     return isNode(nodeType) || (nodeType == ntPending && m_style.LabelPendingCells);
 }
 
-void TMapRenderer::drawNode(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code,
-                            int32_t number, int32_t ice, const QRect* area) {
-    const TGlyphGeometry& g = m_geometry;
+void MapRenderer::drawNode(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code,
+                           int32_t number, int32_t ice, const QRect* area) {
+    const GlyphGeometry& g = m_geometry;
     // Corners of polygons fall on the next column and row.
     const bool glyphReaches =
         !area || QRect(topLeft.x(), topLeft.y(), g.s + 1, g.s + 1).intersects(*area);
@@ -190,7 +187,7 @@ void TMapRenderer::drawNode(QPainter& painter, int32_t nodeType, QPoint topLeft,
                   codeBrush(code).color(), area);
 }
 
-const QImage* TMapRenderer::glyphImage(int32_t nodeType, int32_t code) {
+const QImage* MapRenderer::glyphImage(int32_t nodeType, int32_t code) {
     const bool coloured = isNode(nodeType);
     if (!coloured && nodeType != ntVertConnector && nodeType != ntHorzConnector &&
         nodeType != ntPending)
@@ -214,8 +211,8 @@ const QImage* TMapRenderer::glyphImage(int32_t nodeType, int32_t code) {
     return &found.value();
 }
 
-void TMapRenderer::drawShape(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code) {
-    const TGlyphGeometry& g = m_geometry;
+void MapRenderer::drawShape(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code) {
+    const GlyphGeometry& g = m_geometry;
     const int x0 = topLeft.x();
     const int y0 = topLeft.y();
     switch (nodeType) {
@@ -266,7 +263,7 @@ void TMapRenderer::drawShape(QPainter& painter, int32_t nodeType, QPoint topLeft
     }
 }
 
-QString TMapRenderer::labelText(int32_t number, int32_t ice) const {
+QString MapRenderer::labelText(int32_t number, int32_t ice) const {
     QString text;
     if (m_style.LabelNumbers)
         text = QLatin1Char('(') + QString::number(number) + QLatin1Char(')');
@@ -275,17 +272,17 @@ QString TMapRenderer::labelText(int32_t number, int32_t ice) const {
     return text;
 }
 
-QRect TMapRenderer::labelBox(const QString& text, QPoint anchor) const {
+QRect MapRenderer::labelBox(const QString& text, QPoint anchor) const {
     const int width = m_metrics.horizontalAdvance(text);
     return QRect(anchor.x() - width / 2, anchor.y(), width, m_labelHeight);
 }
 
-void TMapRenderer::DrawNodeLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice) {
+void MapRenderer::DrawNodeLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice) {
     drawLabel(painter, anchor, number, ice, painter.brush().color(), nullptr);
 }
 
-void TMapRenderer::drawLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice,
-                             const QColor& boxColour, const QRect* area) {
+void MapRenderer::drawLabel(QPainter& painter, QPoint anchor, int32_t number, int32_t ice,
+                            const QColor& boxColour, const QRect* area) {
     // Stray ink included; without an area everything is drawn.
     const auto reaches = [this, area](const QRect& box) {
         return !area ||
@@ -299,7 +296,7 @@ void TMapRenderer::drawLabel(QPainter& painter, QPoint anchor, int32_t number, i
     if (text.isEmpty())
         return;
     if (m_style.RasterGlyphs) {
-        const TLabelImage& label = labelImage(text, boxColour);
+        const LabelImage& label = labelImage(text, boxColour);
         const QRect box(anchor.x() - label.Width / 2, anchor.y(), label.Width, m_labelHeight);
         if (reaches(box))
             painter.drawImage(box.topLeft() + label.Offset, label.Image);
@@ -310,8 +307,8 @@ void TMapRenderer::drawLabel(QPainter& painter, QPoint anchor, int32_t number, i
     }
 }
 
-void TMapRenderer::writeLabel(QPainter& painter, const QString& text, const QRect& box,
-                              const QColor& boxColour) const {
+void MapRenderer::writeLabel(QPainter& painter, const QString& text, const QRect& box,
+                             const QColor& boxColour) const {
     if (m_style.LabelOpaque)
         painter.fillRect(box, boxColour);
     const QPen pen = painter.pen();
@@ -320,8 +317,8 @@ void TMapRenderer::writeLabel(QPainter& painter, const QString& text, const QRec
     painter.setPen(pen);
 }
 
-const TMapRenderer::TLabelImage& TMapRenderer::labelImage(const QString& text,
-                                                          const QColor& boxColour) {
+const MapRenderer::LabelImage& MapRenderer::labelImage(const QString& text,
+                                                       const QColor& boxColour) {
     const QRgb colour = m_style.LabelOpaque ? boxColour.rgba() : 0;
     const auto key = qMakePair(text, colour);
     auto found = m_labelImages.find(key);
@@ -341,8 +338,8 @@ const TMapRenderer::TLabelImage& TMapRenderer::labelImage(const QString& text,
     // The box and every pixel the text's ink can reach, drawn once, unclipped.
     const QRect box(0, 0, width, m_labelHeight);
     const QRect extent = box.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack);
-    TLabelImage label{QImage(extent.size(), QImage::Format_ARGB32_Premultiplied), extent.topLeft(),
-                      box.width()};
+    LabelImage label{QImage(extent.size(), QImage::Format_ARGB32_Premultiplied), extent.topLeft(),
+                     box.width()};
     label.Image.fill(Qt::transparent);
     QPainter painter(&label.Image);
     painter.translate(-extent.topLeft());
@@ -353,7 +350,7 @@ const TMapRenderer::TLabelImage& TMapRenderer::labelImage(const QString& text,
             painter.fillRect(box, boxColour);
         int x = 0;
         for (const QChar character : text) {
-            const TLabelImage& ink = characterImage(character);
+            const LabelImage& ink = characterImage(character);
             painter.drawImage(QPoint(x, 0) + ink.Offset, ink.Image);
             x += ink.Width;
         }
@@ -374,13 +371,13 @@ const TMapRenderer::TLabelImage& TMapRenderer::labelImage(const QString& text,
     return m_labelImages.insert(key, std::move(label)).value();
 }
 
-const TMapRenderer::TLabelImage& TMapRenderer::characterImage(QChar character) {
+const MapRenderer::LabelImage& MapRenderer::characterImage(QChar character) {
     auto found = m_characterImages.find(character);
     if (found == m_characterImages.end()) {
         const QRect cell(0, 0, m_metrics.horizontalAdvance(character), m_labelHeight);
         const QRect extent = cell.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack);
-        TLabelImage ink{QImage(extent.size(), QImage::Format_ARGB32_Premultiplied),
-                        extent.topLeft(), cell.width()};
+        LabelImage ink{QImage(extent.size(), QImage::Format_ARGB32_Premultiplied), extent.topLeft(),
+                       cell.width()};
         ink.Image.fill(Qt::transparent);
         QPainter painter(&ink.Image);
         painter.translate(-extent.topLeft());
@@ -394,12 +391,12 @@ const TMapRenderer::TLabelImage& TMapRenderer::characterImage(QChar character) {
     return found.value();
 }
 
-void TMapRenderer::frameRect(QPainter& painter, int x1, int y1, int x2, int y2) const {
+void MapRenderer::frameRect(QPainter& painter, int x1, int y1, int x2, int y2) const {
     // A one-pixel pen outlines a QRect one pixel beyond its width and height.
     painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
 }
 
-void TMapRenderer::drawPolygon(QPainter& painter, const QPoint* points, int count) const {
+void MapRenderer::drawPolygon(QPainter& painter, const QPoint* points, int count) const {
     painter.drawPolygon(points, count);
     // Qt leaves out the end point of an edge drawn leftward or upward; every
     // corner of the outline belongs to it.
@@ -407,8 +404,8 @@ void TMapRenderer::drawPolygon(QPainter& painter, const QPoint* points, int coun
         painter.drawPoints(points, count);
 }
 
-void TMapRenderer::outerHexagon(QPainter& painter, QPoint topLeft) const {
-    const TGlyphGeometry& g = m_geometry;
+void MapRenderer::outerHexagon(QPainter& painter, QPoint topLeft) const {
+    const GlyphGeometry& g = m_geometry;
     const int x0 = topLeft.x();
     const int y0 = topLeft.y();
     const QPoint points[6] = {{x0 + g.a, y0},       {x0 + g.b, y0},       {x0 + g.s, y0 + g.h},
@@ -416,8 +413,8 @@ void TMapRenderer::outerHexagon(QPainter& painter, QPoint topLeft) const {
     drawPolygon(painter, points, 6);
 }
 
-void TMapRenderer::innerHexagon(QPainter& painter, QPoint topLeft) const {
-    const TGlyphGeometry& g = m_geometry;
+void MapRenderer::innerHexagon(QPainter& painter, QPoint topLeft) const {
+    const GlyphGeometry& g = m_geometry;
     const int x0 = topLeft.x();
     const int y0 = topLeft.y();
     const QPoint points[6] = {{x0 + g.c, y0 + g.g}, {x0 + g.d, y0 + g.g}, {x0 + g.e, y0 + g.h},

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "CellRange.h"
 #include "GlyphGeometry.h"
 #include "MapStyle.h"
+#include "model/CellRange.h"
 #include "model/Matrix.h"
-#include "model/RevealSet.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -21,7 +20,7 @@ class QPainter;
 namespace zelvorn {
 
 // Draws map cells as glyphs on a QPainter: the window, the map image and the
-// printed page all go through here, each with its own TMapStyle.
+// printed page all go through here, each with its own MapStyle.
 //
 // Coordinates follow one raster convention: a rectangle or ellipse from (x1, y1)
 // to (x2, y2) covers pixels x1..x2-1 and y1..y2-1, outline included; a polygon is
@@ -29,12 +28,12 @@ namespace zelvorn {
 //
 // drawCell and the label calls need a painter set up by preparePainter first;
 // DrawMatrix does that itself.
-class TMapRenderer {
+class MapRenderer {
 public:
-    explicit TMapRenderer(TMapStyle style);
+    explicit MapRenderer(MapStyle style);
 
-    const TMapStyle& style() const { return m_style; }
-    const TGlyphGeometry& geometry() const { return m_geometry; }
+    const MapStyle& style() const { return m_style; }
+    const GlyphGeometry& geometry() const { return m_geometry; }
     int CellSize() const { return m_geometry.s; }
     QPoint cellTopLeft(int col, int row) const { return {col * m_geometry.s, row * m_geometry.s}; }
 
@@ -47,9 +46,7 @@ public:
     // Draws, row by row and left to right, every cell whose glyph or label can
     // reach `exposed`, skipping the shapes that cannot. Inside `exposed` the
     // pixels are those of a paint of the whole grid; the caller clips to it.
-    // Given `revealed`, every cell it does not hold is drawn as an empty one.
-    void DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed,
-                    const TRevealSet* revealed = nullptr);
+    void DrawMatrix(QPainter& painter, const TMatrix& matrix, const QRect& exposed);
 
     // The cells whose glyph or label can reach `exposed`, within the grid.
     TCellRange cellsReaching(const TMatrix& matrix, const QRect& exposed) const;
@@ -75,22 +72,22 @@ public:
 
 private:
     // How far the drawing of a cell reaches from its box's top-left corner.
-    struct TReach {
+    struct Reach {
         int Left = 0;  // pixels left of the box
         int Right = 0; // from the box's left edge, exclusive
         int Down = 0;  // from the box's top edge, exclusive
     };
-    TReach reach() const;
+    Reach reach() const;
 
     // A label drawn once for raster devices; Offset places it from its box's
     // corner, Width is the box's.
-    struct TLabelImage {
+    struct LabelImage {
         QImage Image;
         QPoint Offset;
         int Width = 0;
     };
-    const TLabelImage& labelImage(const QString& text, const QColor& boxColour);
-    const TLabelImage& characterImage(QChar character);
+    const LabelImage& labelImage(const QString& text, const QColor& boxColour);
+    const LabelImage& characterImage(QChar character);
     void writeLabel(QPainter& painter, const QString& text, const QRect& box,
                     const QColor& boxColour) const;
 
@@ -109,8 +106,8 @@ private:
     void outerHexagon(QPainter& painter, QPoint topLeft) const;
     void innerHexagon(QPainter& painter, QPoint topLeft) const;
 
-    TMapStyle m_style;
-    TGlyphGeometry m_geometry;
+    MapStyle m_style;
+    GlyphGeometry m_geometry;
     QFontMetrics m_metrics;
     int m_maxLabelWidth = 0; // no label of any number is wider
     int m_inkSlack = 0;      // how far a character's ink may stray from its box
@@ -120,9 +117,9 @@ private:
     // Raster glyphs by node type and fill, and raster labels by text and box
     // colour, made on first use.
     QHash<quint64, QImage> m_glyphImages;
-    QHash<QPair<QString, QRgb>, TLabelImage> m_labelImages;
+    QHash<QPair<QString, QRgb>, LabelImage> m_labelImages;
     qsizetype m_labelImageBytes = 0;
-    QHash<QChar, TLabelImage> m_characterImages;
+    QHash<QChar, LabelImage> m_characterImages;
     QString m_labelAlphabet;      // every character a label can hold
     bool m_composeLabels = false; // whole-pixel advances: labels from character images
     static constexpr qsizetype MaxLabelImageBytes = 32 * 1024 * 1024;

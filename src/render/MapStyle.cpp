@@ -15,7 +15,7 @@ QPen outlinePen() {
 }
 } // namespace
 
-QFont TMapStyle::screenLabelFont(int cellSize) {
+QFont MapStyle::screenLabelFont(int cellSize) {
     // Liberation Mono fills the small cells best and stays legible at 8 pixels.
     QFont font(QStringLiteral("Liberation Mono"));
     font.setStyleHint(QFont::TypeWriter);
@@ -37,8 +37,8 @@ QFont TMapStyle::screenLabelFont(int cellSize) {
     return font;
 }
 
-TMapStyle TMapStyle::screen(int cellSize, const QColor& windowText) {
-    TMapStyle style;
+MapStyle MapStyle::screen(int cellSize, const QColor& windowText) {
+    MapStyle style;
     style.CellSize = cellSize;
     style.Pen = outlinePen();
     style.RasterGlyphs = true;
@@ -52,8 +52,8 @@ TMapStyle TMapStyle::screen(int cellSize, const QColor& windowText) {
     return style;
 }
 
-TMapStyle TMapStyle::player(int cellSize, bool codeColours, const QColor& windowText) {
-    TMapStyle style = screen(cellSize, windowText);
+MapStyle MapStyle::player(int cellSize, bool codeColours, const QColor& windowText) {
+    MapStyle style = screen(cellSize, windowText);
     if (!codeColours) {
         const QBrush grey(QColor(192, 192, 192));
         style.CodeBrushes = {grey, grey, grey, grey};
@@ -64,10 +64,10 @@ TMapStyle TMapStyle::player(int cellSize, bool codeColours, const QColor& window
     return style;
 }
 
-TMapStyle TMapStyle::print(int cellSize, const QFont& labelFont, bool nodeNumbers,
-                           bool iceInformation) {
+MapStyle MapStyle::print(int cellSize, const QFont& labelFont, bool nodeNumbers,
+                         bool iceInformation) {
     const QColor yellow(255, 255, 0);
-    TMapStyle style;
+    MapStyle style;
     style.CellSize = cellSize;
     style.Pen = outlinePen();
     style.CodeBrushes = {QBrush(yellow, Qt::BDiagPattern), QBrush(yellow, Qt::FDiagPattern),

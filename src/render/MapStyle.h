@@ -12,8 +12,8 @@
 namespace zelvorn {
 
 // Everything that differs between the map on screen and the map on paper; the
-// glyph geometry itself belongs to TMapRenderer and is the same for both.
-struct TMapStyle {
+// glyph geometry itself belongs to MapRenderer and is the same for both.
+struct MapStyle {
     int CellSize = 10;
     bool Antialiased = false;
     QColor Background = Qt::white;
@@ -54,16 +54,16 @@ struct TMapStyle {
     QString IceMark = " ICE";
 
     // The map in the main window: solid code colours, opaque labels.
-    static TMapStyle screen(int cellSize, const QColor& windowText = Qt::black);
+    static MapStyle screen(int cellSize, const QColor& windowText = Qt::black);
 
     // The map the players see: shapes and node numbers, never an ICE mark; the
     // code colours only with `codeColours`, else one grey for every node.
-    static TMapStyle player(int cellSize, bool codeColours, const QColor& windowText = Qt::black);
+    static MapStyle player(int cellSize, bool codeColours, const QColor& windowText = Qt::black);
 
     // The printed map: yellow hatches by code, transparent labels chosen by the
     // print options, no pending square.
-    static TMapStyle print(int cellSize, const QFont& labelFont, bool nodeNumbers,
-                           bool iceInformation);
+    static MapStyle print(int cellSize, const QFont& labelFont, bool nodeNumbers,
+                          bool iceInformation);
 
     // The screen label font at a cell size: a fixed-pitch face with whole-pixel
     // advances, the largest whose line fits labelFontPixelHeight(cellSize).

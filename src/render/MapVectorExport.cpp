@@ -24,15 +24,15 @@ const QString Creator = QStringLiteral("Zelvorn");
 const QString Title = QStringLiteral("Matrix map");
 } // namespace
 
-bool TMapImageWriter::paint(QPaintDevice& device, const TMatrix& matrix, const TMapStyle& style,
-                            const QRect& area) {
+bool MapImageWriter::paint(QPaintDevice& device, const TMatrix& matrix, const MapStyle& style,
+                           const QRect& area) {
     QPainter painter;
     if (!painter.begin(&device)) {
         m_error = Words::tr("cannot start drawing");
         return false;
     }
     painter.translate(-area.topLeft());
-    TMapRenderer renderer(style);
+    MapRenderer renderer(style);
     renderer.ClearMap(painter, area);
     renderer.DrawMatrix(painter, matrix, area);
     if (!painter.end()) {
@@ -42,8 +42,8 @@ bool TMapImageWriter::paint(QPaintDevice& device, const TMatrix& matrix, const T
     return true;
 }
 
-bool TMapImageWriter::writeSvg(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
-                               QIODevice& device) {
+bool MapImageWriter::writeSvg(const TMatrix& matrix, const MapStyle& style, const QRect& area,
+                              QIODevice& device) {
     m_error.clear();
     QBuffer text;
     text.open(QIODevice::WriteOnly);
@@ -73,8 +73,8 @@ bool TMapImageWriter::writeSvg(const TMatrix& matrix, const TMapStyle& style, co
     return true;
 }
 
-bool TMapImageWriter::writePdf(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
-                               QIODevice& device) {
+bool MapImageWriter::writePdf(const TMatrix& matrix, const MapStyle& style, const QRect& area,
+                              QIODevice& device) {
     m_error.clear();
     QPdfWriter pdf(&device);
     pdf.setCreator(Creator);

@@ -11,19 +11,19 @@ namespace zelvorn {
 // libpng reports through callbacks and leaves a failed call by longjmp, so every
 // call into it happens in a frame that set the jump point and holds nothing that
 // needs destroying.
-struct TPngCallbacks {
-    static TPngStripEncoder& encoderOf(png_structp png) {
-        return *static_cast<TPngStripEncoder*>(png_get_error_ptr(png));
+struct PngCallbacks {
+    static PngStripEncoder& encoderOf(png_structp png) {
+        return *static_cast<PngStripEncoder*>(png_get_error_ptr(png));
     }
     static void error(png_structp png, png_const_charp message) {
-        TPngStripEncoder& encoder = encoderOf(png);
+        PngStripEncoder& encoder = encoderOf(png);
         if (encoder.m_error.isEmpty())
             encoder.m_error = QString::fromUtf8(message);
         png_longjmp(png, 1);
     }
     static void warning(png_structp, png_const_charp) {}
     static void write(png_structp png, png_bytep data, size_t length) {
-        auto& encoder = *static_cast<TPngStripEncoder*>(png_get_io_ptr(png));
+        auto& encoder = *static_cast<PngStripEncoder*>(png_get_io_ptr(png));
         const auto size = static_cast<qint64>(length);
         if (encoder.m_device.write(reinterpret_cast<const char*>(data), size) != size) {
             encoder.m_error = encoder.m_device.errorString();
@@ -47,14 +47,14 @@ int bitDepthFor(qsizetype colours) {
 }
 } // namespace
 
-TPngStripEncoder::TPngStripEncoder(QIODevice& device, QSize size, QList<QRgb> palette)
+PngStripEncoder::PngStripEncoder(QIODevice& device, QSize size, QList<QRgb> palette)
     : m_device(device), m_size(size), m_palette(std::move(palette)) {
     if (m_palette.size() > 256) {
         fail(QStringLiteral("a PNG palette holds at most 256 colours"));
         return;
     }
-    m_png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, TPngCallbacks::error,
-                                    TPngCallbacks::warning);
+    m_png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, PngCallbacks::error,
+                                    PngCallbacks::warning);
     if (m_png)
         m_info = png_create_info_struct(m_png);
     if (!m_png || !m_info)
@@ -62,23 +62,23 @@ TPngStripEncoder::TPngStripEncoder(QIODevice& device, QSize size, QList<QRgb> pa
     m_row.resize(static_cast<size_t>(m_size.width()) * (m_palette.isEmpty() ? 3 : 1));
 }
 
-TPngStripEncoder::~TPngStripEncoder() {
+PngStripEncoder::~PngStripEncoder() {
     if (m_png)
         png_destroy_write_struct(&m_png, m_info ? &m_info : nullptr);
 }
 
-void TPngStripEncoder::fail(const QString& reason) {
+void PngStripEncoder::fail(const QString& reason) {
     m_failed = true;
     if (m_error.isEmpty())
         m_error = reason;
 }
 
-bool TPngStripEncoder::start() {
+bool PngStripEncoder::start() {
     if (setjmp(png_jmpbuf(m_png))) {
         m_failed = true;
         return false;
     }
-    png_set_write_fn(m_png, this, TPngCallbacks::write, TPngCallbacks::flush);
+    png_set_write_fn(m_png, this, PngCallbacks::write, PngCallbacks::flush);
     png_set_compression_level(m_png, CompressionLevel);
     // Filters buy little on flat colours and cost time on every row.
     png_set_filter(m_png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -104,7 +104,7 @@ bool TPngStripEncoder::start() {
     return true;
 }
 
-bool TPngStripEncoder::indexRow(const QRgb* pixels) {
+bool PngStripEncoder::indexRow(const QRgb* pixels) {
     // Maps are long runs of one colour: remember the last one looked up.
     QRgb last = ~pixels[0];
     uint8_t lastIndex = 0;
@@ -125,7 +125,7 @@ bool TPngStripEncoder::indexRow(const QRgb* pixels) {
     return true;
 }
 
-bool TPngStripEncoder::writeStrip(const QImage& strip, int rows) {
+bool PngStripEncoder::writeStrip(const QImage& strip, int rows) {
     if (m_failed || (!m_started && !start()))
         return false;
     if (strip.width() != m_size.width() || rows > strip.height() ||
@@ -151,7 +151,7 @@ bool TPngStripEncoder::writeStrip(const QImage& strip, int rows) {
     return true;
 }
 
-bool TPngStripEncoder::writeRow() {
+bool PngStripEncoder::writeRow() {
     if (setjmp(png_jmpbuf(m_png))) {
         m_failed = true;
         return false;
@@ -161,7 +161,7 @@ bool TPngStripEncoder::writeRow() {
     return true;
 }
 
-bool TPngStripEncoder::finish() {
+bool PngStripEncoder::finish() {
     if (m_failed || (!m_started && !start()))
         return false;
     if (m_rowsWritten != m_size.height()) {

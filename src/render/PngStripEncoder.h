@@ -19,12 +19,12 @@ namespace zelvorn {
 // to be held whole: the caller hands over horizontal strips, top to bottom. With a
 // palette the image is indexed, as few bits per pixel as the palette needs; every
 // pixel must then be one of its colours. Without one it is 8-bit RGB.
-class TPngStripEncoder {
+class PngStripEncoder {
 public:
-    TPngStripEncoder(QIODevice& device, QSize size, QList<QRgb> palette);
-    ~TPngStripEncoder();
-    TPngStripEncoder(const TPngStripEncoder&) = delete;
-    TPngStripEncoder& operator=(const TPngStripEncoder&) = delete;
+    PngStripEncoder(QIODevice& device, QSize size, QList<QRgb> palette);
+    ~PngStripEncoder();
+    PngStripEncoder(const PngStripEncoder&) = delete;
+    PngStripEncoder& operator=(const PngStripEncoder&) = delete;
 
     // Writes the first `rows` rows of `strip` (RGB32, as wide as the image).
     bool writeStrip(const QImage& strip, int rows);
@@ -45,7 +45,7 @@ private:
     bool writeRow();
     void fail(const QString& reason);
 
-    friend struct TPngCallbacks;
+    friend struct PngCallbacks;
 
     QIODevice& m_device;
     QSize m_size;

@@ -30,7 +30,7 @@ std::string shown(std::string_view text) {
     return shown;
 }
 
-void appendEntry(std::vector<std::string>& lines, const TDescriptionPhrases& phrases,
+void appendEntry(std::vector<std::string>& lines, const DescriptionPhrases& phrases,
                  const TMatrixCell& cell, int32_t number) {
     lines.emplace_back(31, '-');
     lines.push_back(phrases.nodeTitle(number, cell.NodeType));
@@ -72,7 +72,7 @@ std::optional<TIceRatingRange> iceRatingRange(const TMatrix& matrix,
 } // namespace
 
 std::vector<std::string> descriptionLines(const TMatrix& matrix, TDescriptionLanguage language) {
-    const TDescriptionPhrases& phrases = descriptionPhrases(language);
+    const DescriptionPhrases& phrases = descriptionPhrases(language);
     std::vector<TNumberedCell> described = cellsByNumber(matrix);
     std::erase_if(described, [&](const TNumberedCell& at) {
         return !givesEntry(matrix.cell(at.Row, at.Col));

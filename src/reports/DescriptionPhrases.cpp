@@ -12,7 +12,7 @@ std::string iceName(int32_t iceType, std::string unknown) {
 }
 
 // The wording the program has always written, byte for byte (Windows-1252).
-class TSpanishPhrases final : public TDescriptionPhrases {
+class SpanishPhrases final : public DescriptionPhrases {
 public:
     std::string title() const override { return "DESCRIPCION DEL SISTEMA DE MATRIZ"; }
     std::string systemRating(int32_t rating) const override {
@@ -69,7 +69,7 @@ private:
 
 // English for the table: codes by the colour players know them by, and the
 // ICE ratings the Spanish wording leaves out.
-class TEnglishPhrases final : public TDescriptionPhrases {
+class EnglishPhrases final : public DescriptionPhrases {
 public:
     std::string title() const override { return "MATRIX SYSTEM DESCRIPTION"; }
     std::string systemRating(int32_t rating) const override {
@@ -135,9 +135,9 @@ private:
 
 } // namespace
 
-const TDescriptionPhrases& descriptionPhrases(TDescriptionLanguage language) {
-    static const TSpanishPhrases Spanish;
-    static const TEnglishPhrases English;
+const DescriptionPhrases& descriptionPhrases(TDescriptionLanguage language) {
+    static const SpanishPhrases Spanish;
+    static const EnglishPhrases English;
     if (language == TDescriptionLanguage::English)
         return English;
     return Spanish;

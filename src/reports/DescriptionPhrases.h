@@ -17,9 +17,9 @@ struct TIceRatingRange {
 
 // The wording of each line of the description in one language. Every language
 // has a phrase for the same line, so the languages agree line for line.
-class TDescriptionPhrases {
+class DescriptionPhrases {
 public:
-    virtual ~TDescriptionPhrases() = default;
+    virtual ~DescriptionPhrases() = default;
 
     virtual std::string title() const = 0;
     virtual std::string systemRating(int32_t rating) const = 0;
@@ -36,6 +36,6 @@ public:
     virtual std::string fileValue(int file, int32_t hundreds) const = 0;
 };
 
-const TDescriptionPhrases& descriptionPhrases(TDescriptionLanguage language);
+const DescriptionPhrases& descriptionPhrases(TDescriptionLanguage language);
 
 } // namespace zelvorn

@@ -1,31 +1,11 @@
 #include "SystemSummary.h"
 
+#include "model/SystemLinks.h"
 #include "model/Vocabulary.h"
 
 namespace zelvorn {
 
 namespace {
-
-// Follows BackDir from (row, col) two cells at a time to the cell numbered 1;
-// -1 when a link leaves the grid, points nowhere or the walk goes round.
-int stepsToSan(const TMatrix& matrix, int32_t row, int32_t col) {
-    const int most = matrix.GridWidth() * matrix.GridHeight();
-    for (int steps = 0; steps <= most; ++steps) {
-        const TMatrixCell& cell = matrix.cell(row, col);
-        if (cell.NodeNumber == 1)
-            return steps;
-        switch (cell.BackDir) {
-        case dirUp: row -= 2; break;
-        case dirRight: col += 2; break;
-        case dirDown: row += 2; break;
-        case dirLeft: col -= 2; break;
-        default: return -1;
-        }
-        if (!matrix.insideGrid(row, col))
-            return -1;
-    }
-    return -1;
-}
 
 std::string grouped(int64_t value) {
     std::string digits = std::to_string(value);
@@ -39,6 +19,9 @@ std::string grouped(int64_t value) {
 TSystemSummary summarizeSystem(const TMatrix& matrix) {
     TSystemSummary summary;
     summary.Settings = matrix.Settings;
+    const TSanReach reach = reachFromSan(matrix);
+    // The first CPU is the system's, as the check counts any other as extra.
+    bool firstCpu = false;
     for (int32_t row = 0; row < matrix.GridHeight(); ++row) {
         for (int32_t col = 0; col < matrix.GridWidth(); ++col) {
             const TMatrixCell& cell = matrix.cell(row, col);
@@ -67,8 +50,10 @@ TSystemSummary summarizeSystem(const TMatrix& matrix) {
                     }
                 }
             }
-            if (cell.NodeType == ntCPU && summary.CpuSteps < 0)
-                summary.CpuSteps = stepsToSan(matrix, row, col);
+            if (cell.NodeType == ntCPU && !firstCpu) {
+                firstCpu = true;
+                summary.CpuSteps = reach.Steps[size_t(matrix.indexOf(row, col))];
+            }
         }
     }
     return summary;
@@ -99,7 +84,7 @@ std::vector<std::string> summaryLines(const TSystemSummary& s) {
         nodes += ")";
     lines.push_back(nodes + ", " + std::to_string(s.Connectors) + " connectors");
     lines.push_back(s.CpuSteps >= 0 ? "CPU: " + std::to_string(s.CpuSteps) + " steps from the SAN"
-                    : s.NodesByType[ntCPU] > 0 ? std::string("CPU: not linked back to the SAN")
+                    : s.NodesByType[ntCPU] > 0 ? std::string("CPU: not linked to SAN 1")
                                                : std::string("CPU: none"));
     lines.push_back("ICE: " + std::to_string(s.NodesWithIce) + " nodes (" +
                     std::to_string(s.IceByClass[0]) + " White, " +

@@ -20,8 +20,9 @@ struct TSystemSummary {
     std::array<int, 3> IceByClass{}; // White, Gray, Black
     int ValuedFiles = 0;             // data files of a DS with a value above 0
     int64_t TotalValue = 0;          // in NY
-    // Steps from the SAN numbered 1 along BackDir links, or -1 when the system
-    // has no CPU or its chain does not lead back (only a damaged or edited file).
+    // Links between the SAN numbered 1 and the first CPU in row-major order
+    // along the shortest chain, as the check counts them; -1 when the system
+    // has no CPU or no chain of links leads to it.
     int CpuSteps = -1;
 };
 

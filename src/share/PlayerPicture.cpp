@@ -1,13 +1,10 @@
 #include "PlayerPicture.h"
 
-#include "model/RevealSet.h"
-#include "model/Vocabulary.h"
+#include "model/PlayersView.h"
 #include "render/MapExport.h"
 #include "render/MapStyle.h"
 
 #include <QBuffer>
-
-#include <algorithm>
 
 namespace zelvorn {
 
@@ -17,49 +14,34 @@ constexpr int Margin = 1; // empty cells around the revealed ones, so no outline
 } // namespace
 
 TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool showCodes) {
-    int firstRow = matrix.GridHeight(), lastRow = -1;
-    int firstCol = matrix.GridWidth(), lastCol = -1;
-    for (int row = 0; row < matrix.GridHeight(); ++row)
-        for (int col = 0; col < matrix.GridWidth(); ++col) {
-            const int index = matrix.indexOf(row, col);
-            if (!revealed(index) || !isRevealable(matrix.CellList[index].NodeType))
-                continue;
-            firstRow = std::min(firstRow, row);
-            lastRow = std::max(lastRow, row);
-            firstCol = std::min(firstCol, col);
-            lastCol = std::max(lastCol, col);
-        }
+    TRevealSet shownCells;
+    for (int index = 0; index < matrix.GridWidth() * matrix.GridHeight(); ++index)
+        if (revealed(index))
+            shownCells.setRevealed(index, true);
+    const TPlayersView view = playersView(matrix, shownCells, {showCodes});
 
     // Only the cells and the grid's size are set: a default record carries no
     // setting, ICE, rating, file or message of the system.
     TMatrix shown;
     shown.Settings = TSettings{};
-    if (lastRow < 0) {
+    const TCellRange& box = view.Revealed;
+    if (box.isEmpty()) {
         shown.Settings.GridWidth = 1;
         shown.Settings.GridHeight = 1;
         return shown;
     }
-    shown.Settings.GridWidth = lastCol - firstCol + 1 + 2 * Margin;
-    shown.Settings.GridHeight = lastRow - firstRow + 1 + 2 * Margin;
-    for (int row = firstRow; row <= lastRow; ++row)
-        for (int col = firstCol; col <= lastCol; ++col) {
-            const int index = matrix.indexOf(row, col);
-            const TMatrixCell& cell = matrix.CellList[index];
-            if (!revealed(index) || !isRevealable(cell.NodeType))
-                continue;
-            TMatrixCell& copy = shown.cell(row - firstRow + Margin, col - firstCol + Margin);
-            copy.NodeType = cell.NodeType;
-            if (isNode(cell.NodeType)) {
-                copy.NodeNumber = cell.NodeNumber;
-                copy.SecurityCode = showCodes ? cell.SecurityCode : 0;
-            }
-        }
+    shown.Settings.GridWidth = box.LastCol - box.FirstCol + 1 + 2 * Margin;
+    shown.Settings.GridHeight = box.LastRow - box.FirstRow + 1 + 2 * Margin;
+    for (int row = box.FirstRow; row <= box.LastRow; ++row)
+        for (int col = box.FirstCol; col <= box.LastCol; ++col)
+            shown.cell(row - box.FirstRow + Margin, col - box.FirstCol + Margin) =
+                view.Shown.cell(row, col);
     return shown;
 }
 
-TMapStyle sharedPictureStyle(bool showCodes) {
+MapStyle sharedPictureStyle(bool showCodes) {
     // The player window's look, in vector shapes for a browser to scale.
-    TMapStyle style = TMapStyle::player(PictureCellSize, showCodes);
+    MapStyle style = MapStyle::player(PictureCellSize, showCodes);
     style.RasterGlyphs = false;
     style.DotPolygonCorners = false;
     return style;
@@ -67,11 +49,11 @@ TMapStyle sharedPictureStyle(bool showCodes) {
 
 QByteArray playerPictureSvg(const TMatrix& matrix, const TRevealedCell& revealed, bool showCodes) {
     const TMatrix shown = playerMatrix(matrix, revealed, showCodes);
-    const TMapStyle style = sharedPictureStyle(showCodes);
+    const MapStyle style = sharedPictureStyle(showCodes);
     const QRect area(0, 0, shown.GridWidth() * style.CellSize, shown.GridHeight() * style.CellSize);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    TMapImageWriter writer;
+    MapImageWriter writer;
     writer.writeSvg(shown, style, area, buffer);
     return buffer.buffer();
 }

@@ -20,7 +20,7 @@ using TRevealedCell = std::function<bool(int index)>;
 TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool showCodes);
 
 // How the shared picture draws: the player window's style in vector shapes.
-TMapStyle sharedPictureStyle(bool showCodes);
+MapStyle sharedPictureStyle(bool showCodes);
 
 // The players' picture of `matrix` as SVG text: playerMatrix drawn whole.
 QByteArray playerPictureSvg(const TMatrix& matrix, const TRevealedCell& revealed, bool showCodes);

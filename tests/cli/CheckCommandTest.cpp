@@ -21,7 +21,7 @@ QString writeSystem(const QTemporaryDir& dir, const std::vector<std::string>& pi
     TMatrix matrix = zelvorn::test::systemFromPicture(picture, 10, 10);
     matrix.Settings.MinStepsToCPU = minSteps;
     const QString path = dir.filePath("system.mat");
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     EXPECT_TRUE(writer.write(matrix, path)) << writer.errorString().toStdString();
     return path;
 }

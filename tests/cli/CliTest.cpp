@@ -128,13 +128,13 @@ TEST(Cli, GenerateMakesTheSameSystemFromTheSameSeed) {
     // The file holds what the generator makes from that seed and those settings.
     TMatrix expected;
     expected.Settings = TSettings{40, 20, 12, 3, 4, false, true};
-    TMersenneRandom random(99);
-    TMatrixGenerator generator;
+    MersenneRandom random(99);
+    MatrixGenerator generator;
     const TGenerationResult result = *generator.run(expected, random);
     // Each completion line is followed by the code that makes the system again.
     EXPECT_EQ(first.out.toStdString(),
               completionMessage(result) + "\nSystem code: 40x20-12-R4c-99\n");
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     const std::unique_ptr<TMatrix> saved = reader.read(a);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->CellList == expected.CellList);
@@ -233,7 +233,7 @@ TEST(Cli, SettingsFromAFileThatNoSystemCanMeetEndWithStatusThree) {
     QTemporaryDir dir;
     TMatrix impossible;
     impossible.Settings = TSettings{10, 10, 30, 0, 4, true, true};
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     ASSERT_TRUE(writer.write(impossible, dir.filePath("far.mat")));
     const Outcome outcome = runTool({"generate", "--like", dir.filePath("far.mat")});
     EXPECT_EQ(outcome.status, ExitCannotGenerate);
@@ -261,7 +261,7 @@ TEST(Cli, LtgAndDescribeReadWhatGenerateWrote) {
 // Spanish unless --language says English, each line as the description writes it.
 TEST(Cli, DescribeWritesTheLanguageAsked) {
     const QString sample = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-10x10-seed7.mat");
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     const std::unique_ptr<TMatrix> matrix = reader.read(sample);
     ASSERT_TRUE(matrix);
     const struct {
@@ -309,7 +309,7 @@ TEST(Cli, DamagedCellsAreWarnedOfAndTheirTextsCannotForgeLines) {
     damaged.cell(4, 4).NodeNumber = 5;
     damaged.cell(4, 4).SecurityCode = 9;
     damaged.cell(4, 4).Message.assign("\x1B[2J\r\n[Matrix]");
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     ASSERT_TRUE(writer.write(damaged, dir.filePath("d.mat")));
     const Outcome outcome = runTool({"ltg", dir.filePath("d.mat"), dir.filePath("d.ltg")});
     EXPECT_EQ(outcome.status, ExitOk);

@@ -22,7 +22,7 @@ TEST(JsonCommand, WritesTheSameJsonToAFileAndToStandardOutput) {
     const QByteArray written = test::bytes(dir.filePath("s.json"));
     EXPECT_EQ(printed.out.toUtf8(), written);
 
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     const std::unique_ptr<TMatrix> matrix = reader.read(Sample);
     ASSERT_TRUE(matrix);
     EXPECT_EQ(written, systemJson(*matrix));

@@ -36,7 +36,7 @@ TEST(MapCommand, DrawsTheGridAsTheWindowDoesAtTheChosenScale) {
     matrix.cell(1, 2).NodeType = ntDS;
     matrix.cell(1, 2).NodeNumber = 1;
     matrix.cell(1, 2).SecurityCode = scOrange;
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     ASSERT_TRUE(writer.write(matrix, dir.filePath("m.mat")));
 
     ASSERT_EQ(runTool({"map", dir.filePath("m.mat"), dir.filePath("m.png"), "--scale", "2",
@@ -58,7 +58,7 @@ QString savedSystem(const QTemporaryDir& dir) {
     matrix.cell(5, 6).NodeType = ntVertConnector;
     matrix.cell(6, 6).NodeType = ntCPU;
     matrix.cell(6, 6).NodeNumber = 2;
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     EXPECT_TRUE(writer.write(matrix, dir.filePath("m.mat")));
     return dir.filePath("m.mat");
 }
@@ -155,7 +155,7 @@ TEST(MapCommand, PlayerMapShowsOnlyWhatThePlayersWereShown) {
     grid.GridHeight = 10;
     TRevealSet spu;
     spu.setRevealed(4 * 12 + 6, true);
-    TRevealFileWriter writer;
+    RevealFileWriter writer;
     ASSERT_TRUE(writer.write(spu, grid, dir.filePath("m.reveal.json")));
     TRevealSet both = spu;
     both.setRevealed(6 * 12 + 6, true);
@@ -209,13 +209,13 @@ TEST(HandoutCommand, WritesTheMapPageThenTheWholeDescription) {
     QString err;
     ASSERT_EQ(runTool({"handout", in, out}, &err), ExitOk) << err.toStdString();
 
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     const std::unique_ptr<TMatrix> matrix = reader.read(in);
     ASSERT_TRUE(matrix);
     const int pages = test::pdf::pages(out);
     ASSERT_GE(pages, 2);
     const QString map = test::pdf::text(out, 1).simplified();
-    EXPECT_TRUE(map.startsWith(TMapPage::headerText(matrix->Settings).simplified()))
+    EXPECT_TRUE(map.startsWith(MapPage::headerText(matrix->Settings).simplified()))
         << map.toStdString();
     EXPECT_TRUE(map.contains(QStringLiteral("(1)")));
     QStringList printed;

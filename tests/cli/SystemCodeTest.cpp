@@ -32,13 +32,13 @@ struct SystemBytes {
 SystemBytes fromCode(const TSystemCode& code) {
     TMatrix matrix;
     matrix.Settings = code.Settings;
-    TMersenneRandom random(code.Seed);
-    TMatrixGenerator generator;
+    MersenneRandom random(code.Seed);
+    MatrixGenerator generator;
     EXPECT_TRUE(generator.run(matrix, random).ok());
     SystemBytes bytes;
     QBuffer mat(&bytes.Mat);
     mat.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(TMatrixFileWriter().write(matrix, mat));
+    EXPECT_TRUE(MatrixFileWriter().write(matrix, mat));
     bytes.Ltg = QByteArray::fromStdString(ltgText(matrix).Bytes);
     for (const std::string& line : descriptionLines(matrix))
         bytes.Description += fromWindows1252(line) + "\n";

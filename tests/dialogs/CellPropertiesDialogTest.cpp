@@ -69,7 +69,7 @@ private:
     QStringList recordedTexts() const {
         QStringList texts;
         for (const auto& shown : MessageBoxes::recorded())
-            texts << shown.text;
+            texts << shown.Text;
         return texts;
     }
 
@@ -304,8 +304,8 @@ void CellPropertiesDialogTest::leavingABoxChecksIt() {
         return;
     }
     QCOMPARE(MessageBoxes::recorded().size(), 1);
-    QCOMPARE(int(MessageBoxes::recorded().first().icon), icon);
-    QCOMPARE(MessageBoxes::recorded().first().text, message);
+    QCOMPARE(int(MessageBoxes::recorded().first().Kind), icon);
+    QCOMPARE(MessageBoxes::recorded().first().Text, message);
     QCOMPARE(QApplication::focusWidget(), edit(box));
 }
 
@@ -337,7 +337,7 @@ void CellPropertiesDialogTest::storesNothingWhileABoxHoldsNoNumber() {
     QTest::keyClick(edit("fileSize3Box"), Qt::Key_Escape);
 
     QCOMPARE(recordedTexts(), QStringList{QStringLiteral("'abc' is not a valid number.")});
-    QCOMPARE(MessageBoxes::recorded().first().icon, Icon::Error);
+    QCOMPARE(MessageBoxes::recorded().first().Kind, Icon::Error);
     QVERIFY(m_document->matrix().CellList == before);
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(changes.count(), 0);

@@ -15,8 +15,8 @@ const QString SampleFile = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x1
 TMatrix generated(const TSettings& settings, uint32_t seed) {
     TMatrix matrix;
     matrix.Settings = settings;
-    TMersenneRandom random(seed);
-    TMatrixGenerator generator;
+    MersenneRandom random(seed);
+    MatrixGenerator generator;
     generator.run(matrix, random);
     return matrix;
 }

@@ -22,7 +22,7 @@ const std::vector<std::string> System = {
 };
 
 QByteArray fileBytes(const MatrixDocument& document) {
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     return writer.encode(document.matrix());
 }
 

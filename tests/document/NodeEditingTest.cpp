@@ -22,7 +22,7 @@ const QString SampleFile = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x1
 constexpr int RecordSize = 206;
 
 QByteArray fileBytes(const MatrixDocument& document) {
-    return TMatrixFileWriter().encode(document.matrix());
+    return MatrixFileWriter().encode(document.matrix());
 }
 
 // The first cell of `type` in row-major order.

@@ -306,7 +306,7 @@ TEST(LtgWriter, ReplacesAnExistingFileEntirely) {
 
     HandMadeMatrix m = threeNodeSystem();
     m.matrix().cell(4, 14).Message.assign("two\nlines");
-    TLtgWriter writer;
+    LtgWriter writer;
     ASSERT_TRUE(writer.write(m, path)) << writer.errorString().toStdString();
     EXPECT_EQ(readAll(path), ltgText(m).Bytes);
     EXPECT_EQ(writer.blankedNodes(), std::vector<int32_t>{2});
@@ -321,7 +321,7 @@ TEST(LtgWriter, AFailedWriteLeavesThePreviousFileAndNamesIt) {
     const std::string previous = "[Matrix]\r\nNodes=1\r\n";
     writeAll(path, previous);
 
-    TLtgWriter writer;
+    LtgWriter writer;
     bool saved = true;
     {
         test::FileSizeLimit limit(64); // the three-node export is several times longer
@@ -340,7 +340,7 @@ TEST(LtgWriter, AMissingFolderIsReportedWithTheFileName) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("no such folder/out.ltg");
-    TLtgWriter writer;
+    LtgWriter writer;
     EXPECT_FALSE(writer.write(threeNodeSystem(), path));
     EXPECT_EQ(writer.errorString(), QStringLiteral("Cannot write %1: No such file or directory")
                                         .arg(QDir::toNativeSeparators(path)));

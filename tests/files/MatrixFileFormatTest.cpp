@@ -31,7 +31,7 @@ QByteArray write(const TMatrix& matrix) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     EXPECT_TRUE(writer.write(matrix, buffer)) << writer.errorString().toStdString();
     return bytes;
 }
@@ -40,7 +40,7 @@ std::unique_ptr<TMatrix> readBack(const QByteArray& bytes) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     auto matrix = reader.read(buffer);
     EXPECT_NE(matrix, nullptr) << reader.errorString().toStdString();
     return matrix;
@@ -138,8 +138,8 @@ TMatrix decoratedSystem() {
                        .SystemRating = 9,
                        .LockCode = false,
                        .LockRating = false};
-    TMersenneRandom random(2024);
-    TMatrixGenerator generator;
+    MersenneRandom random(2024);
+    MatrixGenerator generator;
     EXPECT_TRUE(generator.run(matrix, random).ok());
 
     TMatrixCell& first = matrix.cell(0, 0);
@@ -180,7 +180,7 @@ TEST(MatrixFileFormat, RoundTripGivesBackEveryFieldOfEveryCell) {
     TSettings expected = original.Settings;
     expected.LockRating = TSettings{}.LockRating; // not in the file
     EXPECT_EQ(read->Settings, expected);
-    EXPECT_EQ(read->Cursor, (TCellCursor{.CurRow = 14, .CurCol = 24, .CurIndex = 335}));
+    EXPECT_EQ(read->Cursor, TCellCursor{}) << "the cursor is no part of the file";
 
     // A connector as generation leaves it survives, -1 included.
     bool sawConnector = false;
@@ -221,15 +221,15 @@ TEST_P(MatrixFileSamples, ReadAsGeneratedAndWriteBackByteForByte) {
 
     TMatrix generated;
     generated.Settings = sample.settings;
-    TMersenneRandom random(sample.seed);
-    TMatrixGenerator generator;
+    MersenneRandom random(sample.seed);
+    MatrixGenerator generator;
     ASSERT_TRUE(generator.run(generated, random).ok());
 
     const auto read = readBack(bytes);
     ASSERT_NE(read, nullptr);
     EXPECT_TRUE(read->CellList == generated.CellList);
     EXPECT_EQ(write(*read), bytes);
-    TMatrixFileWriter encoder;
+    MatrixFileWriter encoder;
     EXPECT_EQ(encoder.encode(*read), bytes) << "the whole file in one buffer, byte for byte";
 }
 

@@ -33,7 +33,7 @@ QByteArray smallFile() {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    TMatrixFileWriter().write(smallSystem(), buffer);
+    MatrixFileWriter().write(smallSystem(), buffer);
     return bytes;
 }
 
@@ -82,15 +82,15 @@ TEST_P(MatrixFileReaderInput, IsRefusedWithItsReasonOrReadAsTheFormatSays) {
     c.damage(bytes);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     const auto matrix = reader.read(buffer);
 
     // The same bytes into a system the caller holds: refused, it stays as it
-    // was; read, it becomes the new matrix but for the ratings lock.
+    // was; read, it becomes the new matrix but for the ratings lock and the cursor.
     TMatrix held = heldSystem();
     QBuffer again(&bytes);
     again.open(QIODevice::ReadOnly);
-    TMatrixFileReader heldReader;
+    MatrixFileReader heldReader;
     const bool loaded = heldReader.read(again, held);
     EXPECT_EQ(heldReader.errorString(), reader.errorString());
 
@@ -113,7 +113,8 @@ TEST_P(MatrixFileReaderInput, IsRefusedWithItsReasonOrReadAsTheFormatSays) {
     held.Settings.LockRating = true;
     EXPECT_TRUE(held.CellList == matrix->CellList);
     EXPECT_TRUE(held.Settings == matrix->Settings);
-    EXPECT_TRUE(held.Cursor == matrix->Cursor);
+    // Like the ratings lock, the cursor is no part of the file.
+    EXPECT_TRUE(held.Cursor == heldSystem().Cursor);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,11 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MatrixFileReader, OnlyTheGridIsFilledAndTheCursorIsLeftAfterTheScan) {
-    const auto matrix = TMatrixFileReader().read(
+TEST(MatrixFileReader, OnlyTheGridIsFilledAndTheCursorIsLeftAlone) {
+    const auto matrix = MatrixFileReader().read(
         QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x10-seed11.mat"));
     ASSERT_NE(matrix, nullptr);
-    EXPECT_EQ(matrix->Cursor, (TCellCursor{.CurRow = 10, .CurCol = 20, .CurIndex = 199}));
+    EXPECT_EQ(matrix->Cursor, TCellCursor{});
     for (int index = 200; index < CellCount; ++index)
         ASSERT_TRUE(matrix->CellList[index].isEmpty()) << index;
 }
@@ -211,7 +212,7 @@ TEST(MatrixFileReader, PathErrorsNameTheFile) {
         {dir.path(), "Cannot open"},
     };
     for (const auto& c : cases) {
-        TMatrixFileReader reader;
+        MatrixFileReader reader;
         EXPECT_EQ(reader.read(c.path), nullptr);
         const std::string error = reader.errorString().toStdString();
         EXPECT_NE(error.find(QDir::toNativeSeparators(c.path).toStdString()), std::string::npos)
@@ -223,7 +224,7 @@ TEST(MatrixFileReader, PathErrorsNameTheFile) {
 TEST(MatrixFileReader, ADeviceNotOpenForReadingIsRefused) {
     QByteArray bytes = smallFile();
     QBuffer buffer(&bytes);
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     EXPECT_EQ(reader.read(buffer), nullptr);
     EXPECT_FALSE(reader.errorString().isEmpty());
 }

@@ -36,14 +36,14 @@ TEST(MatrixFileSave, WriterReportsADeviceThatFillsUp) {
     for (qint64 capacity :
          {qint64(0), qint64(MatrixRecordSize), qint64(MatrixRecordSize * 3 + 100), full - 1}) {
         test::FailDevice device(capacity);
-        TMatrixFileWriter writer;
+        MatrixFileWriter writer;
         EXPECT_FALSE(writer.write(smallSystem(), device)) << capacity;
         EXPECT_TRUE(contains(writer.errorString(),
                              QStringLiteral("write error after %1 bytes").arg(capacity)))
             << writer.errorString().toStdString();
     }
     test::FailDevice roomy(full);
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     EXPECT_TRUE(writer.write(smallSystem(), roomy)) << writer.errorString().toStdString();
     EXPECT_EQ(roomy.written().size(), full);
 }
@@ -54,9 +54,9 @@ TEST(MatrixFileSave, SaveReplacesAnExistingLongerFile) {
     const QString path = dir.filePath(QStringLiteral("sistema.mat"));
     put(path, QByteArray(matrixFileSize(30, 30), 'x'));
 
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     ASSERT_TRUE(writer.write(smallSystem(), path)) << writer.errorString().toStdString();
-    const auto read = TMatrixFileReader().read(path);
+    const auto read = MatrixFileReader().read(path);
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(contents(path).size(), matrixFileSize(10, 10));
     EXPECT_TRUE(read->CellList == smallSystem().CellList);
@@ -71,7 +71,7 @@ TEST(MatrixFileSave, AGridWithoutRecordsIsRefusedAndThePreviousFileKept) {
 
     TMatrix tooNarrow = smallSystem();
     tooNarrow.Settings.GridWidth = 5;
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     EXPECT_FALSE(writer.write(tooNarrow, path));
     EXPECT_EQ(writer.errorString(),
               QStringLiteral("Cannot write %1: the grid size 5 x 10 is outside 10 to 99")
@@ -87,7 +87,7 @@ TEST(MatrixFileSave, AFolderThatDoesNotExistIsNamedInTheError) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("no/such/folder/sistema.mat"));
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     EXPECT_FALSE(writer.write(smallSystem(), path));
     EXPECT_EQ(writer.errorString(), QStringLiteral("Cannot write %1: No such file or directory")
                                         .arg(QDir::toNativeSeparators(path)));

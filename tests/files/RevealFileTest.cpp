@@ -23,7 +23,7 @@ bool readText(const QByteArray& text, const TSettings& settings, TRevealSet& rev
     QBuffer buffer;
     buffer.setData(text);
     buffer.open(QIODevice::ReadOnly);
-    TRevealFileReader reader;
+    RevealFileReader reader;
     const bool read = reader.read(buffer, settings, revealed);
     if (error)
         *error = reader.errorString();
@@ -159,7 +159,7 @@ TEST(RevealFile, RefusesWhatNoSidecarOfTheGridCanHold) {
     huge.write(valid);
     ASSERT_TRUE(huge.resize(100 * 1024 * 1024)); // sparse: nothing is written
     huge.close();
-    TRevealFileReader reader;
+    RevealFileReader reader;
     EXPECT_FALSE(reader.read(huge.fileName(), grid(99, 99), revealed));
     EXPECT_EQ(reader.errorString(), "Cannot read " + huge.fileName() +
                                         ": larger than a reveal file of a 99 x 99 grid can be "
@@ -183,7 +183,7 @@ TEST(RevealFile, ErrorsNameTheFile) {
     ASSERT_TRUE(folder.isValid());
     const QString missing = folder.filePath("none.reveal.json");
     TRevealSet revealed;
-    TRevealFileReader reader;
+    RevealFileReader reader;
     EXPECT_FALSE(reader.read(missing, grid(20, 10), revealed));
     EXPECT_EQ(reader.errorString(), "Cannot read " + missing + ": No such file or directory");
 
@@ -195,7 +195,7 @@ TEST(RevealFile, ErrorsNameTheFile) {
     EXPECT_FALSE(reader.read(damaged, grid(20, 10), revealed));
     EXPECT_EQ(reader.errorString(), "Cannot read " + damaged + ": not a reveal file");
 
-    TRevealFileWriter writer;
+    RevealFileWriter writer;
     const QString unwritable = folder.filePath("no-folder/x.reveal.json");
     EXPECT_FALSE(writer.write(revealed, grid(20, 10), unwritable));
     EXPECT_TRUE(writer.errorString().startsWith("Cannot write " + unwritable + ": "));

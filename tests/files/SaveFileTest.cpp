@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
     Writers, SaveAgainstASizeLimit,
     ::testing::Values(FailingSave{"MatWhileWriting", 100000,
                                   [](const QString& path) {
-                                      TMatrixFileWriter writer;
+                                      MatrixFileWriter writer;
                                       writer.write(largestSystem(), path);
                                       return writer.errorString();
                                   }},
@@ -88,19 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
                                       TMatrix matrix;
                                       matrix.cell(0, 0).NodeType = ntSAN;
                                       matrix.cell(0, 0).NodeNumber = 1;
-                                      TLtgWriter writer;
+                                      LtgWriter writer;
                                       writer.write(matrix, path);
                                       return writer.errorString();
                                   }},
                       FailingSave{"OneWriteLargerThanTheBuffer", 100000,
                                   [](const QString& path) {
-                                      TSaveFile file(path);
+                                      SaveFile file(path);
                                       file.save(QByteArray(300000, 'x'));
                                       return file.errorString();
                                   }},
                       // A writer that ignores what its writes return is caught all the same.
                       FailingSave{"AWriterThatGoesOn", 1000, [](const QString& path) {
-                                      TSaveFile file(path);
+                                      SaveFile file(path);
                                       file.save([](QIODevice& device) {
                                           for (int i = 0; i < 100; ++i)
                                               device.write(QByteArray(1000, 'x'));
@@ -115,7 +115,7 @@ TEST(SaveFile, WritesTheWholeContentAndReplacesTheOldFile) {
     const QString path = dir.filePath(QStringLiteral("out.bin"));
     put(path, QByteArray(100000, 'o'));
     const QByteArray content = QByteArray(70000, 'n') + "end";
-    TSaveFile file(path);
+    SaveFile file(path);
     ASSERT_TRUE(file.save(content)) << file.errorString().toStdString();
     EXPECT_TRUE(file.errorString().isEmpty());
     EXPECT_EQ(contents(path), content);
@@ -125,7 +125,7 @@ TEST(SaveFile, AFolderThatIsNotThereIsTheReason) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("missing/out.bin"));
-    TSaveFile file(path);
+    SaveFile file(path);
     EXPECT_FALSE(file.save(QByteArray("x")));
     EXPECT_EQ(file.errorString(), cannotWrite(path, "No such file or directory"));
 }
@@ -137,7 +137,7 @@ TEST(SaveFile, AWritersOwnReasonWhereTheDeviceHasNone) {
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("out.png"));
     put(path, "old");
-    TSaveFile file(path);
+    SaveFile file(path);
     EXPECT_FALSE(file.save([](QIODevice& device, QString& reason) {
         device.write("partial");
         reason = QStringLiteral("the colour #123456 is not in the image's palette");
@@ -178,7 +178,7 @@ TEST(SaveFile, AFullDiskSaysSo) {
         if (!previous.open(QIODevice::WriteOnly) || previous.write("old") != 3)
             _exit(2);
         previous.close();
-        TMatrixFileWriter writer;
+        MatrixFileWriter writer;
         const bool saved = writer.write(largestSystem(), path);
         QByteArray report = writer.errorString().toUtf8();
         if (contents(path) != "old")

@@ -127,7 +127,7 @@ TEST(SystemJson, AnEmptyGridHasNoNodesAndNoLinks) {
 }
 
 std::unique_ptr<TMatrix> sample(const char* name) {
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     std::unique_ptr<TMatrix> matrix =
         reader.read(QStringLiteral(ZELVORN_TEST_DATA_DIR "/") + QLatin1String(name));
     EXPECT_TRUE(matrix) << reader.errorString().toStdString();
@@ -169,8 +169,8 @@ TEST(SystemJson, LinksAreTheAdjacencyOfTheLtgExport) {
     big->Settings.GridWidth = 99;
     big->Settings.GridHeight = 99;
     big->Settings.MinStepsToCPU = 40;
-    TMersenneRandom random(99u);
-    TMatrixGenerator().run(*big, random);
+    MersenneRandom random(99u);
+    MatrixGenerator().run(*big, random);
     systems.emplace_back("generated 99 x 99", std::move(big));
 
     for (const auto& [name, matrix] : systems) {
@@ -229,7 +229,7 @@ TEST(SystemJson, DamagedTextsAndCodesComeOutAsValidJson) {
 TEST(SystemJson, ExportNamesTheFileItCannotWrite) {
     QTemporaryDir folder;
     const QString path = folder.filePath("missing/system.json");
-    TSystemJsonWriter writer;
+    SystemJsonWriter writer;
     EXPECT_FALSE(writer.write(threeNodeSystem(), path));
     EXPECT_EQ(writer.errorString(),
               QStringLiteral("Cannot write %1: No such file or directory").arg(path));

@@ -14,7 +14,7 @@
 namespace zelvorn::fuzz {
 
 // Reads `bytes` into `matrix`; false when the reader refuses them.
-inline bool readMatrix(const QByteArray& bytes, TMatrix& matrix, TMatrixFileReader& reader) {
+inline bool readMatrix(const QByteArray& bytes, TMatrix& matrix, MatrixFileReader& reader) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -34,7 +34,7 @@ inline bool readSystem(const uint8_t* data, size_t size, TMatrix& matrix) {
         if (bytes.size() < full && full <= matrixFileSize(99, 99))
             bytes.append(QByteArray(full - bytes.size(), '\0'));
     }
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     return readMatrix(bytes, matrix, reader);
 }
 

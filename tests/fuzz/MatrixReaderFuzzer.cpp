@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TMatrix readBack;
     static QByteArray written;
 
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     const QByteArray input =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     if (!fuzz::readMatrix(input, read, reader)) {
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     written.clear();
     QBuffer buffer(&written);
     buffer.open(QIODevice::WriteOnly);
-    TMatrixFileWriter writer;
+    MatrixFileWriter writer;
     if (!writer.write(read, buffer))
         fail("a matrix the reader accepted could not be written");
     if (written.size() != matrixFileSize(read.GridWidth(), read.GridHeight()))

@@ -14,7 +14,7 @@ using fuzz::fail;
 namespace {
 
 bool readSidecar(const QByteArray& bytes, const TSettings& settings, TRevealSet& revealed,
-                 TRevealFileReader& reader) {
+                 RevealFileReader& reader) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TRevealSet revealed;
     revealed.setRevealed(CellCount - 1, true);
     const TRevealSet before = revealed;
-    TRevealFileReader reader;
+    RevealFileReader reader;
     if (!readSidecar(text, settings, revealed, reader)) {
         if (reader.errorString().isEmpty())
             fail("refused without a reason");

@@ -168,7 +168,7 @@ private slots:
         program.item("exitAction")->trigger();
         QVERIFY(program.window.isVisible());
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        const QString message = MessageBoxes::recorded().first().text;
+        const QString message = MessageBoxes::recorded().first().Text;
         QVERIFY2(
             message.startsWith("Cannot write " +
                                native(QDir(program.dataFolder).filePath("journals/"))) &&
@@ -197,7 +197,7 @@ private slots:
             program.save(path);
         }
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QCOMPARE(MessageBoxes::recorded().first().text,
+        QCOMPARE(MessageBoxes::recorded().first().Text,
                  "Cannot write " + native(path) + ": File too large");
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -286,9 +286,9 @@ private slots:
         broken.close();
         Program program(QString(), {broken.fileName()});
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QVERIFY2(MessageBoxes::recorded().first().text.startsWith("Cannot read " +
+        QVERIFY2(MessageBoxes::recorded().first().Text.startsWith("Cannot read " +
                                                                   native(broken.fileName())),
-                 qPrintable(MessageBoxes::recorded().first().text));
+                 qPrintable(MessageBoxes::recorded().first().Text));
         QVERIFY(sameSystem(program.document().matrix(), TMatrix()));
         QCOMPARE(program.title(), QString("Zelvorn"));
         QCOMPARE(program.recentItems(), QStringList{"No recent files"});

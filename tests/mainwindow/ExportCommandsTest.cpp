@@ -138,7 +138,7 @@ private slots:
         program.item("exportImageItem")->trigger();
         QVERIFY(seen);
         QVERIFY2(MessageBoxes::recorded().isEmpty(),
-                 qPrintable(MessageBoxes::recorded().value(0).text));
+                 qPrintable(MessageBoxes::recorded().value(0).Text));
         QCOMPARE(offeredFilter, ImageFilter);
         QCOMPARE(offeredExt, QString("png"));
         QCOMPARE(offeredName, QString("untitled.png"));
@@ -148,9 +148,9 @@ private slots:
             shownSize.startsWith(QStringLiteral("%1 x %2 ").arg(size.width()).arg(size.height())),
             qPrintable(shownSize));
 
-        const TMapExportOptions chosen{pixelsPerCell ? pixelsPerCell : 20,
-                                       wholeGrid ? TExportExtent::Grid : TExportExtent::System,
-                                       labels};
+        const MapExportOptions chosen{pixelsPerCell ? pixelsPerCell : 20,
+                                      wholeGrid ? ExportExtent::Grid : ExportExtent::System,
+                                      labels};
         const QByteArray written = contents(path);
         if (name.endsWith(".png")) {
             // The window's map, drawn by the same renderer.
@@ -201,12 +201,12 @@ private slots:
             program.item("exportPlayerMapItem")->trigger();
             QVERIFY(seen);
             QVERIFY2(MessageBoxes::recorded().isEmpty(),
-                     qPrintable(MessageBoxes::recorded().value(0).text));
+                     qPrintable(MessageBoxes::recorded().value(0).Text));
         };
 
         exportAs("players.png");
         QCOMPARE(offeredName, QString("untitled-player.png"));
-        TMapExportOptions chosen{20, TExportExtent::Grid, true};
+        MapExportOptions chosen{20, ExportExtent::Grid, true};
         chosen.Player = true;
         TMatrix shown = smallSystem();
         shown.CellList[cpu] = TMatrixCell{};
@@ -294,8 +294,8 @@ private slots:
         program.item("exportImageItem")->trigger();
         QVERIFY(!optionsShown);
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QCOMPARE(MessageBoxes::recorded()[0].icon, MessageBoxes::Icon::Error);
-        QVERIFY(MessageBoxes::recorded()[0].text.contains("name it .png, .svg or .pdf"));
+        QCOMPARE(MessageBoxes::recorded()[0].Kind, MessageBoxes::Icon::Error);
+        QVERIFY(MessageBoxes::recorded()[0].Text.contains("name it .png, .svg or .pdf"));
         QVERIFY(!QFile::exists(dir.filePath("m.gif")));
         // The options dialog never came: let its pending answer go now.
         QApplication::processEvents();
@@ -309,7 +309,7 @@ private slots:
         whenModal(&program.imageOptions(), [&] { program.imageOptions().accept(); });
         program.item("exportImageItem")->trigger();
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QCOMPARE(MessageBoxes::recorded()[0].text,
+        QCOMPARE(MessageBoxes::recorded()[0].Text,
                  QStringLiteral("Cannot write %1: No such file or directory").arg(path));
     }
 
@@ -409,7 +409,7 @@ private slots:
         program.item("exportHandoutItem")->trigger();
         QVERIFY(stayedOpen);
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QCOMPARE(MessageBoxes::recorded()[0].text,
+        QCOMPARE(MessageBoxes::recorded()[0].Text,
                  QStringLiteral("Cannot write %1: No such file or directory").arg(path));
     }
 
@@ -418,7 +418,7 @@ private slots:
         QTemporaryDir dir;
         Program program;
         const QString mat = dir.filePath("vault.mat");
-        TMatrixFileWriter writer;
+        MatrixFileWriter writer;
         QVERIFY(writer.write(smallSystem(), mat));
         program.window.openMatrixFile(mat);
         QString offeredName;

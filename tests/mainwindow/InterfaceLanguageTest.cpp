@@ -26,12 +26,33 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 using namespace zelvorn;
 
 namespace {
+
+// `columns` x `rows` nodes, each joined to all its neighbours: a SAN, a CPU
+// and SPUs with (columns - 1) x (rows - 1) loops.
+std::vector<std::string> lattice(int columns, int rows) {
+    std::vector<std::string> picture;
+    int number = 0;
+    for (int row = 0; row < 2 * rows - 1; ++row) {
+        std::string line;
+        for (int col = 0; col < 2 * columns - 1; ++col) {
+            line += col > 0 ? " " : "";
+            if (row % 2 == 0 && col % 2 == 0) {
+                ++number;
+                line += (number == 1 ? "S" : number == 2 ? "C" : "P") + std::to_string(number);
+            } else
+                line += row % 2 == col % 2 ? "." : row % 2 == 0 ? "-" : "|";
+        }
+        picture.push_back(line);
+    }
+    return picture;
+}
 
 struct Caption {
     const char* name;
@@ -340,9 +361,10 @@ private slots:
         MessageBoxes::clearRecorded();
         program.window.openMatrixFile(QDir(program.folder.path()).filePath("missing.mat"));
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QVERIFY2(MessageBoxes::recorded().first().text.startsWith(
-                     spanish ? QStringLiteral("No se puede abrir ") : QStringLiteral("Cannot open ")),
-                 qPrintable(MessageBoxes::recorded().first().text));
+        QVERIFY2(
+            MessageBoxes::recorded().first().Text.startsWith(
+                spanish ? QStringLiteral("No se puede abrir ") : QStringLiteral("Cannot open ")),
+            qPrintable(MessageBoxes::recorded().first().Text));
     }
 
     // Options > Language keeps the choice for the next start, says when it
@@ -354,7 +376,7 @@ private slots:
             QVERIFY(program.item("interfaceSystemItem")->isChecked());
             program.item("interfaceSpanishItem")->trigger();
             QCOMPARE(MessageBoxes::recorded().size(), 1);
-            QCOMPARE(MessageBoxes::recorded().first().text,
+            QCOMPARE(MessageBoxes::recorded().first().Text,
                      QStringLiteral("The menus and dialogs change their language the next time "
                                     "the program starts."));
             QCOMPARE(program.item("fileMenu")->text(), QStringLiteral("&File"));
@@ -446,6 +468,8 @@ private slots:
             {{"S1 - C2 - D2", ".  . .  . |", ".  . P0 - P40000"}, 1},
             {{". . .", ". . ."}, 1},
             {{"S1 - C2 . ."}, 1},
+            {{"S1 - P2", "|  . |", "P3 - C4"}, 1},
+            {lattice(6, 6), 1},
         };
         std::set<TProblemKind> kinds;
         std::vector<TSystemProblem> all;
@@ -460,7 +484,7 @@ private slots:
                 all.push_back(problem);
             }
         }
-        QCOMPARE(kinds.size(), size_t(9));
+        QCOMPARE(kinds.size(), size_t(11));
         translateInterface(true);
         for (const TSystemProblem& problem : all)
             QVERIFY2(problemText(problem) != QString::fromStdString(problem.Text),
@@ -468,6 +492,11 @@ private slots:
         QCOMPARE(
             problemText(all[1]),
             QStringLiteral("CPU 3: 2 enlaces desde el SAN 1, menos que los 3 pasos m\u00EDnimos"));
+        const auto loop = std::find_if(all.begin(), all.end(), [](const TSystemProblem& problem) {
+            return problem.Kind == TProblemKind::Loop;
+        });
+        QCOMPARE(problemText(*loop), QStringLiteral("Bucle por los nodos 1, 2, 3 y 4"));
+        QCOMPARE(problemText(all.back()), QStringLiteral("5 conectores m\u00E1s cierran bucles"));
         translateInterface(false);
     }
 

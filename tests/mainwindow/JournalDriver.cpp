@@ -38,7 +38,7 @@ namespace {
 
 QByteArray digestOf(const MatrixDocument& document) {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(TMatrixFileWriter().encode(document.matrix()));
+    hash.addData(MatrixFileWriter().encode(document.matrix()));
     hash.addData(revealJson(document.revealed(), document.settings()));
     hash.addData(document.fileName().toUtf8());
     hash.addData(document.systemCode().toUtf8());
@@ -123,8 +123,8 @@ private:
 };
 
 int edit(const QStringList& args) {
-    const auto window = startProgram(1, args[0], {});
-    Editor editor(window->document(), args[1].toUInt(), args[2],
+    const RunningProgram program = startProgram(1, args[0], {});
+    Editor editor(*program.document, args[1].toUInt(), args[2],
                   args.size() > 3 ? args[3].toInt() : -1);
     QTimer timer;
     timer.setSingleShot(true);
@@ -154,9 +154,9 @@ int check(const QStringList& args) {
         if (auto* dialog = qobject_cast<RecoverWorkDialog*>(QApplication::activeModalWidget()))
             dialog->findChild<QAbstractButton*>(QStringLiteral("recoverButton"))->click();
     });
-    const auto program = startProgram(1, args[0], {});
+    const RunningProgram program = startProgram(1, args[0], {});
     QApplication::processEvents();
-    const QByteArray recovered = digestOf(program->document());
+    const QByteArray recovered = digestOf(*program.document);
     // The newest state that was still current at the start of the window.
     for (qsizetype i = states.size() - 1; i >= 0; --i) {
         const bool current = i + 1 == states.size() || states[i + 1].first > killedAt - window;

@@ -162,7 +162,7 @@ private slots:
                               "exportJsonItem", "-", "printAction", "-", "exitAction"}));
         QVERIFY(program.item("scale1Action")->isChecked());
         QVERIFY(!program.item("viewProcessAction")->isChecked());
-        QCOMPARE(program.window.cellSize(), 10);
+        QCOMPARE(program.window.mapView()->cellSize(), 10);
         QCOMPARE(program.panel0(), QString());
         QCOMPARE(program.window.statusPanel(1)->text(), QString());
         QCOMPARE(program.window.statusPanel(2)->text(), QString());
@@ -240,6 +240,13 @@ private slots:
         QCOMPARE(program.panel0(), QString("!!! WARNING!!! This menu erase actual matrix."));
         options->setActiveAction(program.item("viewProcessAction"));
         QCOMPARE(program.panel0(), QString());
+        // A submenu's items too.
+        QMenu* language = program.window.findChild<QMenu*>("descriptionLanguageMenu");
+        options->setActiveAction(language->menuAction());
+        QTest::keyClick(options, Qt::Key_Right);
+        QVERIFY(QTest::qWaitForWindowExposed(language));
+        language->setActiveAction(program.item("descriptionEnglishItem"));
+        QCOMPARE(program.panel0(), QString("Write the description in English"));
         options->hide();
     }
 
@@ -260,7 +267,7 @@ private slots:
         large.Settings.GridHeight = 99;
         program.document().reset(large);
         program.item(item.toLatin1().constData())->trigger();
-        QCOMPARE(program.window.cellSize(), cellSize);
+        QCOMPARE(program.window.mapView()->cellSize(), cellSize);
         for (const char* name :
              {"scale1Action", "scale2Action", "scale3Action", "scale4Action", "scale5Action"})
             QCOMPARE(program.item(name)->isChecked(), item == name);
@@ -277,8 +284,8 @@ private slots:
         program.item("createMatrixAction")->trigger();
         const auto& shown = MessageBoxes::recorded();
         QCOMPARE(shown.size(), 1);
-        QVERIFY2(shown[0].text.startsWith("Hecho en: "), qPrintable(shown[0].text));
-        QCOMPARE(shown[0].icon, MessageBoxes::Icon::Information);
+        QVERIFY2(shown[0].Text.startsWith("Hecho en: "), qPrintable(shown[0].Text));
+        QCOMPARE(shown[0].Kind, MessageBoxes::Icon::Information);
         int cpus = 0;
         for (int i = 0; i < 900; ++i)
             cpus += program.document().matrix().CellList[i].NodeType == ntCPU;
@@ -318,8 +325,8 @@ private slots:
         program.item("createMatrixAction")->trigger();
         const auto& shown = MessageBoxes::recorded();
         QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].icon, MessageBoxes::Icon::Warning);
-        QVERIFY(shown[0].text.contains("Minimal steps to CPU:"));
+        QCOMPARE(shown[0].Kind, MessageBoxes::Icon::Warning);
+        QVERIFY(shown[0].Text.contains("Minimal steps to CPU:"));
     }
 
     void pointerMarksTheCellAndOpensNodesOnly() {
@@ -332,12 +339,12 @@ private slots:
         system.cell(5, 5).NodeType = ntPending;
         program.document().reset(system);
         const TMatrix& matrix = program.document().matrix();
+        const TCellCursor cursor = matrix.Cursor;
         MapView* map = program.window.mapView();
 
         QTest::mouseMove(map, QPoint(45, 25));
         QCOMPARE(program.panel0(), QString("Double-click to write/modify this cell"));
-        QCOMPARE(matrix.Cursor.CurCol, 4);
-        QCOMPARE(matrix.Cursor.CurRow, 2);
+        QCOMPARE(map->hoveredCell(), std::optional<QPoint>(QPoint(4, 2)));
 
         QString opened;
         closeNextModal(&opened);
@@ -348,8 +355,9 @@ private slots:
         closeNextModal(&opened);
         QTest::mousePress(map, Qt::RightButton, Qt::NoModifier, QPoint(41, 35));
         QCOMPARE(opened, QString("Cell Properties"));
-        QCOMPARE(matrix.Cursor.CurRow, 3);
         QTest::mouseRelease(map, Qt::RightButton, Qt::NoModifier, QPoint(41, 35));
+        // The pointer marks and opens cells without moving the system's cursor.
+        QCOMPARE(matrix.Cursor, cursor);
 
         for (QPoint empty : {QPoint(55, 55) /*pending*/, QPoint(5, 5) /*empty*/,
                              QPoint(305, 5) /*beyond the grid*/}) {
@@ -406,7 +414,7 @@ private slots:
         FileDialog::answerWith([&](const FileDialog&) { return broken.fileName(); });
         program.item("openAction")->trigger();
         QCOMPARE(MessageBoxes::recorded().size(), 2);
-        QVERIFY(MessageBoxes::recorded().last().text.contains("broken.mat"));
+        QVERIFY(MessageBoxes::recorded().last().Text.contains("broken.mat"));
         QVERIFY(program.document().matrix().CellList == generated);
 
         FileDialog::answerWith([](const FileDialog&) { return QString(); });
@@ -443,7 +451,7 @@ private slots:
         QVERIFY(!dialogShown);
         const TMatrix& after = program.document().matrix();
         if (opens) {
-            const auto file = TMatrixFileReader().read(path);
+            const auto file = MatrixFileReader().read(path);
             QVERIFY(file);
             QVERIFY(after.CellList == file->CellList);
             QCOMPARE(after.Settings.GridWidth, 20);
@@ -451,7 +459,7 @@ private slots:
             QCOMPARE(program.window.mapView()->mapExtent(), QSize(200, 100));
         } else {
             QCOMPARE(MessageBoxes::recorded().size(), 1);
-            QVERIFY(MessageBoxes::recorded().first().text.contains("missing.mat"));
+            QVERIFY(MessageBoxes::recorded().first().Text.contains("missing.mat"));
             QVERIFY(after.CellList == before.CellList);
         }
     }
@@ -512,9 +520,9 @@ private slots:
         FileDialog::answerWith([&](const FileDialog&) { return dir.filePath("d.ltg"); });
         program.item("exportLtgAction")->trigger();
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QCOMPARE(MessageBoxes::recorded()[0].text, QString("Invalid Export Code 1"));
-        QCOMPARE(MessageBoxes::recorded()[0].caption, QString("Error"));
-        QCOMPARE(MessageBoxes::recorded()[0].icon, MessageBoxes::Icon::None);
+        QCOMPARE(MessageBoxes::recorded()[0].Text, QString("Invalid Export Code 1"));
+        QCOMPARE(MessageBoxes::recorded()[0].Caption, QString("Error"));
+        QCOMPARE(MessageBoxes::recorded()[0].Kind, MessageBoxes::Icon::None);
     }
 
     void exportNamesTheNodesWhoseLineBreaksWereBlanked() {
@@ -534,8 +542,8 @@ private slots:
         program.item("exportLtgAction")->trigger();
 
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QCOMPARE(MessageBoxes::recorded()[0].icon, MessageBoxes::Icon::Warning);
-        QCOMPARE(MessageBoxes::recorded()[0].text,
+        QCOMPARE(MessageBoxes::recorded()[0].Kind, MessageBoxes::Icon::Warning);
+        QCOMPARE(MessageBoxes::recorded()[0].Text,
                  QString("Line breaks and NUL characters were written as blanks in the texts of "
                          "nodes 1, 3."));
         QFile file(target);
@@ -577,8 +585,8 @@ private slots:
         program.item("aboutAction")->trigger();
         const auto& shown = MessageBoxes::recorded();
         QCOMPARE(shown.size(), 2);
-        QVERIFY(shown[0].text.contains("Ctrl+M"));
-        QVERIFY(shown[1].text.contains("Zelvorn"));
+        QVERIFY(shown[0].Text.contains("Ctrl+M"));
+        QVERIFY(shown[1].Text.contains("Zelvorn"));
     }
 
 private:

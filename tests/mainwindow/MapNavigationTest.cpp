@@ -8,6 +8,7 @@
 #include "mainwindow/MapScrollArea.h"
 #include "mainwindow/MapView.h"
 #include "mainwindow/PlayerWindow.h"
+#include "mainwindow/ViewCommands.h"
 #include "model/Vocabulary.h"
 #include "reports/CellDetails.h"
 
@@ -130,6 +131,7 @@ void MapNavigationTest::aClickOrTheKeysSelectOneCell() {
 void MapNavigationTest::enterOpensTheSelectedCellAsADoubleClickDoes() {
     Program program;
     CellPropertiesWatch watch(program.window.findChild<CellPropertiesDialog*>());
+    const TCellCursor cursor = program.document().matrix().Cursor;
     program.key(Qt::Key_Return); // nothing selected
     program.selection().select(4, 3);
     program.key(Qt::Key_Return);
@@ -138,8 +140,7 @@ void MapNavigationTest::enterOpensTheSelectedCellAsADoubleClickDoes() {
     program.selection().select(5, 5); // empty
     program.key(Qt::Key_Return);
     QCOMPARE(watch.shown, (QStringList{"Node: 25", "Node: -1"}));
-    // As a press of the right button there, it made the cell current.
-    QCOMPARE(program.document().cursor().CurIndex, 5 * 30 + 5);
+    QCOMPARE(program.document().matrix().Cursor, cursor);
 }
 
 void MapNavigationTest::theFrameShowsOnTheMapAloneAndFollowsTheScale() {
@@ -151,7 +152,7 @@ void MapNavigationTest::theFrameShowsOnTheMapAloneAndFollowsTheScale() {
     const QImage before = program.map().grab().toImage();
 
     for (int scale = 1; scale <= 5; ++scale) {
-        program.window.setScale(scale);
+        program.window.view().setScale(scale);
         program.selection().select(4, 3);
         const int s = scale * 10;
         const QImage framed = program.map().grab().toImage();
@@ -163,7 +164,7 @@ void MapNavigationTest::theFrameShowsOnTheMapAloneAndFollowsTheScale() {
         QCOMPARE(framed.pixel(3 * s - 1, 4 * s + s / 2), qRgb(255, 255, 255));
         program.selection().clear();
     }
-    program.window.setScale(1);
+    program.window.view().setScale(1);
     program.selection().select(4, 3);
     QCOMPARE(players.grab().toImage(), playersBefore);
     program.selection().clear();
@@ -227,7 +228,7 @@ void MapNavigationTest::theKeysKeepTheSelectionInView() {
     Program program;
     test::HandMadeMatrix big(99, 99);
     program.document().reset(big.matrix());
-    program.window.setScale(5);
+    program.window.view().setScale(5);
     program.selection().select(0, 0);
     for (int i = 0; i < 60; ++i)
         program.key(Qt::Key_Right);
@@ -247,8 +248,8 @@ void MapNavigationTest::aNewSystemOutOfViewIsBroughtIntoIt() {
     test::HandMadeMatrix made(99, 99);
     made.node(2, 3, ntSAN, 1);
     const QString vault = dir.filePath("vault.mat");
-    QVERIFY(TMatrixFileWriter().write(made.matrix(), vault));
-    program.window.setScale(5);
+    QVERIFY(MatrixFileWriter().write(made.matrix(), vault));
+    program.window.view().setScale(5);
     const QRect san(3 * 50, 2 * 50, 50, 50);
     const auto scrollAway = [&] {
         QCoreApplication::processEvents();
@@ -259,7 +260,7 @@ void MapNavigationTest::aNewSystemOutOfViewIsBroughtIntoIt() {
     scrollAway();
 
     program.window.openMatrixFile(vault);
-    QCOMPARE(program.window.scale(), 5);
+    QCOMPARE(program.window.view().scale(), 5);
     QVERIFY(program.viewed().contains(san));
 
     // A system in view stays where it is.

@@ -164,13 +164,13 @@ void MapReadingTest::legendIsRememberedAndDrawnByTheMapsRenderer() {
     const QImage shown = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor windowText = legend->palette().color(QPalette::WindowText);
     for (const LegendView::Entry& entry : legend->entries()) {
-        TMapStyle style = TMapStyle::screen(LegendView::CellSize, windowText);
+        MapStyle style = MapStyle::screen(LegendView::CellSize, windowText);
         style.LabelNumbers = style.LabelIce = entry.Labelled;
         QImage expected(shown.size(), QImage::Format_RGB32);
         expected.fill(Qt::white);
         {
             QPainter painter(&expected);
-            TMapRenderer renderer(style);
+            MapRenderer renderer(style);
             renderer.preparePainter(painter);
             renderer.drawCell(painter, entry.Sample, entry.TopLeft);
         }
@@ -205,7 +205,7 @@ void MapReadingTest::wheelZoomKeepsTheCellUnderThePointerToThePixel() {
 
     // Viewport point (123, 77): surface point (423, 277), cell 21, 13, pixel 3, 17 in it.
     program.ctrlWheel(QPoint(423, 277), 1);
-    QCOMPARE(program.window.cellSize(), 30);
+    QCOMPARE(program.window.mapView()->cellSize(), 30);
     QVERIFY(program.item("scale3Action")->isChecked());
     QVERIFY(!program.item("scale2Action")->isChecked());
     // Pixel 3, 17 of 20 is pixel 4, 25 of 30: surface point (634, 415).
@@ -213,18 +213,18 @@ void MapReadingTest::wheelZoomKeepsTheCellUnderThePointerToThePixel() {
 
     // Two notches back: pixel 4, 25 of 30 is pixel 1, 8 of 10.
     program.ctrlWheel(QPoint(634, 415), -2);
-    QCOMPARE(program.window.cellSize(), 10);
+    QCOMPARE(program.window.mapView()->cellSize(), 10);
     QVERIFY(program.item("scale1Action")->isChecked());
     QCOMPARE(program.scroll(), QPoint(88, 61));
 
     // No scale below the smallest; without Ctrl the wheel scrolls instead.
     program.ctrlWheel(QPoint(211, 138), -1);
-    QCOMPARE(program.window.cellSize(), 10);
+    QCOMPARE(program.window.mapView()->cellSize(), 10);
     QCOMPARE(program.scroll(), QPoint(88, 61));
     QWheelEvent plain(QPointF(211, 138), QPointF(), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(program.window.mapView(), &plain);
-    QCOMPARE(program.window.cellSize(), 10);
+    QCOMPARE(program.window.mapView()->cellSize(), 10);
     QVERIFY(!plain.isAccepted());
 }
 
@@ -240,7 +240,7 @@ void MapReadingTest::zoomKeysKeepTheCentreCellCentred() {
     QCOMPARE(program.item("zoomInItem")->shortcuts(),
              (QList<QKeySequence>{QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}));
     program.item("zoomInItem")->trigger();
-    QCOMPARE(program.window.cellSize(), 30);
+    QCOMPARE(program.window.mapView()->cellSize(), 30);
     QVERIFY(program.item("scale3Action")->isChecked());
     QCOMPARE(program.viewport(), view);
     QCOMPARE(program.scroll() + centre, cell * 30 + QPoint(15, 15));
@@ -248,13 +248,13 @@ void MapReadingTest::zoomKeysKeepTheCentreCellCentred() {
     program.item("zoomOutItem")->trigger();
     program.item("zoomOutItem")->trigger();
     program.item("zoomOutItem")->trigger();
-    QCOMPARE(program.window.cellSize(), 10);
+    QCOMPARE(program.window.mapView()->cellSize(), 10);
     QVERIFY(program.item("scale1Action")->isChecked());
     QCOMPARE(program.scroll() + centre, cell * 10 + QPoint(5, 5));
 
     for (int i = 0; i < 5; ++i)
         program.item("zoomInItem")->trigger();
-    QCOMPARE(program.window.cellSize(), 50);
+    QCOMPARE(program.window.mapView()->cellSize(), 50);
     QVERIFY(program.item("scale5Action")->isChecked());
     QCOMPARE(program.scroll() + centre, cell * 50 + QPoint(25, 25));
 }
@@ -289,7 +289,7 @@ void MapReadingTest::fitShowsTheUsedCellsCentred() {
     program.scrollTo(QPoint(program.across()->maximum() / 2, program.down()->maximum() / 3));
 
     program.item("fitSystemItem")->trigger();
-    QCOMPARE(program.window.cellSize(), cellSize);
+    QCOMPARE(program.window.mapView()->cellSize(), cellSize);
     QVERIFY(
         program.item(QStringLiteral("scale%1Action").arg(cellSize / 10).toLatin1())->isChecked());
     const QRect used(usedCells.topLeft() * cellSize, usedCells.size() * cellSize);

@@ -65,7 +65,7 @@ QImage onScreen(QWidget& widget) {
 // The map as a view that never saw the pointer paints it.
 QImage unmarked(const TMatrix& matrix, QSize size) {
     const auto document = documentOf(matrix);
-    MapView view(*document, MapView::Audience::GameMaster);
+    MapView view(*document, MapViewPolicy::gameMaster());
     view.setCellSize(CellSize);
     view.resize(size);
     return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -130,7 +130,7 @@ void MapViewTest::cellAt() {
 
     // The same through a pointer movement, as a drag out of the surface reports it.
     const auto document = documentOf(smallSystem());
-    MapView view(*document, MapView::Audience::GameMaster);
+    MapView view(*document, MapViewPolicy::gameMaster());
     view.setCellSize(cellSize);
     QSignalSpy moved(&view, &MapView::pointerMovedToCell);
     move(view, point, Qt::LeftButton);
@@ -156,7 +156,7 @@ void MapViewTest::focusRectangleFollowsThePointer() {
     // Wider and taller than the 200 x 200 map, as in a large window.
     const QSize size(260, 240);
     const auto document = documentOf(matrix);
-    MapView view(*document, MapView::Audience::GameMaster);
+    MapView view(*document, MapViewPolicy::gameMaster());
     view.setCellSize(CellSize);
     view.resize(size);
     view.show();
@@ -175,7 +175,7 @@ void MapViewTest::focusRectangleFollowsThePointer() {
 void MapViewTest::refreshTakesTheFocusRectangleAway() {
     const TMatrix matrix = smallSystem();
     const auto document = documentOf(matrix);
-    MapView view(*document, MapView::Audience::GameMaster);
+    MapView view(*document, MapViewPolicy::gameMaster());
     view.setCellSize(CellSize);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -192,7 +192,7 @@ void MapViewTest::refreshTakesTheFocusRectangleAway() {
 
 void MapViewTest::buttonsReportTheirCells() {
     const auto document = documentOf(smallSystem());
-    MapView view(*document, MapView::Audience::GameMaster);
+    MapView view(*document, MapViewPolicy::gameMaster());
     view.setCellSize(CellSize);
     QSignalSpy right(&view, &MapView::rightButtonPressed);
     QSignalSpy doubleClicked(&view, &MapView::leftDoubleClicked);
@@ -225,7 +225,7 @@ void MapViewTest::surfaceSpansTheMapAndTheViewport() {
     const auto document = documentOf(matrix);
     QScrollArea area;
     area.setWidgetResizable(true);
-    auto* view = new MapView(*document, MapView::Audience::GameMaster);
+    auto* view = new MapView(*document, MapViewPolicy::gameMaster());
     area.setWidget(view);
     area.resize(577, 438);
     area.show();
@@ -250,7 +250,7 @@ void MapViewTest::thePlayersMapIsCentredAndTakesNoPointer() {
     const auto document = documentOf(smallSystem());
     const int ds = 2 * 10 + 2;
     document->setRevealed(ds, true);
-    MapView view(*document, MapView::Audience::Players);
+    MapView view(*document, MapViewPolicy::players());
     view.setCellSize(CellSize);
     view.resize(260, 240);
     view.show();

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,7 +66,7 @@ struct Program : test::DesktopProgram {
     QComboBox* list(TNodeField field) {
         return qobject_cast<QComboBox*>(panel().fieldWidget({field, 0}));
     }
-    QByteArray fileBytes() { return TMatrixFileWriter().encode(document().matrix()); }
+    QByteArray fileBytes() { return MatrixFileWriter().encode(document().matrix()); }
     QString text(const char* name) { return panel().findChild<QLabel*>(name)->text(); }
     bool showsNodeFields() { return edit(TNodeField::SecurityRating)->isVisible(); }
     bool showsFiles() { return panel().findChild<QGroupBox*>("dataFiles")->isVisible(); }
@@ -100,6 +102,7 @@ private slots:
     void showingSelectingAndTabbingChangeNothing();
     void followsEveryChangeOfTheDocument();
     void remembersWhereAndWhetherItShows();
+    void everyFieldShowsAtTheDefaultWidth();
 };
 
 void NodePanelTest::showsWhatTheSelectedCellHolds_data() {
@@ -372,3 +375,31 @@ void NodePanelTest::remembersWhereAndWhetherItShows() {
 
 QTEST_MAIN(NodePanelTest)
 #include "NodePanelTest.moc"
+
+void NodePanelTest::everyFieldShowsAtTheDefaultWidth() {
+    Program program;
+    // Shown first with no cell selected, when it holds the least.
+    program.showPanel();
+    program.document().selection()->select(4, 6);
+    QCoreApplication::processEvents();
+    auto* scroller = qobject_cast<QScrollArea*>(program.panel().widget());
+    const auto everythingShows = [&] {
+        QCoreApplication::processEvents();
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+        for (QLabel* label : program.panel().findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(scroller) || label->text().isEmpty())
+                continue;
+            const QRect shown(label->mapTo(scroller->viewport(), QPoint(0, 0)), label->size());
+            QVERIFY2(shown.right() < scroller->viewport()->width(), qPrintable(label->text()));
+            QVERIFY2(label->width() >= label->minimumSizeHint().width(), qPrintable(label->text()));
+        }
+    };
+    everythingShows();
+    // A refusal beside a field takes room of its own.
+    QLineEdit* rating = program.edit(TNodeField::SecurityRating);
+    rating->selectAll();
+    QTest::keyClicks(rating, QStringLiteral("99"));
+    QTest::keyClick(rating, Qt::Key_Return);
+    QVERIFY(!program.panel().refusalOf({TNodeField::SecurityRating, 0}).isEmpty());
+    everythingShows();
+}

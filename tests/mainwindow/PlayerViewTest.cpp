@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -42,8 +43,15 @@ struct Program : DesktopProgram {
         }
         return farthest;
     }
+    // The pointer moves over the cell on the game master's map.
     void pointAt(int index) {
-        window.markCell(index % matrix().GridWidth(), index / matrix().GridWidth());
+        MapView& map = *window.mapView();
+        const int s = map.cellSize();
+        const QPoint point(index % matrix().GridWidth() * s + s / 2,
+                           index / matrix().GridWidth() * s + s / 2);
+        QMouseEvent move(QEvent::MouseMove, QPointF(point), map.mapToGlobal(QPointF(point)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&map, &move);
     }
     void settle() {
         QCoreApplication::processEvents();
@@ -136,7 +144,8 @@ private slots:
         QCOMPARE(program.item("undoItem")->text(), QString("&Undo Reveal Path"));
 
         // Away from the map, the keys do nothing.
-        emit program.window.mapView()->markCleared();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(program.window.mapView(), &leave);
         program.item("hideAllItem")->trigger();
         space->trigger();
         shiftSpace->trigger();
@@ -165,7 +174,7 @@ private slots:
         program.settle();
         const int s = program.window.mapView()->cellSize();
         QCOMPARE(mainPaints.rects, QList<QRect>{QRect(col * s, row * s, s, s)});
-        const QRect reach = TMapRenderer(TMapStyle::player(program.playerMap().cellSize(), false))
+        const QRect reach = MapRenderer(MapStyle::player(program.playerMap().cellSize(), false))
                                 .cellReach(col, row)
                                 .translated(program.playerMap().origin());
         QCOMPARE(playerPaints.rects, QList<QRect>{reach & program.playerMap().rect()});

@@ -35,7 +35,7 @@ struct Program : test::DesktopProgram {
         QVERIFY(QTest::qWaitForWindowActive(&window));
     }
     void select(int row, int col) { document().selection()->select(row, col); }
-    QByteArray fileBytes() { return TMatrixFileWriter().encode(document().matrix()); }
+    QByteArray fileBytes() { return MatrixFileWriter().encode(document().matrix()); }
     // The rows the picture covers, ten cells each.
     QStringList topRows() {
         QStringList rows;

@@ -115,6 +115,10 @@ private slots:
             QCOMPARE(int(program.window.sharing().port()), offered);
             QVERIFY(dialog->messageText().isEmpty());
         }
+        // Nothing listens once the program is gone, closed or not.
+        QTcpServer freed;
+        QVERIFY(freed.listen(QHostAddress::Any, quint16(offered)));
+        freed.close();
         Program again(folder);
         QCOMPARE(again.openShareDialog()->portBox()->value(), offered);
         QDir(folder).removeRecursively();

@@ -7,6 +7,7 @@
 #include "mainwindow/MapView.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -61,7 +62,7 @@ class SystemCheckDockTest : public QObject {
 private slots:
     void init() { test::quietDialogs(); }
     void rowsFollowEveryChange();
-    void activatingARowSelectsItsCell();
+    void activatingARowSelectsItsCellAndGivesTheMapTheFocus();
     void remembersWhereAndWhetherItShows();
 };
 
@@ -99,7 +100,7 @@ void SystemCheckDockTest::rowsFollowEveryChange() {
                          "minimal steps"});
 }
 
-void SystemCheckDockTest::activatingARowSelectsItsCell() {
+void SystemCheckDockTest::activatingARowSelectsItsCellAndGivesTheMapTheFocus() {
     Program program;
     program.showDock();
     // A node far from the rest, out of the map's sight at the start.
@@ -112,6 +113,7 @@ void SystemCheckDockTest::activatingARowSelectsItsCell() {
     QVERIFY(far);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(far).center());
     QCOMPARE(program.selected(), matrix.indexOf(55, 50));
+    QVERIFY(program.window.mapView()->hasFocus());
     // The map shows the selected cell.
     MapScrollArea& map = *program.window.scrollArea();
     const QRect seen(QPoint(map.horizontalScrollBar()->value(), map.verticalScrollBar()->value()),
@@ -125,9 +127,12 @@ void SystemCheckDockTest::activatingARowSelectsItsCell() {
     QCOMPARE(program.selected(), matrix.indexOf(55, 50)); // moving through rows selects nothing
     QTest::keyClick(&list, Qt::Key_Return);
     QCOMPARE(program.selected(), matrix.indexOf(0, 8));
-    // Working down the rows, the list keeps its place as they change.
+    // The map has the focus, so the shape keys act on the row's cell; the
+    // list keeps its place as its rows change.
+    QVERIFY(program.window.mapView()->hasFocus());
     const int place = list.currentRow();
-    program.item("deleteItem")->trigger();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    QCOMPARE(program.document().cellAt(matrix.indexOf(0, 8)).NodeType, int32_t(ntEmpty));
     QCOMPARE(program.rows().size(), 2);
     QCOMPARE(list.currentRow(), place);
 

@@ -92,7 +92,7 @@ private slots:
         QVERIFY(program.document().settings() == (TSettings{12, 40, 13, 2, 1, true, false}));
         QCOMPARE(program.window.mapView()->mapExtent(), QSize(120, 400));
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QVERIFY(MessageBoxes::recorded()[0].text.startsWith("Hecho en: "));
+        QVERIFY(MessageBoxes::recorded()[0].Text.startsWith("Hecho en: "));
         QCOMPARE(program.document().undoStack()->undoText(), QStringLiteral("Create from Code"));
 
         // The same code again gives the same system.

@@ -130,7 +130,7 @@ private slots:
         std::unique_ptr<Recovery> discarded(answerRecovery("discardButton", untitledLine));
         { Program next(data.path()); }
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QVERIFY(MessageBoxes::recorded().first().text.startsWith("Discard the unsaved changes"));
+        QVERIFY(MessageBoxes::recorded().first().Text.startsWith("Discard the unsaved changes"));
         QCOMPARE(journalsIn(data.path()).size(), 2);
         const int namedLine =
             int(discarded->lines.indexOf("generated-20x10-seed11.mat | ")) -
@@ -177,10 +177,10 @@ private slots:
     // What an earlier version kept at exit is offered as it was, once.
     void theSystemAnEarlierVersionKeptIsStillOffered() {
         QTemporaryDir data;
-        TMatrixFileReader reader;
+        MatrixFileReader reader;
         const std::unique_ptr<TMatrix> old = reader.read(Sample);
         QVERIFY(old);
-        QVERIFY(TMatrixFileWriter().write(*old, QDir(data.path()).filePath("unsaved.mat")));
+        QVERIFY(MatrixFileWriter().write(*old, QDir(data.path()).filePath("unsaved.mat")));
         {
             QSettings memory(QDir(data.path()).filePath("zelvorn.ini"), QSettings::IniFormat);
             memory.setValue("unsaved/time", QDateTime(QDate(2026, 3, 1), QTime(12, 30)));
@@ -211,7 +211,7 @@ private slots:
         {
             Program program(data.path());
             QCOMPARE(MessageBoxes::recorded().size(), 1);
-            QCOMPARE(MessageBoxes::recorded().first().text,
+            QCOMPARE(MessageBoxes::recorded().first().Text,
                      "Settings in " + QDir::toNativeSeparators(ini) +
                          " could not be read; defaults are used");
             program.edit();

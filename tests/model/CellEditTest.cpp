@@ -152,10 +152,10 @@ TEST_P(Refusals, StoreNothingAndNameTheBox) {
 
     const auto stored = storeCellEntry(entry, matrix, 5, random, English);
     ASSERT_FALSE(stored.ok());
-    EXPECT_EQ(stored.why().reason, c.reason);
-    EXPECT_EQ(stored.why().box, c.box);
-    EXPECT_EQ(stored.why().file, c.file);
-    EXPECT_EQ(stored.why().text, QString::fromLatin1(c.text));
+    EXPECT_EQ(stored.why().Kind, c.reason);
+    EXPECT_EQ(stored.why().Box, c.box);
+    EXPECT_EQ(stored.why().File, c.file);
+    EXPECT_EQ(stored.why().Text, QString::fromLatin1(c.text));
     EXPECT_TRUE(matrix.CellList == before);
     EXPECT_TRUE(random.asked().empty());
 }
@@ -187,8 +187,8 @@ TEST(StoreCellEntry, ReportsTheFirstBadBoxInStoringOrder) {
     ScriptedRandom random;
     const auto stored = storeCellEntry(entry, matrix, 0, random, English);
     ASSERT_FALSE(stored.ok());
-    EXPECT_EQ(stored.why().file, 2);
-    EXPECT_EQ(stored.why().box, TFileBox::Value);
+    EXPECT_EQ(stored.why().File, 2);
+    EXPECT_EQ(stored.why().Box, TFileBox::Value);
 }
 
 struct NumberingCase {

@@ -25,7 +25,7 @@ void PrintTo(const DiffCase& c, std::ostream* os) {
         << s.SystemCode << "_rating" << s.SystemRating << "_seeds" << c.firstSeed << "+" << c.seeds;
 }
 
-class CountingRandom final : public TRandomSource {
+class CountingRandom final : public RandomSource {
 public:
     explicit CountingRandom(uint32_t seed) : m_inner(seed) {}
     int32_t Random(int32_t n) override {
@@ -33,11 +33,11 @@ public:
         return m_inner.Random(n);
     }
     void reseed(uint32_t seed) override { m_inner.reseed(seed); }
-    const TMersenneRandom& inner() const { return m_inner; }
+    const MersenneRandom& inner() const { return m_inner; }
     int64_t draws = 0;
 
 private:
-    TMersenneRandom m_inner;
+    MersenneRandom m_inner;
 };
 
 struct TRunOutcome {
@@ -60,9 +60,9 @@ class GeneratorDifferential : public ::testing::TestWithParam<DiffCase> {};
 TEST_P(GeneratorDifferential, GivesTheSameSystemAsThePlainTranscription) {
     const DiffCase& param = GetParam();
     reference::TLiteralGenerator literal;
-    TMatrixGenerator throughInterface;
-    TMatrixGenerator throughMersenne;
-    TMatrixGenerator withProgress;
+    MatrixGenerator throughInterface;
+    MatrixGenerator throughMersenne;
+    MatrixGenerator withProgress;
     TMatrix literalMatrix;
     TMatrix a;
     TMatrix b;
@@ -80,13 +80,13 @@ TEST_P(GeneratorDifferential, GivesTheSameSystemAsThePlainTranscription) {
                          literalMatrix);
         EXPECT_EQ(counting.draws, literalSource.draws);
 
-        TMersenneRandom mersenne(seed);
+        MersenneRandom mersenne(seed);
         const TGenerationResult viaMersenne = *throughMersenne.run(b, mersenne);
         expectSameSystem({viaMersenne, throughMersenne.state(), b.Cursor}, b, expected,
                          literalMatrix);
         EXPECT_TRUE(mersenne == literalSource.inner()) << "a different number of draws";
 
-        TMersenneRandom progressSource(seed);
+        MersenneRandom progressSource(seed);
         int64_t steps = 0;
         const TGenerationResult viaProgress =
             *withProgress.run(c, progressSource, [&] { ++steps; });
@@ -141,7 +141,7 @@ TEST(GeneratorDifferential, ClearsWhatEarlierRunsAndOthersLeft) {
         {make(40, 12, 10, 2, 8, true, false), TTouch::ClearAll},
         {make(40, 12, 10, 2, 8, true, false), TTouch::Nothing},
     };
-    TMatrixGenerator generator;
+    MatrixGenerator generator;
     reference::TLiteralGenerator literal;
     TMatrix fast;
     TMatrix plain;
@@ -179,8 +179,8 @@ TEST(GeneratorDifferential, ClearsWhatEarlierRunsAndOthersLeft) {
             break;
         }
         fast.Settings = plain.Settings = step.settings;
-        TMersenneRandom a(seed);
-        TMersenneRandom b(seed);
+        MersenneRandom a(seed);
+        MersenneRandom b(seed);
         const TGenerationResult fr = *generator.run(fast, a);
         const TGenerationResult lr = literal.run(plain, b);
         ASSERT_EQ(fr.Attempts, lr.Attempts);
@@ -209,13 +209,13 @@ TEST(GeneratorDifferential, ProgressPointsShowTheSameCellsStepByStep) {
             reference::TLiteralGenerator literal;
             TMatrix plain;
             plain.Settings = settings;
-            TMersenneRandom b(seed);
+            MersenneRandom b(seed);
             literal.run(plain, b, [&] { expected.push_back(gridOf(plain)); });
 
-            TMatrixGenerator generator;
+            MatrixGenerator generator;
             TMatrix fast;
             fast.Settings = settings;
-            TMersenneRandom a(seed);
+            MersenneRandom a(seed);
             size_t step = 0;
             generator.run(fast, a, [&] {
                 ASSERT_LT(step, expected.size());

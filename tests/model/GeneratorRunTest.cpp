@@ -21,7 +21,7 @@ TEST(GeneratorRun, LaysTheFixedStartThenGrowsTheSpuByCoins) {
     // SAN: ICE die and two dice, ICE rating two dice; SPU (locked) draws nothing;
     // then the SPU's coins for right, down, left (up is its BackDir).
     test::ScriptedRandom random{0, 0, 0, 2, 3, /*coins*/ 1, 0, 1};
-    TMatrixGenerator generator;
+    MatrixGenerator generator;
     bool reached = false;
     try {
         generator.run(matrix, random, [&] {
@@ -87,12 +87,12 @@ namespace {
 class GeneratedSystem : public ::testing::TestWithParam<TSettings> {};
 
 TEST_P(GeneratedSystem, HoldsOneCpuFarEnoughAndGaplessNumbers) {
-    TMatrixGenerator generator;
+    MatrixGenerator generator;
     TMatrix matrix;
     matrix.Settings = GetParam();
     const TSettings& s = matrix.Settings;
     for (uint32_t seed = 1; seed <= 60; ++seed) {
-        TMersenneRandom random(seed);
+        MersenneRandom random(seed);
         const TGeneration result = generator.run(matrix, random);
         ASSERT_TRUE(result.ok());
         int cpus = 0;
@@ -149,13 +149,13 @@ INSTANTIATE_TEST_SUITE_P(Settings, GeneratedSystem,
 TEST(GeneratorRun, ThrowsAwayAttemptsWithoutCpuAndLeavesOnlyTheLastOne) {
     // 10 x 10 with the largest allowed minimum needs many attempts: every attempt
     // must start from an empty grid, or stale cells would block growth.
-    TMatrixGenerator generator;
+    MatrixGenerator generator;
     TMatrix matrix;
     matrix.Settings = TSettings{10, 10, 5, 1, 4, true, true};
     matrix.CellList[9999].NodeType = ntDS; // outside the grid: cleared by the run
     int64_t most = 0;
     for (uint32_t seed = 1; seed <= 50; ++seed) {
-        TMersenneRandom random(seed);
+        MersenneRandom random(seed);
         const TGeneration result = generator.run(matrix, random);
         ASSERT_TRUE(result.ok());
         most = std::max(most, result->Attempts);
@@ -166,11 +166,11 @@ TEST(GeneratorRun, ThrowsAwayAttemptsWithoutCpuAndLeavesOnlyTheLastOne) {
 }
 
 TEST(GeneratorRun, ProgressPointChangesNothingButIsReachedOncePerStep) {
-    TMatrixGenerator generator;
+    MatrixGenerator generator;
     TMatrix a;
     TMatrix b;
-    TMersenneRandom ra(77);
-    TMersenneRandom rb(77);
+    MersenneRandom ra(77);
+    MersenneRandom rb(77);
     int steps = 0;
     const TGenerationResult withProgress = *generator.run(a, ra, [&] { ++steps; });
     const TGenerationResult without = *generator.run(b, rb);
@@ -189,15 +189,15 @@ TEST(GeneratorRun, WithoutAMatrixMakesTheSameDrawsAndCountsAndLeavesTheNextFillS
     const std::vector<TSettings> settings = {TSettings{30, 30, 15, 0, 4, true, true},
                                              TSettings{10, 99, 27, 2, 6, false, false},
                                              TSettings{10, 10, 25, 0, 4, true, true}};
-    TMatrixGenerator turns;
-    TMatrixGenerator filling;
+    MatrixGenerator turns;
+    MatrixGenerator filling;
     TMatrix turnsMatrix;
     TMatrix fillingMatrix;
     for (uint32_t seed = 40; seed < 52; ++seed) {
         const TSettings& s = settings[seed % settings.size()];
         turnsMatrix.Settings = fillingMatrix.Settings = s;
-        TMersenneRandom a(seed);
-        TMersenneRandom b(seed);
+        MersenneRandom a(seed);
+        MersenneRandom b(seed);
         const TGeneration counted = seed % 2 ? turns.run(s, a) : turns.run(turnsMatrix, a);
         const TGeneration filled = filling.run(fillingMatrix, b);
         ASSERT_EQ(counted.ok(), filled.ok()) << seed;
@@ -210,8 +210,8 @@ TEST(GeneratorRun, WithoutAMatrixMakesTheSameDrawsAndCountsAndLeavesTheNextFillS
             EXPECT_TRUE(turns.state() == filling.state()) << seed;
         }
     }
-    TMersenneRandom a(52);
-    TMersenneRandom b(52);
+    MersenneRandom a(52);
+    MersenneRandom b(52);
     turnsMatrix.Settings = fillingMatrix.Settings = settings[0];
     turns.run(turnsMatrix, a);
     filling.run(fillingMatrix, b);
@@ -220,11 +220,11 @@ TEST(GeneratorRun, WithoutAMatrixMakesTheSameDrawsAndCountsAndLeavesTheNextFillS
 }
 
 TEST(GeneratorRun, RefusesAtOnceWhenNoChainCanReachTheMinimum) {
-    TMatrixGenerator generator;
+    MatrixGenerator generator;
     TMatrix matrix;
     matrix.Settings = TSettings{10, 10, 25, 0, 4, true, true}; // 25 node positions: 24 steps at most
     matrix.cell(0, 0).NodeType = ntDS;
-    TMersenneRandom random(1);
+    MersenneRandom random(1);
     const TGeneration result = generator.run(matrix, random);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.why().Why, TGenerationFailure::Reason::Impossible);
@@ -235,10 +235,10 @@ TEST(GeneratorRun, RefusesAtOnceWhenNoChainCanReachTheMinimum) {
 }
 
 TEST(GeneratorRun, GivesUpAfterTheAttemptBoundWithAnEmptyGrid) {
-    TMatrixGenerator generator;
+    MatrixGenerator generator;
     TMatrix matrix;
     matrix.Settings = TSettings{10, 10, 24, 0, 4, true, true}; // possible on paper only
-    TMersenneRandom random(3);
+    MersenneRandom random(3);
     const TGeneration result = generator.run(matrix, random);
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.why().Why, TGenerationFailure::Reason::GaveUp);

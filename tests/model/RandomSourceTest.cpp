@@ -13,14 +13,14 @@ constexpr uint32_t Seeds[] = {0u, 1u, 5489u, 5000u, 0x80000000u, 0xFFFFFFFFu};
 TEST(MersenneRandom, GivesTheSequenceOfStdMt19937) {
     for (uint32_t seed : Seeds) {
         std::mt19937 expected(seed);
-        TMersenneRandom random(seed);
+        MersenneRandom random(seed);
         for (int i = 0; i < 5 * 624 + 7; ++i)
             ASSERT_EQ(random.next(), expected()) << "seed " << seed << " draw " << i;
     }
 }
 
 TEST(MersenneRandom, ScalesByMultiplicationAndKeepsItsPlace) {
-    TMersenneRandom random(42);
+    MersenneRandom random(42);
     std::mt19937 raw(42);
     for (int32_t n : {1, 2, 3, 6, 11, 1000, 0x7FFFFFFF}) {
         const uint32_t x = raw();
@@ -30,8 +30,8 @@ TEST(MersenneRandom, ScalesByMultiplicationAndKeepsItsPlace) {
     EXPECT_EQ(random.Random(-4), 0);
     EXPECT_EQ(random.next(), raw());
 
-    TMersenneRandom a(7);
-    TMersenneRandom b(7);
+    MersenneRandom a(7);
+    MersenneRandom b(7);
     EXPECT_TRUE(a == b);
     a.next();
     EXPECT_FALSE(a == b);
@@ -41,7 +41,7 @@ TEST(MersenneRandom, ScalesByMultiplicationAndKeepsItsPlace) {
 
 // Seeding anew in the middle of a block gives what a fresh source of that seed gives.
 TEST(MersenneRandom, SeedingAnewStartsTheSequenceOfThatSeed) {
-    TMersenneRandom random(7);
+    MersenneRandom random(7);
     for (int drawn : {0, 1, 623, 624, 700}) {
         for (int i = 0; i < drawn; ++i)
             random.next();

@@ -41,12 +41,12 @@ std::vector<int> backDirChain(const TMatrix& matrix, int32_t row, int32_t col) {
 // In a system as generation made it, the links form the tree BackDir describes,
 // so the shortest chain of links is the BackDir chain, for every node.
 TEST(RevealPath, FollowsTheBackDirChainOfAGeneratedSystem) {
-    TMatrixGenerator generator;
+    MatrixGenerator generator;
     for (const uint32_t seed : {3u, 41u, 977u}) {
         TMatrix matrix;
         matrix.Settings.GridWidth = 40;
         matrix.Settings.GridHeight = 33;
-        TMersenneRandom random(seed);
+        MersenneRandom random(seed);
         ASSERT_TRUE(generator.run(matrix, random).ok());
         const TSanReach reach = reachFromSan(matrix);
         for (int32_t row = 0; row < matrix.GridHeight(); ++row) {

@@ -1,7 +1,7 @@
 #include "model/RunActions.h"
+#include "HandMadeMatrix.h"
 #include "model/RunTotals.h"
 #include "model/Utf8Text.h"
-#include "HandMadeMatrix.h"
 
 #include <gtest/gtest.h>
 
@@ -101,7 +101,8 @@ const TRunEvent& last(const TRun& run) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RunActions,
     testing::Values(
-        ActionCase{"VisitedRevealsTheNode", [](TRun&) {},
+        ActionCase{"VisitedRevealsTheNode",
+                   [](TRun&) {},
                    [](const TRun& run, const TMatrix& m) {
                        return toggleMark(run, m, System::Spu, TNodeMark::Visited, Now);
                    },
@@ -138,19 +139,22 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_FALSE(run.Revealed.isRevealed(System::Spu));
                    },
                    {TRunEventKind::BrokenIn}},
-        ActionCase{"IceDefeated", [](TRun&) {},
+        ActionCase{"IceDefeated",
+                   [](TRun&) {},
                    [](const TRun& run, const TMatrix& m) {
                        return toggleMark(run, m, System::Spu, TNodeMark::IceDefeated, Now);
                    },
                    [](const TRun& run) { EXPECT_TRUE(run.stateOf(System::Spu).IceDefeated); },
                    {TRunEventKind::IceDefeated}},
-        ActionCase{"Crashed", [](TRun&) {},
+        ActionCase{"Crashed",
+                   [](TRun&) {},
                    [](const TRun& run, const TMatrix& m) {
                        return toggleMark(run, m, System::San, TNodeMark::Crashed, Now);
                    },
                    [](const TRun& run) { EXPECT_TRUE(run.stateOf(System::San).Crashed); },
                    {TRunEventKind::Crashed}},
-        ActionCase{"TakeFilesCountsOnlyTheCopiedOnes", [](TRun&) {},
+        ActionCase{"TakeFilesCountsOnlyTheCopiedOnes",
+                   [](TRun&) {},
                    [](const TRun& run, const TMatrix& m) {
                        return takeFiles(run, m, System::Ds, files({1}), files({2}), Now);
                    },
@@ -161,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(last(run).FilesErased, files({2}));
                    },
                    {TRunEventKind::FilesTaken}},
-        ActionCase{"Note", [](TRun&) {},
+        ActionCase{"Note",
+                   [](TRun&) {},
                    [](const TRun& run, const TMatrix& m) {
                        return setNote(run, m, System::San, "Kira left a back door", Now);
                    },
@@ -182,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_TRUE(run.Revealed.isRevealed(System::Ds));
                    },
                    {TRunEventKind::RunnerMoved}},
-        ActionCase{"RaiseAlertOntoAThresholdCrossesIt", [](TRun& run) { run.Alert = 3; },
+        ActionCase{"RaiseAlertOntoAThresholdCrossesIt",
+                   [](TRun& run) { run.Alert = 3; },
                    [](const TRun& run, const TMatrix&) { return raiseAlert(run, Now); },
                    [](const TRun& run) {
                        EXPECT_EQ(run.Alert, 4);
@@ -191,25 +197,29 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(run.Events[1].Alert, 4);
                    },
                    {TRunEventKind::AlertRaised, TRunEventKind::ThresholdCrossed}},
-        ActionCase{"RaiseAlertBetweenThresholds", [](TRun& run) { run.Alert = 4; },
+        ActionCase{"RaiseAlertBetweenThresholds",
+                   [](TRun& run) { run.Alert = 4; },
                    [](const TRun& run, const TMatrix&) { return raiseAlert(run, Now); },
                    [](const TRun& run) { EXPECT_EQ(run.Alert, 5); },
                    {TRunEventKind::AlertRaised}},
-        ActionCase{"LowerAlertCrossesNothing", [](TRun& run) { run.Alert = 5; },
+        ActionCase{"LowerAlertCrossesNothing",
+                   [](TRun& run) { run.Alert = 5; },
                    [](const TRun& run, const TMatrix&) { return lowerAlert(run, Now); },
                    [](const TRun& run) {
                        EXPECT_EQ(run.Alert, 4);
                        EXPECT_EQ(last(run).Alert, 4);
                    },
                    {TRunEventKind::AlertLowered}},
-        ActionCase{"NextRoundLogsTheRoundThatBegins", [](TRun&) {},
+        ActionCase{"NextRoundLogsTheRoundThatBegins",
+                   [](TRun&) {},
                    [](const TRun& run, const TMatrix&) { return nextRound(run, Now); },
                    [](const TRun& run) {
                        EXPECT_EQ(run.Round, 4);
                        EXPECT_EQ(last(run).Round, 4);
                    },
                    {TRunEventKind::NextRound}},
-        ActionCase{"LogLine", [](TRun&) {},
+        ActionCase{"LogLine",
+                   [](TRun&) {},
                    [](const TRun& run, const TMatrix&) {
                        return addLogLine(run, "Señal débil — Dex duda", Now);
                    },
@@ -232,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(run, fresh);
                    },
                    {}},
-        ActionCase{"SetupShrinkingTheClockBringsTheAlertDown", [](TRun& run) { run.Alert = 9; },
+        ActionCase{"SetupShrinkingTheClockBringsTheAlertDown",
+                   [](TRun& run) { run.Alert = 9; },
                    [](const TRun& run, const TMatrix&) {
                        TRunChange::TSetup setup{run.Runners, 1, run.Clock};
                        setup.Clock.Segments = 6;
@@ -328,11 +339,10 @@ INSTANTIATE_TEST_SUITE_P(
                         return setNote(run, m, System::San, std::string(201, 'x'), Now);
                     },
                     TRunRefusal::TextTooLong},
-        RefusalCase{"LogLineOfTwoLines", [](TRun&) {},
-                    [](const TRun& run, const TMatrix&) {
-                        return addLogLine(run, "one\ntwo", Now);
-                    },
-                    TRunRefusal::TextNotOneLine},
+        RefusalCase{
+            "LogLineOfTwoLines", [](TRun&) {},
+            [](const TRun& run, const TMatrix&) { return addLogLine(run, "one\ntwo", Now); },
+            TRunRefusal::TextNotOneLine},
         RefusalCase{"BlankLogLine", [](TRun&) {},
                     [](const TRun& run, const TMatrix&) { return addLogLine(run, "  ", Now); },
                     TRunRefusal::EmptyText},
@@ -393,7 +403,8 @@ TEST(RunActions, FilesCopiedBeforeAnEditStay) {
     takeFiles(run, system.matrix(), System::Ds, files({2}), {}, Now)->apply(run);
     system.made.matrix().cell(0, 4) = TMatrixCell{};
     system.made.node(0, 4, ntDS, 3);
-    const TRunAction erase = takeFiles(run, system.matrix(), System::Ds, files({2}), files({1}), Now);
+    const TRunAction erase =
+        takeFiles(run, system.matrix(), System::Ds, files({2}), files({1}), Now);
     EXPECT_FALSE(erase.ok()) << "file 1 is gone";
     const TRunAction keep = takeFiles(run, system.matrix(), System::Ds, files({2}), {}, Now);
     ASSERT_TRUE(keep.ok());
@@ -467,14 +478,20 @@ TEST(RunText, MustBeOneLineOfSoundUtf8WithinBounds) {
         {"", std::nullopt},
         {std::string(200, 'x'), std::nullopt},
         {std::string(201, 'x'), TRunRefusal::TextTooLong},
-        {[] { std::string s; for (int i = 0; i < 200; ++i) s += "ñ"; return s; }(), std::nullopt},
+        {[] {
+             std::string s;
+             for (int i = 0; i < 200; ++i)
+                 s += "ñ";
+             return s;
+         }(),
+         std::nullopt},
         {"tab\there", TRunRefusal::TextNotOneLine},
         {"del\x7F", TRunRefusal::TextNotOneLine},
         {"c1 \xC2\x85", TRunRefusal::TextNotOneLine},
-        {"\xC3", TRunRefusal::TextNotOneLine},              // cut short
-        {"\xC0\xAF", TRunRefusal::TextNotOneLine},          // overlong
-        {"\xED\xA0\x80", TRunRefusal::TextNotOneLine},      // a surrogate
-        {"\xF4\x90\x80\x80", TRunRefusal::TextNotOneLine},  // past U+10FFFF
+        {"\xC3", TRunRefusal::TextNotOneLine},             // cut short
+        {"\xC0\xAF", TRunRefusal::TextNotOneLine},         // overlong
+        {"\xED\xA0\x80", TRunRefusal::TextNotOneLine},     // a surrogate
+        {"\xF4\x90\x80\x80", TRunRefusal::TextNotOneLine}, // past U+10FFFF
         {"\xF0\x9F\x92\xBE disk", std::nullopt},
     };
     for (const auto& [text, refusal] : cases)

@@ -1,9 +1,12 @@
 #include "model/ShapeEdits.h"
 #include "SystemPicture.h"
+#include "model/SystemLinks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -239,34 +242,123 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
 
 // A new SPU has the system's code and rating and nothing else but its number
-// and the way back towards the SAN, through the linked neighbour nearest it.
-TEST(AddNode, NewSpuPointsBackAlongTheNearestLink) {
-    TMatrix matrix = test::systemFromPicture({
-        "S1 - P2 - .  - P3", //
-        ".  . .  . |  . .",  //
-        ".  . .  . P4 . .",  //
-    });
+// and the way back towards the SAN, with the type of the node it points at.
+TEST(AddNode, NewSpuHasTheSystemsCodeAndRating) {
+    TMatrix matrix = test::systemFromPicture({"S1 - P2 - .", ".  . .  . |", ".  . .  . P3"});
     matrix.Settings.SystemCode = scOrange;
     matrix.Settings.SystemRating = 9;
-    // P3 and P4 are linked to nothing the SAN reaches; P2 is.
+    setTrueBackDirs(matrix);
     const TShapeEdit edit = addNode(matrix, 0, 4);
-    ASSERT_EQ(edit.Changes.size(), 1u);
     EXPECT_EQ(edit.NodeType, ntSPU);
-    EXPECT_EQ(edit.Number, 5);
+    EXPECT_EQ(edit.Number, 4);
     TMatrixCell expected;
     expected.NodeType = ntSPU;
-    expected.NodeNumber = 5;
+    expected.NodeNumber = 4;
     expected.SecurityCode = scOrange;
     expected.SecurityRating = 9;
     expected.BackDir = dirLeft;
+    expected.ParentType = ntSPU;
+    ASSERT_EQ(edit.Changes.size(), 2u); // the new SPU, and P3 that now hangs on it
     EXPECT_EQ(edit.Changes[0].After, expected);
-
-    // With no neighbour the SAN reaches, the first link in link order.
-    matrix.cell(0, 1) = TMatrixCell{};
-    EXPECT_EQ(addNode(matrix, 0, 4).Changes.at(0).After.BackDir, dirDown);
-    // Without a link, no way back.
-    EXPECT_EQ(addNode(matrix, 2, 0).Changes.at(0).After.BackDir, dirNone);
+    EXPECT_EQ(edit.Changes[1].Index, matrix.indexOf(2, 4));
+    EXPECT_EQ(edit.Changes[1].After.BackDir, dirUp);
 }
+
+// Each node's BackDir as a word: its number and ^ > v < for up, right, down
+// and left, o for none; in the order of the numbers.
+std::string backDirs(const TMatrix& matrix) {
+    std::map<int32_t, char> byNumber;
+    for (int index = 0; index < matrix.GridWidth() * matrix.GridHeight(); ++index) {
+        const TMatrixCell& cell = matrix.CellList[index];
+        if (isNode(cell.NodeType))
+            byNumber[cell.NodeNumber] = "o^>v<"[cell.BackDir];
+    }
+    std::string words;
+    for (const auto& [number, arrow] : byNumber)
+        words += (words.empty() ? "" : " ") + std::to_string(number) + arrow;
+    return words;
+}
+
+struct DirectionCase {
+    const char* name;
+    Picture before;
+    Command command;
+    int32_t row, col;
+    std::string directions; // after the edit
+};
+
+class BackDirCases : public testing::TestWithParam<DirectionCase> {};
+
+// An edit leaves every node pointing one link nearer the SAN numbered 1 along
+// a shortest chain (ties in the order down, left, up, right), or nowhere
+// without a chain, with ParentType the type of the node pointed at; and it
+// changes no node whose way back stays.
+TEST_P(BackDirCases, EveryNodePointsAlongItsShortestWayBack) {
+    const DirectionCase& c = GetParam();
+    TMatrix matrix = test::systemFromPicture(c.before);
+    setTrueBackDirs(matrix);
+    const TShapeEdit edit = c.command(matrix, c.row, c.col);
+    ASSERT_TRUE(edit.changes());
+    TMatrix edited = matrix;
+    applyChanges(edited, edit.Changes);
+    EXPECT_EQ(backDirs(edited), c.directions);
+    TMatrix again = edited;
+    EXPECT_TRUE(setTrueBackDirs(again).empty()) << "an edit left a direction untrue";
+    for (const TCellChange& change : edit.Changes) {
+        const TMatrixCell& cell = change.After;
+        if (!isNode(cell.NodeType) || cell.BackDir == dirNone)
+            continue;
+        const TLinkStep& step = *std::find_if(
+            LinkSteps.begin(), LinkSteps.end(),
+            [&](const TLinkStep& s) { return s.Direction == cell.BackDir; });
+        const int32_t row = change.Index / edited.GridWidth() + 2 * step.Rows;
+        const int32_t col = change.Index % edited.GridWidth() + 2 * step.Columns;
+        EXPECT_EQ(cell.ParentType, edited.cell(row, col).NodeType) << "cell " << change.Index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, BackDirCases,
+    testing::Values(
+        // The new node joins P3 and P4 to the SAN; they point at it.
+        DirectionCase{"AddNodeJoinsALoosePart",
+                      {"S1 - P2 - .  - P3", ".  . .  . |  . .", ".  . .  . P4 . ."},
+                      AddNode,
+                      0,
+                      4,
+                      "1o 2< 3< 4^ 5<"},
+        // Without a link the SAN reaches there is no way back.
+        DirectionCase{"AddNodeOnAnIsland",
+                      {"S1 - P2 . .", ".  . .  . .", ".  . .  . P3"},
+                      AddNode,
+                      0,
+                      4,
+                      "1o 2< 3o 4o"},
+        // P3 now hangs on D6 round the loop; D6 keeps left over up.
+        DirectionCase{"DeleteTheWayBack", Loop, Delete, 0, 3, "1o 2< 3v 4^ 5< 6< 7^"},
+        DirectionCase{"DeleteTheSan", {"S1 - P2 - P3"}, Delete, 0, 0, "2o 3o"},
+        DirectionCase{"DeleteBranchLeavesTheRestAsItWas",
+                      Loop,
+                      DeleteBranch,
+                      2,
+                      2,
+                      "1o 2< 3< 4^ 6^"},
+        // P5 is two links from the SAN above and to the right: up comes first
+        // in the link rule, though the walk from the SAN meets it from the right.
+        DirectionCase{"ConnectMakesATie",
+                      {". . P2 - S1", ". . |  . |", ". . P5 . P3"},
+                      Connect,
+                      2,
+                      2,
+                      "1o 2> 3^ 5^"},
+        DirectionCase{"ConnectAnIsland", {"S1 - P2 . P3 - P4"}, Connect, 0, 2, "1o 2< 3< 4<"},
+        DirectionCase{"RenumberKeepsTheWays",
+                      {"S1 - P5 - D9", "|  . .  . .", "P7 . M3 . ."},
+                      Renumber,
+                      0,
+                      0,
+                      "1o 2^ 3< 4< 5o"}),
+    [](const testing::TestParamInfo<DirectionCase>& info) { return std::string(info.param.name); });
 
 TEST(AddNode, RefusesWhenNoNumberIsLeft) {
     TMatrix matrix = test::systemFromPicture({"S1 - P2 . ."});

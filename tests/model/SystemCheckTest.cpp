@@ -46,9 +46,10 @@ TEST_P(SystemCheckCases, NamesEachProblemAtItsCell) {
         // A problem of a node carries its number, of any other cell none.
         const TMatrixCell& cell = matrix.cell(problem.Row, problem.Col);
         EXPECT_EQ(problem.Node.has_value(), isNode(cell.NodeType)) << problem.Text;
-        EXPECT_EQ(problem.Severity, problem.Kind == TProblemKind::CpuTooNear
-                                        ? TProblemSeverity::Warning
-                                        : TProblemSeverity::Error);
+        const bool warning = problem.Kind == TProblemKind::CpuTooNear ||
+                             problem.Kind == TProblemKind::Loop ||
+                             problem.Kind == TProblemKind::MoreLoops;
+        EXPECT_EQ(problem.Severity, warning ? TProblemSeverity::Warning : TProblemSeverity::Error);
     }
     for (const Seen& problem : c.problems)
         expected.push_back(std::to_string(problem.row) + "," + std::to_string(problem.col) + " " +
@@ -88,6 +89,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {2, 0, TProblemKind::Unreached, "SM 4: not linked to SAN 1"},
                    {2, 1, TProblemKind::LooseConnector, "Connector that joins no two nodes"},
                    {2, 4, TProblemKind::Unreached, "DS 5: not linked to SAN 1"}}},
+        // The connector no node's way back to the SAN takes closes the loop.
+        CheckCase{"Loop",
+                  {"S1 - P2", "|  . |", "P3 - C4"},
+                  1,
+                  {{1, 2, TProblemKind::Loop, "Loop through nodes 1, 2, 3 and 4"}}},
+        // The shortest loop through the connector, not the round of the whole part.
+        CheckCase{"ShortestLoopOfTwo",
+                  {"S1 - P2 - P3", "|  . |  . |", "P4 - C5 - P6"},
+                  1,
+                  {{1, 2, TProblemKind::Loop, "Loop through nodes 1, 2, 4 and 5"},
+                   {1, 4, TProblemKind::Loop, "Loop through nodes 2, 3, 5 and 6"}}},
+        // A part the SAN does not reach has its loops too.
+        CheckCase{"LoopOutOfReach",
+                  {"S1 - C2 . P3 - P4", ".  . .  . |  . |", ".  . .  . P5 - P6"},
+                  1,
+                  {{0, 4, TProblemKind::Unreached, "SPU 3: not linked to SAN 1"},
+                   {0, 6, TProblemKind::Unreached, "SPU 4: not linked to SAN 1"},
+                   {1, 6, TProblemKind::Loop, "Loop through nodes 3, 4, 5 and 6"},
+                   {2, 4, TProblemKind::Unreached, "SPU 5: not linked to SAN 1"},
+                   {2, 6, TProblemKind::Unreached, "SPU 6: not linked to SAN 1"}}},
         CheckCase{
             "DuplicateAndOutOfRangeNumbers",
             {"S1 - C2 - D2", ".  . .  . |", ".  . P0 - P40000"},
@@ -109,6 +130,52 @@ TEST(SystemCheck, NamesACellOfNoKnownType) {
     EXPECT_TRUE(hasErrors(problems));
 }
 
+// Nodes every two cells over `columns` x `rows` node places, each joined to
+// all its neighbours: (columns - 1) x (rows - 1) loops.
+TMatrix lattice(int32_t columns, int32_t rows) {
+    TMatrix matrix;
+    matrix.Settings.GridWidth = 2 * columns - 1;
+    matrix.Settings.GridHeight = std::max(2 * rows - 1, 10);
+    matrix.Settings.MinStepsToCPU = 1;
+    int32_t number = 0;
+    for (int32_t row = 0; row < 2 * rows - 1; ++row)
+        for (int32_t col = 0; col < 2 * columns - 1; ++col) {
+            TMatrixCell& cell = matrix.cell(row, col);
+            if (row % 2 == 0 && col % 2 == 0) {
+                cell.NodeType = number == 0 ? ntSAN : number == 1 ? ntCPU : ntSPU;
+                cell.NodeNumber = ++number;
+            } else if (row % 2 != col % 2) {
+                cell.NodeType = row % 2 == 0 ? ntHorzConnector : ntVertConnector;
+                cell.NodeNumber = -1;
+            }
+        }
+    return matrix;
+}
+
+// Twenty loops are named one by one, the rest counted in one line at the
+// cell of the first connector not named.
+TEST(SystemCheck, NamesTwentyLoopsAndCountsTheRest) {
+    const struct {
+        int32_t columns, rows;
+        std::string last; // the last line
+    } cases[] = {
+        {6, 5, "Loop through nodes 23, 24, 29 and 30"},
+        {8, 4, "1 more connector closes a loop"},
+        {6, 6, "5 more connectors close loops"},
+    };
+    for (const auto& c : cases) {
+        const TMatrix matrix = lattice(c.columns, c.rows);
+        const std::vector<TSystemProblem> problems = checkSystem(matrix);
+        ASSERT_FALSE(problems.empty());
+        const bool counted = (c.columns - 1) * (c.rows - 1) > MostLoopsNamed;
+        ASSERT_EQ(problems.size(), size_t(MostLoopsNamed + (counted ? 1 : 0)));
+        for (int i = 0; i < MostLoopsNamed; ++i)
+            EXPECT_EQ(problems[size_t(i)].Kind, TProblemKind::Loop);
+        EXPECT_EQ(problems.back().Text, c.last);
+        EXPECT_FALSE(hasErrors(problems));
+    }
+}
+
 TEST(SystemCheck, WarningsAloneAreNoErrors) {
     TMatrix matrix = test::systemFromPicture({"S1 - C2"});
     matrix.Settings.MinStepsToCPU = 4;
@@ -120,7 +187,7 @@ TEST(SystemCheck, WarningsAloneAreNoErrors) {
 // Generation makes sound systems: across seeds, on the smallest and largest
 // grids, at both ends of the minimal steps, with codes and ratings drifting.
 TEST(SystemCheck, FindsNothingInGeneratedSystems) {
-    TMatrixGenerator generator;
+    MatrixGenerator generator;
     for (const int32_t width : {GridSizeLimits.Min, 31, GridSizeLimits.Max}) {
         for (const int32_t height : {GridSizeLimits.Min, 24, GridSizeLimits.Max}) {
             const TLimits steps = minStepsLimits(width, height);
@@ -134,7 +201,7 @@ TEST(SystemCheck, FindsNothingInGeneratedSystems) {
                     matrix.Settings.SystemRating = int32_t(seed * 2);
                     matrix.Settings.LockCode = seed % 2 == 0;
                     matrix.Settings.LockRating = seed % 3 == 0;
-                    TMersenneRandom random(seed * 7919 + uint32_t(width * height + minSteps));
+                    MersenneRandom random(seed * 7919 + uint32_t(width * height + minSteps));
                     ASSERT_TRUE(generator.run(matrix, random).ok());
                     const std::vector<TSystemProblem> problems = checkSystem(matrix);
                     EXPECT_TRUE(problems.empty())

@@ -31,7 +31,7 @@ QStringList lines(int count) {
 }
 
 TEST(DescriptionPages, LinesPerPageAndPages) {
-    const TDescriptionPages pages(1050, 100);
+    const DescriptionPages pages(1050, 100);
     EXPECT_EQ(pages.LinesPerPage(), 10);
     EXPECT_TRUE(pages.fits());
     const struct {
@@ -40,13 +40,13 @@ TEST(DescriptionPages, LinesPerPageAndPages) {
     for (const auto& c : cases)
         EXPECT_EQ(pages.pageCount(c.lines), c.pages) << c.lines << " lines";
 
-    EXPECT_FALSE(TDescriptionPages(99, 100).fits());
-    EXPECT_TRUE(TDescriptionPages(100, 100).fits());
-    EXPECT_FALSE(TDescriptionPages(1000, 0).fits());
+    EXPECT_FALSE(DescriptionPages(99, 100).fits());
+    EXPECT_TRUE(DescriptionPages(100, 100).fits());
+    EXPECT_FALSE(DescriptionPages(1000, 0).fits());
 }
 
 TEST(DescriptionPages, OpensAPageOnlyForLinesLeft) {
-    const TDescriptionPages pages(1000, 100);
+    const DescriptionPages pages(1000, 100);
     for (const int count : {0, 10, 11, 20, 21}) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
@@ -59,7 +59,7 @@ TEST(DescriptionPages, OpensAPageOnlyForLinesLeft) {
 }
 
 TEST(DescriptionPages, StopsWhenThePrinterRefusesAPage) {
-    const TDescriptionPages pages(1000, 100);
+    const DescriptionPages pages(1000, 100);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     TCountingWriter writer(&buffer, 2);

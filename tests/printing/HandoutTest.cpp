@@ -18,14 +18,14 @@ namespace {
 using namespace test;
 
 // A4, the margins and resolution Qt gives a printer of its own.
-THandoutPaper a4Paper() {
+HandoutPaper a4Paper() {
     return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                         QPageLayout::Point),
             1200};
 }
 
 // Lines on a description page of `paper`, as the description job counts them.
-int LinesPerPage(const THandoutPaper& paper) {
+int LinesPerPage(const HandoutPaper& paper) {
     QPdfWriter writer(QStringLiteral("/dev/null"));
     writer.setPageLayout(paper.Layout);
     writer.setResolution(paper.Resolution);
@@ -56,7 +56,7 @@ QStringList textLines(const QString& text) {
 
 struct ContentsCase {
     const char* Name;
-    THandoutContents Contents;
+    HandoutContents Contents;
     int MapPages;
     QString Title;
 };
@@ -69,7 +69,7 @@ class HandoutPages : public ::testing::TestWithParam<ContentsCase> {};
 
 TEST_P(HandoutPages, TheMapPageThenTheDescriptionPages) {
     const ContentsCase& c = GetParam();
-    const THandoutPaper paper = a4Paper();
+    const HandoutPaper paper = a4Paper();
     const int perPage = LinesPerPage(paper);
     ASSERT_GT(perPage, 10);
     QStringList description;
@@ -80,7 +80,7 @@ TEST_P(HandoutPages, TheMapPageThenTheDescriptionPages) {
     QTemporaryDir folder;
     const QString path = folder.filePath("handout.pdf");
     const TMatrix matrix = wideSystem();
-    THandoutWriter writer;
+    HandoutWriter writer;
     ASSERT_TRUE(writer.write(matrix, description, c.Contents, paper, path))
         << writer.errorString().toStdString();
 
@@ -89,7 +89,7 @@ TEST_P(HandoutPages, TheMapPageThenTheDescriptionPages) {
     if (c.MapPages) {
         EXPECT_EQ(pdf::pageSize(path, 1), QSize(842, 595)) << "the map page turned to fit";
         const QString map = pdf::text(path, 1).simplified();
-        const QString header = TMapPage::headerText(matrix.Settings).simplified() +
+        const QString header = MapPage::headerText(matrix.Settings).simplified() +
                                QStringLiteral(" Azul Verde Naranja Rojo");
         EXPECT_TRUE(map.startsWith(header)) << map.toStdString();
         EXPECT_EQ(map.contains(QStringLiteral("(3) PAI")),
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Handout, WithNeitherTheMapNorTheDescriptionNothingIsWritten) {
     QTemporaryDir folder;
     const QString path = folder.filePath("handout.pdf");
-    THandoutWriter writer;
+    HandoutWriter writer;
     EXPECT_FALSE(writer.write(wideSystem(), {"x"}, {false, true, true, false}, a4Paper(), path));
     EXPECT_EQ(
         writer.errorString(),
@@ -136,7 +136,7 @@ TEST(Handout, WithNeitherTheMapNorTheDescriptionNothingIsWritten) {
 TEST(Handout, NamesTheFileItCannotWrite) {
     QTemporaryDir folder;
     const QString path = folder.filePath("missing/handout.pdf");
-    THandoutWriter writer;
+    HandoutWriter writer;
     EXPECT_FALSE(writer.write(wideSystem(), {"x"}, {}, a4Paper(), path));
     EXPECT_EQ(writer.errorString(),
               QStringLiteral("Cannot write %1: No such file or directory").arg(path));

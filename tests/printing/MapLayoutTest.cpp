@@ -41,7 +41,7 @@ TEST(MapExtent, SpansTheCellsInUse) {
         {"one cell low down", {{25, 4, ntCPU}}, 4, 4, 25, true},
     };
     for (const auto& c : cases) {
-        const TMapExtent extent = TMapExtent::of(matrixWith(c.cells));
+        const MapExtent extent = MapExtent::of(matrixWith(c.cells));
         EXPECT_EQ(extent.MinCol, c.minCol) << c.name;
         EXPECT_EQ(extent.MaxCol, c.maxCol) << c.name;
         EXPECT_EQ(extent.MaxRow, c.maxRow) << c.name;
@@ -55,7 +55,7 @@ TEST(MapExtent, ReadsOnlyTheGrid) {
     TMatrix matrix = matrixWith({}, 10, 10);
     matrix.CellList[10 * 10 + 3].NodeType = ntDS;
     matrix.CellList[9 * 10 + 9].NodeType = ntSM;
-    const TMapExtent extent = TMapExtent::of(matrix);
+    const MapExtent extent = MapExtent::of(matrix);
     EXPECT_EQ(extent.MinCol, 9);
     EXPECT_EQ(extent.MaxCol, 9);
     EXPECT_EQ(extent.MaxRow, 9);
@@ -64,7 +64,7 @@ TEST(MapExtent, ReadsOnlyTheGrid) {
 TEST(MapPageLayout, FitsTheMapOnItsPage) {
     const struct {
         const char* name;
-        TMapExtent extent;
+        MapExtent extent;
         QSize page;
         int band;
         int cellSide, mapTop, firstCol;
@@ -83,7 +83,7 @@ TEST(MapPageLayout, FitsTheMapOnItsPage) {
         {"page lower than the band", {0, 0, 0}, {100, 50}, 122, 0, 122, 0},
     };
     for (const auto& c : cases) {
-        const TMapPageLayout layout = TMapPageLayout::forPage(c.extent, c.page, c.band);
+        const MapPageLayout layout = MapPageLayout::forPage(c.extent, c.page, c.band);
         EXPECT_EQ(layout.CellSide, c.cellSide) << c.name;
         EXPECT_EQ(layout.MapTop, c.mapTop) << c.name;
         EXPECT_EQ(layout.FirstCol, c.firstCol) << c.name;

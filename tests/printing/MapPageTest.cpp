@@ -39,13 +39,13 @@ TMatrix generated(int size, uint32_t seed, int32_t code = scBlue) {
     matrix.Settings.MinStepsToCPU = size / 2;
     matrix.Settings.SystemCode = code;
     matrix.Settings.LockCode = code == scBlue;
-    TMersenneRandom random(seed);
-    TMatrixGenerator generator;
+    MersenneRandom random(seed);
+    MatrixGenerator generator;
     generator.run(matrix, random);
     return matrix;
 }
 
-QSize pageFor(const TMapPage& page) {
+QSize pageFor(const MapPage& page) {
     return page.extent().wantsPortrait() ? A4Portrait : A4Portrait.transposed();
 }
 
@@ -58,11 +58,11 @@ bool isYellow(QRgb pixel) {
 
 TEST(MapPage, HeaderText) {
     TSettings settings;
-    EXPECT_EQ(TMapPage::headerText(settings).toStdString(),
+    EXPECT_EQ(MapPage::headerText(settings).toStdString(),
               "Sistema de Matriz. Nivel del Sistema:4.  Código del Sistema:0.");
     settings.SystemRating = 12;
     settings.SystemCode = 3;
-    EXPECT_EQ(TMapPage::headerText(settings).toStdString(),
+    EXPECT_EQ(MapPage::headerText(settings).toStdString(),
               "Sistema de Matriz. Nivel del Sistema:12.  Código del Sistema:3.");
 }
 
@@ -70,19 +70,19 @@ TEST(MapPage, HeaderText) {
 // shows in which neighbours of a black pixel are black too.
 TEST(MapPage, LegendHatchesByCode) {
     TMatrix matrix;
-    const TMapPage page(matrix, true, true);
+    const MapPage page(matrix, true, true);
     QImage image = blankPaper(QSize(1600, 400));
     QPainter painter(&image);
     page.draw(painter, image.size());
     painter.end();
 
-    const int h = TMapPage::headerLineHeight(image);
+    const int h = MapPage::headerLineHeight(image);
     ASSERT_GT(h, 30);
     enum { Rising, Falling, Across, Down };
     const QPoint steps[4] = {{1, -1}, {1, 1}, {1, 0}, {0, 1}};
     const std::set<int> runs[4] = {{Rising}, {Falling}, {Across, Down}, {Rising, Falling}};
     for (int code = 0; code < 4; ++code) {
-        const int left = TMapPage::LegendSquareLeft[code] * h;
+        const int left = MapPage::LegendSquareLeft[code] * h;
         int black = 0;
         int along[4] = {};
         for (int y = h + 2; y < 2 * h - 2; ++y) {
@@ -122,7 +122,7 @@ TEST(MapPage, GeneratedSystemsFitTheirPage) {
     for (const auto& [size, seed] : {std::pair{30, 3u}, std::pair{99, 99u}}) {
         const TMatrix matrix = generated(size, seed);
         for (const bool labels : {false, true}) {
-            const TMapPage page(matrix, labels, labels);
+            const MapPage page(matrix, labels, labels);
             const QSize paper = pageFor(page);
             const int margin = 200;
             QImage image = blankPaper(paper + QSize(2 * margin, 2 * margin));
@@ -132,7 +132,7 @@ TEST(MapPage, GeneratedSystemsFitTheirPage) {
             page.draw(painter, paper);
             painter.end();
 
-            const TMapPageLayout layout = page.layout(image, paper);
+            const MapPageLayout layout = page.layout(image, paper);
             const QRect onPage(margin, margin, paper.width(), paper.height());
             int outside = 0, below = 0, yellowInBand = 0;
             for (int y = 0; y < image.height(); ++y) {
@@ -159,26 +159,26 @@ TEST(MapPage, LabelsShrinkToFitBetweenNodes) {
     QImage device = blankPaper(QSize(10, 10));
     {
         const TMatrix matrix = generated(30, 3);
-        const TMapPage page(matrix, true, false);
+        const MapPage page(matrix, true, false);
         const int side = page.layout(device, pageFor(page)).CellSide;
         EXPECT_EQ(page.labelFont(device, side).pointSizeF(), LabelPointSize);
     }
     const TMatrix matrix = generated(99, 99, scGreen);
-    const TMapPage page(matrix, true, false);
+    const MapPage page(matrix, true, false);
     const int side = page.layout(device, pageFor(page)).CellSide;
     const QFont font = page.labelFont(device, side);
     EXPECT_LT(font.pointSizeF(), LabelPointSize);
-    EXPECT_GE(font.pointSizeF(), TMapPage::MinLabelPointSize);
+    EXPECT_GE(font.pointSizeF(), MapPage::MinLabelPointSize);
     const QFontMetrics metrics(font, &device);
     EXPECT_LE(metrics.height(), side);
-    const TMapRenderer words(TMapStyle::print(side, font, true, false));
+    const MapRenderer words(MapStyle::print(side, font, true, false));
     EXPECT_LE(metrics.horizontalAdvance(words.labelText(matrix.highestNodeNumber(), 0)),
               2 * side - side / 4);
     // With " PAI" after the numbers the labels shrink further, to fit too.
-    const TMapPage withIce(matrix, true, true);
+    const MapPage withIce(matrix, true, true);
     const QFont iceFont = withIce.labelFont(device, side);
     EXPECT_LT(iceFont.pointSizeF(), font.pointSizeF());
-    const TMapRenderer iceWords(TMapStyle::print(side, iceFont, true, true));
+    const MapRenderer iceWords(MapStyle::print(side, iceFont, true, true));
     int32_t iceNode = 0;
     for (int index = 0; index < matrix.GridWidth() * matrix.GridHeight(); ++index) {
         const TMatrixCell& cell = matrix.CellList[index];

@@ -35,9 +35,9 @@ private slots:
 
         QCOMPARE(MessageBoxes::recorded().size(), 1);
         const MessageBoxes::Shown& box = MessageBoxes::recorded().first();
-        QCOMPARE(box.text, QStringLiteral("No printer is installed. Install a printer and make it "
+        QCOMPARE(box.Text, QStringLiteral("No printer is installed. Install a printer and make it "
                                           "the default one to print."));
-        QCOMPARE(box.caption, QStringLiteral("Zelvorn"));
+        QCOMPARE(box.Caption, QStringLiteral("Zelvorn"));
         QCOMPARE(program.viewer().lines(), memo);
         QCOMPARE(program.viewer().holdsNoLine(), !memoHoldsText);
         QVERIFY(program.document().matrix().Settings == matrix.Settings);

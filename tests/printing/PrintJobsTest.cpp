@@ -33,7 +33,7 @@ void Place(TMatrix& matrix, int row, int col, int32_t type, int32_t number = -1,
 }
 
 QString headerAndLegend(const TSettings& settings) {
-    return TMapPage::headerText(settings).simplified() + QStringLiteral(" Azul Verde Naranja Rojo");
+    return MapPage::headerText(settings).simplified() + QStringLiteral(" Azul Verde Naranja Rojo");
 }
 
 // The non-empty lines of a text, without the spaces pdftotext lays around them.
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(textLines(pdf::text(jobs[1])), textLines(built.join(QLatin1Char('\n'))));
 
         // The window's own scale is not the paper's.
-        QCOMPARE(program.window.cellSize(), 30);
+        QCOMPARE(program.window.mapView()->cellSize(), 30);
         QVERIFY(program.item("scale3Action")->isChecked());
         QCOMPARE(program.window.mapView()->size(), surface);
     }
@@ -216,10 +216,9 @@ private slots:
         program.document().reset(matrix);
 
         QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-        const TMapPage page(matrix, false, false);
+        const MapPage page(matrix, false, false);
         setUpMapPrinter(printer, page.extent());
-        const TMapPageLayout layout =
-            page.layout(printer, QSize(printer.width(), printer.height()));
+        const MapPageLayout layout = page.layout(printer, QSize(printer.width(), printer.height()));
         QCOMPARE(layout.FirstCol, 2);
         // The map's own resolution: one pixel for each hatch line and outline.
         const int dpi = MapResolution;
@@ -274,7 +273,7 @@ private slots:
         }
         QVERIFY(!countPixels(image, QRect(0, 0, image.width(), box(0, 2).top() - 1), isYellow));
         // The legend's first square: black hatch, no yellow.
-        const int h = TMapPage::headerLineHeight(printer);
+        const int h = MapPage::headerLineHeight(printer);
         const QRect legend = QRectF(origin * dpi / 72 + QPointF(0, h) * scale, QSizeF(h, h) * scale)
                                  .toRect()
                                  .adjusted(1, 1, -1, -1);
@@ -311,7 +310,7 @@ private slots:
 
         QTemporaryDir folder;
         const QString handout = folder.filePath(QStringLiteral("handout.pdf"));
-        THandoutWriter writer;
+        HandoutWriter writer;
         QVERIFY2(writer.write(matrix, memo, {true, true, iceInformation, true},
                               defaultPrinterPaper(), handout),
                  qPrintable(writer.errorString()));

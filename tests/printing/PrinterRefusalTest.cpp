@@ -87,8 +87,8 @@ private slots:
         PrintProgram program;
         QVERIFY(program.printThroughDialog({true, true, true, true}));
         QCOMPARE(MessageBoxes::recorded().size(), 1);
-        QCOMPARE(MessageBoxes::recorded().first().text, message);
-        QCOMPARE(MessageBoxes::recorded().first().caption, QStringLiteral("Zelvorn"));
+        QCOMPARE(MessageBoxes::recorded().first().Text, message);
+        QCOMPARE(MessageBoxes::recorded().first().Caption, QStringLiteral("Zelvorn"));
         // Asked before the jobs: the description was not even built.
         QVERIFY(program.viewer().holdsNoLine());
 

@@ -20,7 +20,7 @@ QImage paintExposed(const TMatrix& matrix, int cellSize, const QRect& exposed) {
     QPainter painter(&image);
     painter.translate(-exposed.topLeft());
     painter.setClipRect(exposed);
-    TMapRenderer renderer(TMapStyle::screen(cellSize));
+    MapRenderer renderer(MapStyle::screen(cellSize));
     renderer.ClearMap(painter, exposed);
     renderer.DrawMatrix(painter, matrix, exposed);
     return image;
@@ -104,11 +104,11 @@ TEST_P(ExposedPaint, CopiedGlyphsAreTheDrawnOnes) {
     const TMatrix matrix = crowdedMatrix();
     const QImage copied = renderMapImage(matrix, GetParam());
 
-    TMapStyle direct = TMapStyle::screen(GetParam());
+    MapStyle direct = MapStyle::screen(GetParam());
     direct.RasterGlyphs = false;
     QImage drawn(copied.size(), QImage::Format_RGB32);
     QPainter painter(&drawn);
-    TMapRenderer renderer(direct);
+    MapRenderer renderer(direct);
     renderer.ClearMap(painter, drawn.rect());
     renderer.DrawMatrix(painter, matrix, drawn.rect());
     painter.end();
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(AllScales, ExposedPaint, ::testing::ValuesIn(Scales));
 
 TEST(CellsReaching, FollowsTheExposedArea) {
     const TMatrix matrix = emptyMatrix(99, 99);
-    TMapRenderer renderer(TMapStyle::screen(50));
+    MapRenderer renderer(MapStyle::screen(50));
 
     EXPECT_TRUE(renderer.cellsReaching(matrix, QRect()).isEmpty());
     // Beyond the reach of the last column's labels and the last row's.

@@ -129,8 +129,8 @@ std::vector<Probe> probesFor(int32_t type, const Lengths& l) {
 }
 
 // Shapes alone: the labels have their own tests.
-TMapStyle unlabelledScreenStyle(int cellSize) {
-    TMapStyle style = TMapStyle::screen(cellSize);
+MapStyle unlabelledScreenStyle(int cellSize) {
+    MapStyle style = MapStyle::screen(cellSize);
     style.LabelNumbers = false;
     style.LabelIce = false;
     return style;
@@ -263,7 +263,7 @@ TEST(GlyphColours, UnknownNodeTypeDrawsNothing) {
     TMatrix matrix = emptyMatrix();
     matrix.cell(0, 0) = node(9, scRed, 5, 1);
     matrix.cell(0, 1) = node(-3, scRed, 6, 1);
-    const QImage image = drawOnUntouched(matrix, TMapStyle::screen(30));
+    const QImage image = drawOnUntouched(matrix, MapStyle::screen(30));
     EXPECT_EQ(image, untouchedImage(image.width(), image.height()));
 }
 

@@ -18,7 +18,7 @@ using namespace testing_support;
 
 const QRgb Black = qRgb(0, 0, 0);
 
-int charWidth(const TMapStyle& style) {
+int charWidth(const MapStyle& style) {
     return QFontMetrics(style.LabelFont).horizontalAdvance(QLatin1Char('0'));
 }
 
@@ -73,7 +73,7 @@ QRect paintedExtent(const QImage& image) {
 // whose line fits it, and the next pixel size up would not fit.
 TEST(LabelFont, LargestFixedPitchFaceWhoseLineFitsTheCell) {
     for (const int s : Scales) {
-        const TMapStyle style = TMapStyle::screen(s);
+        const MapStyle style = MapStyle::screen(s);
         EXPECT_EQ(style.LabelHeight, labelHeight(s));
         const QFontMetrics metrics(style.LabelFont);
         EXPECT_LE(metrics.ascent() + metrics.descent(), labelHeight(s)) << "cell size " << s;
@@ -93,13 +93,13 @@ TEST(NodeLabel, OpaqueBoxExtentAndColour) {
         int characters;
     } labels[] = {{7, 0, 3}, {12, 1, 8}};
     for (const int s : Scales) {
-        const TMapStyle style = TMapStyle::screen(s);
+        const MapStyle style = MapStyle::screen(s);
         for (const auto& label : labels) {
             QImage image = untouchedImage(8 * s, 4 * s);
             const QPoint anchor(4 * s + s / 2, s + s / 2);
             {
                 QPainter painter(&image);
-                TMapRenderer renderer(style);
+                MapRenderer renderer(style);
                 renderer.preparePainter(painter);
                 renderer.SetCodeBrush(painter, scOrange);
                 renderer.DrawNodeLabel(painter, anchor, label.number, label.ice);
@@ -123,7 +123,7 @@ TEST(NodeLabel, WideLabelHangsFromTheCellCentre) {
                  {ntCPU, scOrange, qRgb(255, 128, 0)},
                  {ntSM, 5, qRgb(128, 128, 128)}};
     for (const int s : Scales) {
-        const TMapStyle style = TMapStyle::screen(s);
+        const MapStyle style = MapStyle::screen(s);
         for (const auto& node : nodes) {
             TMatrix matrix = emptyMatrix();
             matrix.cell(1, 2) = testing_support::node(node.type, node.code, 12, 16);
@@ -151,7 +151,7 @@ TEST(NodeLabel, DatastoreLabelHangsFromTheCentreLine) {
     for (const int s : Scales) {
         TMatrix matrix = emptyMatrix();
         matrix.cell(0, 0) = node(ntDS, scOrange, 7, 0);
-        const QImage image = drawOnUntouched(matrix, TMapStyle::screen(s));
+        const QImage image = drawOnUntouched(matrix, MapStyle::screen(s));
         const int h = s / 2;
         EXPECT_EQ(image.pixel(0, 0), Black) << s;
         EXPECT_EQ(image.pixel(s - 1, s - 1), Black) << s;
@@ -176,8 +176,8 @@ TEST(NodeLabel, LaterCellsCoverEarlierLabelsAndNotTheOtherWay) {
     matrix.cell(0, 0) = node(ntDS, scRed, 1, 0);
     matrix.cell(0, 1) = node(ntSAN, scGreen, 12, 3);
     matrix.cell(0, 2) = node(ntDS, scRed, 2, 0);
-    const QImage image = drawOnUntouched(matrix, TMapStyle::screen(10));
-    const int width = 8 * charWidth(TMapStyle::screen(10));
+    const QImage image = drawOnUntouched(matrix, MapStyle::screen(10));
+    const int width = 8 * charWidth(MapStyle::screen(10));
     const int boxLeft = 15 - width / 2;
     const int boxRight = boxLeft + width - 1;
     ASSERT_LT(boxLeft, 9);
@@ -205,7 +205,7 @@ TEST(NodeLabel, ConnectorsAndPendingCellsHaveNone) {
         for (const auto& cell : cells) {
             TMatrix matrix = emptyMatrix();
             matrix.cell(1, 1) = node(cell.type, scBlue, cell.number, 7);
-            const QImage image = drawOnUntouched(matrix, TMapStyle::screen(s));
+            const QImage image = drawOnUntouched(matrix, MapStyle::screen(s));
             EXPECT_EQ(paintedExtent(image), cell.shape) << "type " << cell.type << ", size " << s;
         }
     }

@@ -58,11 +58,11 @@ std::string firstDifference(const QImage& actual, const QImage& expected) {
     return "none";
 }
 
-QByteArray pngOf(const TMatrix& matrix, const TMapStyle& style, const QRect& area,
+QByteArray pngOf(const TMatrix& matrix, const MapStyle& style, const QRect& area,
                  int stripHeight = 0) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    TMapImageWriter writer;
+    MapImageWriter writer;
     EXPECT_TRUE(writer.writePng(matrix, style, area, buffer, stripHeight))
         << writer.errorString().toStdString();
     return buffer.data();
@@ -71,12 +71,12 @@ QByteArray pngOf(const TMatrix& matrix, const TMapStyle& style, const QRect& are
 struct StripCase {
     int CellSize;
     int StripHeight; // 0: the encoder's own choice
-    TExportExtent Extent;
+    ExportExtent Extent;
 };
 
 void PrintTo(const StripCase& c, std::ostream* os) {
     *os << "cell" << c.CellSize << "_strip" << c.StripHeight
-        << (c.Extent == TExportExtent::Grid ? "_grid" : "_system");
+        << (c.Extent == ExportExtent::Grid ? "_grid" : "_system");
 }
 
 class PngStrips : public ::testing::TestWithParam<StripCase> {};
@@ -86,8 +86,8 @@ TEST_P(PngStrips, DecodeToTheImageOfOneWholeRendering) {
     static const TMatrix generated = generatedMatrix(30, 77u);
     static const TMatrix everyKind = everyKindOfCell();
     for (const TMatrix* matrix : {&generated, &everyKind}) {
-        const TMapExportOptions options{c.CellSize, c.Extent, true};
-        const TMapStyle style = exportStyle(options, true);
+        const MapExportOptions options{c.CellSize, c.Extent, true};
+        const MapStyle style = exportStyle(options, true);
         const QRect area = exportArea(*matrix, options);
         const QImage png = decodePng(pngOf(*matrix, style, area, c.StripHeight));
         ASSERT_FALSE(png.isNull());
@@ -101,13 +101,14 @@ TEST_P(PngStrips, DecodeToTheImageOfOneWholeRendering) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScalesAndOddSizes, PngStrips,
-    ::testing::Values(
-        StripCase{10, 0, TExportExtent::Grid}, StripCase{20, 0, TExportExtent::Grid},
-        StripCase{30, 0, TExportExtent::System}, StripCase{40, 0, TExportExtent::System},
-        StripCase{50, 0, TExportExtent::Grid}, StripCase{10, 7, TExportExtent::System},
-        StripCase{50, 53, TExportExtent::Grid}, StripCase{5, 1, TExportExtent::Grid},
-        StripCase{7, 0, TExportExtent::System}, StripCase{13, 11, TExportExtent::Grid},
-        StripCase{33, 100, TExportExtent::System}, StripCase{71, 0, TExportExtent::Grid}),
+    ::testing::Values(StripCase{10, 0, ExportExtent::Grid}, StripCase{20, 0, ExportExtent::Grid},
+                      StripCase{30, 0, ExportExtent::System},
+                      StripCase{40, 0, ExportExtent::System}, StripCase{50, 0, ExportExtent::Grid},
+                      StripCase{10, 7, ExportExtent::System}, StripCase{50, 53, ExportExtent::Grid},
+                      StripCase{5, 1, ExportExtent::Grid}, StripCase{7, 0, ExportExtent::System},
+                      StripCase{13, 11, ExportExtent::Grid},
+                      StripCase{33, 100, ExportExtent::System},
+                      StripCase{71, 0, ExportExtent::Grid}),
     [](const ::testing::TestParamInfo<StripCase>& info) {
         std::ostringstream name;
         PrintTo(info.param, &name);
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PngExport, WholeGridAtEachScaleIsTheWindowsMap) {
     const TMatrix matrix = generatedMatrix(20, 5u);
     for (const int scale : Scales) {
-        const TMapExportOptions options{scale, TExportExtent::Grid, true};
+        const MapExportOptions options{scale, ExportExtent::Grid, true};
         const QImage png =
             decodePng(pngOf(matrix, exportStyle(options, true), exportArea(matrix, options)))
                 .convertToFormat(QImage::Format_RGB32);
@@ -130,7 +131,7 @@ TEST(PngExport, WholeGridAtEachScaleIsTheWindowsMap) {
 
 TEST(PngExport, SmoothedStyleGoesOutAsRgbWithTheSamePixels) {
     const TMatrix matrix = everyKindOfCell();
-    TMapStyle style = TMapStyle::screen(20);
+    MapStyle style = MapStyle::screen(20);
     style.Antialiased = true;
     ASSERT_TRUE(stylePalette(style).isEmpty());
     const QRect area(0, 0, 240, 200);
@@ -145,7 +146,7 @@ TEST(PngExport, LabelsCanBeLeftOut) {
     TMatrix matrix = emptyMatrix();
     matrix.cell(2, 2) = node(ntDS, scOrange, 7, 3);
     for (const bool labels : {true, false}) {
-        const TMapExportOptions options{30, TExportExtent::System, labels};
+        const MapExportOptions options{30, ExportExtent::System, labels};
         const QImage png =
             decodePng(pngOf(matrix, exportStyle(options, true), exportArea(matrix, options)))
                 .convertToFormat(QImage::Format_RGB32);
@@ -164,15 +165,15 @@ TEST(PngExport, AFullDeviceFailsWithTheSystemsReason) {
     if (!full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         GTEST_SKIP() << "no /dev/full";
     const TMatrix matrix = generatedMatrix(20, 5u);
-    TMapImageWriter writer;
-    EXPECT_FALSE(writer.writePng(matrix, TMapStyle::screen(10), QRect(0, 0, 200, 200), full));
+    MapImageWriter writer;
+    EXPECT_FALSE(writer.writePng(matrix, MapStyle::screen(10), QRect(0, 0, 200, 200), full));
     EXPECT_EQ(writer.errorString(), QStringLiteral("No space left on device"));
 }
 
 struct ExtentCase {
     const char* Name;
     QList<QPoint> Used; // (column, row) of the cells in use
-    TExportExtent Extent;
+    ExportExtent Extent;
     TCellRange Expected;
 };
 
@@ -180,9 +181,9 @@ void PrintTo(const ExtentCase& c, std::ostream* os) {
     *os << c.Name;
 }
 
-class ExportExtent : public ::testing::TestWithParam<ExtentCase> {};
+class ExportCells : public ::testing::TestWithParam<ExtentCase> {};
 
-TEST_P(ExportExtent, CoversTheCellsInUseAndOneMore) {
+TEST_P(ExportCells, CoversTheCellsInUseAndOneMore) {
     const ExtentCase& c = GetParam();
     TMatrix matrix = emptyMatrix(12, 10);
     for (const QPoint& at : c.Used)
@@ -199,15 +200,15 @@ TEST_P(ExportExtent, CoversTheCellsInUseAndOneMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, ExportExtent,
+    Table, ExportCells,
     ::testing::Values(
-        ExtentCase{"TopLeftCorner", {{0, 0}}, TExportExtent::System, {-1, 1, -1, 1}},
-        ExtentCase{"BottomRightCorner", {{11, 9}}, TExportExtent::System, {8, 10, 10, 12}},
+        ExtentCase{"TopLeftCorner", {{0, 0}}, ExportExtent::System, {-1, 1, -1, 1}},
+        ExtentCase{"BottomRightCorner", {{11, 9}}, ExportExtent::System, {8, 10, 10, 12}},
         ExtentCase{
-            "TopRightAndBottomLeft", {{11, 0}, {0, 9}}, TExportExtent::System, {-1, 10, -1, 12}},
-        ExtentCase{"Middle", {{4, 3}, {6, 5}}, TExportExtent::System, {2, 6, 3, 7}},
-        ExtentCase{"EmptyGridIsTheGrid", {}, TExportExtent::System, {0, 9, 0, 11}},
-        ExtentCase{"Grid", {{4, 3}}, TExportExtent::Grid, {0, 9, 0, 11}}),
+            "TopRightAndBottomLeft", {{11, 0}, {0, 9}}, ExportExtent::System, {-1, 10, -1, 12}},
+        ExtentCase{"Middle", {{4, 3}, {6, 5}}, ExportExtent::System, {2, 6, 3, 7}},
+        ExtentCase{"EmptyGridIsTheGrid", {}, ExportExtent::System, {0, 9, 0, 11}},
+        ExtentCase{"Grid", {{4, 3}}, ExportExtent::Grid, {0, 9, 0, 11}}),
     [](const ::testing::TestParamInfo<ExtentCase>& info) { return info.param.Name; });
 
 // The margin beyond the grid's edge is white, and the corner node is where it
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PngExport, CornerNodeHasAWhiteMarginBeyondTheGrid) {
     TMatrix matrix = emptyMatrix(10, 10);
     matrix.cell(9, 9) = node(ntDS, scBlue, 1);
-    const TMapExportOptions options{20, TExportExtent::System, true};
+    const MapExportOptions options{20, ExportExtent::System, true};
     const QImage png =
         decodePng(pngOf(matrix, exportStyle(options, true), exportArea(matrix, options)))
             .convertToFormat(QImage::Format_RGB32);
@@ -228,10 +229,10 @@ TEST(PngExport, CornerNodeHasAWhiteMarginBeyondTheGrid) {
     }
 }
 
-QByteArray svgOf(const TMatrix& matrix, const TMapExportOptions& options) {
+QByteArray svgOf(const TMatrix& matrix, const MapExportOptions& options) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    TMapImageWriter writer;
+    MapImageWriter writer;
     EXPECT_TRUE(
         writer.writeSvg(matrix, exportStyle(options, false), exportArea(matrix, options), buffer))
         << writer.errorString().toStdString();
@@ -241,7 +242,7 @@ QByteArray svgOf(const TMatrix& matrix, const TMapExportOptions& options) {
 // The six nodes of every kind, with their numbers and an ICE mark.
 TEST(SvgExport, ParsesWithTheMapsSizeAShapePerNodeAndTheLabelsAsText) {
     const TMatrix matrix = everyKindOfCell();
-    const TMapExportOptions options{30, TExportExtent::Grid, true};
+    const MapExportOptions options{30, ExportExtent::Grid, true};
     const QByteArray svg = svgOf(matrix, options);
 
     QXmlStreamReader xml(svg);
@@ -296,7 +297,7 @@ TEST(SvgExport, ParsesWithTheMapsSizeAShapePerNodeAndTheLabelsAsText) {
 }
 
 TEST(SvgExport, WithoutLabelsHoldsNoText) {
-    const QByteArray svg = svgOf(everyKindOfCell(), {20, TExportExtent::System, false});
+    const QByteArray svg = svgOf(everyKindOfCell(), {20, ExportExtent::System, false});
     EXPECT_FALSE(svg.contains("<text"));
     EXPECT_TRUE(svg.contains("<path"));
 }
@@ -314,9 +315,9 @@ TEST(PdfExport, OnePageOfTheMapsSizeInVectorsAndText) {
     QTemporaryDir folder;
     const QString path = folder.filePath("map.pdf");
     const TMatrix matrix = everyKindOfCell();
-    const TMapExportOptions options{40, TExportExtent::System, true};
-    TMapImageWriter writer;
-    ASSERT_TRUE(writer.write(matrix, path, TImageFormat::Pdf, options))
+    const MapExportOptions options{40, ExportExtent::System, true};
+    MapImageWriter writer;
+    ASSERT_TRUE(writer.write(matrix, path, ImageFormat::Pdf, options))
         << writer.errorString().toStdString();
 
     const QString info = poppler("pdfinfo", {path});
@@ -342,17 +343,17 @@ TEST(MapExport, EachFormatSavesItsFile) {
         {"map.png", "\x89PNG"}, {"map.svg", "<?xml"}, {"map.pdf", "%PDF"}};
     for (const auto& [name, magic] : formats) {
         const QString path = folder.filePath(name);
-        const std::optional<TImageFormat> format = imageFormatOf(path);
+        const std::optional<ImageFormat> format = imageFormatOf(path);
         ASSERT_TRUE(format) << name;
-        TMapImageWriter writer;
-        ASSERT_TRUE(writer.write(matrix, path, *format, {20, TExportExtent::System, true}))
+        MapImageWriter writer;
+        ASSERT_TRUE(writer.write(matrix, path, *format, {20, ExportExtent::System, true}))
             << writer.errorString().toStdString();
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_TRUE(file.readAll().startsWith(magic)) << name;
     }
     EXPECT_FALSE(imageFormatOf("map.gif"));
-    EXPECT_EQ(imageFormatOf("MAP.Png"), TImageFormat::Png);
+    EXPECT_EQ(imageFormatOf("MAP.Png"), ImageFormat::Png);
 }
 
 } // namespace

@@ -37,8 +37,8 @@ inline TMatrixCell node(int32_t type, int32_t code, int32_t number = 0, int32_t 
 
 inline TMatrix generatedMatrix(int size, uint32_t seed) {
     TMatrix matrix = emptyMatrix(size, size);
-    TMersenneRandom random(seed);
-    TMatrixGenerator generator;
+    MersenneRandom random(seed);
+    MatrixGenerator generator;
     generator.run(matrix, random);
     return matrix;
 }
@@ -50,10 +50,10 @@ inline QImage untouchedImage(int width, int height) {
 }
 
 // Draws the grid over an unpainted image of cells x cells, without clearing.
-inline QImage drawOnUntouched(const TMatrix& matrix, const TMapStyle& style, int cells = 4) {
+inline QImage drawOnUntouched(const TMatrix& matrix, const MapStyle& style, int cells = 4) {
     QImage image = untouchedImage(cells * style.CellSize, cells * style.CellSize);
     QPainter painter(&image);
-    TMapRenderer renderer(style);
+    MapRenderer renderer(style);
     renderer.DrawMatrix(painter, matrix, image.rect());
     return image;
 }

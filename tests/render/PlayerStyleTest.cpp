@@ -1,5 +1,6 @@
 #include "MapFixtures.h"
 
+#include "model/PlayersView.h"
 #include "render/MapImage.h"
 #include "render/MapStyle.h"
 
@@ -26,12 +27,18 @@ struct PlayerMap {
         matrix.cell(0, 3) = node(ntDS, scOrange, 8, ice);
         revealed.setRevealed(matrix.indexOf(0, 0), true);
     }
-    QImage draw(const TMapStyle& style) const {
+    // As the players are shown it.
+    QImage draw(const MapStyle& style) const {
+        return drawCells(playersView(matrix, revealed, {true}).Shown, style);
+    }
+    // As the game master's map shows it.
+    QImage drawWhole(const MapStyle& style) const { return drawCells(matrix, style); }
+    static QImage drawCells(const TMatrix& cells, const MapStyle& style) {
         QImage image = untouchedImage(10 * style.CellSize, 10 * style.CellSize);
         QPainter painter(&image);
-        TMapRenderer renderer(style);
+        MapRenderer renderer(style);
         renderer.ClearMap(painter, image.rect());
-        renderer.DrawMatrix(painter, matrix, image.rect(), &revealed);
+        renderer.DrawMatrix(painter, cells, image.rect());
         return image;
     }
 };
@@ -48,7 +55,7 @@ class PlayerStyle : public ::testing::TestWithParam<int> {};
 
 TEST_P(PlayerStyle, ARevealedDsShowsItsShapeAndNumberOnly) {
     const int s = GetParam();
-    const QImage image = PlayerMap().draw(TMapStyle::player(s, false));
+    const QImage image = PlayerMap().draw(MapStyle::player(s, false));
     // The square: outline on its edge, grey inside, above the label.
     EXPECT_EQ(rgb(image.pixel(0, 0)), rgb(qRgb(0, 0, 0)));
     EXPECT_EQ(rgb(image.pixel(s - 1, s - 1)), rgb(qRgb(0, 0, 0)));
@@ -56,26 +63,27 @@ TEST_P(PlayerStyle, ARevealedDsShowsItsShapeAndNumberOnly) {
     EXPECT_FALSE(colours(image, image.rect()).count(Orange)) << "no code colour without the option";
 
     // The number shows: another number draws other pixels.
-    EXPECT_NE(PlayerMap(5, 17).draw(TMapStyle::player(s, false)), image);
+    EXPECT_NE(PlayerMap(5, 17).draw(MapStyle::player(s, false)), image);
     // ICE never shows, where the game master's map marks it.
-    EXPECT_EQ(PlayerMap(0).draw(TMapStyle::player(s, false)), image);
-    EXPECT_NE(PlayerMap(0).draw(TMapStyle::screen(s)), PlayerMap(5).draw(TMapStyle::screen(s)));
+    EXPECT_EQ(PlayerMap(0).draw(MapStyle::player(s, false)), image);
+    EXPECT_NE(PlayerMap(0).drawWhole(MapStyle::screen(s)),
+              PlayerMap(5).drawWhole(MapStyle::screen(s)));
 }
 
 TEST_P(PlayerStyle, AHiddenDsIsBackground) {
     const int s = GetParam();
     PlayerMap map;
-    const QImage image = map.draw(TMapStyle::player(s, true));
+    const QImage image = map.draw(MapStyle::player(s, true));
     // Columns 2 to 9 hold only the hidden DS (and the first label's spill into
     // column 2 at the small scales): all of its own box and beyond is white.
     EXPECT_EQ(colours(image, QRect(3 * s, 0, 7 * s, 10 * s)), std::set<QRgb>{White});
     map.revealed.setRevealed(map.matrix.indexOf(0, 3), true);
-    EXPECT_TRUE(colours(map.draw(TMapStyle::player(s, true)), QRect(3 * s, 0, s, s)).count(Orange));
+    EXPECT_TRUE(colours(map.draw(MapStyle::player(s, true)), QRect(3 * s, 0, s, s)).count(Orange));
 }
 
 TEST_P(PlayerStyle, CodeColoursShowWithTheOption) {
     const int s = GetParam();
-    const QImage image = PlayerMap().draw(TMapStyle::player(s, true));
+    const QImage image = PlayerMap().draw(MapStyle::player(s, true));
     EXPECT_EQ(rgb(image.pixel(s / 4, s / 4)), rgb(Orange));
     EXPECT_FALSE(colours(image, image.rect()).count(Grey));
 }
@@ -85,14 +93,14 @@ INSTANTIATE_TEST_SUITE_P(CellSizes, PlayerStyle, ::testing::Values(5, 10, 30, 57
 // What a reveal repaints: every pixel a cell draws lies in its reach, for the
 // widest labels too.
 TEST(PlayerStyleExposed, ACellDrawsNothingBeyondItsReach) {
-    for (const TMapStyle& style : {TMapStyle::screen(10), TMapStyle::player(7, true),
-                                   TMapStyle::player(50, false), TMapStyle::screen(50)}) {
+    for (const MapStyle& style : {MapStyle::screen(10), MapStyle::player(7, true),
+                                  MapStyle::player(50, false), MapStyle::screen(50)}) {
         const int s = style.CellSize;
         for (const int32_t type : {ntSAN, ntSPU, ntCPU, ntDS, ntSM, ntIOP, ntHorzConnector}) {
             TMatrix matrix = emptyMatrix();
             matrix.cell(4, 4) = node(type, scRed, -2147483647 - 1, 18);
             QImage image = drawOnUntouched(matrix, style, 10);
-            TMapRenderer renderer(style);
+            MapRenderer renderer(style);
             const QRect reach = renderer.cellReach(4, 4);
             EXPECT_TRUE(reach.contains(QRect(4 * s, 4 * s, s, s)));
             for (int y = 0; y < image.height(); ++y) {
@@ -114,17 +122,18 @@ TEST(PlayerStyleExposed, PartsMatchTheWhole) {
     TRevealSet revealed;
     for (int index = 0; index < CellCount; index += 3)
         revealed.setRevealed(index, true);
+    const TMatrix shown = playersView(matrix, revealed, {false}).Shown;
     for (const int s : {7, 30}) {
-        const TMapStyle style = TMapStyle::player(s, false);
+        const MapStyle style = MapStyle::player(s, false);
         const QRect surface(0, 0, 40 * s, 40 * s);
         QImage whole = untouchedImage(surface.width(), surface.height());
         {
             QPainter painter(&whole);
-            TMapRenderer renderer(style);
+            MapRenderer renderer(style);
             renderer.ClearMap(painter, surface);
-            renderer.DrawMatrix(painter, matrix, surface, &revealed);
+            renderer.DrawMatrix(painter, shown, surface);
         }
-        TMapRenderer renderer(style);
+        MapRenderer renderer(style);
         for (int row = 0; row < 40; row += 3) {
             for (int col = 0; col < 40; col += 5) {
                 const QRect exposed = renderer.cellReach(col, row) & surface;
@@ -133,7 +142,7 @@ TEST(PlayerStyleExposed, PartsMatchTheWhole) {
                 painter.translate(-exposed.topLeft());
                 painter.setClipRect(exposed);
                 renderer.ClearMap(painter, exposed);
-                renderer.DrawMatrix(painter, matrix, exposed, &revealed);
+                renderer.DrawMatrix(painter, shown, exposed);
                 painter.end();
                 ASSERT_EQ(part, whole.copy(exposed))
                     << "cell size " << s << ", row " << row << ", column " << col;

@@ -13,8 +13,8 @@ const QRgb Yellow = qRgb(255, 255, 0);
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Black = qRgb(0, 0, 0);
 
-TMapStyle printStyle(int cellSize, bool numbers = true, bool ice = true) {
-    return TMapStyle::print(cellSize, TMapStyle::screenLabelFont(cellSize), numbers, ice);
+MapStyle printStyle(int cellSize, bool numbers = true, bool ice = true) {
+    return MapStyle::print(cellSize, MapStyle::screenLabelFont(cellSize), numbers, ice);
 }
 
 TEST(LabelText, WordedByTheStyle) {
@@ -31,9 +31,9 @@ TEST(LabelText, WordedByTheStyle) {
         {"print", false, false, 12, 4, ""},
     };
     for (const auto& c : cases) {
-        const TMapStyle style = QByteArray(c.style) == "screen" ? TMapStyle::screen(20)
-                                                                : printStyle(20, c.numbers, c.ice);
-        EXPECT_EQ(TMapRenderer(style).labelText(c.number, c.iceType).toStdString(), c.text)
+        const MapStyle style = QByteArray(c.style) == "screen" ? MapStyle::screen(20)
+                                                               : printStyle(20, c.numbers, c.ice);
+        EXPECT_EQ(MapRenderer(style).labelText(c.number, c.iceType).toStdString(), c.text)
             << c.style << " " << c.numbers << c.ice << " " << c.number << "/" << c.iceType;
     }
 }

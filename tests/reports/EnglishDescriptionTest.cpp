@@ -25,7 +25,7 @@ const char* const Samples[] = {"generated-10x10-seed7", "generated-20x10-seed11"
                                "generated-30x30-seed3", "damaged-texts-and-codes"};
 
 std::unique_ptr<TMatrix> readSample(const std::string& name) {
-    TMatrixFileReader reader;
+    MatrixFileReader reader;
     auto matrix = reader.read(QString::fromStdString(ZELVORN_TEST_DATA_DIR "/" + name + ".mat"));
     EXPECT_TRUE(matrix) << name << ": " << reader.errorString().toStdString();
     return matrix;

@@ -51,20 +51,23 @@ TEST(SystemSummary, CountsNodesIceDataAndTheCpuDepth) {
                                }));
 }
 
-TEST(SystemSummary, ABrokenOrCircularChainLeavesTheCpuUnlinked) {
-    HandMadeMatrix broken = smallSystem();
-    broken.matrix().cell(4, 6).BackDir = dirNone;
-    EXPECT_EQ(summarizeSystem(broken.matrix()).CpuSteps, -1);
+// The CPU's depth is what the links say, whatever the stored directions say:
+// a file written before they were kept true may point anywhere.
+TEST(SystemSummary, TheCpuDepthFollowsTheLinksNotTheStoredDirections) {
+    HandMadeMatrix stale = smallSystem();
+    stale.matrix().cell(4, 6).BackDir = dirRight; // DS and CPU point at each other
+    stale.matrix().cell(4, 8).BackDir = dirRight; // past the grid's right edge
+    EXPECT_EQ(summarizeSystem(stale.matrix()).CpuSteps, 3);
 
-    HandMadeMatrix circular = smallSystem();
-    circular.matrix().cell(4, 6).BackDir = dirRight; // DS and CPU point at each other
-    const TSystemSummary s = summarizeSystem(circular.matrix());
+    HandMadeMatrix cut = smallSystem();
+    cut.matrix().cell(4, 7) = TMatrixCell{}; // the connector between DS 3 and CPU 4
+    const TSystemSummary s = summarizeSystem(cut.matrix());
     EXPECT_EQ(s.CpuSteps, -1);
-    EXPECT_EQ(summaryLines(s)[3], "CPU: not linked back to the SAN");
+    EXPECT_EQ(summaryLines(s)[3], "CPU: not linked to SAN 1");
 
-    HandMadeMatrix outward = smallSystem();
-    outward.matrix().cell(4, 8).BackDir = dirRight; // past the grid's right edge
-    EXPECT_EQ(summarizeSystem(outward.matrix()).CpuSteps, -1);
+    HandMadeMatrix noSan = smallSystem();
+    noSan.matrix().cell(2, 4).NodeNumber = 7;
+    EXPECT_EQ(summarizeSystem(noSan.matrix()).CpuSteps, -1);
 }
 
 TEST(SystemSummary, AnEmptyGridHasNothing) {

@@ -35,8 +35,8 @@ TSystem makeSystem(int side, int minSteps, uint32_t seed, RevealKind kind) {
     system.Matrix.Settings.GridHeight = side;
     system.Matrix.Settings.MinStepsToCPU = minSteps;
     system.Matrix.Settings.LockCode = false; // every code colour may appear
-    TMersenneRandom random(seed);
-    TMatrixGenerator().run(system.Matrix, random);
+    MersenneRandom random(seed);
+    MatrixGenerator().run(system.Matrix, random);
     system.Revealed.assign(CellCount, false);
 
     std::mt19937 pick(seed * 7919u + uint32_t(kind));

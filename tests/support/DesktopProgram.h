@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
-#include <memory>
 
 namespace zelvorn::test {
 
@@ -41,13 +40,13 @@ inline void quietDialogs() {
 struct DesktopProgram : private ApplicationReady {
     QTemporaryDir ownDataFolder;
     const QString dataFolder;
-    std::unique_ptr<MainWindow> started;
+    RunningProgram started;
     MainWindow& window;
 
     explicit DesktopProgram(uint32_t seed, const QString& folder = QString(),
                             const QStringList& files = QStringList())
         : dataFolder(folder.isEmpty() ? ownDataFolder.path() : folder),
-          started(startProgram(seed, dataFolder, files)), window(*started) {}
+          started(startProgram(seed, dataFolder, files)), window(*started.window) {}
 
     MatrixDocument& document() { return window.document(); }
     QAction* item(const char* name) { return window.findChild<QAction*>(name); }

@@ -13,7 +13,7 @@ namespace zelvorn::test {
 
 // A random source that answers from a script and records what was asked, so a
 // test can state the exact draws a routine makes. Running past the script fails.
-class ScriptedRandom final : public TRandomSource {
+class ScriptedRandom final : public RandomSource {
 public:
     ScriptedRandom() = default;
     ScriptedRandom(std::initializer_list<int32_t> draws) : m_draws(draws) {}

@@ -70,7 +70,8 @@ int main(int argc, char** argv) {
     setUpApplication();
     MessageBoxes::recordInsteadOfShowing(true);
     QTemporaryDir dataFolder;
-    const std::unique_ptr<MainWindow> window = startProgram(20261214, dataFolder.path(), {});
+    const RunningProgram program = startProgram(20261214, dataFolder.path(), {});
+    MainWindow* const window = program.window.get();
     MatrixDocument& document = window->document();
     const QStringList arguments = QApplication::arguments();
     const qsizetype codeAt = arguments.indexOf(QStringLiteral("--system-code"));

@@ -10,6 +10,7 @@ struct TCellRange {
     int LastCol = -1;
 
     bool isEmpty() const { return FirstRow > LastRow || FirstCol > LastCol; }
+    bool operator==(const TCellRange&) const = default;
     int count() const {
         return isEmpty() ? 0 : (LastRow - FirstRow + 1) * (LastCol - FirstCol + 1);
     }
