@@ -1678,6 +1678,30 @@ Sistemas de matriz para el director de juego.</translation>
         <source>Deleted branch %1: %2 nodes</source>
         <translation>Se eliminó la rama %1: %2 nodos</translation>
     </message>
+    <message>
+        <source>%1, above</source>
+        <translation>%1, arriba</translation>
+    </message>
+    <message>
+        <source>%1, below</source>
+        <translation>%1, abajo</translation>
+    </message>
+    <message>
+        <source>%1, to the left</source>
+        <translation>%1, a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1, to the right</source>
+        <translation>%1, a la derecha</translation>
+    </message>
+    <message>
+        <source>&amp;All of them</source>
+        <translation>&amp;Todos ellos</translation>
+    </message>
+    <message>
+        <source>Connect node %1 to</source>
+        <translation>Conectar el nodo %1 con</translation>
+    </message>
 </context>
 <context>
     <name>zelvorn::SharePlayerViewDialog</name>

@@ -14,7 +14,8 @@ struct ShapeTexts {
 };
 } // namespace
 
-TShapeEdit runShapeCommand(MatrixDocument& document, ShapeCommand command, int index) {
+TShapeEdit runShapeCommand(MatrixDocument& document, ShapeCommand command, int index,
+                           std::optional<TDirection> toward) {
     const TMatrix& matrix = document.matrix();
     const int32_t width = matrix.GridWidth();
     const int32_t row = index >= 0 ? index / width : -1;
@@ -25,7 +26,7 @@ TShapeEdit runShapeCommand(MatrixDocument& document, ShapeCommand command, int i
         edit = addNode(matrix, row, col);
         break;
     case ShapeCommand::Connect:
-        edit = connectNode(matrix, row, col);
+        edit = connectNode(matrix, row, col, toward);
         break;
     case ShapeCommand::Delete:
         edit = deleteCell(matrix, row, col);

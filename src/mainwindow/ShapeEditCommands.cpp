@@ -1,8 +1,12 @@
 #include "ShapeEditCommands.h"
 
+#include "MapScrollArea.h"
+#include "MapView.h"
+#include "dialogs/ChoiceMenu.h"
 #include "document/CellSelection.h"
 #include "document/MatrixDocument.h"
 #include "model/SystemLinks.h"
+#include "model/Vocabulary.h"
 
 #include <QAction>
 #include <QStringList>
@@ -39,9 +43,9 @@ bool holdsNode(const TMatrix& matrix) {
 
 } // namespace
 
-ShapeEditCommands::ShapeEditCommands(MatrixDocument& document, QWidget& map, HintSink showHint,
-                                     QWidget& window)
-    : QObject(&window), m_document(document), m_showHint(std::move(showHint)) {
+ShapeEditCommands::ShapeEditCommands(MatrixDocument& document, MapScrollArea& map,
+                                     HintSink showHint, QWidget& window)
+    : QObject(&window), m_document(document), m_map(map), m_showHint(std::move(showHint)) {
     const struct {
         const char* Name;
         QString Caption;
@@ -105,13 +109,63 @@ void ShapeEditCommands::run(ShapeCommand command) {
         m_showHint(tr("No cell is selected: click one on the map first"));
         return;
     }
+    std::optional<TDirection> toward;
+    if (command == ShapeCommand::Connect) {
+        const std::optional<std::optional<TDirection>> chosen = chooseConnection(index);
+        if (!chosen) {
+            m_showHint(QString());
+            return;
+        }
+        toward = *chosen;
+    }
     // A connector is named by its nodes while it joins them: before it goes,
     // once it is there.
     QString joined = command == ShapeCommand::Delete ? joinedNodes(index) : QString();
-    const TShapeEdit edit = runShapeCommand(m_document, command, index);
+    const TShapeEdit edit = runShapeCommand(m_document, command, index, toward);
     if (command == ShapeCommand::AddNode && isConnector(edit.NodeType))
         joined = joinedNodes(index);
     m_showHint(report(command, edit, joined));
+}
+
+std::optional<std::optional<TDirection>> ShapeEditCommands::chooseConnection(int index) {
+    const TMatrix& matrix = m_document.matrix();
+    const int32_t width = matrix.GridWidth();
+    const std::vector<TConnectCandidate> candidates =
+        connectCandidates(matrix, index / width, index % width);
+    if (candidates.size() < 2)
+        return std::optional<TDirection>();
+    QStringList choices;
+    for (const TConnectCandidate& candidate : candidates) {
+        const QString node = QStringLiteral("%1 %2")
+                                 .arg(QString::fromLatin1(nodeTypeWord(candidate.NodeType)))
+                                 .arg(candidate.Number);
+        switch (candidate.Direction) {
+        case dirUp:
+            choices << tr("%1, above").arg(node);
+            break;
+        case dirDown:
+            choices << tr("%1, below").arg(node);
+            break;
+        case dirLeft:
+            choices << tr("%1, to the left").arg(node);
+            break;
+        default:
+            choices << tr("%1, to the right").arg(node);
+            break;
+        }
+    }
+    choices << tr("&All of them");
+    // Beside the cell, below its right corner, where the map still shows it.
+    MapView& map = *m_map.view();
+    const QPoint place = map.mapToGlobal(map.selectionFrame().bottomRight());
+    const int chosen = ChoiceMenu::choose(
+        &map, QStringLiteral("connectMenu"),
+        tr("Connect node %1 to").arg(matrix.CellList[index].NodeNumber), choices, place);
+    if (chosen < 0)
+        return std::nullopt;
+    if (chosen < int(candidates.size()))
+        return candidates[size_t(chosen)].Direction;
+    return std::optional<TDirection>();
 }
 
 QString ShapeEditCommands::report(ShapeCommand command, const TShapeEdit& edit,

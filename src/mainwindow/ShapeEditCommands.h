@@ -6,11 +6,14 @@
 #include <QList>
 #include <QObject>
 
+#include <optional>
+
 class QAction;
 class QWidget;
 
 namespace zelvorn {
 
+class MapScrollArea;
 class MatrixDocument;
 
 // The Edit menu's commands that shape the system by hand on the selected cell:
@@ -22,9 +25,10 @@ class ShapeEditCommands : public QObject {
     Q_OBJECT
 
 public:
-    // The keys act while `map` (the map's scroll area) or a part of it has
-    // the focus; what a command did goes to `showHint`.
-    ShapeEditCommands(MatrixDocument& document, QWidget& map, HintSink showHint, QWidget& window);
+    // The keys act while `map` or a part of it has the focus, where Connect
+    // asks which node to join; what a command did goes to `showHint`.
+    ShapeEditCommands(MatrixDocument& document, MapScrollArea& map, HintSink showHint,
+                      QWidget& window);
 
     // In menu order.
     QList<QAction*> menuItems() const { return m_items; }
@@ -39,8 +43,13 @@ private:
     // "nodes 2 and 5" for the connector at `index`; empty when it joins no two nodes.
     QString joinedNodes(int index) const;
     void updateItems();
+    // Connect's question when more than one node is two cells away from the
+    // node at `index`: the direction of the one to join, or no direction for
+    // all of them; nothing when the user joined none.
+    std::optional<std::optional<TDirection>> chooseConnection(int index);
 
     MatrixDocument& m_document;
+    MapScrollArea& m_map;
     HintSink m_showHint;
     QList<QAction*> m_items;
     QAction* m_renumberItem = nullptr;

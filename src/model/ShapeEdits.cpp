@@ -63,6 +63,17 @@ bool isNodeAt(const TMatrix& matrix, int32_t row, int32_t col) {
     return matrix.insideGrid(row, col) && isNode(matrix.cell(row, col).NodeType);
 }
 
+// The directions in which Connect finds a node two cells away across an
+// empty cell, in the link rule's order.
+std::vector<const TLinkStep*> joinableSteps(const TMatrix& matrix, int32_t row, int32_t col) {
+    std::vector<const TLinkStep*> steps;
+    for (const TLinkStep& step : LinkSteps)
+        if (isNodeAt(matrix, row + 2 * step.Rows, col + 2 * step.Columns) &&
+            matrix.cell(row + step.Rows, col + step.Columns).NodeType == ntEmpty)
+            steps.push_back(&step);
+    return steps;
+}
+
 // Empties the node at `index` and the connectors that link it to other nodes.
 void removeNode(const TMatrix& matrix, int index, TChangeList& changes) {
     const int32_t width = matrix.GridWidth();
@@ -104,22 +115,20 @@ TShapeEdit addNode(const TMatrix& matrix, int32_t row, int32_t col) {
     return edit;
 }
 
-TShapeEdit connectNode(const TMatrix& matrix, int32_t row, int32_t col) {
+TShapeEdit connectNode(const TMatrix& matrix, int32_t row, int32_t col,
+                       std::optional<TDirection> toward) {
     if (!matrix.insideGrid(row, col))
         return refused(TShapeRefusal::OutsideGrid);
     if (!isNode(matrix.cell(row, col).NodeType))
         return refused(TShapeRefusal::NotANode);
     TShapeEdit edit;
     TChangeList changes(matrix);
-    for (const TLinkStep& step : LinkSteps) {
-        const int32_t farRow = row + 2 * step.Rows, farCol = col + 2 * step.Columns;
-        if (!isNodeAt(matrix, farRow, farCol))
+    for (const TLinkStep* step : joinableSteps(matrix, row, col)) {
+        if (toward && step->Direction != *toward)
             continue;
-        const int32_t midRow = row + step.Rows, midCol = col + step.Columns;
-        if (matrix.cell(midRow, midCol).NodeType != ntEmpty)
-            continue;
-        changes.set(matrix.indexOf(midRow, midCol), connectorCell(step.Connector));
-        edit.Numbers.push_back(matrix.cell(farRow, farCol).NodeNumber);
+        changes.set(matrix.indexOf(row + step->Rows, col + step->Columns),
+                    connectorCell(step->Connector));
+        edit.Numbers.push_back(matrix.cell(row + 2 * step->Rows, col + 2 * step->Columns).NodeNumber);
     }
     if (changes.none())
         return refused(TShapeRefusal::NothingToJoin);
@@ -127,6 +136,26 @@ TShapeEdit connectNode(const TMatrix& matrix, int32_t row, int32_t col) {
     edit.NodeType = matrix.cell(row, col).NodeType;
     edit.Number = matrix.cell(row, col).NodeNumber;
     return edit;
+}
+
+std::vector<TConnectCandidate> connectCandidates(const TMatrix& matrix, int32_t row, int32_t col) {
+    if (!isNodeAt(matrix, row, col))
+        return {};
+    const TSanReach reach = reachFromSan(matrix);
+    const bool linked = reach.reached(matrix.indexOf(row, col));
+    std::vector<TConnectCandidate> candidates;
+    for (const TLinkStep* step : joinableSteps(matrix, row, col)) {
+        TConnectCandidate candidate;
+        candidate.Direction = step->Direction;
+        candidate.Node = matrix.indexOf(row + 2 * step->Rows, col + 2 * step->Columns);
+        candidate.NodeType = matrix.CellList[candidate.Node].NodeType;
+        candidate.Number = matrix.CellList[candidate.Node].NodeNumber;
+        candidate.JoinsToSan = reach.reached(candidate.Node) != linked;
+        candidates.push_back(candidate);
+    }
+    std::stable_partition(candidates.begin(), candidates.end(),
+                          [](const TConnectCandidate& c) { return c.JoinsToSan; });
+    return candidates;
 }
 
 TShapeEdit deleteCell(const TMatrix& matrix, int32_t row, int32_t col) {

@@ -3,6 +3,7 @@
 #include "Matrix.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zelvorn {
@@ -52,8 +53,28 @@ struct TShapeEdit {
 TShapeEdit addNode(const TMatrix& matrix, int32_t row, int32_t col);
 
 // "Connect" the node at (row, col) to every node two cells away whose cell
-// between is empty, through a new connector there.
-TShapeEdit connectNode(const TMatrix& matrix, int32_t row, int32_t col);
+// between is empty, through a new connector there; with `toward`, only to the
+// node in that direction.
+TShapeEdit connectNode(const TMatrix& matrix, int32_t row, int32_t col,
+                       std::optional<TDirection> toward = std::nullopt);
+
+// A node that Connect can join the node at a cell to.
+struct TConnectCandidate {
+    TDirection Direction = dirNone;
+    int Node = -1; // its cell index
+    int32_t NodeType = ntEmpty;
+    int32_t Number = 0;
+    // Joining it links to the SAN numbered 1 what is not linked to it now:
+    // the node at the cell or this one.
+    bool JoinsToSan = false;
+
+    bool operator==(const TConnectCandidate&) const = default;
+};
+
+// The nodes Connect would join the node at (row, col) to: those that join
+// something to the SAN numbered 1 first, each group in the link rule's order.
+// Empty for a cell that is no node.
+std::vector<TConnectCandidate> connectCandidates(const TMatrix& matrix, int32_t row, int32_t col);
 
 // "Delete": a node goes with the connectors that link it to other nodes; a
 // connector (or any other cell that is not empty) goes alone.

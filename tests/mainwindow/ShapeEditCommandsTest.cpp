@@ -8,11 +8,13 @@
 #include "mainwindow/MapView.h"
 #include "mainwindow/NodePanel.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 using namespace zelvorn;
@@ -66,6 +68,9 @@ private slots:
     void refusalsSayWhyAndChangeNothing();
     void itemsStandInTheEditMenuAndFollowTheSelection();
     void keysStayWithTextFields();
+    void connectAsksWhichNode_data();
+    void connectAsksWhichNode();
+    void connectAsksAtTheCell();
 };
 
 void ShapeEditCommandsTest::eachCommandIsOneStepNamedAfterWhatItDid_data() {
@@ -85,11 +90,12 @@ void ShapeEditCommandsTest::eachCommandIsOneStepNamedAfterWhatItDid_data() {
                                              "D4 . C5 . P6 . . . . ."}
                               << "&Undo Add Node 6"
                               << "Added node 6";
-    QTest::newRow("connect") << "connectItem" << QPoint(0, 2)
-                             << QStringList{"S1 - P2 - P3 . . . . .", "| . | . . . . . . .",
+    // One node to join: Connect joins it without asking.
+    QTest::newRow("connect") << "connectItem" << QPoint(2, 2)
+                             << QStringList{"S1 - P2 - P3 . . . . .", ". . | . . . . . . .",
                                             "D4 - C5 . . . . . . ."}
-                             << "&Undo Connect Node 4"
-                             << "Connected node 4 to nodes 1 and 5";
+                             << "&Undo Connect Node 5"
+                             << "Connected node 5 to node 4";
     QTest::newRow("delete node") << "deleteItem" << QPoint(2, 0)
                                  << QStringList{"S1 . . . P3 . . . . .", ". . . . . . . . . .",
                                                 "D4 . C5 . . . . . . ."}
@@ -238,6 +244,87 @@ void ShapeEditCommandsTest::keysStayWithTextFields() {
     QCOMPARE(deleted.count(), 1);
     QCOMPARE(program.document().matrix().cell(0, 2).NodeType, int32_t(ntEmpty));
     QCOMPARE(program.item("undoItem")->text(), QStringLiteral("&Undo Delete Node 2"));
+}
+
+void ShapeEditCommandsTest::connectAsksWhichNode_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("thirdRow");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("the first") << 0 << "D4 . C5 . . . . . . ." << "Connected node 4 to node 1";
+    QTest::newRow("the second") << 1 << "D4 - C5 . . . . . . ." << "Connected node 4 to node 5";
+    QTest::newRow("all of them") << 2 << "D4 - C5 . . . . . . ."
+                                 << "Connected node 4 to nodes 1 and 5";
+    QTest::newRow("escape") << -1 << "D4 . C5 . . . . . . ." << "";
+}
+
+// Two nodes two cells away from the DS: Connect offers them and all of them,
+// and joins what the user chose, or nothing.
+void ShapeEditCommandsTest::connectAsksWhichNode() {
+    QFETCH(int, answer);
+    QFETCH(QString, thirdRow);
+    QFETCH(QString, hint);
+    Program program;
+    const QByteArray before = program.fileBytes();
+    program.select(2, 0);
+    QString asked;
+    QStringList offered;
+    ChoiceMenu::answerWith([&](const QString& name, const QStringList& choices) {
+        asked = name;
+        offered = choices;
+        return answer;
+    });
+    program.item("connectItem")->trigger();
+    QCOMPARE(asked, QStringLiteral("connectMenu"));
+    QCOMPARE(offered, (QStringList{"SAN 1, above", "CPU 5, to the right", "&All of them"}));
+    QCOMPARE(program.topRows().at(2), thirdRow);
+    QCOMPARE(program.hint(), hint);
+    if (answer < 0) {
+        QCOMPARE(program.steps(), 0);
+        QCOMPARE(program.fileBytes(), before);
+        return;
+    }
+    QCOMPARE(program.topRows().at(1),
+             answer == 1 ? QStringLiteral(". . | . . . . . . .")
+                         : QStringLiteral("| . | . . . . . . ."));
+    QCOMPARE(program.steps(), 1);
+    QCOMPARE(program.item("undoItem")->text(), QStringLiteral("&Undo Connect Node 4"));
+}
+
+// The menu itself: beside the selected cell, the first candidate active, the
+// one that joins the DS to the SAN; Escape joins nothing, Enter the first.
+void ShapeEditCommandsTest::connectAsksAtTheCell() {
+    Program program;
+    ChoiceMenu::answerWith({});
+    program.select(2, 0);
+    MapView& map = *program.window.mapView();
+    for (const int key : {Qt::Key_Escape, Qt::Key_Return}) {
+        QStringList texts;
+        QPoint shownAt;
+        QString title;
+        bool firstActive = false;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* item : menu->actions())
+                texts << item->text();
+            shownAt = menu->pos();
+            title = menu->accessibleName();
+            firstActive = menu->activeAction() == menu->actions().value(0);
+            QTest::keyClick(menu, Qt::Key(key));
+        });
+        program.item("connectItem")->trigger();
+        QCOMPARE(texts, (QStringList{"SAN 1, above", "CPU 5, to the right", "&All of them"}));
+        QVERIFY(firstActive);
+        QCOMPARE(title, QStringLiteral("Connect node 4 to"));
+        const QRect cell(map.mapToGlobal(map.selectionFrame().topLeft()),
+                         map.selectionFrame().size());
+        QVERIFY2((QRect(shownAt, QSize(1, 1)).intersects(cell.adjusted(-2, -2, 2, 2))),
+                 "the menu shows at the cell");
+    }
+    QCOMPARE(program.topRows().at(1), QStringLiteral("| . | . . . . . . ."));
+    QCOMPARE(program.topRows().at(2), QStringLiteral("D4 . C5 . . . . . . ."));
+    QCOMPARE(program.steps(), 1);
 }
 
 QTEST_MAIN(ShapeEditCommandsTest)

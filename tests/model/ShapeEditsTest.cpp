@@ -17,7 +17,9 @@ using Picture = std::vector<std::string>;
 using Command = std::function<TShapeEdit(const TMatrix&, int32_t, int32_t)>;
 
 const Command AddNode = addNode;
-const Command Connect = connectNode;
+const Command Connect = [](const TMatrix& matrix, int32_t row, int32_t col) {
+    return connectNode(matrix, row, col);
+};
 const Command Delete = deleteCell;
 const Command DeleteBranch = deleteBranch;
 const Command Renumber = [](const TMatrix& matrix, int32_t, int32_t) {
@@ -359,6 +361,47 @@ INSTANTIATE_TEST_SUITE_P(
                       0,
                       "1o 2^ 3< 4< 5o"}),
     [](const testing::TestParamInfo<DirectionCase>& info) { return std::string(info.param.name); });
+
+// Connect's candidates: what joins something to the SAN first, then what
+// does not (a loop, or two parts apart from it), each in the link rule's order.
+TEST(ConnectCandidates, ThoseThatJoinToTheSanComeFirst) {
+    using Found = std::vector<std::pair<TDirection, int32_t>>; // direction and number
+    auto found = [](const TMatrix& matrix, int32_t row, int32_t col) {
+        Found list;
+        for (const TConnectCandidate& c : connectCandidates(matrix, row, col)) {
+            EXPECT_EQ(matrix.CellList[c.Node].NodeNumber, c.Number);
+            EXPECT_EQ(matrix.CellList[c.Node].NodeType, c.NodeType);
+            list.emplace_back(c.Direction, c.Number);
+        }
+        return list;
+    };
+    // P5 is linked to nothing; only P2 is linked to the SAN.
+    const TMatrix apart = test::systemFromPicture({
+        "S1 - P2 . .",  //
+        ".  . .  . .",  //
+        "P3 . P5 . P4", //
+        ".  . .  . .",  //
+        ".  . P6 . .",  //
+    });
+    EXPECT_EQ(found(apart, 2, 2),
+              (Found{{dirUp, 2}, {dirDown, 6}, {dirLeft, 3}, {dirRight, 4}}));
+    // P2 is linked; P4 is too (a loop), P5 is not.
+    const TMatrix linked = test::systemFromPicture({"S1 - P2 . P5", "|  . .  . .", "P3 - P4 . ."});
+    EXPECT_EQ(found(linked, 0, 2), (Found{{dirRight, 5}, {dirDown, 4}}));
+    EXPECT_TRUE(connectCandidates(linked, 0, 1).empty()); // a connector
+    EXPECT_TRUE(connectCandidates(linked, 0, 0).empty()); // joined already
+}
+
+TEST(ConnectNode, TowardOneDirectionJoinsThatNodeAlone) {
+    const TMatrix matrix = test::systemFromPicture({"S1 - P2 . P5", "|  . .  . .", "P3 - P4 . ."});
+    TShapeEdit edit = connectNode(matrix, 0, 2, dirDown);
+    EXPECT_EQ(edit.Numbers, std::vector<int32_t>{4});
+    TMatrix edited = matrix;
+    applyChanges(edited, edit.Changes);
+    EXPECT_EQ(test::pictureOf(edited),
+              (Picture{"S1 - P2 . P5", "| . | . .", "P3 - P4 . ."}));
+    EXPECT_EQ(connectNode(matrix, 0, 2, dirUp).Refusal, TShapeRefusal::NothingToJoin);
+}
 
 TEST(AddNode, RefusesWhenNoNumberIsLeft) {
     TMatrix matrix = test::systemFromPicture({"S1 - P2 . ."});

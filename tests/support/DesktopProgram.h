@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/ChoiceMenu.h"
 #include "dialogs/MessageBoxes.h"
 #include "document/MatrixDocument.h"
 #include "mainwindow/FileDialog.h"
@@ -27,11 +28,13 @@ struct ApplicationReady {
 };
 
 // Each window test starts with message boxes recorded instead of shown, none
-// left from the test before, and file dialogs cancelled unless it answers them.
+// left from the test before, and file dialogs and choice menus cancelled
+// unless it answers them.
 inline void quietDialogs() {
     MessageBoxes::recordInsteadOfShowing(true);
     MessageBoxes::clearRecorded();
     FileDialog::answerWith({});
+    ChoiceMenu::answerWith([](const QString&, const QStringList&) { return -1; });
 }
 
 // The program as main() starts it, remembering what it keeps between runs in
