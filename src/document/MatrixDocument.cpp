@@ -8,8 +8,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUndoStack>
 
+#include <algorithm>
 #include <utility>
 
 namespace zelvorn {
@@ -20,6 +22,8 @@ MatrixDocument::MatrixDocument(std::unique_ptr<RandomSource> random, QObject* pa
     m_undoStack->setUndoLimit(UndoLimit);
     connect(m_undoStack, &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit modificationChanged(!clean); });
+    // Undo and redo announce what they changed once they are done.
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &MatrixDocument::announcePending);
 }
 
 MatrixDocument::MatrixDocument(uint32_t seed, QObject* parent)
@@ -37,22 +41,54 @@ bool MatrixDocument::isModified() const {
     return !m_undoStack->isClean();
 }
 
-void MatrixDocument::beginSystemEdit(const QString& text) {
-    if (m_editDepth++ > 0)
-        return;
-    m_editText = text;
-    m_editStart = SystemSnapshot::of(m_matrix, m_revealed, m_seed);
-    m_editStartName = m_fileName;
+void MatrixDocument::beginGroup(const QString& text) {
+    m_groups.push_back({text, false});
 }
 
-void MatrixDocument::endSystemEdit() {
-    if (--m_editDepth > 0)
+void MatrixDocument::endGroup() {
+    if (m_groups.back().Begun)
+        m_undoStack->endMacro();
+    m_groups.pop_back();
+}
+
+void MatrixDocument::push(QUndoCommand* step) {
+    for (Group& group : m_groups)
+        if (!std::exchange(group.Begun, true))
+            m_undoStack->beginMacro(group.Text);
+    m_undoStack->push(step);
+    // Inside a macro the history does not move until its end.
+    announcePending();
+}
+
+void MatrixDocument::announce(DocumentChange what, int cellIndex) {
+    // A change of the whole system says all there is to say.
+    if (!m_pending.empty() && m_pending.front().What == DocumentChange::System)
         return;
-    SystemSnapshot end = SystemSnapshot::of(m_matrix, m_revealed, m_seed);
-    if (end == m_editStart && m_fileName == m_editStartName)
+    if (what == DocumentChange::System) {
+        m_pending.assign(1, {what, -1});
         return;
-    m_undoStack->push(new SystemStep(*this, m_editText, std::exchange(m_editStart, {}),
-                                     std::move(end), m_editStartName, m_fileName));
+    }
+    const auto same = std::find_if(m_pending.begin(), m_pending.end(),
+                                   [what](const Announcement& a) { return a.What == what; });
+    if (same == m_pending.end())
+        m_pending.push_back({what, cellIndex});
+    else if (same->CellIndex != cellIndex)
+        same->CellIndex = -1;
+}
+
+void MatrixDocument::announcePending() {
+    for (const Announcement& announcement : std::exchange(m_pending, {}))
+        emit changed(announcement.What, announcement.CellIndex);
+}
+
+SystemSnapshot MatrixDocument::snapshot() const {
+    return SystemSnapshot::of(m_matrix, m_revealed, m_seed, m_asMade);
+}
+
+void MatrixDocument::pushSystem(const QString& text, SystemSnapshot after,
+                                const QString& nameAfter, std::unique_ptr<TMatrix> made) {
+    push(new SystemStep(*this, text, snapshot(), std::move(after), m_fileName, nameAfter,
+                        std::move(made)));
 }
 
 TGeneration MatrixDocument::createMatrix(const MatrixGenerator::ProgressPoint& progress) {
@@ -66,17 +102,22 @@ TGeneration MatrixDocument::createFromCode(const TSystemCode& code,
 
 TGeneration MatrixDocument::generate(const QString& text, const TSettings& settings, uint32_t seed,
                                      const MatrixGenerator::ProgressPoint& progress) {
-    SystemEdit edit(*this, text);
-    const bool sameSettings = settings == m_matrix.Settings;
-    m_matrix.Settings = settings;
+    auto made = std::make_unique<TMatrix>();
+    made->Settings = settings;
     m_random->reseed(seed);
-    const TGeneration result = m_generator.run(m_matrix, *m_random, progress);
-    if (result.ok()) {
-        m_seed = seed;
-        m_revealed.hideAll();
-    } else if (result.why().Why == TGenerationFailure::Reason::GaveUp || !sameSettings)
-        m_seed.reset(); // an impossible run leaves the cells as they were
-    emit changed(DocumentChange::System, -1);
+    m_making = made.get();
+    TGeneration result = [&] {
+        // Shown no more, whatever the run does.
+        const auto shown = qScopeGuard([this] { m_making = nullptr; });
+        return m_generator.run(*made, *m_random, progress);
+    }();
+    if (!result.ok()) {
+        // The steps of the run may have been drawn: the system is drawn again.
+        announce(DocumentChange::System, -1);
+        announcePending();
+        return result;
+    }
+    pushSystem(text, SystemSnapshot::madeFrom(settings, seed), m_fileName, std::move(made));
     return result;
 }
 
@@ -86,143 +127,103 @@ QString MatrixDocument::systemCode() const {
     return QString::fromStdString(formatSystemCode(m_matrix.Settings, *m_seed).value_or(""));
 }
 
-TResult<void, TEntryRefusal> MatrixDocument::storeCellEntry(int index, const TCellEntry& entry) {
-    const TMatrixCell before = m_matrix.CellList.at(index);
-    if (auto stored = zelvorn::storeCellEntry(entry, m_matrix, index, *m_random); !stored.ok())
-        return stored;
-    const TMatrixCell& after = m_matrix.CellList[index];
-    // Inside a whole-system edit the cell belongs to that step.
-    if (m_editDepth == 0 && after != before)
-        m_undoStack->push(new CellStep(*this, tr("Cell Properties"), index, before, after));
-    emit changed(DocumentChange::Cell, index);
-    return {};
-}
-
-bool MatrixDocument::editNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value) {
-    if (index < 0 || index >= CellCount)
-        return false;
-    const TMatrixCell& cell = m_matrix.CellList[index];
-    if (!isNode(cell.NodeType) || !nodeFieldAllows(field, value))
-        return false;
-    const TNodeFieldValue before = nodeFieldValue(cell, field);
-    if (before == value)
-        return true;
-    // Inside a whole-system edit the change belongs to that step.
-    if (m_editDepth > 0)
-        applyNodeField(index, field, value);
-    else
-        m_undoStack->push(new NodeFieldStep(*this, tr("Edit Node %1").arg(cell.NodeNumber), index,
-                                            field, before, value));
-    return true;
-}
-
-void MatrixDocument::applyNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value) {
-    assignNodeFieldValue(m_matrix.CellList.at(index), field, value);
-    emit changed(DocumentChange::Cell, index);
-}
-
 void MatrixDocument::clearCells() {
-    SystemEdit edit(*this, tr("Clear Cells"));
-    m_matrix.CellList.ClearCells();
-    m_revealed.hideAll();
-    m_seed.reset();
-    emit changed(DocumentChange::System, -1);
+    TMatrix cleared;
+    cleared.Settings = m_matrix.Settings;
+    SystemSnapshot after = SystemSnapshot::of(cleared, TRevealSet(), std::nullopt, false);
+    if (after == snapshot())
+        return;
+    pushSystem(tr("Clear Cells"), std::move(after), m_fileName);
 }
 
 void MatrixDocument::setSettings(const TSettings& settings) {
-    SystemEdit edit(*this, tr("Preferences"));
-    if (settings != m_matrix.Settings)
-        m_seed.reset();
+    if (settings == m_matrix.Settings) {
+        // Stored again, which is nothing to undo; what follows the settings
+        // (the selection) starts afresh all the same.
+        announce(DocumentChange::Settings, -1);
+        announcePending();
+        return;
+    }
     // Revealed cells are numbered by the grid's width.
+    std::vector<int> hidden;
     if (settings.GridWidth != m_matrix.Settings.GridWidth ||
         settings.GridHeight != m_matrix.Settings.GridHeight)
-        m_revealed.hideAll();
-    m_matrix.Settings = settings;
-    emit changed(DocumentChange::Settings, -1);
+        hidden = m_revealed.revealedCells();
+    push(new SettingsStep(*this, tr("Preferences"), m_matrix.Settings, settings, m_seed,
+                          std::move(hidden)));
 }
 
-bool MatrixDocument::open(const QString& path) {
+TResult<void, QString> MatrixDocument::open(const QString& path) {
     MatrixFileReader reader;
     std::unique_ptr<TMatrix> loaded = reader.read(path);
-    if (!loaded) {
-        m_error = reader.errorString();
-        return false;
-    }
-    m_error.clear();
-    {
-        SystemEdit edit(*this, tr("Open %1").arg(QFileInfo(path).fileName()));
-        // The file does not keep the ratings lock: it stays as the user set it.
-        loaded->Settings.LockRating = m_matrix.Settings.LockRating;
-        m_matrix = std::move(*loaded);
-        m_seed.reset();
-        readRevealFile(path);
-        setFileName(path);
-        emit changed(DocumentChange::System, -1);
-    }
+    if (!loaded)
+        return failure(reader.errorString());
+    // The file does not keep the ratings lock: it stays as the user set it.
+    loaded->Settings.LockRating = m_matrix.Settings.LockRating;
+    const TResult<TRevealSet, QString> revealed = readRevealFile(path, loaded->Settings);
+    m_revealNotice = revealed ? QString() : revealed.why();
+    pushSystem(tr("Open %1").arg(QFileInfo(path).fileName()),
+               SystemSnapshot::of(*loaded, revealed ? *revealed : TRevealSet(), std::nullopt,
+                                  false),
+               path);
     m_undoStack->setClean();
-    return true;
+    return {};
 }
 
-void MatrixDocument::readRevealFile(const QString& matrixPath) {
-    m_revealed.hideAll();
-    m_revealNotice.clear();
+TResult<TRevealSet, QString> MatrixDocument::readRevealFile(const QString& matrixPath,
+                                                            const TSettings& settings) const {
+    TRevealSet revealed;
     const QString sidecar = revealFilePath(matrixPath);
     // A file never shown to players has none: that is no news.
     if (!QFile::exists(sidecar))
-        return;
+        return revealed;
     RevealFileReader reader;
-    if (!reader.read(sidecar, m_matrix.Settings, m_revealed))
-        m_revealNotice = tr("%1; every cell starts hidden").arg(reader.errorString());
+    if (!reader.read(sidecar, settings, revealed))
+        return failure(tr("%1; every cell starts hidden").arg(reader.errorString()));
+    return revealed;
 }
 
-bool MatrixDocument::save(const QString& path) {
+TResult<void, QString> MatrixDocument::save(const QString& path) {
     MatrixFileWriter writer;
     const bool written = writer.write(m_matrix, path);
-    if (!written) {
-        m_error = writer.errorString();
-        return false;
-    }
+    if (!written)
+        return failure(writer.errorString());
     setFileName(path);
     // The system is safe without its sidecar, but stays modified until the
     // revealed cells are saved too.
     RevealFileWriter sidecar;
-    if (!sidecar.write(m_revealed, m_matrix.Settings, revealFilePath(path))) {
-        m_error = sidecar.errorString();
-        return false;
-    }
-    m_error.clear();
+    if (!sidecar.write(m_revealed, m_matrix.Settings, revealFilePath(path)))
+        return failure(sidecar.errorString());
     m_undoStack->setClean();
-    return true;
+    return {};
 }
 
-bool MatrixDocument::exportLtg(const QString& path, const TLtgWarningSink& warn) {
+TResult<void, QString> MatrixDocument::exportLtg(const QString& path,
+                                                 const TLtgWarningSink& warn) {
     LtgWriter writer;
     const bool written = writer.write(m_matrix, path, warn);
-    m_error = writer.errorString();
     m_ltgBlankedNodes = writer.blankedNodes();
-    return written;
+    if (!written)
+        return failure(writer.errorString());
+    return {};
 }
 
-bool MatrixDocument::exportJson(const QString& path) {
+TResult<void, QString> MatrixDocument::exportJson(const QString& path) {
     SystemJsonWriter writer;
     const QString code = systemCode();
-    const bool written =
-        writer.write(m_matrix, path, code.isEmpty() ? std::nullopt : std::optional(code));
-    m_error = writer.errorString();
-    return written;
+    if (!writer.write(m_matrix, path, code.isEmpty() ? std::nullopt : std::optional(code)))
+        return failure(writer.errorString());
+    return {};
 }
 
 void MatrixDocument::openUnsaved(const TMatrix& matrix, const TRevealSet& revealed,
                                  const QString& fileName, std::optional<uint32_t> seed) {
-    {
-        SystemEdit edit(*this, tr("Open Unsaved system"));
-        m_matrix.Settings = matrix.Settings;
-        m_matrix.CellList = matrix.CellList;
-        m_revealed = revealed;
-        m_seed = seed;
-        setFileName(fileName);
-        emit changed(DocumentChange::System, -1);
-    }
+    TMatrix kept;
+    kept.Settings = matrix.Settings;
+    kept.CellList = matrix.CellList;
+    // Whether it was edited since its seed made it is not known: its cells are kept.
+    pushSystem(tr("Open Unsaved system"), SystemSnapshot::of(kept, revealed, seed, false),
+               fileName);
     m_undoStack->resetClean();
 }
 
@@ -231,72 +232,40 @@ void MatrixDocument::reset(const TMatrix& matrix, const QString& fileName) {
     m_matrix = matrix;
     m_revealed.hideAll();
     m_seed.reset();
+    m_asMade = false;
     setFileName(fileName);
-    emit changed(DocumentChange::System, -1);
+    announce(DocumentChange::System, -1);
+    announcePending();
 }
 
-void MatrixDocument::restoreSystem(const SystemSnapshot& snapshot,
+void MatrixDocument::restoreSystem(const SystemSnapshot& snapshot, std::unique_ptr<TMatrix> made,
                                    const std::optional<QString>& fileName) {
-    snapshot.restoreInto(m_matrix, m_revealed);
+    if (made) {
+        m_matrix = std::move(*made);
+    } else if (snapshot.isMadeFromSeed()) {
+        // The same settings and seed make the same system again.
+        m_matrix.Settings = snapshot.settings();
+        m_random->reseed(*snapshot.seed());
+        m_generator.run(m_matrix, *m_random);
+    } else {
+        m_matrix.Settings = snapshot.settings();
+        snapshot.restoreCells(m_matrix.CellList);
+    }
+    snapshot.restoreRevealed(m_revealed);
     m_seed = snapshot.seed();
+    m_asMade = snapshot.isMadeFromSeed();
     if (fileName)
         setFileName(*fileName);
-    emit changed(DocumentChange::System, -1);
+    announce(DocumentChange::System, -1);
 }
 
-void MatrixDocument::restoreCell(int index, const TMatrixCell& cell) {
-    m_matrix.CellList.at(index) = cell;
-    emit changed(DocumentChange::Cell, index);
-}
-
-bool MatrixDocument::setRevealed(int index, bool revealed) {
-    if (index < 0 || index >= CellCount || m_revealed.isRevealed(index) == revealed ||
-        !isRevealable(m_matrix.CellList[index].NodeType))
-        return false;
-    changeReveal(revealed ? tr("Reveal Cell") : tr("Hide Cell"), {index}, revealed);
-    return true;
-}
-
-TRevealPath MatrixDocument::revealPath(int index) {
-    const int32_t width = m_matrix.GridWidth();
-    TRevealPath path =
-        index >= 0 ? pathFromSan(m_matrix, index / width, index % width) : TRevealPath{};
-    std::vector<int> hidden;
-    for (const int cell : path.Cells)
-        if (!m_revealed.isRevealed(cell))
-            hidden.push_back(cell);
-    changeReveal(tr("Reveal Path"), std::move(hidden), true);
-    return path;
-}
-
-void MatrixDocument::revealAll() {
-    std::vector<int> hidden;
-    for (int32_t row = 0; row < m_matrix.GridHeight(); ++row)
-        for (int32_t col = 0; col < m_matrix.GridWidth(); ++col) {
-            const int index = m_matrix.indexOf(row, col);
-            if (isRevealable(m_matrix.CellList[index].NodeType) && !m_revealed.isRevealed(index))
-                hidden.push_back(index);
-        }
-    changeReveal(tr("Reveal All"), std::move(hidden), true);
-}
-
-void MatrixDocument::hideAll() {
-    changeReveal(tr("Hide All"), m_revealed.revealedCells(), false);
-}
-
-void MatrixDocument::changeReveal(const QString& text, std::vector<int> cells, bool revealed) {
-    if (cells.empty())
-        return;
-    applyReveal(cells, revealed);
-    // Inside a whole-system edit the reveal belongs to that step.
-    if (m_editDepth == 0)
-        m_undoStack->push(new RevealStep(*this, text, std::move(cells), revealed));
-}
-
-void MatrixDocument::applyReveal(const std::vector<int>& cells, bool revealed) {
-    for (const int index : cells)
-        m_revealed.setRevealed(index, revealed);
-    emit changed(DocumentChange::Reveal, cells.size() == 1 ? cells.front() : -1);
+void MatrixDocument::restoreSettings(const TSettings& settings, std::optional<uint32_t> seed,
+                                     const std::vector<int>& hidden, bool hide) {
+    m_matrix.Settings = settings;
+    m_seed = seed;
+    announce(DocumentChange::Settings, -1);
+    if (!hidden.empty())
+        applyReveal(hidden, !hide);
 }
 
 void MatrixDocument::setFileName(const QString& fileName) {

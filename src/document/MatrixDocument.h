@@ -19,7 +19,9 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <vector>
 
+class QUndoCommand;
 class QUndoStack;
 
 namespace zelvorn {
@@ -48,11 +50,11 @@ public:
     explicit MatrixDocument(uint32_t seed, QObject* parent = nullptr);
     ~MatrixDocument() override;
 
-    const TMatrix& matrix() const { return m_matrix; }
-    const TSettings& settings() const { return m_matrix.Settings; }
+    const TMatrix& matrix() const { return m_making ? *m_making : m_matrix; }
+    const TSettings& settings() const { return matrix().Settings; }
     RandomSource& random() { return *m_random; }
     // Checked: an index outside the cell list throws std::out_of_range.
-    const TMatrixCell& cellAt(int index) const { return m_matrix.CellList.at(index); }
+    const TMatrixCell& cellAt(int index) const { return matrix().CellList.at(index); }
 
     QUndoStack* undoStack() const { return m_undoStack; }
     // The cell the user chose on the map; no part of the system or its history.
@@ -61,8 +63,10 @@ public:
     bool isModified() const;
 
     // "Create Matrix": a new system from the settings and a fresh seed, with
-    // which the random source starts afresh. The progress point is reached at
-    // every step with the system as it stands.
+    // which the random source starts afresh. While it is being made the
+    // document shows it as it stands, and the progress point is reached at
+    // every step; it becomes the document's, as one undo step, only when it
+    // was made: a run that fails changes nothing.
     TGeneration createMatrix(const MatrixGenerator::ProgressPoint& progress = {});
     // The system a code stands for: its settings become the document's, its
     // seed starts the random source.
@@ -71,45 +75,47 @@ public:
     // The seed that made the system shown; nothing for a system read from a
     // file, emptied or built by hand from empty.
     std::optional<uint32_t> seed() const { return m_seed; }
+    // True when the system has a seed but its cells were changed since the
+    // seed made them.
+    bool editedSinceMade() const { return m_seed && !m_asMade; }
     // The code that makes the system shown again; empty without a seed.
     QString systemCode() const;
     // Stores what the Cell Properties dialog shows into cell `index`, or
-    // refuses it and changes nothing.
+    // refuses it and changes nothing. A cell left no node or connector is
+    // hidden from the players, and shown again by undo.
     TResult<void, TEntryRefusal> storeCellEntry(int index, const TCellEntry& entry);
     // Changes the cells as `changes` say: one undo step named `text` that makes
     // and takes back exactly that. Cells left no node or connector are hidden
     // from the players, and shown again by undo.
     void changeCells(const QString& text, std::vector<TCellChange> changes);
     // Sets one field of the node at `index` as one undo step named after the
-    // node ("Edit Node 25"), which does the change when pushed; nothing else of
-    // the cell changes and nothing is rolled. False, changing nothing, for a
-    // cell that is no node or a value nodeFieldAllows refuses; true without a
-    // step for the value the field already holds.
+    // node ("Edit Node 25"); nothing else of the cell changes and nothing is
+    // rolled. False, changing nothing, for a cell that is no node or a value
+    // nodeFieldAllows refuses; true without a step for the value the field
+    // already holds.
     bool editNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value);
     // Empties every cell; the settings stay.
     void clearCells();
     void setSettings(const TSettings& settings);
 
     // Replaces the system with the one in `path`, keeping the ratings lock,
-    // which the file does not hold. False, with errorString() set and the
-    // system unchanged, when the file cannot be read.
-    bool open(const QString& path);
+    // which the file does not hold; the system is unchanged when the file
+    // cannot be read, and the failure names the file and why.
+    TResult<void, QString> open(const QString& path);
     // Writes the system to `path`, which then names the document.
-    bool save(const QString& path);
-    bool exportLtg(const QString& path, const TLtgWarningSink& warn = {});
+    TResult<void, QString> save(const QString& path);
+    TResult<void, QString> exportLtg(const QString& path, const TLtgWarningSink& warn = {});
     // The nodes whose texts the last LTG export had to blank (line breaks, NUL).
     const std::vector<int32_t>& ltgBlankedNodes() const { return m_ltgBlankedNodes; }
     // The system as JSON for other programs, with its system code when the
     // document has one; like the LTG export it neither names the document nor
     // enters its history.
-    bool exportJson(const QString& path);
+    TResult<void, QString> exportJson(const QString& path);
     // Brings back a system that was never saved, named `fileName` and made
     // from `seed` as it was: one undo step, and the document counts as
     // modified until it is saved.
     void openUnsaved(const TMatrix& matrix, const TRevealSet& revealed, const QString& fileName,
                      std::optional<uint32_t> seed = std::nullopt);
-    // Why the last open, save or export failed, naming the file.
-    const QString& errorString() const { return m_error; }
 
     // Starts afresh from `matrix`: no history, named `fileName`, unmodified,
     // every cell hidden.
@@ -135,12 +141,11 @@ public:
     // or there is none.
     const QString& revealNotice() const { return m_revealNotice; }
 
-    // Every edit is one undo step. Edits made between these two calls (they
-    // nest) make one step named `text` instead, from the system as it was at
-    // the first call to the system at the last; a step that changed nothing is
-    // dropped. SystemEdit makes the pair for a scope.
-    void beginSystemEdit(const QString& text);
-    void endSystemEdit();
+    // The edits made between these two calls (they nest) are one undo step
+    // named `text`: a macro of their steps. Edits that change nothing leave
+    // no step. SystemEdit makes the pair for a scope.
+    void beginGroup(const QString& text);
+    void endGroup();
 
     // How many steps undo can go back, the oldest being dropped beyond it.
     static constexpr int UndoLimit = 100;
@@ -152,25 +157,42 @@ signals:
     void modificationChanged(bool modified);
 
 private:
-    friend class SystemStep;
-    friend class CellStep;
-    friend class RevealStep;
-    friend class CellsStep;
+    friend class DocumentStep;
+    // What the steps do; see DocumentStep.
+    void restoreSystem(const SystemSnapshot& snapshot, std::unique_ptr<TMatrix> made,
+                       const std::optional<QString>& fileName);
+    void restoreSettings(const TSettings& settings, std::optional<uint32_t> seed,
+                         const std::vector<int>& hidden, bool hide);
     void applyCellChanges(const std::vector<TCellChange>& changes, bool forward,
-                          const std::vector<int>& hidden);
-    friend class NodeFieldStep;
-    void applyNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value);
-    void restoreSystem(const SystemSnapshot& snapshot, const std::optional<QString>& fileName);
-    void restoreCell(int index, const TMatrixCell& cell);
+                          const std::vector<int>& hidden, bool asMade);
+    void applyNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value, bool asMade);
     void applyReveal(const std::vector<int>& cells, bool revealed);
+
+    // Makes `step`, joining the groups begun; what it changed is announced.
+    void push(QUndoCommand* step);
+    // A step for the whole system going from what it is to `after`.
+    void pushSystem(const QString& text, SystemSnapshot after, const QString& nameAfter,
+                    std::unique_ptr<TMatrix> made = nullptr);
+    SystemSnapshot snapshot() const;
+    // Announcements wait until the step or the undo or redo that made them is
+    // over, so that a macro's steps say what they changed once.
+    void announce(DocumentChange what, int cellIndex);
+    void announcePending();
+    // The cells `changes` leave no node or connector that the players see.
+    std::vector<int> revealedLeftEmpty(const std::vector<TCellChange>& changes) const;
     // Turns `cells` to `revealed` as one step named `text`.
     void changeReveal(const QString& text, std::vector<int> cells, bool revealed);
-    void readRevealFile(const QString& matrixPath);
+    // The revealed cells of NAME.reveal.json beside `matrixPath` (none when
+    // there is no such file), or why they cannot be read.
+    TResult<TRevealSet, QString> readRevealFile(const QString& matrixPath,
+                                                const TSettings& settings) const;
     void setFileName(const QString& fileName);
     TGeneration generate(const QString& text, const TSettings& settings, uint32_t seed,
                          const MatrixGenerator::ProgressPoint& progress);
 
     TMatrix m_matrix;
+    // The system being made, shown instead while it is.
+    const TMatrix* m_making = nullptr;
     TRevealSet m_revealed;
     QString m_revealNotice;
     std::unique_ptr<RandomSource> m_random;
@@ -179,25 +201,32 @@ private:
     // next one.
     std::mt19937 m_seeds;
     std::optional<uint32_t> m_seed;
+    // The cells are those m_seed and the settings make: undo keeps no copy.
+    bool m_asMade = false;
     MatrixGenerator m_generator;
     QUndoStack* m_undoStack;
     CellSelection* m_selection;
     QString m_fileName;
-    QString m_error;
     std::vector<int32_t> m_ltgBlankedNodes;
-    int m_editDepth = 0;
-    QString m_editText;
-    SystemSnapshot m_editStart;
-    QString m_editStartName;
+    struct Group {
+        QString Text;
+        bool Begun = false; // its macro is open: a step was made in it
+    };
+    std::vector<Group> m_groups;
+    struct Announcement {
+        DocumentChange What;
+        int CellIndex;
+    };
+    std::vector<Announcement> m_pending;
 };
 
 // One undo step for everything done to the document while it lives.
 class SystemEdit {
 public:
     SystemEdit(MatrixDocument& document, const QString& text) : m_document(document) {
-        m_document.beginSystemEdit(text);
+        m_document.beginGroup(text);
     }
-    ~SystemEdit() { m_document.endSystemEdit(); }
+    ~SystemEdit() { m_document.endGroup(); }
     SystemEdit(const SystemEdit&) = delete;
     SystemEdit& operator=(const SystemEdit&) = delete;
 

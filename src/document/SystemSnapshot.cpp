@@ -3,10 +3,14 @@
 namespace zelvorn {
 
 SystemSnapshot SystemSnapshot::of(const TMatrix& matrix, const TRevealSet& revealed,
-                                  std::optional<uint32_t> seed) {
+                                  std::optional<uint32_t> seed, bool asMade) {
     SystemSnapshot snapshot;
     snapshot.m_settings = matrix.Settings;
     snapshot.m_seed = seed;
+    snapshot.m_madeFromSeed = seed && asMade;
+    snapshot.m_revealed = revealed.revealedCells();
+    if (snapshot.m_madeFromSeed)
+        return snapshot;
     // The whole list, not only the grid: what lies outside it comes back too.
     const TCellList& cells = matrix.CellList;
     for (int index = 0; index < cells.count(); ++index) {
@@ -14,15 +18,24 @@ SystemSnapshot SystemSnapshot::of(const TMatrix& matrix, const TRevealSet& revea
             snapshot.m_cells.push_back({index, cells[index]});
     }
     snapshot.m_cells.shrink_to_fit();
-    snapshot.m_revealed = revealed.revealedCells();
     return snapshot;
 }
 
-void SystemSnapshot::restoreInto(TMatrix& matrix, TRevealSet& revealed) const {
-    matrix.Settings = m_settings;
-    matrix.CellList.ClearCells();
+SystemSnapshot SystemSnapshot::madeFrom(const TSettings& settings, uint32_t seed) {
+    SystemSnapshot snapshot;
+    snapshot.m_settings = settings;
+    snapshot.m_seed = seed;
+    snapshot.m_madeFromSeed = true;
+    return snapshot;
+}
+
+void SystemSnapshot::restoreCells(TCellList& cells) const {
+    cells.ClearCells();
     for (const KeptCell& kept : m_cells)
-        matrix.CellList[kept.Index] = kept.Cell;
+        cells[kept.Index] = kept.Cell;
+}
+
+void SystemSnapshot::restoreRevealed(TRevealSet& revealed) const {
     revealed.hideAll();
     for (const int index : m_revealed)
         revealed.setRevealed(index, true);

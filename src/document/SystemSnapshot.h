@@ -9,20 +9,28 @@
 
 namespace zelvorn {
 
-// A whole system as an undo step keeps it: the settings and the cells that are
-// not empty, each with its index. A generated system leaves most
-// cells empty, so a step costs its nodes and connectors, not the whole list.
-// The cell cursor is no part of it: it belongs to the pointer. The seed that
-// made the system, when known, and the cells the players were shown go with it.
+// A whole system as an undo step keeps it: its settings, the seed that made it
+// when known, the cells the players were shown, and its cells, unless the seed
+// makes them again. A system as it was generated is kept as its settings and
+// seed alone, and made anew when it is put back; any other keeps the cells
+// that are not empty, each with its index. The cell cursor is no part of it.
 class SystemSnapshot {
 public:
-    static SystemSnapshot of(const TMatrix& matrix, const TRevealSet& revealed = {},
-                             std::optional<uint32_t> seed = std::nullopt);
+    // `asMade`: the cells are those the settings and `seed` make, unchanged since.
+    static SystemSnapshot of(const TMatrix& matrix, const TRevealSet& revealed,
+                             std::optional<uint32_t> seed, bool asMade);
+    // The system `settings` and `seed` make, with nothing shown to the players.
+    static SystemSnapshot madeFrom(const TSettings& settings, uint32_t seed);
 
+    const TSettings& settings() const { return m_settings; }
     std::optional<uint32_t> seed() const { return m_seed; }
+    // True when the cells are to be made again from the settings and the seed.
+    bool isMadeFromSeed() const { return m_madeFromSeed; }
 
-    // Puts the snapshot back: every other cell becomes empty and hidden.
-    void restoreInto(TMatrix& matrix, TRevealSet& revealed) const;
+    // The kept cells into `cells`, every other record emptied; for a snapshot
+    // whose cells are made from its seed, that is the caller's part.
+    void restoreCells(TCellList& cells) const;
+    void restoreRevealed(TRevealSet& revealed) const;
 
     bool operator==(const SystemSnapshot&) const = default;
 
@@ -35,6 +43,7 @@ private:
 
     TSettings m_settings;
     std::optional<uint32_t> m_seed;
+    bool m_madeFromSeed = false;
     std::vector<KeptCell> m_cells;
     std::vector<int> m_revealed;
 };

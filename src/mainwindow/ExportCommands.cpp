@@ -75,9 +75,8 @@ void ExportCommands::exportLtg() {
             &m_window, MessageBoxes::Icon::None, tr("Error"),
             QCoreApplication::translate("zelvorn::LtgExport", ltgWarningText(warning)));
     };
-    if (!m_document.exportLtg(path, warn)) {
-        MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
-                           m_document.errorString());
+    if (const auto exported = m_document.exportLtg(path, warn); !exported) {
+        MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption, exported.why());
         return;
     }
     // A shared or damaged file can hide line breaks in its texts; the other
@@ -182,9 +181,8 @@ void ExportCommands::exportJson() {
     const QString path = chooseExportFile(tr("JSON file|*.json"), QStringLiteral("json"));
     if (path.isEmpty())
         return;
-    if (!m_document.exportJson(path))
-        MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
-                           m_document.errorString());
+    if (const auto exported = m_document.exportJson(path); !exported)
+        MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption, exported.why());
 }
 
 } // namespace zelvorn

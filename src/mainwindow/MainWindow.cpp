@@ -338,9 +338,8 @@ void MainWindow::saveFile() {
     if (!m_saveDialog.execute(this))
         return;
     rememberLastFolder();
-    if (!m_document->save(m_saveDialog.FileName)) {
-        MessageBoxes::show(this, MessageBoxes::Icon::Error, ProgramCaption,
-                           m_document->errorString());
+    if (const auto saved = m_document->save(m_saveDialog.FileName); !saved) {
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, ProgramCaption, saved.why());
         return;
     }
     noteFileUsed(m_saveDialog.FileName);
@@ -354,9 +353,8 @@ void MainWindow::openFile() {
 }
 void MainWindow::openMatrixFile(const QString& path) {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!m_document->open(absolute)) {
-        MessageBoxes::show(this, MessageBoxes::Icon::Error, ProgramCaption,
-                           m_document->errorString());
+    if (const auto opened = m_document->open(absolute); !opened) {
+        MessageBoxes::show(this, MessageBoxes::Icon::Error, ProgramCaption, opened.why());
         return;
     }
     showHint(m_document->revealNotice());

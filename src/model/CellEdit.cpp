@@ -75,14 +75,15 @@ TResult<TStoredFiles, TEntryRefusal> convertFiles(const TCellEntry& entry, const
 }
 } // namespace
 
-TResult<void, TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
-                                            RandomSource& random, const QLocale& locale) {
+TResult<TMatrixCell, TEntryRefusal> storedCell(const TCellEntry& entry, const TMatrix& matrix,
+                                               int index, RandomSource& random,
+                                               const QLocale& locale) {
     const auto converted = convertFiles(entry, locale);
     if (!converted.ok())
         return failure(converted.why());
     const TStoredFiles& files = *converted;
 
-    TMatrixCell& cell = matrix.CellList.at(index);
+    TMatrixCell cell = matrix.CellList.at(index);
     cell.NodeType = entry.NodeTypeIndex;
     cell.SecurityCode = entry.SecurityCodeIndex;
     cell.IceType = entry.IceTypeIndex;
@@ -97,6 +98,15 @@ TResult<void, TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& ma
     }
     cell.NodeNumber =
         nodeNumberAfterStore(cell.NodeNumber, cell.NodeType, matrix.highestNodeNumber());
+    return cell;
+}
+
+TResult<void, TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,
+                                            RandomSource& random, const QLocale& locale) {
+    auto stored = storedCell(entry, matrix, index, random, locale);
+    if (!stored.ok())
+        return failure(stored.why());
+    matrix.CellList.at(index) = *stored;
     return {};
 }
 

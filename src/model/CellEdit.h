@@ -54,6 +54,13 @@ struct TEntryRefusal {
 // node, its own number for a node that stays a node.
 int32_t nodeNumberAfterStore(int32_t oldNumber, int32_t newType, int32_t highestInGrid);
 
+// What record `index` becomes when `entry` is stored into it, with a new
+// IceRating rolled; the matrix is not changed. Every value and size box is
+// checked first, and a refusal rolls nothing.
+TResult<TMatrixCell, TEntryRefusal> storedCell(const TCellEntry& entry, const TMatrix& matrix,
+                                               int index, RandomSource& random,
+                                               const QLocale& locale = QLocale());
+
 // Stores `entry` into record `index`, rolling a new IceRating. Every value and
 // size box is checked first; on a refusal nothing at all is stored.
 TResult<void, TEntryRefusal> storeCellEntry(const TCellEntry& entry, TMatrix& matrix, int index,

@@ -27,6 +27,7 @@ public:
     TResult(TFailure<W> failed) : m_held(std::in_place_index<1>, Why(std::move(failed.Reason))) {}
 
     bool ok() const { return m_held.index() == 0; }
+    explicit operator bool() const { return ok(); }
 
     // The value; only when ok().
     T& value() { return std::get<0>(m_held); }
@@ -53,6 +54,7 @@ public:
     static TResult done() { return {}; }
 
     bool ok() const { return !m_why.has_value(); }
+    explicit operator bool() const { return ok(); }
     const Why& why() const { return m_why.value(); }
 
 private:

@@ -204,8 +204,9 @@ void DocumentRevealTest::sidecarGoesWithSaveAndOpen() {
     // A sidecar that cannot be written fails the save and leaves it modified.
     saved.revealAll();
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("blocked.reveal.json")));
-    QVERIFY(!saved.save(dir.filePath(QStringLiteral("blocked.mat"))));
-    QVERIFY(saved.errorString().startsWith(
+    const auto blocked = saved.save(dir.filePath(QStringLiteral("blocked.mat")));
+    QVERIFY(!blocked);
+    QVERIFY(blocked.why().startsWith(
         QStringLiteral("Cannot write %1: ")
             .arg(dir.filePath(QStringLiteral("blocked.reveal.json")))));
     QVERIFY(saved.isModified());

@@ -213,10 +213,12 @@ void MatrixDocumentTest::aFailedOpenOrSaveChangesNothing() {
     document.createMatrix();
     const TMatrix generated = document.matrix();
 
-    QVERIFY(!document.open(dir.filePath(QStringLiteral("missing.mat"))));
-    QVERIFY(document.errorString().contains(QStringLiteral("missing.mat")));
-    QVERIFY(!document.save(dir.filePath(QStringLiteral("no/such/folder/x.mat"))));
-    QVERIFY(document.errorString().contains(QStringLiteral("x.mat")));
+    const auto opened = document.open(dir.filePath(QStringLiteral("missing.mat")));
+    QVERIFY(!opened);
+    QVERIFY(opened.why().contains(QStringLiteral("missing.mat")));
+    const auto saved = document.save(dir.filePath(QStringLiteral("no/such/folder/x.mat")));
+    QVERIFY(!saved);
+    QVERIFY(saved.why().contains(QStringLiteral("x.mat")));
 
     QVERIFY(document.matrix().CellList == generated.CellList);
     QCOMPARE(document.fileName(), QString());
@@ -248,7 +250,8 @@ void MatrixDocumentTest::jsonCarriesTheSystemCodeWhenTheDocumentKnowsIt() {
         const QString path = dir.filePath(QStringLiteral("system.json"));
         MatrixDocument document(17);
         c.Make(document);
-        QVERIFY2(document.exportJson(path), qPrintable(document.errorString()));
+        const auto exported = document.exportJson(path);
+        QVERIFY2(exported, exported ? "" : qPrintable(exported.why()));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonValue written = QJsonDocument::fromJson(file.readAll())["system"]["systemCode"];
