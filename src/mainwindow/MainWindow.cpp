@@ -90,7 +90,7 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
     connect(m_mapView, &MapView::markCleared, this, [this] { showCellDetails(); });
     connect(m_document, &MatrixDocument::changed, this, [this] { showCellDetails(); });
 
-    buildStatusBar();
+    QStatusBar& bar = buildStatusBar();
 
     // The dialogs live as long as the window and keep their controls' state
     // between showings.
@@ -107,14 +107,13 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
     m_description = new DescriptionSource(*m_document, *m_memory, *this);
 
     const HintSink showHint = [this](const QString& hint) { this->showHint(hint); };
-    m_systemCodes =
-        new SystemCodeCommands(*m_document, *m_generation, showHint, *statusBar(), *this);
+    m_systemCodes = new SystemCodeCommands(*m_document, *m_generation, showHint, bar, *this);
     m_view = new ViewCommands(*m_document, *m_scrollArea, *this, *m_memory);
     m_playerView = new PlayerViewCommands(
         *m_document, *m_mapView, [this] { return m_navigator->pointedCell(); }, showHint, *m_memory,
         *this);
     PlayerWindow& players = *m_playerView->playerWindow();
-    m_sharing = new SharingCommands(*m_document, players, *m_memory, *statusBar(), *this);
+    m_sharing = new SharingCommands(*m_document, players, *m_memory, bar, *this);
     m_exports = new ExportCommands(
         *m_document, *m_mapView, players,
         [this](const FileChoice& choice) { return chooseSaveFile(choice); }, *m_description, *this);
@@ -129,8 +128,8 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
     });
 
     // The features' panels after the window's own.
-    statusBar()->addPermanentWidget(m_systemCodes->codePanel());
-    statusBar()->addPermanentWidget(m_sharing->viewersPanel());
+    bar.addPermanentWidget(m_systemCodes->codePanel());
+    bar.addPermanentWidget(m_sharing->viewersPanel());
     buildMenus();
     placeWindow();
 }
@@ -143,7 +142,7 @@ void MainWindow::placeWindow() {
     m_placement->restore();
 }
 
-void MainWindow::buildStatusBar() {
+QStatusBar& MainWindow::buildStatusBar() {
     auto* bar = new QStatusBar(this);
     bar->setObjectName("statusBar");
     QFont barFont = bar->font();
@@ -166,6 +165,7 @@ void MainWindow::buildStatusBar() {
         bar->addWidget(m_panels[i], i == 1 ? 1 : 0);
     }
     setStatusBar(bar);
+    return *bar;
 }
 
 QLabel* MainWindow::statusPanel(int index) const {

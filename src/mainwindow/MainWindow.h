@@ -11,6 +11,7 @@ class QDockWidget;
 class QLabel;
 class QMenu;
 class QSettings;
+class QStatusBar;
 
 namespace zelvorn {
 
@@ -110,7 +111,8 @@ private:
     void noteFileUsed(const QString& path);
     // The folder a file dialog was last used in, for the next run.
     void rememberLastFolder();
-    void buildStatusBar();
+    // The status bar in its font, with panels 0 and 1; the features' panels go after them.
+    QStatusBar& buildStatusBar();
     // Every menu, in its final order, with the items of the feature commands.
     void buildMenus();
     // Where and how large the window opens, and the room its docks leave the map.
