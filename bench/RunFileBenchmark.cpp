@@ -54,7 +54,7 @@ const TRun& longRun() {
                 break;
             case 1:
                 take(played, played.Alert < played.Clock.Segments ? raiseAlert(played, now)
-                                                                   : lowerAlert(played, now));
+                                                                  : lowerAlert(played, now));
                 break;
             case 2:
                 take(played, addLogLine(played, "The runners argue about the next door", now));
@@ -63,8 +63,8 @@ const TRun& longRun() {
                 take(played, setNote(played, matrix, node, "Watched by a Gray Marker", now));
                 break;
             case 4:
-                take(played, takeFiles(played, matrix, node, {true, true}, {false, false, true},
-                                       now));
+                take(played,
+                     takeFiles(played, matrix, node, {true, true}, {false, false, true}, now));
                 break;
             case 5:
                 take(played, nextRound(played, now));

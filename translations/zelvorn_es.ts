@@ -199,6 +199,13 @@
     </message>
 </context>
 <context>
+    <name>zelvorn::CommandItems</name>
+    <message>
+        <source>The command stopped because of a fault in the program. The system is as the command left it.</source>
+        <translation>La orden se detuvo por un fallo del programa. El sistema queda como la orden lo dejó.</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::DescriptionLanguageMenu</name>
     <message>
         <source>Description &amp;Language</source>

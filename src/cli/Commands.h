@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CommandResult.h"
+#include "files/LtgExport.h"
+#include "model/Result.h"
 
 #include <QStringList>
 #include <QTextStream>
@@ -28,9 +30,10 @@ CommandResult runCheck(const QStringList& arguments, QTextStream& out, QTextStre
 CommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStream& err);
 CommandResult runHandout(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
-// Exports `matrix` to `path`, telling `err` of each damaged cell, each warning
-// headed by `command`.
-CommandResult exportLtgReporting(const TMatrix& matrix, const QString& path, const QString& command,
-                                 QTextStream& err);
+// Saves the .ltg `text` at `path`, telling `err` of each damaged cell before and,
+// once saved, of the blanked texts, each warning headed by `command`; on a
+// failure, the file and the system's reason.
+TResult<void, QString> saveLtgReporting(const TLtgText& text, const QString& path,
+                                        const QString& command, QTextStream& err);
 
 } // namespace zelvorn::cli

@@ -4,6 +4,7 @@
 #include "DescriptionLanguageOption.h"
 #include "files/LtgExport.h"
 #include "files/MatrixFile.h"
+#include "files/SaveFile.h"
 #include "reports/SystemSummary.h"
 
 #include <QCommandLineParser>
@@ -35,18 +36,17 @@ void printLines(const QStringList& lines, QTextStream& out) {
 
 } // namespace
 
-CommandResult exportLtgReporting(const TMatrix& matrix, const QString& path, const QString& command,
-                                 QTextStream& err) {
-    const auto warn = [&](TLtgWarning warning, int32_t nodeNumber) {
-        err << command << ": warning: " << ltgWarningText(warning) << " (node " << nodeNumber
-            << ")\n";
-    };
-    LtgWriter writer;
-    if (!writer.write(matrix, path, warn))
-        return CommandResult::failed(ExitFileError, writer.errorString());
-    if (!writer.blankedNodes().empty())
-        err << command << ": warning: " << blankedNodesText(writer.blankedNodes()) << "\n";
-    return CommandResult::done();
+TResult<void, QString> saveLtgReporting(const TLtgText& text, const QString& path,
+                                        const QString& command, QTextStream& err) {
+    for (const TLtgDamage& damage : text.Damaged)
+        err << command << ": warning: " << ltgWarningText(damage.Warning) << " (node "
+            << damage.NodeNumber << ")\n";
+    SaveFile file(path);
+    if (!file.save(text.Bytes))
+        return failure(file.errorString());
+    if (!text.BlankedNodes.empty())
+        err << command << ": warning: " << blankedNodesText(text.BlankedNodes) << "\n";
+    return {};
 }
 
 CommandResult runLtg(const QStringList& arguments, QTextStream& out, QTextStream& err) {
@@ -59,7 +59,11 @@ CommandResult runLtg(const QStringList& arguments, QTextStream& out, QTextStream
     const Outcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
     if (!matrix.ok())
         return matrix.why();
-    return exportLtgReporting(**matrix, (*files)[1], arguments.first(), err);
+    const TResult<void, QString> saved =
+        saveLtgReporting(ltgText(**matrix), (*files)[1], arguments.first(), err);
+    if (!saved.ok())
+        return CommandResult::failed(ExitFileError, saved.why());
+    return CommandResult::done();
 }
 
 CommandResult runDescribe(const QStringList& arguments, QTextStream& out, QTextStream&) {

@@ -1,5 +1,6 @@
 #include "GenerateBatch.h"
 
+#include "Commands.h"
 #include "SystemPipeline.h"
 #include "files/LtgExport.h"
 #include "files/SaveFile.h"
@@ -61,17 +62,12 @@ CommandResult saveSystem(const GenerateOptions& options, const PreparedSystem& s
             return CommandResult::failed(ExitFileError, file.errorString());
     }
     if (!files.Ltg.isEmpty() && system.Ltg) {
-        for (const auto& [warning, nodeNumber] : system.LtgWarnings)
-            err << Command << ": warning: " << ltgWarningText(warning) << " (node " << nodeNumber
-                << ")\n";
-        SaveFile file(files.Ltg);
+        const TResult<void, QString> saved = saveLtgReporting(*system.Ltg, files.Ltg, Command, err);
         // The .mat is in place; whatever stands at the .ltg path is not its export.
-        if (!file.save(system.Ltg->Bytes))
+        if (!saved.ok())
             return CommandResult::failed(
-                ExitFileError, file.errorString() + "\n" + QDir::toNativeSeparators(files.Mat) +
+                ExitFileError, saved.why() + "\n" + QDir::toNativeSeparators(files.Mat) +
                                    " is saved, " + QDir::toNativeSeparators(files.Ltg) + " is not");
-        if (!system.Ltg->BlankedNodes.empty())
-            err << Command << ": warning: " << blankedNodesText(system.Ltg->BlankedNodes) << "\n";
     }
     printMade(*system.Result, options.Settings, system.Seed, out);
     return CommandResult::done();

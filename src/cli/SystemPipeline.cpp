@@ -27,9 +27,7 @@ PreparedSystem prepareSystem(const GenerateOptions& options, uint32_t seed, Syst
     system.Mat = writer.encode(matrix);
     system.MatRefusal = writer.errorString();
     if (!files.Ltg.isEmpty()) {
-        system.Ltg = ltgText(matrix, [&](TLtgWarning warning, int32_t nodeNumber) {
-            system.LtgWarnings.emplace_back(warning, nodeNumber);
-        });
+        system.Ltg = ltgText(matrix);
     }
     return system;
 }

@@ -24,8 +24,7 @@ struct PreparedSystem {
     TGeneration Result = TGenerationResult{};
     QByteArray Mat;     // the .mat file, when the batch saves one
     QString MatRefusal; // why there is no .mat to save, when the encoder refused
-    std::optional<TLtgText> Ltg;
-    std::vector<std::pair<TLtgWarning, int32_t>> LtgWarnings; // met while exporting, in order
+    std::optional<TLtgText> Ltg; // with what its making met
 };
 
 // A generator and the records it fills, for one thread the whole batch long:

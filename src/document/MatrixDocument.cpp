@@ -198,16 +198,6 @@ TResult<void, QString> MatrixDocument::save(const QString& path) {
     return {};
 }
 
-TResult<void, QString> MatrixDocument::exportLtg(const QString& path,
-                                                 const TLtgWarningSink& warn) {
-    LtgWriter writer;
-    const bool written = writer.write(m_matrix, path, warn);
-    m_ltgBlankedNodes = writer.blankedNodes();
-    if (!written)
-        return failure(writer.errorString());
-    return {};
-}
-
 TResult<void, QString> MatrixDocument::exportJson(const QString& path) {
     SystemJsonWriter writer;
     const QString code = systemCode();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "SystemSnapshot.h"
-#include "files/LtgExport.h"
 #include "model/CellEdit.h"
 #include "model/GenerationResult.h"
 #include "model/Matrix.h"
@@ -104,9 +103,6 @@ public:
     TResult<void, QString> open(const QString& path);
     // Writes the system to `path`, which then names the document.
     TResult<void, QString> save(const QString& path);
-    TResult<void, QString> exportLtg(const QString& path, const TLtgWarningSink& warn = {});
-    // The nodes whose texts the last LTG export had to blank (line breaks, NUL).
-    const std::vector<int32_t>& ltgBlankedNodes() const { return m_ltgBlankedNodes; }
     // The system as JSON for other programs, with its system code when the
     // document has one; like the LTG export it neither names the document nor
     // enters its history.
@@ -207,7 +203,6 @@ private:
     QUndoStack* m_undoStack;
     CellSelection* m_selection;
     QString m_fileName;
-    std::vector<int32_t> m_ltgBlankedNodes;
     struct Group {
         QString Text;
         bool Begun = false; // its macro is open: a step was made in it

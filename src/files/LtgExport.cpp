@@ -2,7 +2,6 @@
 
 #include "IniDocument.h"
 #include "NodeLinks.h"
-#include "SaveFile.h"
 #include "model/CellsByNumber.h"
 #include "model/Vocabulary.h"
 
@@ -10,7 +9,6 @@
 #include <QStringList>
 
 #include <array>
-#include <utility>
 
 namespace zelvorn {
 
@@ -31,24 +29,19 @@ std::string oneLine(std::string_view text, bool& blanked) {
     return line;
 }
 
-void tell(const TLtgWarningSink& warn, TLtgWarning warning, int32_t nodeNumber) {
-    if (warn)
-        warn(warning, nodeNumber);
-}
-
 // Type word, code word, "-" rating and the node position in node units. A damaged
 // cell loses only the word that cannot be named, so the rest still places it.
 std::string typeValue(const TMatrixCell& cell, const TNumberedCell& at,
-                      const TLtgWarningSink& warn) {
+                      std::vector<TLtgDamage>& damaged) {
     std::string value;
     if (isNode(cell.NodeType))
         value = nodeTypeWord(cell.NodeType);
     else
-        tell(warn, TLtgWarning::InvalidExportCode1, at.Number);
+        damaged.push_back({TLtgWarning::InvalidExportCode1, at.Number});
     if (cell.SecurityCode >= scBlue && cell.SecurityCode <= scRed)
         value += CodeWords[static_cast<size_t>(cell.SecurityCode)];
     else
-        tell(warn, TLtgWarning::InvalidExportCode2, at.Number);
+        damaged.push_back({TLtgWarning::InvalidExportCode2, at.Number});
     value += '-' + std::to_string(cell.SecurityRating);
     value += ' ' + std::to_string(at.Col / 2);
     value += ' ' + std::to_string(at.Row / 2);
@@ -87,11 +80,11 @@ std::string iceTypeValue(const TMatrixCell& cell) {
 
 // Writes the node's section; returns whether a text of it had to be blanked.
 bool writeNode(TIniDocument& ini, const TMatrix& matrix, const TNumberedCell& at,
-               const TLtgWarningSink& warn) {
+               std::vector<TLtgDamage>& damaged) {
     const TMatrixCell& cell = matrix.cell(at.Row, at.Col);
     const std::string section = "Node" + std::to_string(at.Number);
     bool blanked = false;
-    ini.writeString(section, "Type", typeValue(cell, at, warn));
+    ini.writeString(section, "Type", typeValue(cell, at, damaged));
     if (cell.NodeType == ntDS) {
         const std::string files = filesValue(cell, blanked);
         if (!files.empty())
@@ -117,7 +110,7 @@ const char* ltgWarningText(TLtgWarning warning) {
     return "";
 }
 
-TLtgText ltgText(const TMatrix& matrix, const TLtgWarningSink& warn) {
+TLtgText ltgText(const TMatrix& matrix) {
     TIniDocument ini;
     ini.writeString("Matrix", "Description", "Zelvorn beta2");
     ini.writeString("Matrix", "Nodes", std::to_string(matrix.highestNodeNumber()));
@@ -125,7 +118,7 @@ TLtgText ltgText(const TMatrix& matrix, const TLtgWarningSink& warn) {
     TLtgText text;
     // A number borne by two cells writes its section twice; the document merges them.
     for (const TNumberedCell& at : cellsByNumber(matrix)) {
-        const bool blanked = writeNode(ini, matrix, at, warn);
+        const bool blanked = writeNode(ini, matrix, at, text.Damaged);
         // In ascending number, so a number borne twice can only repeat the last one.
         if (blanked && (text.BlankedNodes.empty() || text.BlankedNodes.back() != at.Number))
             text.BlankedNodes.push_back(at.Number);
@@ -147,15 +140,6 @@ QString blankedNodesText(const std::vector<int32_t>& nodes) {
                                               "Line breaks and NUL characters were written as "
                                               "blanks in the texts of nodes %1."))
         .arg(numbers.join(QStringLiteral(", ")));
-}
-
-bool LtgWriter::write(const TMatrix& matrix, const QString& path, const TLtgWarningSink& warn) {
-    TLtgText text = ltgText(matrix, warn);
-    m_blankedNodes = std::move(text.BlankedNodes);
-    SaveFile file(path);
-    const bool saved = file.save(text.Bytes);
-    m_error = file.errorString();
-    return saved;
 }
 
 } // namespace zelvorn

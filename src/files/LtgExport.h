@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,36 +22,28 @@ enum class TLtgWarning {
 // translations in the context "zelvorn::LtgExport".
 const char* ltgWarningText(TLtgWarning warning);
 
-// Told of each damaged cell met on the way; the export goes on after it.
-using TLtgWarningSink = std::function<void(TLtgWarning warning, int32_t nodeNumber)>;
+// A damaged cell the export met; the export went on after it.
+struct TLtgDamage {
+    TLtgWarning Warning;
+    int32_t NodeNumber;
+    bool operator==(const TLtgDamage&) const = default;
+};
 
-// The whole .ltg file. No value holds CR, LF or NUL, which would let a message
-// or a file name start lines of its own: each is written as a blank.
+// The whole .ltg file and what its making met. No value holds CR, LF or NUL,
+// which would let a message or a file name start lines of its own: each is
+// written as a blank. Saved with SaveFile, which keeps any previous file intact
+// on a failure.
 struct TLtgText {
     std::string Bytes; // Windows-1252, CR LF line ends
+    std::vector<TLtgDamage> Damaged; // in the order met
     // The nodes whose message or data-file names had such characters, ascending.
     std::vector<int32_t> BlankedNodes;
 };
 
-TLtgText ltgText(const TMatrix& matrix, const TLtgWarningSink& warn = {});
+TLtgText ltgText(const TMatrix& matrix);
 
 // Tells the user which nodes were changed: "Line breaks and NUL characters were
 // written as blanks in the texts of nodes 3, 7."
 QString blankedNodesText(const std::vector<int32_t>& nodes);
-
-// Writes the .ltg file of a system.
-class LtgWriter {
-public:
-    // Writes LtgText to `path` atomically: a failure leaves any previous file intact.
-    bool write(const TMatrix& matrix, const QString& path, const TLtgWarningSink& warn = {});
-    // After a failed write: the file and the system's reason.
-    const QString& errorString() const { return m_error; }
-    // Of the last write, whether or not the file was saved: see TLtgText.
-    const std::vector<int32_t>& blankedNodes() const { return m_blankedNodes; }
-
-private:
-    QString m_error;
-    std::vector<int32_t> m_blankedNodes;
-};
 
 } // namespace zelvorn

@@ -90,7 +90,8 @@ QString colourText(uint32_t colour) {
 // Writes the run's parts in the file's order.
 class RunWriting {
 public:
-    RunWriting(const TRun& run, const TSettings& settings) : m_run(run), m_width(settings.GridWidth) {
+    RunWriting(const TRun& run, const TSettings& settings)
+        : m_run(run), m_width(settings.GridWidth) {
         m_cells = settings.GridWidth * settings.GridHeight;
     }
 
@@ -271,8 +272,8 @@ public:
                               .arg(height.toDouble())
                               .arg(m_width)
                               .arg(m_height));
-        return revealed(root, run) && runners(root, run) && clock(root, run) &&
-               nodes(root, run) && events(root, run);
+        return revealed(root, run) && runners(root, run) && clock(root, run) && nodes(root, run) &&
+               events(root, run);
     }
 
 private:
@@ -282,8 +283,8 @@ private:
     }
 
     // A whole number within `limits`, else the reason naming `where` and `key`.
-    bool whole(const QJsonObject& object, const QString& where, const char* key,
-               int64_t least, int64_t most, int64_t& number) {
+    bool whole(const QJsonObject& object, const QString& where, const char* key, int64_t least,
+               int64_t most, int64_t& number) {
         const QJsonValue value = object.value(QLatin1String(key));
         const double held = value.toDouble(std::nan(""));
         if (!value.isDouble() || !(held >= double(least) && held <= double(most)) ||
@@ -295,8 +296,8 @@ private:
         number = int64_t(held);
         return true;
     }
-    bool whole(const QJsonObject& object, const QString& where, const char* key,
-               TLimits limits, int32_t& number) {
+    bool whole(const QJsonObject& object, const QString& where, const char* key, TLimits limits,
+               int32_t& number) {
         int64_t held = 0;
         if (!whole(object, where, key, limits.Min, limits.Max, held))
             return false;
@@ -315,8 +316,8 @@ private:
         return true;
     }
     // A text within the bounds of a run's texts; `named` texts may not be blank.
-    bool text(const QJsonObject& object, const QString& where, const char* key,
-              std::string& held, bool optional, bool named) {
+    bool text(const QJsonObject& object, const QString& where, const char* key, std::string& held,
+              bool optional, bool named) {
         const QJsonValue value = object.value(QLatin1String(key));
         if (optional && value.isUndefined())
             return true;
@@ -513,7 +514,8 @@ private:
             if (kind == QLatin1String(entry.Name))
                 known = &entry;
         if (!known)
-            return refuse(Words::tr("%1: an event of a kind this program does not know").arg(where));
+            return refuse(
+                Words::tr("%1: an event of a kind this program does not know").arg(where));
         event.Kind = known->Kind;
         if (!whole(object, where, "round", RoundLimits, event.Round) ||
             !whole(object, where, "time", 0, LatestTime, event.Time) ||
@@ -542,8 +544,7 @@ private:
             !whole(object, where, "alert", TLimits{0, AlertSegmentLimits.Max}, event.Alert))
             return false;
         if (hasText(event.Kind) &&
-            !text(object, where, "text", event.Text, false,
-                  event.Kind != TRunEventKind::Note))
+            !text(object, where, "text", event.Text, false, event.Kind != TRunEventKind::Note))
             return false;
         return true;
     }

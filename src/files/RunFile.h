@@ -72,7 +72,7 @@ private:
 // The run kept beside a system's file.
 struct TRunBeside {
     TRun Run;
-    QString Source; // the file it came from; empty when there was none
+    QString Source;  // the file it came from; empty when there was none
     int LeftOut = 0; // as RunFileReader::leftOut()
 };
 

@@ -24,8 +24,9 @@ using HintSink = std::function<void(const QString& hint)>;
 // keys moved it, else the cell under the pointer; nothing while neither is.
 using PointedCell = std::function<std::optional<QPoint>()>;
 
-// Runs a command of `window`; anything it throws is shown in an error box over
-// it, and the program goes on with the state the command left.
+// Runs a command of `window`. Anything it throws, a bug, is told in an error box
+// over it that names no exception, and the program goes on with the state the
+// command left.
 void runCommand(QWidget* window, const std::function<void()>& command);
 
 // A menu item or key owned by `owner`: its object name, caption, hint (shown

@@ -8,6 +8,8 @@
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/PrintDialog.h"
 #include "document/MatrixDocument.h"
+#include "files/LtgExport.h"
+#include "files/SaveFile.h"
 #include "model/PlayersView.h"
 #include "printing/Handout.h"
 #include "printing/PrinterPaper.h"
@@ -70,21 +72,23 @@ void ExportCommands::exportLtg() {
         {tr("Matrix(*.ltg)|*.ltg"), QStringLiteral("ltg"), QStringLiteral("untitled.ltg"), true});
     if (path.isEmpty())
         return;
-    const auto warn = [this](TLtgWarning warning, int32_t) {
+    const TLtgText text = ltgText(m_document.matrix());
+    for (const TLtgDamage& damage : text.Damaged)
         MessageBoxes::show(
             &m_window, MessageBoxes::Icon::None, tr("Error"),
-            QCoreApplication::translate("zelvorn::LtgExport", ltgWarningText(warning)));
-    };
-    if (const auto exported = m_document.exportLtg(path, warn); !exported) {
-        MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption, exported.why());
+            QCoreApplication::translate("zelvorn::LtgExport", ltgWarningText(damage.Warning)));
+    SaveFile file(path);
+    if (!file.save(text.Bytes)) {
+        MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
+                           file.errorString());
         return;
     }
     // A shared or damaged file can hide line breaks in its texts; the other
     // program would read them as lines of their own, so the user learns which
     // nodes lost them.
-    if (!m_document.ltgBlankedNodes().empty())
+    if (!text.BlankedNodes.empty())
         MessageBoxes::show(&m_window, MessageBoxes::Icon::Warning, ProgramCaption,
-                           blankedNodesText(m_document.ltgBlankedNodes()));
+                           blankedNodesText(text.BlankedNodes));
 }
 
 QString ExportCommands::chooseExportFile(const QString& filter, const QString& extension,

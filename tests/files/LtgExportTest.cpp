@@ -1,12 +1,7 @@
-#include "FileSizeLimit.h"
 #include "HandMadeMatrix.h"
 #include "QStringPrinter.h"
 
 #include "files/LtgExport.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -56,10 +51,12 @@ std::vector<std::string> sectionLines(const std::string& text, const std::string
     return lines;
 }
 
-using Warnings = std::vector<std::pair<TLtgWarning, int32_t>>;
+using Warnings = std::vector<TLtgDamage>;
 
 std::string exportCollecting(const TMatrix& matrix, Warnings& warnings) {
-    return ltgText(matrix, [&](TLtgWarning w, int32_t n) { warnings.emplace_back(w, n); }).Bytes;
+    TLtgText text = ltgText(matrix);
+    warnings = std::move(text.Damaged);
+    return text.Bytes;
 }
 
 TEST(LtgText, WritesTheThreeNodeSystemByteForByte) {
@@ -283,68 +280,6 @@ TEST(LtgText, LineBreaksAndNulInTextsBecomeBlanksAndTheNodesAreNamed) {
               "Line breaks and NUL characters were written as blanks in the texts of node 3.");
     EXPECT_EQ(blankedNodesText({1, 3, 12}), "Line breaks and NUL characters were written as "
                                             "blanks in the texts of nodes 1, 3, 12.");
-}
-
-std::string readAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll().toStdString();
-}
-
-void writeAll(const QString& path, const std::string& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
-}
-
-TEST(LtgWriter, ReplacesAnExistingFileEntirely) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("system.ltg");
-    writeAll(path, std::string(5000, 'x') + "\r\n[Other]\r\nKey=kept?\r\n");
-
-    HandMadeMatrix m = threeNodeSystem();
-    m.matrix().cell(4, 14).Message.assign("two\nlines");
-    LtgWriter writer;
-    ASSERT_TRUE(writer.write(m, path)) << writer.errorString().toStdString();
-    EXPECT_EQ(readAll(path), ltgText(m).Bytes);
-    EXPECT_EQ(writer.blankedNodes(), std::vector<int32_t>{2});
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"system.ltg"})
-        << "no temporary file left behind";
-}
-
-TEST(LtgWriter, AFailedWriteLeavesThePreviousFileAndNamesIt) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("kept.ltg");
-    const std::string previous = "[Matrix]\r\nNodes=1\r\n";
-    writeAll(path, previous);
-
-    LtgWriter writer;
-    bool saved = true;
-    {
-        test::FileSizeLimit limit(64); // the three-node export is several times longer
-        ASSERT_TRUE(limit.active());
-        saved = writer.write(threeNodeSystem(), path);
-    }
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(
-        writer.errorString(),
-        QStringLiteral("Cannot write %1: File too large").arg(QDir::toNativeSeparators(path)));
-    EXPECT_EQ(readAll(path), previous);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"kept.ltg"});
-}
-
-TEST(LtgWriter, AMissingFolderIsReportedWithTheFileName) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath("no such folder/out.ltg");
-    LtgWriter writer;
-    EXPECT_FALSE(writer.write(threeNodeSystem(), path));
-    EXPECT_EQ(writer.errorString(), QStringLiteral("Cannot write %1: No such file or directory")
-                                        .arg(QDir::toNativeSeparators(path)));
-    EXPECT_FALSE(QFile::exists(path));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "files/RevealFile.h"
 #include "files/RunFile.h"
-#include "model/RunActions.h"
 #include "HandMadeMatrix.h"
+#include "files/RevealFile.h"
+#include "model/RunActions.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -195,7 +195,8 @@ TEST_P(RunFileRefusals, LeaveTheRunAsItWas) {
     test::HandMadeMatrix made = system20x10();
     QByteArray text = GetParam().text;
     if (text.isEmpty()) {
-        QJsonObject root = QJsonDocument::fromJson(runJson(playedRun(made), made.matrix().Settings)).object();
+        QJsonObject root =
+            QJsonDocument::fromJson(runJson(playedRun(made), made.matrix().Settings)).object();
         GetParam().damage(root);
         text = QJsonDocument(root).toJson();
     }

@@ -88,9 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
                                       TMatrix matrix;
                                       matrix.cell(0, 0).NodeType = ntSAN;
                                       matrix.cell(0, 0).NodeNumber = 1;
-                                      LtgWriter writer;
-                                      writer.write(matrix, path);
-                                      return writer.errorString();
+                                      SaveFile file(path);
+                                      file.save(ltgText(matrix).Bytes);
+                                      return file.errorString();
                                   }},
                       FailingSave{"OneWriteLargerThanTheBuffer", 100000,
                                   [](const QString& path) {

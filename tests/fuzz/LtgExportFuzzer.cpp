@@ -65,13 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static TMatrix matrix;
     if (!fuzz::readSystem(data, size, matrix))
         return 0;
-    std::vector<int32_t> warned;
-    const TLtgText ltg =
-        ltgText(matrix, [&](TLtgWarning, int32_t number) { warned.push_back(number); });
+    const TLtgText ltg = ltgText(matrix);
     const auto sections = checkIni(ltg.Bytes);
 
-    for (const int32_t number : warned) {
-        if (!sections.contains(section(number)))
+    for (const TLtgDamage& damage : ltg.Damaged) {
+        if (!sections.contains(section(damage.NodeNumber)))
             fail("a warning names a node without a section");
     }
     const std::vector<int32_t>& blanked = ltg.BlankedNodes;

@@ -2,6 +2,7 @@
 #include "DesktopProgram.h"
 #include "SystemPicture.h"
 #include "dialogs/RecoverWorkDialog.h"
+#include "mainwindow/CommandItems.h"
 #include "mainwindow/GenerationMessages.h"
 #include "mainwindow/PlayerWindow.h"
 #include "mainwindow/ProblemText.h"
@@ -536,6 +537,44 @@ private slots:
         QCOMPARE(nameOf(program.window.findChild<QDialog*>("cellPropertiesDialog")
                             ->findChild<QWidget*>("fileName2Box")),
                  fileName);
+    }
+
+    // A command that throws, a bug, is told in a sentence of the interface's
+    // language, never in the exception's own text, and the program goes on.
+    void aFaultInACommandIsToldInTheInterfacesLanguage_data() {
+        QTest::addColumn<bool>("spanish");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("English") << false
+                                 << "The command stopped because of a fault in the program. The "
+                                    "system is as the command left it.";
+        QTest::newRow("Spanish") << true
+                                 << QString::fromUtf8("La orden se detuvo por un fallo del "
+                                                      "programa. El sistema queda como la orden "
+                                                      "lo dej\u00F3.");
+    }
+    void aFaultInACommandIsToldInTheInterfacesLanguage() {
+        QFETCH(bool, spanish);
+        QFETCH(QString, sentence);
+        translateInterface(spanish);
+        QWidget window;
+        TMatrix matrix;
+        int runs = 0;
+        QAction* item =
+            commandItem(&window, &window, "faultyAction", "Faulty", QString(), QKeySequence(), [&] {
+                ++runs;
+                matrix.CellList.at(CellCount).NodeType = ntSAN;
+            });
+        item->trigger();
+        item->trigger();
+        translateInterface(false);
+        QCOMPARE(runs, 2);
+        const auto& shown = MessageBoxes::recorded();
+        QCOMPARE(shown.size(), 2);
+        for (const MessageBoxes::Shown& box : shown) {
+            QCOMPARE(box.Kind, MessageBoxes::Icon::Error);
+            QCOMPARE(box.Caption, QString("Zelvorn"));
+            QCOMPARE(box.Text, sentence);
+        }
     }
 
     // The players' page says its few words in the interface's language,

@@ -523,6 +523,20 @@ private slots:
         QCOMPARE(MessageBoxes::recorded()[0].Text, QString("Invalid Export Code 1"));
         QCOMPARE(MessageBoxes::recorded()[0].Caption, QString("Error"));
         QCOMPARE(MessageBoxes::recorded()[0].Kind, MessageBoxes::Icon::None);
+
+        // A write that fails tells of the damage first, then names the file and
+        // the system's reason.
+        MessageBoxes::clearRecorded();
+        const QString missing = dir.filePath("no such folder/d.ltg");
+        FileDialog::answerWith([&](const FileDialog&) { return missing; });
+        program.item("exportLtgAction")->trigger();
+        const auto& shown = MessageBoxes::recorded();
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown[0].Text, QString("Invalid Export Code 1"));
+        QCOMPARE(shown[1].Kind, MessageBoxes::Icon::Error);
+        QCOMPARE(shown[1].Text, QString("Cannot write %1: No such file or directory")
+                                    .arg(QDir::toNativeSeparators(missing)));
+        QVERIFY(!QFile::exists(missing));
     }
 
     void exportNamesTheNodesWhoseLineBreaksWereBlanked() {
