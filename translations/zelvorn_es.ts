@@ -1908,6 +1908,33 @@ Sistemas de matriz para el director de juego.</translation>
     </message>
 </context>
 <context>
+    <name>zelvorn::UserGuideCommands</name>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
+    <message>
+        <source>Read how every command works</source>
+        <translation>Leer cómo funciona cada orden</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed: %1 is missing.</source>
+        <translation>La guía del usuario no está instalada: falta %1.</translation>
+    </message>
+    <message>
+        <source>Zelvorn User Guide</source>
+        <translation>Guía del usuario de Zelvorn</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::ViewCommands</name>
     <message>
         <source>Zoom &amp;In</source>
