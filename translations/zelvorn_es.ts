@@ -1082,16 +1082,20 @@ Exit without keeping the unsaved system?</source>
         <translation>Ale&amp;jar</translation>
     </message>
     <message>
-        <source>&amp;Fit Grid</source>
-        <translation>Ajustar a la c&amp;uadrícula</translation>
-    </message>
-    <message>
         <source>F&amp;ull Screen</source>
         <translation>&amp;Pantalla completa</translation>
     </message>
     <message>
         <source>Zelvorn — Player View</source>
         <translation>Zelvorn — Vista de los jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Fit System</source>
+        <translation>Aj&amp;ustar al sistema</translation>
+    </message>
+    <message>
+        <source>Nothing revealed yet</source>
+        <translation>Aún no se ha revelado nada</translation>
     </message>
 </context>
 <context>
@@ -1875,6 +1879,18 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>System code: Matrix &gt; Create from Code... makes this system again</source>
         <translation>Código del sistema: Matriz &gt; Crear desde código... vuelve a crear este sistema</translation>
+    </message>
+    <message>
+        <source>%1, edited</source>
+        <translation>%1, editado</translation>
+    </message>
+    <message>
+        <source>Edited since it was made from this code, which makes it as it was made</source>
+        <translation>Editado después de crearse desde este código, que lo crea como era entonces</translation>
+    </message>
+    <message>
+        <source>Copied %1 (edited since)</source>
+        <translation>Copiado: %1 (editado después)</translation>
     </message>
 </context>
 <context>
