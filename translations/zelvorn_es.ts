@@ -1409,10 +1409,6 @@ Sistemas de matriz para el director de juego.</translation>
         <source>a revealed cell outside the grid</source>
         <translation>una celda revelada fuera de la cuadrícula</translation>
     </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>zelvorn::RunFile</name>
@@ -1507,10 +1503,6 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>not JSON (%1 at byte %2)</source>
         <translation>no es JSON (%1 en el byte %2)</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1809,13 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>Sharing: %1 viewers</source>
         <translation>Compartiendo: %1 espectadores</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::SidecarFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>
