@@ -3,6 +3,7 @@
 #include "CommandItems.h"
 #include "InterfaceLanguage.h"
 #include "ProgramIcon.h"
+#include "ScreenRoom.h"
 #include "dialogs/MessageBoxes.h"
 
 #include <QAction>
@@ -54,7 +55,11 @@ void UserGuideCommands::showGuide() {
         auto* layout = new QVBoxLayout(m_guideWindow);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_browser);
-        m_guideWindow->resize(820, 640);
+        m_guideWindow->resize(860, 680);
+        // Over the window it helps with, as a dialog would open.
+        m_guideWindow->move(m_window.frameGeometry().center() -
+                            m_guideWindow->frameGeometry().center() + m_guideWindow->pos());
+        keepInsideScreen(*m_guideWindow);
     }
     m_browser->setSource(QUrl::fromLocalFile(contents));
     m_guideWindow->show();
