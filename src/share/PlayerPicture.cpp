@@ -13,7 +13,7 @@ constexpr int PictureCellSize = 30;
 constexpr int Margin = 1; // empty cells around the revealed ones, so no outline is cut
 } // namespace
 
-TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool showCodes) {
+TMatrix playerMatrix(const TMatrix& matrix, const RevealedCell& revealed, bool showCodes) {
     TRevealSet shownCells;
     for (int index = 0; index < matrix.GridWidth() * matrix.GridHeight(); ++index)
         if (revealed(index))
@@ -47,7 +47,7 @@ MapStyle sharedPictureStyle(bool showCodes) {
     return style;
 }
 
-QByteArray playerPictureSvg(const TMatrix& matrix, const TRevealedCell& revealed, bool showCodes) {
+QByteArray playerPictureSvg(const TMatrix& matrix, const RevealedCell& revealed, bool showCodes) {
     const TMatrix shown = playerMatrix(matrix, revealed, showCodes);
     const MapStyle style = sharedPictureStyle(showCodes);
     const QRect area(0, 0, shown.GridWidth() * style.CellSize, shown.GridHeight() * style.CellSize);
