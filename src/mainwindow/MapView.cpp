@@ -21,7 +21,8 @@
 namespace zelvorn {
 
 MapView::MapView(const MatrixDocument& document, MapViewPolicy policy, QWidget* parent)
-    : QWidget(parent), m_document(document), m_policy(std::move(policy)), m_renderer(styleAt(10)) {
+    : QWidget(parent), m_document(document), m_policy(std::move(policy)), m_renderer(styleAt(10)),
+      m_markRenderer(10, true) {
     setObjectName(m_policy.ObjectName);
     setMouseTracking(m_policy.Interactive);
     // Every paint fills what it exposes.
@@ -94,13 +95,71 @@ const TMatrix& MapView::shownMatrix() const {
 
 const TPlayersView& MapView::playersView() const {
     if (!m_playersView)
-        m_playersView =
-            zelvorn::playersView(m_document.matrix(), m_document.revealed(), {m_codeColours});
+        m_playersView = zelvorn::playersView(m_document.matrix(), run(), {m_codeColours});
     return *m_playersView;
+}
+
+const RunMarks& MapView::runMarks() const {
+    if (!m_marks)
+        m_marks = m_policy.Shows == MapViewPolicy::Cells::Every
+                      ? gameMasterMarks(m_document.matrix(), run())
+                      : playersMarks(playersView());
+    return *m_marks;
+}
+
+const TRun& MapView::run() const {
+    // Until the document keeps the whole run, what it shows the players is all
+    // of it there is.
+    static TRun shown;
+    shown.Revealed = m_document.revealed();
+    return shown;
+}
+
+QRect MapView::markReach(int cellIndex, int runners) const {
+    const int32_t width = m_document.settings().GridWidth;
+    return m_markRenderer.cellReach(cellIndex % width, cellIndex / width, runners)
+        .translated(m_origin);
+}
+
+void MapView::runChanged() {
+    m_playersView.reset();
+    if (!m_marks) {
+        update();
+        return;
+    }
+    const RunMarks before = std::move(*m_marks);
+    m_marks.reset();
+    const RunMarks& after = runMarks();
+    const int runners = std::max(before.MostRunners, after.MostRunners);
+    QRegion changed;
+    // Both are ordered by cell: one walk finds every cell whose marks differ.
+    auto was = before.Cells.begin();
+    auto is = after.Cells.begin();
+    while (was != before.Cells.end() || is != after.Cells.end()) {
+        if (is == after.Cells.end() || (was != before.Cells.end() && was->first < is->first)) {
+            changed += markReach(was->first, runners);
+            ++was;
+        } else if (was == before.Cells.end() || is->first < was->first) {
+            changed += markReach(is->first, runners);
+            ++is;
+        } else {
+            if (!(was->second == is->second) || before.MostRunners != after.MostRunners)
+                changed += markReach(is->first, runners);
+            ++was;
+            ++is;
+        }
+    }
+    if (changed.isEmpty())
+        return;
+    if (m_policy.RepaintsAtOnce)
+        repaint(changed);
+    else
+        update(changed);
 }
 
 void MapView::documentChanged(DocumentChange what, int cellIndex) {
     m_playersView.reset();
+    m_marks.reset();
     if (m_policy.Interactive && (what != DocumentChange::Cell || cellIndex < 0 ||
                                  cellIndex == m_document.selection()->selectedCell()))
         describeSelection();
@@ -135,15 +194,20 @@ void MapView::updateCell(int cellIndex) {
     const int row = cellIndex / width;
     // The hatch lies on the cell alone; hiding a node from the players takes
     // its label away too, which hangs beyond its cell.
-    const QRect area = m_policy.Shows == MapViewPolicy::Cells::Every
-                           ? QRect(m_renderer.cellTopLeft(col, row), QSize(cellSize(), cellSize()))
-                           : m_renderer.cellReach(col, row);
+    QRect area = m_policy.Shows == MapViewPolicy::Cells::Every
+                     ? QRect(m_renderer.cellTopLeft(col, row), QSize(cellSize(), cellSize()))
+                     : m_renderer.cellReach(col, row);
+    // A cell shown or hidden brings its marks or takes them away.
+    if (m_policy.Shows == MapViewPolicy::Cells::PlayersView)
+        area |= m_markRenderer.cellReach(col, row, runMarks().MostRunners);
     update(area.translated(m_origin));
 }
 
 void MapView::setCellSize(int cellSize) {
-    if (cellSize != m_renderer.CellSize())
+    if (cellSize != m_renderer.CellSize()) {
         m_renderer = MapRenderer(styleAt(cellSize));
+        m_markRenderer = RunMarkRenderer(cellSize, true);
+    }
     fitToGrid();
     clearHover();
 }
@@ -153,6 +217,7 @@ void MapView::setShowsCodes(bool shown) {
         return;
     m_codeColours = shown;
     m_playersView.reset();
+    m_marks.reset();
     m_renderer = MapRenderer(styleAt(cellSize()));
     update();
 }
@@ -219,6 +284,8 @@ void MapView::paintEvent(QPaintEvent* event) {
     m_renderer.DrawMatrix(painter, shownMatrix(), onMap);
     if (m_marksHidden)
         hatchHiddenCells(painter, onMap);
+    m_markRenderer.drawMarks(painter, runMarks(), shownMatrix().GridWidth(),
+                             shownMatrix().GridHeight(), onMap);
     if (!m_shownFrame.isNull())
         drawSelectionFrame(painter);
     if (m_focusShown)
