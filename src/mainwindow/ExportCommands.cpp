@@ -148,7 +148,8 @@ void ExportCommands::exportPlayerMap() {
     MapImageWriter writer;
     const TPlayersView shown =
         playersView(m_document.matrix(), m_document.revealed(), {options.PlayerCodes});
-    if (!writer.write(shown.Shown, path, format, options))
+    const RunOverlay run = playersOverlay(shown, m_description.chosenLanguage());
+    if (!writer.write(shown.Shown, path, format, options, &run))
         MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
                            writer.errorString());
 }

@@ -2,6 +2,7 @@
 
 #include "RunMarkRenderer.h"
 #include "files/SaveFile.h"
+#include "reports/RunPhrases.h"
 
 #include <QPainter>
 
@@ -17,6 +18,16 @@ MapStyle exportStyle(const MapExportOptions& options, bool raster) {
     style.LabelNumbers = options.Labels;
     style.LabelIce = options.Labels && !options.Player;
     return style;
+}
+
+RunOverlay playersOverlay(const TPlayersView& view, TDescriptionLanguage language) {
+    RunOverlay overlay;
+    overlay.Marks = playersMarks(view);
+    if (view.Clock)
+        overlay.Clock = alertClockPicture(
+            *view.Clock, QString::fromStdString(runWord(TRunWord::Round, language,
+                                                        {std::to_string(view.Clock->Round)})));
+    return overlay;
 }
 
 QRect overlaidArea(const QRect& area, const RunOverlay* run) {

@@ -5,6 +5,7 @@
 #include "MapStyle.h"
 #include "RunMarks.h"
 #include "model/Matrix.h"
+#include "reports/DescriptionLanguage.h"
 
 #include <QList>
 #include <QRect>
@@ -34,6 +35,10 @@ struct RunOverlay {
 
     bool isEmpty() const { return Marks.isEmpty() && !Clock; }
 };
+
+// The marks and the clock of what the players may see, for a file: its words
+// in `language`, as files never follow the interface.
+RunOverlay playersOverlay(const TPlayersView& view, TDescriptionLanguage language);
 
 // The picture's extent for a map `area`: the strip of the clock above it,
 // and as wide as the strip needs.
