@@ -1,5 +1,6 @@
 // Painting the map: a window's worth of a full 99 x 99 system at scale 5 against
-// the whole 4950 x 4950 surface. The viewport paints the way a scrolled window
+// the whole 4950 x 4950 surface, and a full screen's worth at device pixel
+// ratios 1 and 2. The viewport paints the way a scrolled window
 // does: translated, clipped to the exposed area. A renderer lives as long as its
 // scale, so repeated paints reuse its glyph and label images; the first paint
 // after a change of scale is measured on its own.
@@ -25,16 +26,19 @@ constexpr int CellSize = 50;
 constexpr int GridSize = bench::FullSystemSize;
 const QSize ViewportSize(1024, 768);
 
-// The scroll position whose viewport holds the most nodes, on whole cells.
-QPoint densestScrollPosition(const TMatrix& matrix) {
+// A full screen's view, in logical pixels.
+const QSize ScreenSize(1920, 1080);
+
+// The scroll position whose viewport of `viewport` holds the most nodes, on whole cells.
+QPoint densestScrollPosition(const TMatrix& matrix, QSize viewport = ViewportSize) {
     const int surface = CellSize * GridSize;
     int most = -1;
     QPoint best;
-    for (int y = 0; y + ViewportSize.height() <= surface; y += CellSize) {
-        for (int x = 0; x + ViewportSize.width() <= surface; x += CellSize) {
+    for (int y = 0; y + viewport.height() <= surface; y += CellSize) {
+        for (int x = 0; x + viewport.width() <= surface; x += CellSize) {
             int nodes = 0;
-            for (int row = y / CellSize; row * CellSize < y + ViewportSize.height(); ++row)
-                for (int col = x / CellSize; col * CellSize < x + ViewportSize.width(); ++col)
+            for (int row = y / CellSize; row * CellSize < y + viewport.height(); ++row)
+                for (int col = x / CellSize; col * CellSize < x + viewport.width(); ++col)
                     nodes += matrix.cell(row, col).NodeType != ntEmpty;
             if (nodes > most) {
                 most = nodes;
@@ -98,6 +102,33 @@ void paintViewport(benchmark::State& state) {
             .toStdString());
 }
 
+// A full-screen view at the densest place repainted whole on a screen of
+// device pixel ratio 1 or 2, as a window's backing store is: an image of the
+// screen's device pixels, painted in logical pixels.
+void paintFullScreenAtRatio(benchmark::State& state) {
+    const TMatrix& matrix = fullSystem();
+    const int ratio = int(state.range(0));
+    const bool firstTime = state.range(1) != 0;
+    const QPoint scroll = densestScrollPosition(matrix, ScreenSize);
+    const QRect exposed(scroll, ScreenSize);
+    QImage screen(ScreenSize * ratio, QImage::Format_ARGB32_Premultiplied);
+    screen.setDevicePixelRatio(ratio);
+    std::optional<MapRenderer> renderer;
+    for (auto _ : state) {
+        if (firstTime || !renderer)
+            renderer.emplace(MapStyle::screen(CellSize));
+        QPainter painter(&screen);
+        painter.translate(-scroll);
+        painter.setClipRect(exposed);
+        renderer->ClearMap(painter, exposed);
+        renderer->DrawMatrix(painter, matrix, exposed);
+    }
+    state.SetLabel(QStringLiteral("ratio %1, %2")
+                       .arg(ratio)
+                       .arg(firstTime ? QStringLiteral("first time") : QStringLiteral("again"))
+                       .toStdString());
+}
+
 // The players' map with every node and connector revealed: what a reveal
 // repaints (the reach of one cell at the centre of the densest viewport)
 // against the whole surface.
@@ -130,6 +161,10 @@ void PaintPlayerMap(benchmark::State& state) {
 BENCHMARK(paintWholeSurface)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(10);
 BENCHMARK(paintViewport)
     ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(10);
+BENCHMARK(paintFullScreenAtRatio)
+    ->ArgsProduct({{1, 2}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10);
 BENCHMARK(PaintPlayerMap)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5);

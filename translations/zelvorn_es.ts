@@ -1082,16 +1082,20 @@ Exit without keeping the unsaved system?</source>
         <translation>Ale&amp;jar</translation>
     </message>
     <message>
-        <source>&amp;Fit Grid</source>
-        <translation>Ajustar a la c&amp;uadrícula</translation>
-    </message>
-    <message>
         <source>F&amp;ull Screen</source>
         <translation>&amp;Pantalla completa</translation>
     </message>
     <message>
         <source>Zelvorn — Player View</source>
         <translation>Zelvorn — Vista de los jugadores</translation>
+    </message>
+    <message>
+        <source>&amp;Fit System</source>
+        <translation>Aj&amp;ustar al sistema</translation>
+    </message>
+    <message>
+        <source>Nothing revealed yet</source>
+        <translation>Aún no se ha revelado nada</translation>
     </message>
 </context>
 <context>
@@ -1405,10 +1409,6 @@ Sistemas de matriz para el director de juego.</translation>
         <source>a revealed cell outside the grid</source>
         <translation>una celda revelada fuera de la cuadrícula</translation>
     </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
-    </message>
 </context>
 <context>
     <name>zelvorn::RunFile</name>
@@ -1503,10 +1503,6 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>not JSON (%1 at byte %2)</source>
         <translation>no es JSON (%1 en el byte %2)</translation>
-    </message>
-    <message>
-        <source>Cannot read %1: %2</source>
-        <translation>No se puede leer %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1816,6 +1812,13 @@ Sistemas de matriz para el director de juego.</translation>
     </message>
 </context>
 <context>
+    <name>zelvorn::SidecarFile</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::SystemCheckDock</name>
     <message>
         <source>System Check</source>
@@ -1876,6 +1879,18 @@ Sistemas de matriz para el director de juego.</translation>
         <source>System code: Matrix &gt; Create from Code... makes this system again</source>
         <translation>Código del sistema: Matriz &gt; Crear desde código... vuelve a crear este sistema</translation>
     </message>
+    <message>
+        <source>%1, edited</source>
+        <translation>%1, editado</translation>
+    </message>
+    <message>
+        <source>Edited since it was made from this code, which makes it as it was made</source>
+        <translation>Editado después de crearse desde este código, que lo crea como era entonces</translation>
+    </message>
+    <message>
+        <source>Copied %1 (edited since)</source>
+        <translation>Copiado: %1 (editado después)</translation>
+    </message>
 </context>
 <context>
     <name>zelvorn::SystemCodeDialog</name>
@@ -1905,6 +1920,33 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>Cannot delete %1</source>
         <translation>No se puede eliminar %1</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::UserGuideCommands</name>
+    <message>
+        <source>&amp;User Guide</source>
+        <translation>&amp;Guía del usuario</translation>
+    </message>
+    <message>
+        <source>Read how every command works</source>
+        <translation>Leer cómo funciona cada orden</translation>
+    </message>
+    <message>
+        <source>User Guide</source>
+        <translation>Guía del usuario</translation>
+    </message>
+    <message>
+        <source>The user guide is not installed: %1 is missing.</source>
+        <translation>La guía del usuario no está instalada: falta %1.</translation>
+    </message>
+    <message>
+        <source>Zelvorn User Guide</source>
+        <translation>Guía del usuario de Zelvorn</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>Guía del usuario</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@ const CommandEntry Commands[] = {
     {"describe", "print the Spanish description of a .mat file", &runDescribe},
     {"info", "sum up a .mat file: nodes, CPU depth, ICE, data value", &runInfo},
     {"json", "export a .mat file as JSON for other programs", &runJson},
+    {"recap", "write the recap of the run beside a .mat file as Markdown", &runRecap},
     {"check", "list the problems of the system in a .mat file: links, CPU, numbers", &runCheck},
 #ifdef ZELVORN_CLI_HAS_MAP
     {"map", "draw the map of a .mat file as a PNG, SVG or PDF file", &runMap, true},

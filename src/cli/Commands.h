@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "model/Run.h"
+
 namespace zelvorn {
 struct TMatrix;
 }
@@ -25,10 +27,17 @@ CommandResult runLtg(const QStringList& arguments, QTextStream& out, QTextStream
 CommandResult runDescribe(const QStringList& arguments, QTextStream& out, QTextStream& err);
 CommandResult runInfo(const QStringList& arguments, QTextStream& out, QTextStream& err);
 CommandResult runJson(const QStringList& arguments, QTextStream& out, QTextStream& err);
+CommandResult runRecap(const QStringList& arguments, QTextStream& out, QTextStream& err);
 CommandResult runCheck(const QStringList& arguments, QTextStream& out, QTextStream& err);
 // These two draw; only a build with Qt Gui has them.
 CommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStream& err);
 CommandResult runHandout(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+// The run beside the matrix file `matrixPath` (its run file, or the old reveal
+// file), telling `err` after `program` when there is neither and when states
+// were left out; the reason naming the file when the one found cannot be read.
+Outcome<TRun> readRunOf(const QString& matrixPath, const TMatrix& matrix, const QString& program,
+                        QTextStream& err);
 
 // Saves the .ltg `text` at `path`, telling `err` of each damaged cell before and,
 // once saved, of the blanked texts, each warning headed by `command`; on a

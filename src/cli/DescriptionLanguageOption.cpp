@@ -9,9 +9,9 @@ namespace {
 const QString OptionName = QStringLiteral("language");
 }
 
-QCommandLineOption descriptionLanguageOption() {
+QCommandLineOption descriptionLanguageOption(const QString& what) {
     return {OptionName,
-            QStringLiteral("Language of the description: es (Spanish) or en (English)."),
+            QStringLiteral("Language of %1: es (Spanish) or en (English).").arg(what),
             QStringLiteral("LANG"), QStringLiteral("es")};
 }
 

@@ -3,13 +3,12 @@
 #include "CommandLine.h"
 #include "files/MatrixFile.h"
 #include "files/RevealFile.h"
+#include "files/RunFile.h"
 #include "model/PlayersView.h"
 #include "render/MapExport.h"
 #include "render/MapScale.h"
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFile>
 
 namespace zelvorn::cli {
 
@@ -65,24 +64,24 @@ Outcome<MapExportOptions> exportOptionsFrom(const QCommandLineParser& parser, Im
     return options;
 }
 
-// What the players were shown of `matrix`, read from --reveal or the sidecar
-// beside `matrixPath`: nothing shown when that sidecar is missing, which `err`
-// is told after `program`; the reason when the file given or found cannot be read.
-Outcome<TRevealSet> readRevealed(const QCommandLineParser& parser, const QString& program,
-                                 const QString& matrixPath, const TMatrix& matrix,
-                                 QTextStream& err) {
-    const bool given = parser.isSet("reveal");
-    const QString path = given ? parser.value("reveal") : revealFilePath(matrixPath);
-    TRevealSet revealed;
-    if (!given && !QFile::exists(path)) {
-        err << program << ": no " << QDir::toNativeSeparators(path)
-            << ": the players have been shown nothing\n";
-        return revealed;
+// The run the players' map is drawn from: the file --reveal names (a run
+// file, or an old reveal file), or the run beside `matrixPath`.
+Outcome<TRun> readShownRun(const QCommandLineParser& parser, const QString& program,
+                           const QString& matrixPath, const TMatrix& matrix, QTextStream& err) {
+    if (!parser.isSet("reveal"))
+        return readRunOf(matrixPath, matrix, program, err);
+    const QString path = parser.value("reveal");
+    TRun run;
+    if (path.endsWith(QLatin1String(".run.json"), Qt::CaseInsensitive)) {
+        RunFileReader reader;
+        if (!reader.read(path, matrix, run))
+            return endWith(CommandResult::failed(ExitFileError, reader.errorString()));
+        return run;
     }
     RevealFileReader reader;
-    if (!reader.read(path, matrix.Settings, revealed))
+    if (!reader.read(path, matrix.Settings, run.Revealed))
         return endWith(CommandResult::failed(ExitFileError, reader.errorString()));
-    return revealed;
+    return run;
 }
 } // namespace
 
@@ -105,11 +104,12 @@ CommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStream
     parser.addOption({"no-labels", "Leave out the node numbers and ICE marks."});
     parser.addOption({"player",
                       "The players' map, as the player view draws it: only the cells they were "
-                      "shown, numbered, without ICE or code colours."});
+                      "shown, as the IN.run.json beside IN.mat (or the older IN.reveal.json) "
+                      "says, numbered, without ICE or code colours."});
     parser.addOption({"reveal",
-                      "With --player: the cells shown, from this file instead of the "
-                      "IN.reveal.json beside IN.mat.",
-                      "FILE.reveal.json"});
+                      "With --player: the cells shown, from this run file (.run.json) or "
+                      "reveal file instead.",
+                      "FILE.json"});
     parser.addPositionalArgument("IN.mat", "matrix file");
     parser.addPositionalArgument("OUT.{png,svg,pdf}", "image file; its extension names the format");
     const Outcome<QStringList> files =
@@ -129,11 +129,11 @@ CommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStream
     if (!matrix.ok())
         return matrix.why();
     if (options->Player) {
-        const Outcome<TRevealSet> revealed =
-            readRevealed(parser, arguments.first(), (*files)[0], **matrix, err);
-        if (!revealed.ok())
-            return revealed.why();
-        **matrix = playersView(**matrix, *revealed, {options->PlayerCodes}).Shown;
+        const Outcome<TRun> run =
+            readShownRun(parser, arguments.first(), (*files)[0], **matrix, err);
+        if (!run.ok())
+            return run.why();
+        **matrix = playersView(**matrix, *run, {options->PlayerCodes}).Shown;
     }
     MapImageWriter writer;
     if (!writer.write(**matrix, image, *format, *options))

@@ -127,6 +127,12 @@ QString MatrixDocument::systemCode() const {
     return QString::fromStdString(formatSystemCode(m_matrix.Settings, *m_seed).value_or(""));
 }
 
+bool MatrixDocument::editedSinceMade() const {
+    // Steps that keep the cells as made say so; after any other, the cells
+    // tell (an edit undone by hand, a system brought back from the journal).
+    return m_seed && !m_asMade && !systemCode().isEmpty() && m_codeMade.differs(m_matrix, *m_seed);
+}
+
 void MatrixDocument::clearCells() {
     TMatrix cleared;
     cleared.Settings = m_matrix.Settings;
@@ -201,7 +207,10 @@ TResult<void, QString> MatrixDocument::save(const QString& path) {
 TResult<void, QString> MatrixDocument::exportJson(const QString& path) {
     SystemJsonWriter writer;
     const QString code = systemCode();
-    if (!writer.write(m_matrix, path, code.isEmpty() ? std::nullopt : std::optional(code)))
+    TSystemOrigin origin;
+    if (!code.isEmpty())
+        origin = {code, editedSinceMade()};
+    if (!writer.write(m_matrix, path, origin))
         return failure(writer.errorString());
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodeMadeCells.h"
 #include "SystemSnapshot.h"
 #include "model/CellEdit.h"
 #include "model/GenerationResult.h"
@@ -74,11 +75,12 @@ public:
     // The seed that made the system shown; nothing for a system read from a
     // file, emptied or built by hand from empty.
     std::optional<uint32_t> seed() const { return m_seed; }
-    // True when the system has a seed but its cells were changed since the
-    // seed made them.
-    bool editedSinceMade() const { return m_seed && !m_asMade; }
-    // The code that makes the system shown again; empty without a seed.
+    // The code the system shown was made from; empty without a seed.
     QString systemCode() const;
+    // The system was made from systemCode() and edited since, so that the code
+    // no longer makes it: its cells differ from the code's. Undoing the edits
+    // makes it the code's system again; what the players were shown is no edit.
+    bool editedSinceMade() const;
     // Stores what the Cell Properties dialog shows into cell `index`, or
     // refuses it and changes nothing. A cell left no node or connector is
     // hidden from the players, and shown again by undo.
@@ -103,9 +105,9 @@ public:
     TResult<void, QString> open(const QString& path);
     // Writes the system to `path`, which then names the document.
     TResult<void, QString> save(const QString& path);
-    // The system as JSON for other programs, with its system code when the
-    // document has one; like the LTG export it neither names the document nor
-    // enters its history.
+    // The system as JSON for other programs, with the system code it was made
+    // from when the document has one, and whether it was edited since; like the
+    // LTG export it neither names the document nor enters its history.
     TResult<void, QString> exportJson(const QString& path);
     // Brings back a system that was never saved, named `fileName` and made
     // from `seed` as it was: one undo step, and the document counts as
@@ -199,6 +201,8 @@ private:
     std::optional<uint32_t> m_seed;
     // The cells are those m_seed and the settings make: undo keeps no copy.
     bool m_asMade = false;
+    // What m_seed makes, for editedSinceMade once the cells may differ.
+    mutable CodeMadeCells m_codeMade;
     MatrixGenerator m_generator;
     QUndoStack* m_undoStack;
     CellSelection* m_selection;

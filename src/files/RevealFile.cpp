@@ -1,18 +1,15 @@
 #include "RevealFile.h"
 
-#include "FailureReason.h"
 #include "OrderedJsonWriter.h"
 #include "SaveFile.h"
+#include "SidecarFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
-#include <cerrno>
 
 namespace zelvorn {
 
@@ -23,7 +20,6 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(zelvorn::RevealFile)
 };
 
-const QString MatrixEnding = QStringLiteral(".mat");
 const QString RevealEnding = QStringLiteral(".reveal.json");
 
 // A whole number held by `value`, without the rounding toDouble() would hide.
@@ -50,10 +46,7 @@ qint64 revealFileSizeLimit(const TSettings& settings) {
 }
 
 QString revealFilePath(const QString& matrixPath) {
-    QString base = matrixPath;
-    if (base.endsWith(MatrixEnding, Qt::CaseInsensitive))
-        base.chop(MatrixEnding.size());
-    return base + RevealEnding;
+    return sidecarPath(matrixPath, RevealEnding);
 }
 
 QByteArray revealJson(const TRevealSet& revealed, const TSettings& settings) {
@@ -99,15 +92,11 @@ bool RevealFileReader::read(QIODevice& device, const TSettings& settings, TRevea
                           .arg(settings.GridHeight)
                           .arg(limit));
     };
-    // Told by its size where the device knows it, else by reading no more than
-    // one byte past the limit: never the whole of a huge file.
-    if (!device.isSequential() && device.size() - device.pos() > limit)
-        return tooLarge();
-    const QByteArray text = device.read(limit + 1);
-    if (text.size() > limit)
+    const std::optional<QByteArray> text = readAtMost(device, limit);
+    if (!text)
         return tooLarge();
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(*text, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return refuse(Words::tr("not JSON (%1 at byte %2)")
                           .arg(parseError.errorString())
@@ -153,17 +142,8 @@ bool RevealFileReader::read(QIODevice& device, const TSettings& settings, TRevea
 }
 
 bool RevealFileReader::read(const QString& path, const TSettings& settings, TRevealSet& revealed) {
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = Words::tr("Cannot read %1: %2")
-                      .arg(QDir::toNativeSeparators(path), failureReason(file, errno));
-        return false;
-    }
-    if (read(file, settings, revealed))
-        return true;
-    m_error = Words::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
-    return false;
+    return readFileNamed(path, m_error,
+                         [&](QIODevice& file) { return read(file, settings, revealed); });
 }
 
 bool RevealFileWriter::write(const TRevealSet& revealed, const TSettings& settings,

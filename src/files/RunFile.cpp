@@ -1,20 +1,18 @@
 #include "RunFile.h"
 
-#include "FailureReason.h"
 #include "OrderedJsonWriter.h"
 #include "RevealFile.h"
 #include "SaveFile.h"
+#include "SidecarFile.h"
 #include "model/RunActions.h"
 #include "model/Utf8Text.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cerrno>
 #include <cmath>
 #include <set>
 
@@ -26,7 +24,6 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(zelvorn::RunFile)
 };
 
-const QString MatrixEnding = QStringLiteral(".mat");
 const QString RunEnding = QStringLiteral(".run.json");
 
 // Past what the writer makes of a run at every bound: 100,000 events each
@@ -560,10 +557,7 @@ private:
 } // namespace
 
 QString runFilePath(const QString& matrixPath) {
-    QString base = matrixPath;
-    if (base.endsWith(MatrixEnding, Qt::CaseInsensitive))
-        base.chop(MatrixEnding.size());
-    return base + RunEnding;
+    return sidecarPath(matrixPath, RunEnding);
 }
 
 qint64 runFileSizeLimit() {
@@ -583,17 +577,13 @@ bool RunFileReader::read(QIODevice& device, const TMatrix& matrix, TRun& run) {
     const auto tooLarge = [&] {
         return refuse(Words::tr("larger than a run file can be (%1 bytes at most)").arg(SizeLimit));
     };
-    // Told by its size where the device knows it, else by reading no more than
-    // one byte past the limit: never the whole of a huge file.
-    if (!device.isSequential() && device.size() - device.pos() > SizeLimit)
+    const std::optional<QByteArray> bytes = readAtMost(device, SizeLimit);
+    if (!bytes)
         return tooLarge();
-    const QByteArray bytes = device.read(SizeLimit + 1);
-    if (bytes.size() > SizeLimit)
-        return tooLarge();
-    if (!utf8Characters(std::string_view(bytes.constData(), size_t(bytes.size()))))
+    if (!utf8Characters(std::string_view(bytes->constData(), size_t(bytes->size()))))
         return refuse(Words::tr("not UTF-8 text"));
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return refuse(Words::tr("not JSON (%1 at byte %2)")
                           .arg(parseError.errorString())
@@ -610,17 +600,7 @@ bool RunFileReader::read(QIODevice& device, const TMatrix& matrix, TRun& run) {
 }
 
 bool RunFileReader::read(const QString& path, const TMatrix& matrix, TRun& run) {
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = Words::tr("Cannot read %1: %2")
-                      .arg(QDir::toNativeSeparators(path), failureReason(file, errno));
-        return false;
-    }
-    if (read(file, matrix, run))
-        return true;
-    m_error = Words::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
-    return false;
+    return readFileNamed(path, m_error, [&](QIODevice& file) { return read(file, matrix, run); });
 }
 
 bool RunFileWriter::write(const TRun& run, const TSettings& settings, const QString& path) {

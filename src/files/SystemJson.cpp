@@ -35,8 +35,7 @@ QJsonValue text(std::string_view windows1252) {
     return fromWindows1252(windows1252);
 }
 
-void writeSystem(OrderedJsonWriter& json, const TSettings& settings,
-                 const std::optional<QString>& systemCode) {
+void writeSystem(OrderedJsonWriter& json, const TSettings& settings, const TSystemOrigin& origin) {
     json.beginObject();
     json.field("width", settings.GridWidth);
     json.field("height", settings.GridHeight);
@@ -45,7 +44,10 @@ void writeSystem(OrderedJsonWriter& json, const TSettings& settings,
     json.field("rating", settings.SystemRating);
     json.field("lockCode", settings.LockCode);
     json.field("lockRating", settings.LockRating);
-    json.field("systemCode", systemCode ? QJsonValue(*systemCode) : QJsonValue(QJsonValue::Null));
+    const std::optional<QString>& code = origin.MadeFromCode;
+    json.field("systemCode", code && !origin.Edited ? QJsonValue(*code) : QJsonValue());
+    json.field("madeFromCode", code ? QJsonValue(*code) : QJsonValue());
+    json.field("edited", code ? QJsonValue(origin.Edited) : QJsonValue());
     json.endObject();
 }
 
@@ -96,7 +98,7 @@ void writeNode(OrderedJsonWriter& json, const TMatrixCell& cell, const TNumbered
 
 } // namespace
 
-QByteArray systemJson(const TMatrix& matrix, const std::optional<QString>& systemCode) {
+QByteArray systemJson(const TMatrix& matrix, const TSystemOrigin& origin) {
     OrderedJsonWriter json;
     json.beginObject();
     json.key("format");
@@ -106,7 +108,7 @@ QByteArray systemJson(const TMatrix& matrix, const std::optional<QString>& syste
     json.endObject();
 
     json.key("system");
-    writeSystem(json, matrix.Settings, systemCode);
+    writeSystem(json, matrix.Settings, origin);
 
     const std::vector<TNumberedCell> cells = cellsByNumber(matrix);
     std::set<std::pair<int32_t, int32_t>> links;
@@ -133,9 +135,9 @@ QByteArray systemJson(const TMatrix& matrix, const std::optional<QString>& syste
 }
 
 bool SystemJsonWriter::write(const TMatrix& matrix, const QString& path,
-                             const std::optional<QString>& systemCode) {
+                             const TSystemOrigin& origin) {
     SaveFile file(path);
-    const bool saved = file.save(systemJson(matrix, systemCode));
+    const bool saved = file.save(systemJson(matrix, origin));
     m_error = file.errorString();
     return saved;
 }

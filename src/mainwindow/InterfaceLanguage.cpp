@@ -23,6 +23,11 @@ QString languageOf(const QString& locale) {
         .toLower();
 }
 
+bool& translatedToSpanish() {
+    static bool spanish = false;
+    return spanish;
+}
+
 std::vector<std::unique_ptr<QTranslator>>& installedTranslators() {
     static std::vector<std::unique_ptr<QTranslator>> translators;
     return translators;
@@ -100,12 +105,17 @@ void translateInterface(bool spanish) {
     for (const auto& translator : installedTranslators())
         QCoreApplication::removeTranslator(translator.get());
     installedTranslators().clear();
+    translatedToSpanish() = spanish;
     if (!spanish)
         return;
     // Built into the program.
     install(QStringLiteral(":/translations/zelvorn_es.qm"));
     // Qt's file dialogs, standard buttons and context menus, from Debian's package.
     install(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+QString interfaceLanguageCode() {
+    return translatedToSpanish() ? QStringLiteral("es") : QStringLiteral("en");
 }
 
 } // namespace zelvorn

@@ -27,5 +27,7 @@ bool interfaceIsSpanish(InterfaceLanguage choice, const QProcessEnvironment& env
 // buttons where Debian's Qt translations are installed, or English again.
 // Called before any window is built: texts already shown keep their language.
 void translateInterface(bool spanish);
+// The language translateInterface last gave the program's own texts: "es" or "en".
+QString interfaceLanguageCode();
 
 } // namespace zelvorn

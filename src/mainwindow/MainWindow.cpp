@@ -20,6 +20,7 @@
 #include "SystemCodeCommands.h"
 #include "UnsavedWork.h"
 #include "ViewCommands.h"
+#include "UserGuide.h"
 #include "WindowPlacement.h"
 #include "dialogs/CellPropertiesDialog.h"
 #include "dialogs/MessageBoxes.h"
@@ -279,6 +280,8 @@ void MainWindow::buildMenus() {
     new InterfaceLanguageMenu(*options, *m_memory, *this);
 
     QMenu* help = addMenu("helpMenu", tr("Help"), QString());
+    m_userGuide = new UserGuideCommands(*this);
+    help->addAction(m_userGuide->guideItem());
     addItem(help, "miniHelpAction", tr("MiniHelp"), QString(), QKeySequence(),
             &MainWindow::showMiniHelp);
     help->addSeparator()->setObjectName("aboutSeparator");

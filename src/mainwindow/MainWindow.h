@@ -35,6 +35,7 @@ class SystemCheckDock;
 class SystemCodeCommands;
 class UnsavedWork;
 class ViewCommands;
+class UserGuideCommands;
 class WindowPlacement;
 
 // The main window: the menus, the map and the status bar over one document.
@@ -158,6 +159,7 @@ private:
     ShapeEditCommands* m_shapeEdits = nullptr;
     SystemCheckDock* m_systemCheck = nullptr;
     WindowPlacement* m_placement = nullptr;
+    UserGuideCommands* m_userGuide = nullptr;
 };
 
 } // namespace zelvorn

@@ -13,8 +13,8 @@ namespace zelvorn {
 PlayerViewCommands::PlayerViewCommands(MatrixDocument& document, MapView& map,
                                        PointedCell pointedCell, HintSink showHint,
                                        QSettings& memory, QWidget& window)
-    : QObject(&window), m_document(document), m_pointedCell(std::move(pointedCell)),
-      m_showHint(std::move(showHint)),
+    : QObject(&window), m_document(document), m_window(window),
+      m_pointedCell(std::move(pointedCell)), m_showHint(std::move(showHint)),
       m_playerWindow(std::make_unique<PlayerWindow>(document, memory)) {
     // The hatch over hidden cells is there while the players can see the map.
     connect(m_playerWindow.get(), &PlayerWindow::shownChanged, &map, &MapView::setMarksHidden);
@@ -22,13 +22,17 @@ PlayerViewCommands::PlayerViewCommands(MatrixDocument& document, MapView& map,
     m_menuItems = {
         commandItem(this, &window, "playerViewItem", tr("&Player View"),
                     tr("Open the window that shows the players what they have found"),
-                    QKeySequence(QStringLiteral("Ctrl+Shift+P")), [this] { showPlayerView(); }),
+                    QKeySequence(QStringLiteral("Ctrl+Shift+P")), [this] { togglePlayerView(); }),
         commandItem(this, &window, "revealAllItem", tr("Reveal &All"),
                     tr("Show the players every node and connector"), QKeySequence(),
                     [this] { revealAll(); }),
         commandItem(this, &window, "hideAllItem", tr("&Hide All"),
                     tr("Hide every cell from the players"), QKeySequence(), [this] { hideAll(); }),
     };
+    // Checked while the window is open, which choosing it again closes.
+    QAction* item = m_menuItems.front();
+    item->setCheckable(true);
+    connect(m_playerWindow.get(), &PlayerWindow::shownChanged, item, &QAction::setChecked);
     m_keys = {
         commandItem(this, &window, "revealCellItem", tr("Reveal or Hide Cell"), QString(),
                     QKeySequence(Qt::Key_Space), [this] { toggleRevealUnderPointer(); }),
@@ -40,9 +44,18 @@ PlayerViewCommands::PlayerViewCommands(MatrixDocument& document, MapView& map,
 PlayerViewCommands::~PlayerViewCommands() = default;
 
 void PlayerViewCommands::showPlayerView() {
-    m_playerWindow->show();
+    m_playerWindow->showBeside(m_window);
     m_playerWindow->raise();
     m_playerWindow->activateWindow();
+}
+
+void PlayerViewCommands::togglePlayerView() {
+    if (m_playerWindow->isVisible())
+        m_playerWindow->close();
+    else
+        showPlayerView();
+    // What the window shows, whatever the trigger made of the check mark.
+    m_menuItems.front()->setChecked(m_playerWindow->isVisible());
 }
 
 void PlayerViewCommands::revealAll() {

@@ -39,7 +39,10 @@ public:
     // For the map's window: keys that no menu item could point at.
     QList<QAction*> keys() const { return m_keys; }
 
+    // Opens the players' window, the first time beside the main window.
     void showPlayerView();
+    // The View menu's item: opens the window, or closes it while it is open.
+    void togglePlayerView();
     void revealAll();
     void hideAll();
     // Space and Shift+Space: the node or connector pointed at last shown or
@@ -52,6 +55,7 @@ private:
     std::optional<int> cellUnderPointer() const;
 
     MatrixDocument& m_document;
+    QWidget& m_window;
     PointedCell m_pointedCell;
     HintSink m_showHint;
     // A window of its own, not a child of the main one.

@@ -9,8 +9,11 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QHideEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -49,8 +52,9 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     connect(m_zoomInItem, &QAction::triggered, this, &PlayerWindow::zoomIn);
     addCommand("playerZoomOutItem", tr("Zoom &Out"), {QKeySequence(QStringLiteral("Ctrl+-"))});
     connect(m_menuItems.back(), &QAction::triggered, this, &PlayerWindow::zoomOut);
+    // Named as the main window's: the same command on what this window shows.
     m_fitItem =
-        addCommand("playerFitItem", tr("&Fit Grid"), {QKeySequence(QStringLiteral("Ctrl+0"))});
+        addCommand("playerFitItem", tr("&Fit System"), {QKeySequence(QStringLiteral("Ctrl+0"))});
     connect(m_fitItem, &QAction::triggered, this, &PlayerWindow::fitGrid);
     m_fullScreenItem =
         addCommand("fullScreenItem", tr("F&ull Screen"), {QKeySequence(Qt::Key_F11)});
@@ -62,10 +66,21 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     connect(&document, &MatrixDocument::changed, this, [this](DocumentChange what) {
         if (what != DocumentChange::Cell)
             refit();
+        showEmptyNotice();
     });
 
+    m_emptyNotice = new QLabel(tr("Nothing revealed yet"), m_scrollArea->viewport());
+    m_emptyNotice->setObjectName(QStringLiteral("nothingRevealedLabel"));
+    m_emptyNotice->setAlignment(Qt::AlignCenter);
+    m_emptyNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont large = m_emptyNotice->font();
+    large.setPointSizeF(large.pointSizeF() * 1.5);
+    m_emptyNotice->setFont(large);
+    m_scrollArea->viewport()->installEventFilter(this);
+    showEmptyNotice();
+
     resize(800, 600);
-    restoreGeometry(m_memory.value(GeometryKey).toByteArray());
+    m_placed = restoreGeometry(m_memory.value(GeometryKey).toByteArray());
     m_showCodesItem->setChecked(m_memory.value(ShowCodesKey, false).toBool());
 }
 
@@ -126,6 +141,65 @@ void PlayerWindow::refit() {
     if (!m_fitting)
         return;
     m_zoomer->fit(framedCells());
+}
+
+void PlayerWindow::showEmptyNotice() {
+    m_emptyNotice->setVisible(m_map->playersView().Revealed.isEmpty());
+    m_emptyNotice->adjustSize();
+    const QRect room = m_scrollArea->viewport()->rect();
+    QRect notice(QPoint(0, 0), m_emptyNotice->size());
+    notice.moveCenter(room.center());
+    m_emptyNotice->setGeometry(notice);
+    m_emptyNotice->raise();
+}
+
+bool PlayerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
+        showEmptyNotice();
+    return QWidget::eventFilter(watched, event);
+}
+
+QRect PlayerWindow::firstPlace(QSize frame, const QRect& beside, const QList<QRect>& screens) {
+    if (screens.isEmpty())
+        return QRect(beside.topRight() + QPoint(1, 0), frame);
+    // The players' screen or projector is the other one.
+    if (screens.size() > 1) {
+        const QRect& other = screens[1];
+        QRect place(QPoint(0, 0), frame.boundedTo(other.size()));
+        place.moveCenter(other.center());
+        return place;
+    }
+    const QRect& screen = screens[0];
+    QRect place(QPoint(0, 0), frame.boundedTo(screen.size()));
+    if (beside.right() + place.width() <= screen.right())
+        place.moveTopLeft(QPoint(beside.right() + 1, beside.top()));
+    else if (beside.left() - place.width() >= screen.left())
+        place.moveTopRight(QPoint(beside.left() - 1, beside.top()));
+    else
+        place.moveTopRight(QPoint(screen.right(), beside.top()));
+    // Within the screen from top to bottom too.
+    place.moveTop(std::clamp(place.top(), screen.top(), screen.bottom() + 1 - place.height()));
+    return place;
+}
+
+void PlayerWindow::showBeside(const QWidget& mainWindow) {
+    if (!m_placed) {
+        QList<QRect> screens;
+        QScreen* own = mainWindow.screen();
+        if (own)
+            screens << own->availableGeometry();
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen != own)
+                screens << screen->availableGeometry();
+        // Before its first showing the frame's margins are not known: the
+        // main window's stand for them.
+        const QSize margins = mainWindow.frameGeometry().size() - mainWindow.size();
+        const QRect frame = firstPlace(size() + margins, mainWindow.frameGeometry(), screens);
+        resize(frame.size() - margins);
+        move(frame.topLeft());
+        m_placed = true;
+    }
+    show();
 }
 
 void PlayerWindow::toggleFullScreen() {

@@ -2,12 +2,15 @@
 
 #include "model/CellRange.h"
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <memory>
 
 class QAction;
+class QLabel;
 class QSettings;
 
 namespace zelvorn {
@@ -59,6 +62,17 @@ public:
     // The next cell size a zoom step in (`steps` 1) or out (-1) gives.
     static int steppedCellSize(int cellSize, int steps);
 
+    // Where the window's frame first goes, `frame` large: on another screen
+    // than the main window's when there is one, in its middle; else beside
+    // the main window's frame `beside`, right of it where it fits, else left
+    // of it, else against the screen's right edge; always within the screen's
+    // available area (`screens`, the main window's first).
+    static QRect firstPlace(QSize frame, const QRect& beside, const QList<QRect>& screens);
+    // Opens where it was left, or the first time beside `mainWindow`.
+    void showBeside(const QWidget& mainWindow);
+    // The words in the middle of the window while nothing is revealed.
+    QLabel* emptyNotice() const { return m_emptyNotice; }
+
 signals:
     void shownChanged(bool shown);
 
@@ -73,6 +87,9 @@ private:
     QAction* addCommand(const char* name, const QString& text, const QList<QKeySequence>& keys);
     void refit();
     void remember();
+    // Says "Nothing revealed yet" in the middle while nothing is.
+    void showEmptyNotice();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     const MatrixDocument& m_document;
     QSettings& m_memory;
@@ -80,6 +97,9 @@ private:
     MapScrollArea* m_scrollArea;
     std::unique_ptr<MapZoomer> m_zoomer;
     bool m_fitting = true;
+    // Whether it opened before, here or in an earlier run.
+    bool m_placed = false;
+    QLabel* m_emptyNotice = nullptr;
     QAction* m_showCodesItem = nullptr;
     QAction* m_zoomInItem = nullptr;
     QAction* m_fitItem = nullptr;

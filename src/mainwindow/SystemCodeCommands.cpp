@@ -33,19 +33,30 @@ SystemCodeCommands::SystemCodeCommands(MatrixDocument& document, GenerationRunne
     m_panel->setFrameShape(QFrame::Panel);
     m_panel->setFrameShadow(QFrame::Sunken);
     m_panel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_panel->setToolTip(tr("System code: Matrix > Create from Code... makes this system again"));
-    const QString longest = QStringLiteral("99x99-49-R12cr-4294967295");
+    const QString longest = editedCode(QStringLiteral("99x99-49-R12cr-4294967295"));
     m_panel->setMinimumWidth(m_panel->fontMetrics().horizontalAdvance(longest) +
                              2 * m_panel->frameWidth() + 8);
 
     m_dialog = new SystemCodeDialog(&window);
-    connect(&document, &MatrixDocument::changed, this, [this] { showSystemCode(); });
+    connect(&document, &MatrixDocument::changed, this, [this](DocumentChange what) {
+        // What the players were shown is no edit of the system.
+        if (what != DocumentChange::Reveal)
+            showSystemCode();
+    });
     showSystemCode();
+}
+
+QString SystemCodeCommands::editedCode(const QString& code) {
+    return tr("%1, edited").arg(code);
 }
 
 void SystemCodeCommands::showSystemCode() {
     const QString code = m_document.systemCode();
-    m_panel->setText(code);
+    const bool edited = m_document.editedSinceMade();
+    m_panel->setText(edited ? editedCode(code) : code);
+    m_panel->setToolTip(
+        edited ? tr("Edited since it was made from this code, which makes it as it was made")
+               : tr("System code: Matrix > Create from Code... makes this system again"));
     m_copyItem->setEnabled(!code.isEmpty());
 }
 
@@ -66,7 +77,9 @@ void SystemCodeCommands::copySystemCode() {
     if (code.isEmpty())
         return;
     QGuiApplication::clipboard()->setText(code);
-    m_showHint(tr("Copied %1").arg(code));
+    // The code makes the system as it was made, not as it stands.
+    m_showHint(m_document.editedSinceMade() ? tr("Copied %1 (edited since)").arg(code)
+                                            : tr("Copied %1").arg(code));
 }
 
 } // namespace zelvorn

@@ -15,8 +15,8 @@ class MatrixDocument;
 class SystemCodeDialog;
 
 // The system codes: the status bar's panel with the code of the system on the
-// map, and the Matrix menu's commands that make a system from a code and copy
-// the code.
+// map (marked "edited" once the system no longer is what its code makes), and
+// the Matrix menu's commands that make a system from a code and copy the code.
 class SystemCodeCommands : public QObject {
     Q_OBJECT
 
@@ -37,6 +37,8 @@ public:
     void copySystemCode();
 
 private:
+    // The panel's text for a system edited since it was made from `code`.
+    static QString editedCode(const QString& code);
     void showSystemCode();
 
     MatrixDocument& m_document;

@@ -1,6 +1,8 @@
 #include "MapRenderer.h"
 
 #include <QPainter>
+#include <QPolygonF>
+#include <QtMath>
 
 #include <algorithm>
 #include <utility>
@@ -22,14 +24,17 @@ bool inCodeRange(int32_t code) {
 MapRenderer::MapRenderer(MapStyle style)
     : m_style(std::move(style)), m_geometry(GlyphGeometry::forCellSize(m_style.CellSize)),
       m_metrics(m_style.LabelFont), m_lastPattern(m_style.FirstPattern) {
-    takeMetrics(m_metrics);
+    takeMetrics(m_metrics, 1);
 }
 
-void MapRenderer::takeMetrics(const QFontMetrics& metrics) {
+void MapRenderer::takeMetrics(const QFontMetrics& metrics, qreal ratio) {
     if (!m_labelAlphabet.isEmpty() && metrics.fontDpi() == m_metrics.fontDpi() &&
-        metrics.height() == m_metrics.height())
+        metrics.height() == m_metrics.height() && ratio == m_ratio)
         return;
-    // Labels drawn for a device of another resolution would not fit this one.
+    // Labels and glyphs drawn for a device of another resolution would not fit this one.
+    if (ratio != m_ratio)
+        m_glyphImages.clear();
+    m_ratio = ratio;
     m_labelImages.clear();
     m_labelImageBytes = 0;
     m_characterImages.clear();
@@ -65,6 +70,22 @@ void MapRenderer::takeMetrics(const QFontMetrics& metrics) {
         advances += advance;
         m_composeLabels &= m_metrics.horizontalAdvance(QString(4, character)) == 4 * advance;
     }
+    // Drawn at a higher ratio, the face is hinted for more pixels and its ink
+    // may stray otherwise.
+    if (m_ratio > 1 && m_style.LabelFont.pixelSize() > 0) {
+        QFont deviceFont = m_style.LabelFont;
+        deviceFont.setPixelSize(qCeil(m_style.LabelFont.pixelSize() * m_ratio));
+        const QFontMetrics device(deviceFont);
+        for (const QChar character : m_labelAlphabet) {
+            const QRect ink = device.boundingRect(character);
+            const int advance = qCeil(m_metrics.horizontalAdvance(character) * m_ratio);
+            const int baseline = qCeil(m_baseline * m_ratio);
+            const int stray =
+                std::max({-ink.left(), ink.right() + 1 - advance, -baseline - ink.top(),
+                          baseline + ink.bottom() + 1 - qCeil(m_labelHeight * m_ratio)});
+            overhang = std::max(overhang, qCeil(stray / m_ratio));
+        }
+    }
     m_inkSlack = overhang + 1;
     m_composeLabels &= m_metrics.horizontalAdvance(m_labelAlphabet) == advances;
 }
@@ -74,7 +95,16 @@ void MapRenderer::preparePainter(QPainter& painter) {
     painter.setRenderHint(QPainter::TextAntialiasing, m_style.Antialiased);
     painter.setPen(m_style.Pen);
     painter.setFont(m_style.LabelFont);
-    takeMetrics(painter.fontMetrics());
+    const QPaintDevice* device = painter.device();
+    takeMetrics(painter.fontMetrics(), device ? device->devicePixelRatio() : 1);
+}
+
+QImage MapRenderer::deviceImage(QSize logical) const {
+    QImage image(qCeil(logical.width() * m_ratio), qCeil(logical.height() * m_ratio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(m_ratio);
+    image.fill(Qt::transparent);
+    return image;
 }
 
 void MapRenderer::ClearMap(QPainter& painter, const QRect& area) const {
@@ -199,12 +229,18 @@ const QImage* MapRenderer::glyphImage(int32_t nodeType, int32_t code) {
     if (found == m_glyphImages.end()) {
         // Drawn whole at the origin, unclipped, and then only ever copied: a glyph
         // gets the same pixels in every paint, whatever part of it is exposed.
-        QImage glyph(m_geometry.s + 1, m_geometry.s + 1, QImage::Format_ARGB32_Premultiplied);
-        glyph.fill(Qt::transparent);
+        QImage glyph = deviceImage(QSize(m_geometry.s + 1, m_geometry.s + 1));
         QPainter painter(&glyph);
         painter.setRenderHint(QPainter::Antialiasing, m_style.Antialiased);
-        painter.setPen(m_style.Pen);
+        QPen pen = m_style.Pen;
+        m_fineStrokes = m_ratio > 1;
+        if (m_fineStrokes) {
+            pen.setCosmetic(false);
+            pen.setWidthF(1);
+        }
+        painter.setPen(pen);
         drawShape(painter, nodeType, QPoint(0, 0), code);
+        m_fineStrokes = false;
         painter.end();
         found = m_glyphImages.insert(key, glyph);
     }
@@ -236,7 +272,10 @@ void MapRenderer::drawShape(QPainter& painter, int32_t nodeType, QPoint topLeft,
         break;
     case ntSM:
         SetCodeBrush(painter, code);
-        painter.drawEllipse(QRect(x0, y0, g.s - 1, g.s - 1));
+        if (m_fineStrokes)
+            painter.drawEllipse(QRectF(x0 + 0.5, y0 + 0.5, g.s - 1, g.s - 1));
+        else
+            painter.drawEllipse(QRect(x0, y0, g.s - 1, g.s - 1));
         break;
     case ntIOP: {
         SetCodeBrush(painter, code);
@@ -245,10 +284,10 @@ void MapRenderer::drawShape(QPainter& painter, int32_t nodeType, QPoint topLeft,
         break;
     }
     case ntVertConnector:
-        painter.drawLine(QPoint(x0 + g.h, y0), QPoint(x0 + g.h, y0 + g.s));
+        drawLine(painter, QPoint(x0 + g.h, y0), QPoint(x0 + g.h, y0 + g.s));
         break;
     case ntHorzConnector:
-        painter.drawLine(QPoint(x0, y0 + g.h), QPoint(x0 + g.s, y0 + g.h));
+        drawLine(painter, QPoint(x0, y0 + g.h), QPoint(x0 + g.s, y0 + g.h));
         break;
     case ntPending:
         if (m_style.PendingBrush) {
@@ -338,9 +377,7 @@ const MapRenderer::LabelImage& MapRenderer::labelImage(const QString& text,
     // The box and every pixel the text's ink can reach, drawn once, unclipped.
     const QRect box(0, 0, width, m_labelHeight);
     const QRect extent = box.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack);
-    LabelImage label{QImage(extent.size(), QImage::Format_ARGB32_Premultiplied), extent.topLeft(),
-                     box.width()};
-    label.Image.fill(Qt::transparent);
+    LabelImage label{deviceImage(extent.size()), extent.topLeft(), box.width()};
     QPainter painter(&label.Image);
     painter.translate(-extent.topLeft());
     if (compose) {
@@ -376,9 +413,7 @@ const MapRenderer::LabelImage& MapRenderer::characterImage(QChar character) {
     if (found == m_characterImages.end()) {
         const QRect cell(0, 0, m_metrics.horizontalAdvance(character), m_labelHeight);
         const QRect extent = cell.adjusted(-m_inkSlack, -m_inkSlack, m_inkSlack, m_inkSlack);
-        LabelImage ink{QImage(extent.size(), QImage::Format_ARGB32_Premultiplied), extent.topLeft(),
-                       cell.width()};
-        ink.Image.fill(Qt::transparent);
+        LabelImage ink{deviceImage(extent.size()), extent.topLeft(), cell.width()};
         QPainter painter(&ink.Image);
         painter.translate(-extent.topLeft());
         painter.setRenderHint(QPainter::TextAntialiasing, m_style.Antialiased);
@@ -393,10 +428,30 @@ const MapRenderer::LabelImage& MapRenderer::characterImage(QChar character) {
 
 void MapRenderer::frameRect(QPainter& painter, int x1, int y1, int x2, int y2) const {
     // A one-pixel pen outlines a QRect one pixel beyond its width and height.
-    painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    if (m_fineStrokes)
+        painter.drawRect(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
+    else
+        painter.drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+}
+
+void MapRenderer::drawLine(QPainter& painter, QPoint from, QPoint to) const {
+    if (!m_fineStrokes) {
+        painter.drawLine(from, to);
+        return;
+    }
+    // Along the middle of the pixels, ending where the pixel line ends.
+    const QPointF across = from.x() == to.x() ? QPointF(0.5, 0) : QPointF(0, 0.5);
+    painter.drawLine(QPointF(from) + across, QPointF(to) + across);
 }
 
 void MapRenderer::drawPolygon(QPainter& painter, const QPoint* points, int count) const {
+    if (m_fineStrokes) {
+        QPolygonF outline;
+        for (int i = 0; i < count; ++i)
+            outline << QPointF(points[i]) + QPointF(0.5, 0.5);
+        painter.drawPolygon(outline);
+        return;
+    }
     painter.drawPolygon(points, count);
     // Qt leaves out the end point of an edge drawn leftward or upward; every
     // corner of the outline belongs to it.

@@ -37,7 +37,8 @@ public:
     int CellSize() const { return m_geometry.s; }
     QPoint cellTopLeft(int col, int row) const { return {col * m_geometry.s, row * m_geometry.s}; }
 
-    // Render hints, pen and label font of the style; label metrics from the painter's device.
+    // Render hints, pen and label font of the style; label metrics and the
+    // device pixel ratio from the painter's device.
     void preparePainter(QPainter& painter);
 
     // Fills `area` with the background.
@@ -91,7 +92,9 @@ private:
     void writeLabel(QPainter& painter, const QString& text, const QRect& box,
                     const QColor& boxColour) const;
 
-    void takeMetrics(const QFontMetrics& metrics);
+    void takeMetrics(const QFontMetrics& metrics, qreal ratio);
+    // An image of `logical` pixels at the device pixel ratio, transparent.
+    QImage deviceImage(QSize logical) const;
     void noteCode(int32_t code);
     bool hasLabel(int32_t nodeType) const;
     void drawNode(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code, int32_t number,
@@ -102,6 +105,7 @@ private:
     void drawShape(QPainter& painter, int32_t nodeType, QPoint topLeft, int32_t code);
     const QImage* glyphImage(int32_t nodeType, int32_t code);
     void frameRect(QPainter& painter, int x1, int y1, int x2, int y2) const;
+    void drawLine(QPainter& painter, QPoint from, QPoint to) const;
     void drawPolygon(QPainter& painter, const QPoint* points, int count) const;
     void outerHexagon(QPainter& painter, QPoint topLeft) const;
     void innerHexagon(QPainter& painter, QPoint topLeft) const;
@@ -111,6 +115,12 @@ private:
     QFontMetrics m_metrics;
     int m_maxLabelWidth = 0; // no label of any number is wider
     int m_inkSlack = 0;      // how far a character's ink may stray from its box
+    // Device pixels per logical pixel of the device painted on last: raster
+    // glyphs and labels are drawn at it, their geometry in logical pixels.
+    qreal m_ratio = 1;
+    // While a glyph is drawn at a ratio above 1: outlines one logical pixel
+    // wide along the middle of the pixels a ratio of 1 would cover.
+    bool m_fineStrokes = false;
     int m_labelHeight = 0;   // a label box's height
     int m_baseline = 0;      // from a label box's top to the text's baseline
     Qt::BrushStyle m_lastPattern;

@@ -2,6 +2,7 @@
 #include "PrintedPdf.h"
 #include "files/MatrixFile.h"
 #include "files/RevealFile.h"
+#include "files/RunFile.h"
 #include "model/Windows1252.h"
 #include "printing/MapPage.h"
 #include "reports/Description.h"
@@ -198,6 +199,40 @@ TEST(MapCommand, PlayerMapShowsOnlyWhatThePlayersWereShown) {
         runTool({"map", in, out, "--player", "--reveal", dir.filePath("other.reveal.json")}, &err),
         ExitFileError);
     EXPECT_TRUE(err.contains("made for a 30 x 10 grid")) << err.toStdString();
+}
+
+// The run file beside the .mat wins over the old reveal file; --reveal may
+// name either kind.
+TEST(MapCommand, PlayerMapReadsTheRunFileBeforeTheOldRevealFile) {
+    QTemporaryDir dir;
+    const QString in = savedSystem(dir);
+    TSettings grid;
+    grid.GridWidth = 12;
+    grid.GridHeight = 10;
+    TRevealSet spu;
+    spu.setRevealed(4 * 12 + 6, true);
+    ASSERT_TRUE(RevealFileWriter().write(spu, grid, dir.filePath("m.reveal.json")));
+    TRun cpu;
+    cpu.Revealed.setRevealed(6 * 12 + 6, true);
+    ASSERT_TRUE(RunFileWriter().write(cpu, grid, dir.filePath("m.run.json")));
+    ASSERT_TRUE(RunFileWriter().write(cpu, grid, dir.filePath("other.run.json")));
+    QFile::remove(dir.filePath("m.run.json"));
+
+    const QString out = dir.filePath("p.png");
+    const QColor grey(192, 192, 192);
+    const auto pixel = [&out](int row, int col) {
+        return QImage(out).pixelColor(col * 10 + 6, row * 10 + 5);
+    };
+    const QStringList drawn = {"map", in, out, "--player", "--extent", "grid", "--scale", "1"};
+    ASSERT_EQ(runTool(drawn), ExitOk);
+    EXPECT_EQ(pixel(4, 6), grey) << "the old reveal file alone";
+    ASSERT_EQ(runTool(drawn + QStringList{"--reveal", dir.filePath("other.run.json")}), ExitOk);
+    EXPECT_EQ(pixel(4, 6), QColor(Qt::white));
+    EXPECT_EQ(pixel(6, 6), grey);
+    ASSERT_TRUE(QFile::copy(dir.filePath("other.run.json"), dir.filePath("m.run.json")));
+    ASSERT_EQ(runTool(drawn), ExitOk);
+    EXPECT_EQ(pixel(4, 6), QColor(Qt::white)) << "the run file, not the reveal file";
+    EXPECT_EQ(pixel(6, 6), grey);
 }
 
 // All of the Print dialog's choices: the map page with numbers and ICE marks,

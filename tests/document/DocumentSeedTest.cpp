@@ -44,6 +44,7 @@ private slots:
     void eachCreationTakesAFreshSeedThatLookingDoesNotMove();
     void aCodeGivesItsSettingsAndSystemAsOneStep();
     void theCodeGoesWithAnUnknownSeedAndComesBackWithUndo();
+    void editedOnceTheCellsAreNoLongerTheCodes();
 };
 
 void DocumentSeedTest::eachCreationTakesAFreshSeedThatLookingDoesNotMove() {
@@ -121,6 +122,61 @@ void DocumentSeedTest::theCodeGoesWithAnUnknownSeedAndComesBackWithUndo() {
 
     document.reset(document.matrix());
     QCOMPARE(document.systemCode(), QString());
+}
+
+// "Edited" follows the cells: an edit makes it, undoing back to the system
+// the code makes takes it away, a reveal is no edit; also across systems and
+// for a system brought back from the journal.
+void DocumentSeedTest::editedOnceTheCellsAreNoLongerTheCodes() {
+    MatrixDocument document(6);
+    QVERIFY(!document.editedSinceMade());
+    document.createMatrix();
+    const uint32_t seed = *document.seed();
+    QVERIFY(!document.editedSinceMade());
+    document.revealAll();
+    QVERIFY(!document.editedSinceMade());
+
+    const auto firstNode = [&] {
+        for (int index = 0;; ++index)
+            if (isNode(document.cellAt(index).NodeType))
+                return index;
+    };
+    const int node = firstNode();
+    const int32_t rating = document.cellAt(node).SecurityRating;
+    QVERIFY(document.editNodeField(node, {TNodeField::SecurityRating}, rating % 12 + 1));
+    QVERIFY(document.editedSinceMade());
+    QVERIFY(!document.systemCode().isEmpty()); // still the code it was made from
+    document.undoStack()->undo();
+    QVERIFY(!document.editedSinceMade());
+    document.undoStack()->redo();
+    QVERIFY(document.editedSinceMade());
+    // Put back by hand, the system is the code's again.
+    QVERIFY(document.editNodeField(node, {TNodeField::SecurityRating}, rating));
+    QVERIFY(!document.editedSinceMade());
+    QVERIFY(document.editNodeField(node, {TNodeField::SecurityRating}, rating % 12 + 1));
+
+    // Another system, and back to the edited one and the one before its edit.
+    document.createMatrix();
+    QVERIFY(!document.editedSinceMade());
+    document.undoStack()->undo();
+    QCOMPARE(*document.seed(), seed);
+    QVERIFY(document.editedSinceMade());
+    document.undoStack()->undo();
+    QVERIFY(!document.editedSinceMade());
+
+    // Brought back unsaved, with its seed: edited or not as its cells say.
+    const TMatrix made = generated(document.settings(), seed);
+    MatrixDocument recovered(7);
+    recovered.openUnsaved(made, {}, QString(), seed);
+    QVERIFY(!recovered.editedSinceMade());
+    TMatrix changed = made;
+    changed.CellList[node].IceType = changed.CellList[node].IceType == 0 ? 3 : 0;
+    recovered.openUnsaved(changed, {}, QString(), seed);
+    QVERIFY(recovered.editedSinceMade());
+
+    // Without a code there is nothing to be edited from.
+    document.clearCells();
+    QVERIFY(!document.editedSinceMade());
 }
 
 QTEST_GUILESS_MAIN(DocumentSeedTest)

@@ -1,5 +1,6 @@
 #include "files/RunFile.h"
 #include "HandMadeMatrix.h"
+#include "RunPlay.h"
 #include "files/RevealFile.h"
 #include "model/RunActions.h"
 
@@ -38,31 +39,26 @@ test::HandMadeMatrix system20x10() {
 
 constexpr int San = 0, Spu = 2, Ds = 42;
 
-void act(TRun& run, const TRunAction& change) {
-    ASSERT_TRUE(change.ok()) << int(change.why());
-    change->apply(run);
-}
-
 // A run with something of everything a run file holds.
 TRun playedRun(const TMatrix& matrix) {
     TRun run;
     run.Runners = {{"Kira", "K", 0xD62728, -1}, {"Dex ñ", "Д", 0x00FF7F, -1}};
     run.Clock.ShownToPlayers = true;
     run.Clock.Thresholds[2].Name = "Cierre total";
-    act(run, moveRunnerHere(run, matrix, San, Now));
-    act(run, toggleMark(run, matrix, Spu, TNodeMark::BrokenIn, Now + 60));
-    act(run, toggleMark(run, matrix, Spu, TNodeMark::IceDefeated, Now + 61));
-    act(run, nextRound(run, Now + 62));
+    test::act(run, moveRunnerHere(run, matrix, San, Now));
+    test::act(run, toggleMark(run, matrix, Spu, TNodeMark::BrokenIn, Now + 60));
+    test::act(run, toggleMark(run, matrix, Spu, TNodeMark::IceDefeated, Now + 61));
+    test::act(run, nextRound(run, Now + 62));
     for (int step = 0; step < 4; ++step)
-        act(run, raiseAlert(run, Now + 70));
-    act(run, lowerAlert(run, Now + 71));
-    act(run, toggleMark(run, matrix, Spu, TNodeMark::BrokenIn, Now + 80));
-    act(run, takeFiles(run, matrix, Ds, {true}, {false, true}, Now + 90));
-    act(run, setNote(run, matrix, Ds, "a \"trap\" \\ here", Now + 91));
-    act(run, toggleMark(run, matrix, Ds, TNodeMark::Crashed, Now + 92));
-    act(run, addLogLine(run, "Dex pierde la señal", Now + 93));
+        test::act(run, raiseAlert(run, Now + 70));
+    test::act(run, lowerAlert(run, Now + 71));
+    test::act(run, toggleMark(run, matrix, Spu, TNodeMark::BrokenIn, Now + 80));
+    test::act(run, takeFiles(run, matrix, Ds, {true}, {false, true}, Now + 90));
+    test::act(run, setNote(run, matrix, Ds, "a \"trap\" \\ here", Now + 91));
+    test::act(run, toggleMark(run, matrix, Ds, TNodeMark::Crashed, Now + 92));
+    test::act(run, addLogLine(run, "Dex pierde la señal", Now + 93));
     run.CurrentRunner = 1;
-    act(run, moveRunnerHere(run, matrix, Ds, Now + 94));
+    test::act(run, moveRunnerHere(run, matrix, Ds, Now + 94));
     revealCells(run, {1, 22}, true).apply(run);
     return run;
 }
@@ -84,9 +80,9 @@ bool readText(const QByteArray& text, const TMatrix& matrix, TRun& run, QString*
 TEST(RunFile, WritesStatesAndEventsNotSentences) {
     test::HandMadeMatrix made = system20x10();
     TRun run;
-    act(run, moveRunnerHere(run, made, Spu, Now));
-    act(run, takeFiles(run, made, Ds, {false, true}, {}, Now + 5));
-    act(run, raiseAlert(run, Now + 9));
+    test::act(run, moveRunnerHere(run, made, Spu, Now));
+    test::act(run, takeFiles(run, made, Ds, {false, true}, {}, Now + 5));
+    test::act(run, raiseAlert(run, Now + 9));
     EXPECT_EQ(runJson(run, made.matrix().Settings).toStdString(), R"({
   "format": {
     "name": "zelvorn-run",

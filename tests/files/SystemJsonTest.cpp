@@ -44,7 +44,7 @@ HandMadeMatrix threeNodeSystem() {
 }
 
 TEST(SystemJson, WritesTheThreeNodeSystemWithItsKeysInOrder) {
-    EXPECT_EQ(systemJson(threeNodeSystem(), QStringLiteral("30x30-15-B4-3349721418")).toStdString(),
+    EXPECT_EQ(systemJson(threeNodeSystem(), {QStringLiteral("30x30-15-B4-3349721418")}).toStdString(),
               R"({
   "format": {
     "name": "zelvorn-system",
@@ -58,7 +58,9 @@ TEST(SystemJson, WritesTheThreeNodeSystemWithItsKeysInOrder) {
     "rating": 4,
     "lockCode": true,
     "lockRating": true,
-    "systemCode": "30x30-15-B4-3349721418"
+    "systemCode": "30x30-15-B4-3349721418",
+    "madeFromCode": "30x30-15-B4-3349721418",
+    "edited": false
   },
   "nodes": [
     {
@@ -115,6 +117,28 @@ TEST(SystemJson, WritesTheThreeNodeSystemWithItsKeysInOrder) {
   ]
 }
 )");
+}
+
+// An edited system's code no longer makes it: it is told as where the system
+// came from, not as the code that makes it.
+TEST(SystemJson, TellsTheCodeAnEditedSystemWasMadeFrom) {
+    struct Case {
+        TSystemOrigin origin;
+        QJsonValue systemCode, madeFromCode, edited;
+    };
+    const QString code = QStringLiteral("40x40-18-R9c-1007");
+    const std::vector<Case> cases{
+        {TSystemOrigin{std::nullopt, false}, QJsonValue(), QJsonValue(), QJsonValue()},
+        {TSystemOrigin{code, false}, code, code, false},
+        {TSystemOrigin{code, true}, QJsonValue(), code, true},
+    };
+    for (const Case& c : cases) {
+        const QJsonObject system =
+            QJsonDocument::fromJson(systemJson(threeNodeSystem(), c.origin)).object()["system"].toObject();
+        EXPECT_EQ(system["systemCode"], c.systemCode);
+        EXPECT_EQ(system["madeFromCode"], c.madeFromCode);
+        EXPECT_EQ(system["edited"], c.edited);
+    }
 }
 
 TEST(SystemJson, AnEmptyGridHasNoNodesAndNoLinks) {

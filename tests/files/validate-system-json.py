@@ -38,21 +38,30 @@ def changed(change):
     return document
 
 
-def with_code(code):
-    return lambda d: d["system"].update(systemCode=code)
+def with_code(code, made_from=None, edited=None):
+    """The system's code, the code it was made from (the same unless given) and
+    whether it was edited since (false with a code unless given)."""
+    made_from = code if made_from is None else made_from
+    if edited is None and made_from is not None:
+        edited = False
+    return lambda d: d["system"].update(systemCode=code, madeFromCode=made_from, edited=edited)
 
 
 # A file keeps no seed, so the tool writes no code; the window writes the one it
-# shows after Create Matrix or Create from Code.
+# shows after Create Matrix or Create from Code, and once the system is edited
+# only the code it was made from.
 for document in documents:
-    if document["system"]["systemCode"] is not None:
+    system = document["system"]
+    if (system["systemCode"], system["madeFromCode"], system["edited"]) != (None, None, None):
         failures += 1
         print("a system read from a file has a system code")
 for code in ["30x30-15-B4-3349721418", "10x10-4-G1-0", "99x99-49-R12cr-4294967295", "40x40-18-R9c-1007"]:
-    errors = [e.message for e in validator.iter_errors(changed(with_code(code)))]
-    if errors:
-        failures += 1
-        print(f"the schema refuses system code {code}: {errors}")
+    for what, change in [("system code", with_code(code)),
+                         ("edited system made from", with_code(None, code, True))]:
+        errors = [e.message for e in validator.iter_errors(changed(change))]
+        if errors:
+            failures += 1
+            print(f"the schema refuses {what} {code}: {errors}")
 
 
 # Each of these breaks one promise of the format; the schema must say so.
@@ -71,6 +80,15 @@ breakages = {
     "a system code without its seed": with_code("30x30-15-B4"),
     "a system code with no security code": with_code("30x30-15-4-7"),
     "no system code key": lambda d: d["system"].pop("systemCode"),
+    "no made-from key": lambda d: d["system"].pop("madeFromCode"),
+    "no edited key": lambda d: d["system"].pop("edited"),
+    "an edited system whose code still makes it": with_code("10x10-4-G1-0", edited=True),
+    "an unedited system without its code": with_code(None, "10x10-4-G1-0", False),
+    "a system code without the code it was made from":
+        lambda d: d["system"].update(systemCode="10x10-4-G1-0"),
+    "edited without a code it was made from": with_code(None, None, True),
+    "an edited mark that is no boolean": with_code(None, "10x10-4-G1-0", "yes"),
+    "a made-from code without its seed": with_code(None, "30x30-15-B4", True),
 }
 for what, change in breakages.items():
     if validator.is_valid(changed(change)):

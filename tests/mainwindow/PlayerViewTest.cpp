@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -162,6 +163,9 @@ private slots:
         program.player().resize(640, 640);
         // Zoomed, the view stays put; while it follows, a reveal frames it anew.
         program.player().zoomIn();
+        // Something shown already, so that no "Nothing revealed yet" leaves.
+        program.document().revealAll();
+        program.document().setRevealed(program.farthestNode(), false);
         program.settle();
         PaintLog mainPaints, playerPaints;
         program.window.mapView()->setPaintObserver(mainPaints.observer());
@@ -303,6 +307,88 @@ private slots:
         QVERIFY(player.isFullScreen());
         player.fullScreenItem()->trigger();
         QVERIFY(!player.isFullScreen());
+    }
+
+    void firstPlace_data() {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QList<QRect>>("screens");
+        QTest::addColumn<QRect>("place");
+        const QSize frame(800, 600);
+        const QRect screen(0, 0, 1920, 1200);
+        QTest::newRow("room on the right")
+            << QRect(100, 80, 700, 500) << QList<QRect>{screen} << QRect(QPoint(800, 80), frame);
+        QTest::newRow("room on the left only")
+            << QRect(1000, 80, 700, 500) << QList<QRect>{screen} << QRect(QPoint(200, 80), frame);
+        QTest::newRow("no room beside: against the right edge")
+            << QRect(300, 80, 1400, 900) << QList<QRect>{screen}
+            << QRect(QPoint(1120, 80), frame);
+        QTest::newRow("low on the screen: pulled up inside")
+            << QRect(100, 900, 700, 280) << QList<QRect>{screen}
+            << QRect(QPoint(800, 600), frame);
+        QTest::newRow("a second screen: in its middle")
+            << QRect(100, 80, 700, 500) << QList<QRect>{screen, QRect(1920, 0, 1280, 1024)}
+            << QRect(QPoint(1920 + 240, 212), frame);
+        QTest::newRow("a screen smaller than the window")
+            << QRect(0, 0, 600, 400) << QList<QRect>{QRect(0, 0, 700, 500)}
+            << QRect(0, 0, 700, 500);
+    }
+
+    void firstPlace() {
+        QFETCH(QRect, main);
+        QFETCH(QList<QRect>, screens);
+        QFETCH(QRect, place);
+        QCOMPARE(PlayerWindow::firstPlace(QSize(800, 600), main, screens), place);
+    }
+
+    void opensBesideTheMainWindowAndSaysWhenNothingIsRevealed() {
+        Program program;
+        program.window.setGeometry(100, 80, 700, 500);
+        QAction* item = program.item("playerViewItem");
+        QVERIFY(!item->isChecked());
+        item->trigger();
+        PlayerWindow& player = program.player();
+        QVERIFY(player.isVisible());
+        QVERIFY(item->isChecked());
+        QVERIFY(!player.frameGeometry().intersects(program.window.frameGeometry()));
+        QVERIFY(player.screen()->availableGeometry().contains(player.frameGeometry()));
+
+        // In the middle of the window while nothing is revealed.
+        QLabel& notice = *player.emptyNotice();
+        QCOMPARE(notice.text(), QString("Nothing revealed yet"));
+        QVERIFY(notice.isVisible());
+        const QPoint middle = player.scrollArea()->viewport()->rect().center();
+        QVERIFY2((notice.geometry().center() - middle).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("%1,%2").arg(notice.geometry().center().x())
+                                .arg(notice.geometry().center().y())));
+        program.document().setRevealed(program.farthestNode(), true);
+        QVERIFY(!notice.isVisible());
+        program.item("undoItem")->trigger();
+        QVERIFY(notice.isVisible());
+
+        // Chosen again, the item closes the window; closed from its own frame,
+        // the mark goes too.
+        item->trigger();
+        QVERIFY(!player.isVisible());
+        QVERIFY(!item->isChecked());
+        item->trigger();
+        QVERIFY(item->isChecked());
+        player.close();
+        QVERIFY(!item->isChecked());
+    }
+
+    // A command in both windows' menus goes by one name.
+    void sharedCommandsHaveOneName() {
+        Program program;
+        int shared = 0;
+        for (QAction* players : program.player().actions()) {
+            for (QAction* main : program.window.findChildren<QAction*>()) {
+                if (main->shortcut().isEmpty() || main->shortcut() != players->shortcut())
+                    continue;
+                QCOMPARE(players->text(), main->text());
+                ++shared;
+            }
+        }
+        QVERIFY(shared >= 3); // zoom in, zoom out, fit
     }
 
     void placeSizeAndCodesAreRememberedBetweenRuns() {

@@ -1,13 +1,18 @@
 #include "DesktopProgram.h"
 #include "dialogs/MessageBoxes.h"
 #include "dialogs/SystemCodeDialog.h"
+#include "document/CellSelection.h"
 #include "mainwindow/MapView.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -139,6 +144,56 @@ private slots:
 
         program.document().clearCells();
         QVERIFY(!program.item("copySystemCodeItem")->isEnabled());
+    }
+
+    // Once edited, the system says so beside its code; the code copied and the
+    // JSON export still name the code it was made from; undo takes it back.
+    void anEditedSystemSaysSo() {
+        Program program;
+        QLabel* panel = program.window.statusPanel(2);
+        QVERIFY(panel->contentsRect().width() >=
+                panel->fontMetrics().horizontalAdvance("99x99-49-R12cr-4294967295, edited"));
+        program.item("createMatrixAction")->trigger();
+        const QString code = program.codePanel();
+        const QString shownTip = panel->toolTip();
+        program.document().revealAll();
+        QCOMPARE(program.codePanel(), code);
+
+        const TMatrix& matrix = program.document().matrix();
+        int node = 0;
+        while (!isNode(matrix.CellList[node].NodeType) || matrix.CellList[node].NodeNumber == 1)
+            ++node;
+        program.document().selection()->select(node / matrix.GridWidth(), node % matrix.GridWidth());
+        program.item("deleteItem")->trigger();
+        QCOMPARE(program.codePanel(), code + ", edited");
+        QVERIFY(panel->toolTip() != shownTip);
+
+        QVERIFY(program.item("copySystemCodeItem")->isEnabled());
+        program.item("copySystemCodeItem")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), code);
+        QCOMPARE(program.window.statusPanel(0)->text(), "Copied " + code + " (edited since)");
+
+        QTemporaryDir dir;
+        const auto exportedSystem = [&] {
+            FileDialog::answerWith([&](const FileDialog&) { return dir.filePath("out.json"); });
+            program.item("exportJsonItem")->trigger();
+            QFile file(dir.filePath("out.json"));
+            file.open(QIODevice::ReadOnly);
+            return QJsonDocument::fromJson(file.readAll()).object()["system"].toObject();
+        };
+        QJsonObject system = exportedSystem();
+        QCOMPARE(system["systemCode"], QJsonValue());
+        QCOMPARE(system["madeFromCode"], QJsonValue(code));
+        QCOMPARE(system["edited"], QJsonValue(true));
+
+        program.item("undoItem")->trigger();
+        QCOMPARE(program.codePanel(), code);
+        QCOMPARE(panel->toolTip(), shownTip);
+        program.item("copySystemCodeItem")->trigger();
+        QCOMPARE(program.window.statusPanel(0)->text(), "Copied " + code);
+        system = exportedSystem();
+        QCOMPARE(system["systemCode"], QJsonValue(code));
+        QCOMPARE(system["edited"], QJsonValue(false));
     }
 };
 

@@ -7,12 +7,14 @@
 #include "mainwindow/NodePanel.h"
 #include "mainwindow/ScreenRoom.h"
 #include "mainwindow/SystemCheckDock.h"
+#include "mainwindow/UserGuide.h"
 #include "mainwindow/WindowPlacement.h"
 #include "model/MatrixCell.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDockWidget>
+#include <QFileInfo>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -215,7 +217,7 @@ private slots:
         int node = 0;
         while (matrix.CellList[node].NodeNumber == 0)
             ++node;
-        const QList<std::pair<const char*, std::function<void()>>> openers{
+        QList<std::pair<const char*, std::function<void()>>> openers{
             {"player view", [&] { program.item("playerViewItem")->trigger(); }},
             {"Cell Properties",
              [&] { window.openCellAt(node % matrix.GridWidth(), node / matrix.GridWidth()); }},
@@ -236,6 +238,9 @@ private slots:
                  dialog->exec();
              }},
         };
+        // The sanitizer trees draw no guide.
+        if (QFileInfo::exists(userGuideFolder()))
+            openers.append({"user guide", [&] { program.item("userGuideAction")->trigger(); }});
         const QRect area = availableArea();
         for (const auto& [what, open] : openers) {
             const ShownWindows shown = openAndNote(open, window);

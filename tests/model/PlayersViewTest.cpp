@@ -1,6 +1,7 @@
 #include "model/PlayersView.h"
 #include "model/RunActions.h"
 #include "HandMadeMatrix.h"
+#include "RunPlay.h"
 
 #include <gtest/gtest.h>
 
@@ -122,11 +123,6 @@ TMatrix runSystem() {
     return matrix;
 }
 
-void act(TRun& run, const TRunAction& change) {
-    ASSERT_TRUE(change.ok()) << int(change.why());
-    change->apply(run);
-}
-
 class PlayersRunCases : public testing::TestWithParam<TRunCase> {};
 
 // Whatever the game master recorded, the players' view holds nothing of ICE
@@ -160,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TRun& run, const TMatrix& m) {
                      for (const TNodeMark mark :
                           {TNodeMark::Visited, TNodeMark::BrokenIn, TNodeMark::Crashed})
-                         act(run, toggleMark(run, m, Spu, mark, Now));
-                     act(run, toggleMark(run, m, Cpu, TNodeMark::Crashed, Now));
+                         test::act(run, toggleMark(run, m, Spu, mark, Now));
+                     test::act(run, toggleMark(run, m, Cpu, TNodeMark::Crashed, Now));
                  },
                  false,
                  [](const TPlayersView& view) {
@@ -172,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         TRunCase{"IceBeatenWithoutKindOrRating",
                  [](TRun& run, const TMatrix& m) {
-                     act(run, toggleMark(run, m, Ds, TNodeMark::IceDefeated, Now));
+                     test::act(run, toggleMark(run, m, Ds, TNodeMark::IceDefeated, Now));
                  },
                  false,
                  [](const TPlayersView& view) {
@@ -183,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         TRunCase{"CopiedFilesNamedErasedOnesNot",
                  [](TRun& run, const TMatrix& m) {
-                     act(run, takeFiles(run, m, Ds, {true}, {false, true}, Now));
-                     act(run, takeFiles(run, m, Ds, {true}, {false, false}, Now));
+                     test::act(run, takeFiles(run, m, Ds, {true}, {false, true}, Now));
+                     test::act(run, takeFiles(run, m, Ds, {true}, {false, false}, Now));
                  },
                  false,
                  [](const TPlayersView& view) {
@@ -196,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         TRunCase{"ErasingAloneIsNotShown",
                  [](TRun& run, const TMatrix& m) {
-                     act(run, takeFiles(run, m, Ds, {}, {false, true}, Now));
+                     test::act(run, takeFiles(run, m, Ds, {}, {false, true}, Now));
                  },
                  false,
                  [](const TPlayersView& view) {
@@ -205,9 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         TRunCase{"RunnersOnHiddenNodesStandNowhere",
                  [](TRun& run, const TMatrix& m) {
-                     act(run, moveRunnerHere(run, m, Spu, Now));
+                     test::act(run, moveRunnerHere(run, m, Spu, Now));
                      run.CurrentRunner = 1;
-                     act(run, moveRunnerHere(run, m, Cpu, Now));
+                     test::act(run, moveRunnerHere(run, m, Cpu, Now));
                      revealCells(run, {Cpu}, false).apply(run);
                  },
                  false,
@@ -220,9 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
         TRunCase{"ClockAndRoundHiddenUnlessShown",
                  [](TRun& run, const TMatrix& m) {
                      for (int step = 0; step < 4; ++step)
-                         act(run, raiseAlert(run, Now));
-                     act(run, nextRound(run, Now));
-                     act(run, toggleMark(run, m, Spu, TNodeMark::Visited, Now));
+                         test::act(run, raiseAlert(run, Now));
+                     test::act(run, nextRound(run, Now));
+                     test::act(run, toggleMark(run, m, Spu, TNodeMark::Visited, Now));
                  },
                  false,
                  [](const TPlayersView& view) {
@@ -234,10 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TRun& run, const TMatrix& m) {
                      run.Clock.ShownToPlayers = true;
                      for (int step = 0; step < 4; ++step)
-                         act(run, raiseAlert(run, Now));
-                     act(run, lowerAlert(run, Now));
-                     act(run, nextRound(run, Now));
-                     act(run, toggleMark(run, m, Spu, TNodeMark::Visited, Now));
+                         test::act(run, raiseAlert(run, Now));
+                     test::act(run, lowerAlert(run, Now));
+                     test::act(run, nextRound(run, Now));
+                     test::act(run, toggleMark(run, m, Spu, TNodeMark::Visited, Now));
                  },
                  false,
                  [](const TPlayersView& view) {
@@ -251,8 +247,8 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         TRunCase{"NotesAndTheGameMastersLinesNever",
                  [](TRun& run, const TMatrix& m) {
-                     act(run, setNote(run, m, Spu, "trap on the way back", Now));
-                     act(run, addLogLine(run, "the SM is a decoy", Now));
+                     test::act(run, setNote(run, m, Spu, "trap on the way back", Now));
+                     test::act(run, addLogLine(run, "the SM is a decoy", Now));
                  },
                  false,
                  [](const TPlayersView& view) {
@@ -261,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         TRunCase{"CodesInEventsOnlyWhenShown",
                  [](TRun& run, const TMatrix& m) {
-                     act(run, toggleMark(run, m, Ds, TNodeMark::BrokenIn, Now));
+                     test::act(run, toggleMark(run, m, Ds, TNodeMark::BrokenIn, Now));
                  },
                  true,
                  [](const TPlayersView& view) {
@@ -274,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlayersRun, PicturesCarryNoEvents) {
     const TMatrix matrix = runSystem();
     TRun run;
-    act(run, toggleMark(run, matrix, Spu, TNodeMark::Visited, Now));
+    test::act(run, toggleMark(run, matrix, Spu, TNodeMark::Visited, Now));
     EXPECT_TRUE(playersView(matrix, run, {}).Events.empty());
     EXPECT_EQ(playersView(matrix, run, {}).Marks.size(), 1u);
 }

@@ -39,6 +39,20 @@ expected=(
 for size in "${icon_sizes[@]}"; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
+# The user guide in the program's data folder, each language with its pictures,
+# and the link to it from the documentation folder.
+guide_pages=(index preparing node-panel shaping players files languages cli)
+guide_pictures=(main-window node-panel system-check player-view cell-properties export-image
+  preferences cli-map)
+for language in en es; do
+  for page in "${guide_pages[@]}"; do
+    expected+=("usr/share/zelvorn/guide/$language/$page.html")
+  done
+  for picture in "${guide_pictures[@]}"; do
+    expected+=("usr/share/zelvorn/guide/$language/pictures/$picture.png")
+  done
+done
+expected+=(usr/share/doc/zelvorn/guide)
 printf '%s\n' "${expected[@]}" | sort >"$work/expected"
 
 # --- The package and its contents list -------------------------------------
@@ -98,8 +112,17 @@ QT_QPA_PLATFORM=offscreen "$root/usr/bin/zelvorn" --help 2>/dev/null | grep -q '
 
 # --- cmake --install puts the same files in place ---------------------------
 cmake --install "$build" --prefix "$work/prefix/usr" >/dev/null
-(cd "$work/prefix" && find . -type f | sed 's|^\./||' | sort) >"$work/installed"
+(cd "$work/prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$work/installed"
 diff -u "$work/expected" "$work/installed" >&2 || fail "cmake --install gives other files"
+
+# --- The user guide: the documentation folder's link leads to it, and every
+# picture is a PNG
+[ "$(readlink "$root/usr/share/doc/zelvorn/guide")" = ../../zelvorn/guide ] ||
+  fail "usr/share/doc/zelvorn/guide does not link to the guide: $(readlink "$root/usr/share/doc/zelvorn/guide")"
+[ -f "$root/usr/share/doc/zelvorn/guide/en/index.html" ] || fail "the guide's link leads nowhere"
+for picture in "$root"/usr/share/zelvorn/guide/*/pictures/*.png; do
+  [ "$(od -An -c -j1 -N3 "$picture" | tr -d ' ')" = PNG ] || fail "$picture is not a PNG"
+done
 
 # --- Desktop entry ----------------------------------------------------------
 desktop="$root/usr/share/applications/$app_id.desktop"
@@ -193,7 +216,7 @@ while IFS='|' read -r words current offers; do
     _ "$root/usr/share/bash-completion/completions/zelvorn-cli" $words "$current")
   [ "$got" = "$offers" ] || fail "completing '$words $current': '$got', not '$offers'"
 done <<'CASES'
-zelvorn-cli||--help check describe generate handout info json ltg map
+zelvorn-cli||--help check describe generate handout info json ltg map recap
 zelvorn-cli|de|describe
 zelvorn-cli generate|--co|--code --count
 zelvorn-cli generate --code|r|red
@@ -210,6 +233,10 @@ zelvorn-cli json||folder vault.mat
 zelvorn-cli handout vault.mat||folder notes.txt vault.mat
 zelvorn-cli describe --language||en es
 zelvorn-cli handout --language e|en es
+zelvorn-cli recap|--p|--players
+zelvorn-cli recap||folder vault.mat
+zelvorn-cli recap --language||en es
+zelvorn-cli recap --out||folder notes.txt vault.mat
 CASES
 
 if [ "$failures" -gt 0 ]; then

@@ -1,6 +1,7 @@
 #include "reports/Recap.h"
 #include "model/RunActions.h"
 #include "HandMadeMatrix.h"
+#include "RunPlay.h"
 
 #include <gtest/gtest.h>
 
@@ -33,30 +34,25 @@ test::HandMadeMatrix vault() {
     return made;
 }
 
-void act(TRun& run, const TRunAction& change) {
-    ASSERT_TRUE(change.ok()) << int(change.why());
-    change->apply(run);
-}
-
 TRun nightAtTheVault(const TMatrix& m) {
     TRun run;
     run.Runners = {{"Kira", "K", 0xD62728, -1}, {"Dex", "D", 0x2CA02C, -1}};
     TWallTime now = NineFourteen;
-    act(run, moveRunnerHere(run, m, San, now));
-    act(run, toggleMark(run, m, Spu, TNodeMark::Visited, now += 60));
-    act(run, toggleMark(run, m, Spu, TNodeMark::BrokenIn, now += 60));
+    test::act(run, moveRunnerHere(run, m, San, now));
+    test::act(run, toggleMark(run, m, Spu, TNodeMark::Visited, now += 60));
+    test::act(run, toggleMark(run, m, Spu, TNodeMark::BrokenIn, now += 60));
     for (int step = 0; step < 4; ++step)
-        act(run, raiseAlert(run, now));
-    act(run, nextRound(run, now += 60));
+        test::act(run, raiseAlert(run, now));
+    test::act(run, nextRound(run, now += 60));
     run.CurrentRunner = 1;
-    act(run, moveRunnerHere(run, m, Ds, now += 60));
+    test::act(run, moveRunnerHere(run, m, Ds, now += 60));
     run.CurrentRunner = 0;
-    act(run, toggleMark(run, m, Spu, TNodeMark::IceDefeated, now));
+    test::act(run, toggleMark(run, m, Spu, TNodeMark::IceDefeated, now));
     run.CurrentRunner = 1;
-    act(run, takeFiles(run, m, Ds, {true}, {false, true}, now += 60));
-    act(run, setNote(run, m, Ds, "paydata *hot*", now));
-    act(run, addLogLine(run, "Dex hesitates at the <door>", now));
-    act(run, toggleMark(run, m, Cpu, TNodeMark::Crashed, now += 60));
+    test::act(run, takeFiles(run, m, Ds, {true}, {false, true}, now += 60));
+    test::act(run, setNote(run, m, Ds, "paydata *hot*", now));
+    test::act(run, addLogLine(run, "Dex hesitates at the <door>", now));
+    test::act(run, toggleMark(run, m, Cpu, TNodeMark::Crashed, now += 60));
     return run;
 }
 
