@@ -121,29 +121,26 @@ QRect MapView::markReach(int cellIndex, int runners) const {
         .translated(m_origin);
 }
 
-void MapView::runChanged() {
-    m_playersView.reset();
-    if (!m_marks) {
+void MapView::updateMarks(const std::optional<RunMarks>& before) {
+    if (!before) {
         update();
         return;
     }
-    const RunMarks before = std::move(*m_marks);
-    m_marks.reset();
     const RunMarks& after = runMarks();
-    const int runners = std::max(before.MostRunners, after.MostRunners);
+    const int runners = std::max(before->MostRunners, after.MostRunners);
     QRegion changed;
     // Both are ordered by cell: one walk finds every cell whose marks differ.
-    auto was = before.Cells.begin();
+    auto was = before->Cells.begin();
     auto is = after.Cells.begin();
-    while (was != before.Cells.end() || is != after.Cells.end()) {
-        if (is == after.Cells.end() || (was != before.Cells.end() && was->first < is->first)) {
+    while (was != before->Cells.end() || is != after.Cells.end()) {
+        if (is == after.Cells.end() || (was != before->Cells.end() && was->first < is->first)) {
             changed += markReach(was->first, runners);
             ++was;
-        } else if (was == before.Cells.end() || is->first < was->first) {
+        } else if (was == before->Cells.end() || is->first < was->first) {
             changed += markReach(is->first, runners);
             ++is;
         } else {
-            if (!(was->second == is->second) || before.MostRunners != after.MostRunners)
+            if (!(was->second == is->second) || before->MostRunners != after.MostRunners)
                 changed += markReach(is->first, runners);
             ++was;
             ++is;
@@ -159,6 +156,7 @@ void MapView::runChanged() {
 
 void MapView::documentChanged(DocumentChange what, int cellIndex) {
     m_playersView.reset();
+    std::optional<RunMarks> marksBefore = std::move(m_marks);
     m_marks.reset();
     if (m_policy.Interactive && (what != DocumentChange::Cell || cellIndex < 0 ||
                                  cellIndex == m_document.selection()->selectedCell()))
@@ -168,6 +166,9 @@ void MapView::documentChanged(DocumentChange what, int cellIndex) {
         // A map of every cell shows a reveal only in its hatch.
         if (m_policy.Shows == MapViewPolicy::Cells::PlayersView || m_marksHidden)
             updateCell(cellIndex);
+        // A node shown or hidden brings its marks to the players' map or takes them away.
+        if (m_policy.Shows == MapViewPolicy::Cells::PlayersView && cellIndex >= 0)
+            updateMarks(marksBefore);
         return;
     case DocumentChange::Cell:
         if (m_policy.RepaintsAtOnce)
@@ -194,12 +195,9 @@ void MapView::updateCell(int cellIndex) {
     const int row = cellIndex / width;
     // The hatch lies on the cell alone; hiding a node from the players takes
     // its label away too, which hangs beyond its cell.
-    QRect area = m_policy.Shows == MapViewPolicy::Cells::Every
-                     ? QRect(m_renderer.cellTopLeft(col, row), QSize(cellSize(), cellSize()))
-                     : m_renderer.cellReach(col, row);
-    // A cell shown or hidden brings its marks or takes them away.
-    if (m_policy.Shows == MapViewPolicy::Cells::PlayersView)
-        area |= m_markRenderer.cellReach(col, row, runMarks().MostRunners);
+    const QRect area = m_policy.Shows == MapViewPolicy::Cells::Every
+                           ? QRect(m_renderer.cellTopLeft(col, row), QSize(cellSize(), cellSize()))
+                           : m_renderer.cellReach(col, row);
     update(area.translated(m_origin));
 }
 

@@ -125,8 +125,8 @@ private:
     void documentChanged(DocumentChange what, int cellIndex);
     // Asks for a paint of what the cell at `cellIndex` shows (of all, for -1).
     void updateCell(int cellIndex);
-    // The run changed: repaints the marks that differ from those drawn.
-    void runChanged();
+    // Repaints the marks that differ from `before` (all, without it).
+    void updateMarks(const std::optional<RunMarks>& before);
     // Every pixel the marks of the cell at `cellIndex` can reach, on the surface.
     QRect markReach(int cellIndex, int runners) const;
     // The run the view draws from.
