@@ -19,7 +19,7 @@ JournalContent fullContent() {
                      QStringLiteral("99x99-49-R9cr-1234567"), false};
     content.Matrix = bench::fullSystem();
     for (int index = 0; index < CellCount; index += 2)
-        content.Revealed.setRevealed(index, isRevealable(content.Matrix.CellList[index].NodeType));
+        content.Run.Revealed.setRevealed(index, isRevealable(content.Matrix.CellList[index].NodeType));
     return content;
 }
 
@@ -30,7 +30,7 @@ void BM_JournalSnapshot(benchmark::State& state) {
         JournalContent copy;
         copy.About = source.About;
         copy.Matrix = source.Matrix;
-        copy.Revealed = source.Revealed;
+        copy.Run = source.Run;
         benchmark::DoNotOptimize(copy);
     }
 }

@@ -873,6 +873,106 @@ Exit without keeping the unsaved system?</source>
         <source>Hide All</source>
         <translation>Ocultar todo</translation>
     </message>
+    <message>
+        <source>Visited %1</source>
+        <translation>Visitado %1</translation>
+    </message>
+    <message>
+        <source>Not Visited %1</source>
+        <translation>No visitado %1</translation>
+    </message>
+    <message>
+        <source>Broken In %1</source>
+        <translation>Forzado %1</translation>
+    </message>
+    <message>
+        <source>Not Broken In %1</source>
+        <translation>No forzado %1</translation>
+    </message>
+    <message>
+        <source>ICE Defeated %1</source>
+        <translation>ICE vencido %1</translation>
+    </message>
+    <message>
+        <source>ICE Not Defeated %1</source>
+        <translation>ICE no vencido %1</translation>
+    </message>
+    <message>
+        <source>Crashed %1</source>
+        <translation>Caído %1</translation>
+    </message>
+    <message>
+        <source>Not Crashed %1</source>
+        <translation>No caído %1</translation>
+    </message>
+    <message>
+        <source>Take Files %1</source>
+        <translation>Tomar archivos %1</translation>
+    </message>
+    <message>
+        <source>Node Note %1</source>
+        <translation>Nota del nodo %1</translation>
+    </message>
+    <message>
+        <source>Move %1 to %2</source>
+        <translation>Mover a %1 a %2</translation>
+    </message>
+    <message>
+        <source>Raise Alert</source>
+        <translation>Subir alerta</translation>
+    </message>
+    <message>
+        <source>Lower Alert</source>
+        <translation>Bajar alerta</translation>
+    </message>
+    <message>
+        <source>Next Round</source>
+        <translation>Siguiente ronda</translation>
+    </message>
+    <message>
+        <source>Log Line</source>
+        <translation>Línea del registro</translation>
+    </message>
+    <message>
+        <source>Runners</source>
+        <translation>Corredores</translation>
+    </message>
+    <message>
+        <source>Current Runner %1</source>
+        <translation>Corredor actual %1</translation>
+    </message>
+    <message>
+        <source>Alert Clock</source>
+        <translation>Reloj de alerta</translation>
+    </message>
+    <message>
+        <source>Show Clock to Players</source>
+        <translation>Mostrar el reloj a los jugadores</translation>
+    </message>
+    <message>
+        <source>Hide Clock from Players</source>
+        <translation>Ocultar el reloj a los jugadores</translation>
+    </message>
+    <message>
+        <source>New Run</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>%1; the run starts empty</source>
+        <translation>%1; la partida empieza vacía</translation>
+    </message>
+    <message>
+        <source>%1 names cells that are no longer nodes; what it says of them is left out</source>
+        <translation>%1 nombra celdas que ya no son nodos; lo que dice de ellas se omite</translation>
+    </message>
+    <message>
+        <source>Cannot keep %1 as %2: %3</source>
+        <translation>No se puede guardar %1 como %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 could not be read; it is kept as %2</source>
+        <translation>%1 no se pudo leer; se guarda como %2</translation>
+    </message>
 </context>
 <context>
     <name>zelvorn::MatrixFile</name>
@@ -1535,6 +1635,10 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>not JSON (%1 at byte %2)</source>
         <translation>no es JSON (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>Cannot rename %1 to %2: %3</source>
+        <translation>No se puede cambiar el nombre de %1 a %2: %3</translation>
     </message>
 </context>
 <context>

@@ -92,8 +92,8 @@ bool drawLanguage(const QString& folder, const QString& system, const QString& l
     }
     PictureFolder pictures(QDir(folder).filePath(language + QStringLiteral("/pictures")));
     RunningProgram program = startProgram(2027, dataFolder.path(), {system});
-    MainWindow& window = *program.window;
-    MatrixDocument& document = *program.document;
+    MainWindow& window = *program.Window;
+    MatrixDocument& document = *program.Document;
     const TMatrix& matrix = document.matrix();
     const int width = matrix.GridWidth();
     const auto item = [&](const char* name) { return window.findChild<QAction*>(name); };

@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <utility>
 
 namespace zelvorn::cli {
 
@@ -80,15 +81,16 @@ void addOptions(QCommandLineParser& parser) {
     });
 }
 
-CommandResult refuse(int status, const QString& problem) {
-    return CommandResult::failed(status, problem);
+TFailure<CommandResult> refuse(int status, const QString& problem) {
+    return endWith(CommandResult::failed(status, problem));
 }
 
-// A whole number option within `limits`; the refusal names the option and its range.
-CommandResult readRanged(const QCommandLineParser& parser, const QString& name, TLimits limits,
-                         int32_t& value) {
+// A whole number option within `limits`, `current` when it is not given; the
+// refusal names the option and its range.
+Outcome<int32_t> readRanged(const QCommandLineParser& parser, const QString& name, TLimits limits,
+                            int32_t current) {
     if (!parser.isSet(name))
-        return CommandResult::done();
+        return current;
     bool ok = false;
     const int read = parser.value(name).toInt(&ok);
     if (!ok || !limits.allows(read))
@@ -98,40 +100,39 @@ CommandResult readRanged(const QCommandLineParser& parser, const QString& name, 
                                      .arg(limits.Min)
                                      .arg(limits.Max)
                                      .arg(parser.value(name)));
-    value = read;
-    return CommandResult::done();
+    return read;
 }
 
-CommandResult readCode(const QCommandLineParser& parser, int32_t& value) {
+Outcome<int32_t> readCode(const QCommandLineParser& parser, int32_t current) {
     if (!parser.isSet("code"))
-        return CommandResult::done();
+        return current;
     const QStringList names = {"blue", "green", "orange", "red"};
     const int index = names.indexOf(parser.value("code").toLower());
     if (index < 0)
         return refuse(ExitUsage, QStringLiteral("--code must be blue, green, orange or red "
                                                 "(got '%1')")
                                      .arg(parser.value("code")));
-    value = index;
-    return CommandResult::done();
+    return index;
 }
 
-CommandResult readSeed(const QCommandLineParser& parser, std::optional<uint32_t>& value) {
+Outcome<std::optional<uint32_t>> readSeed(const QCommandLineParser& parser,
+                                          std::optional<uint32_t> current) {
     if (!parser.isSet("seed"))
-        return CommandResult::done();
+        return current;
     bool ok = false;
     const uint seed = parser.value("seed").toUInt(&ok);
     if (!ok)
         return refuse(ExitUsage, QStringLiteral("--seed must be a whole number from 0 to "
                                                 "4294967295 (got '%1')")
                                      .arg(parser.value("seed")));
-    value = seed;
-    return CommandResult::done();
+    return std::optional<uint32_t>(seed);
 }
 
-// The settings and seed of --system-code, which no other option may also set.
-CommandResult readSystemCodeOption(const QCommandLineParser& parser, GenerateOptions& options) {
+// The settings and seed of --system-code, which no other option may also set;
+// nothing without it.
+Outcome<std::optional<TSystemCode>> readSystemCodeOption(const QCommandLineParser& parser) {
     if (!parser.isSet("system-code"))
-        return CommandResult::done();
+        return std::optional<TSystemCode>();
     QStringList clashes;
     for (const char* name : {"seed", "width", "height", "min-steps", "code", "rating",
                              "no-lock-code", "no-lock-rating", "like"})
@@ -143,26 +144,25 @@ CommandResult readSystemCodeOption(const QCommandLineParser& parser, GenerateOpt
     const auto code = readSystemCode(parser.value("system-code").toStdString());
     if (!code.ok())
         return refuse(ExitUsage, "--system-code: " + QString::fromStdString(code.why()));
-    options.Settings = code->Settings;
-    options.Seed = code->Seed;
-    return CommandResult::done();
+    return std::optional<TSystemCode>(*code);
 }
 
-// The settings of the file named by --like.
-CommandResult readLike(const QCommandLineParser& parser, TSettings& settings) {
+// The settings of the file named by --like, `current` without it.
+Outcome<TSettings> readLike(const QCommandLineParser& parser, const TSettings& current) {
     if (!parser.isSet("like"))
-        return CommandResult::done();
+        return current;
     MatrixFileReader reader;
     const std::unique_ptr<TMatrix> like = reader.read(parser.value("like"));
     if (!like)
         return refuse(ExitFileError, reader.errorString());
-    settings = like->Settings;
+    TSettings settings = like->Settings;
     settings.LockRating = true; // not kept in the file
-    return CommandResult::done();
+    return settings;
 }
 
-// Where the systems go: a file, a folder that exists, or nowhere.
-CommandResult readDestination(const QCommandLineParser& parser, GenerateOptions& options) {
+// `options` with where the systems go: a file, a folder that exists, or nowhere.
+Outcome<GenerateOptions> readDestination(const QCommandLineParser& parser,
+                                         GenerateOptions options) {
     options.OutFile = parser.value("out");
     options.OutDir = parser.value("out-dir");
     options.Ltg = parser.isSet("ltg");
@@ -175,7 +175,7 @@ CommandResult readDestination(const QCommandLineParser& parser, GenerateOptions&
                       QStringLiteral("--count above 1 needs --out-dir (one file per system)"));
     if (!options.OutDir.isEmpty() && !QDir(options.OutDir).exists())
         return refuse(ExitFileError, options.OutDir + QStringLiteral(": no such folder"));
-    return CommandResult::done();
+    return options;
 }
 
 } // namespace
@@ -184,52 +184,66 @@ Outcome<GenerateOptions> parseGenerateArguments(const QStringList& arguments, QT
     QCommandLineParser parser;
     addOptions(parser);
     if (!parser.parse(arguments))
-        return endWith(refuse(ExitUsage, parser.errorText()));
+        return refuse(ExitUsage, parser.errorText());
     if (parser.isSet("help")) {
         out << commandHelp(parser, arguments.first());
         return endWith(CommandResult::done());
     }
     if (!parser.positionalArguments().isEmpty())
-        return endWith(refuse(ExitUsage, "unexpected argument '" +
-                                             parser.positionalArguments().first() + "'"));
+        return refuse(ExitUsage,
+                      "unexpected argument '" + parser.positionalArguments().first() + "'");
 
     GenerateOptions options;
     options.Jobs = defaultJobs();
     TSettings& s = options.Settings;
     // Each step reads its options only when the ones before were sound, so the
     // first thing wrong is the one told.
-    CommandResult read = readSystemCodeOption(parser, options);
-    if (read.ok())
-        read = readLike(parser, s);
-    if (read.ok())
-        read = readRanged(parser, "width", GridSizeLimits, s.GridWidth);
-    if (read.ok())
-        read = readRanged(parser, "height", GridSizeLimits, s.GridHeight);
-    if (read.ok())
-        read = readRanged(parser, "rating", SecurityRatingLimits, s.SystemRating);
-    if (read.ok())
-        read = readRanged(parser, "count", CountLimits, options.Count);
-    if (read.ok())
-        read = readRanged(parser, "jobs", JobsLimits, options.Jobs);
-    if (read.ok()) {
-        const TLimits steps = minStepsLimits(s.GridWidth, s.GridHeight);
-        // Without --like the default minimum shrinks with a small grid, as the
-        // Preferences do; a file's own minimum is kept as it stands.
-        if (!parser.isSet("like"))
-            s.MinStepsToCPU = std::min(s.MinStepsToCPU, steps.Max);
-        read = readRanged(parser, "min-steps", steps, s.MinStepsToCPU);
+    const Outcome<std::optional<TSystemCode>> code = readSystemCodeOption(parser);
+    if (!code)
+        return endWith(code.why());
+    if (*code) {
+        s = (*code)->Settings;
+        options.Seed = (*code)->Seed;
     }
-    if (read.ok())
-        read = readCode(parser, s.SystemCode);
-    if (read.ok())
-        read = readSeed(parser, options.Seed);
+    const Outcome<TSettings> like = readLike(parser, s);
+    if (!like)
+        return endWith(like.why());
+    s = *like;
+    struct RangedOption {
+        const char* Name;
+        TLimits Limits;
+        int32_t& Value;
+    };
+    for (const RangedOption& option : {RangedOption{"width", GridSizeLimits, s.GridWidth},
+                                       RangedOption{"height", GridSizeLimits, s.GridHeight},
+                                       RangedOption{"rating", SecurityRatingLimits, s.SystemRating},
+                                       RangedOption{"count", CountLimits, options.Count},
+                                       RangedOption{"jobs", JobsLimits, options.Jobs}}) {
+        const Outcome<int32_t> read = readRanged(parser, option.Name, option.Limits, option.Value);
+        if (!read)
+            return endWith(read.why());
+        option.Value = *read;
+    }
+    const TLimits steps = minStepsLimits(s.GridWidth, s.GridHeight);
+    // Without --like the default minimum shrinks with a small grid, as the
+    // Preferences do; a file's own minimum is kept as it stands.
+    if (!parser.isSet("like"))
+        s.MinStepsToCPU = std::min(s.MinStepsToCPU, steps.Max);
+    const Outcome<int32_t> minSteps = readRanged(parser, "min-steps", steps, s.MinStepsToCPU);
+    if (!minSteps)
+        return endWith(minSteps.why());
+    s.MinStepsToCPU = *minSteps;
+    const Outcome<int32_t> securityCode = readCode(parser, s.SystemCode);
+    if (!securityCode)
+        return endWith(securityCode.why());
+    s.SystemCode = *securityCode;
+    const Outcome<std::optional<uint32_t>> seed = readSeed(parser, options.Seed);
+    if (!seed)
+        return endWith(seed.why());
+    options.Seed = *seed;
     s.LockCode = !parser.isSet("no-lock-code") && s.LockCode;
     s.LockRating = !parser.isSet("no-lock-rating") && s.LockRating;
-    if (read.ok())
-        read = readDestination(parser, options);
-    if (!read.ok())
-        return endWith(read);
-    return options;
+    return readDestination(parser, std::move(options));
 }
 
 } // namespace zelvorn::cli

@@ -153,7 +153,7 @@ std::optional<JournalContent> DocumentJournal::snapshot(bool kept) const {
     content.Modified = m_document.isModified();
     content.Seed = m_document.seed();
     content.Matrix = m_document.matrix();
-    content.Revealed = m_document.revealed();
+    content.Run = m_document.run();
     return content;
 }
 

@@ -14,14 +14,13 @@ void DocumentStep::restoreSystem(const SystemSnapshot& snapshot, std::unique_ptr
     m_document.restoreSystem(snapshot, std::move(made), fileName);
 }
 
-void DocumentStep::restoreSettings(const TSettings& settings, std::optional<uint32_t> seed,
-                                   const std::vector<int>& hidden, bool hide) {
-    m_document.restoreSettings(settings, seed, hidden, hide);
+void DocumentStep::restoreSettings(const TSettings& settings, std::optional<uint32_t> seed) {
+    m_document.restoreSettings(settings, seed);
 }
 
 void DocumentStep::changeCells(const std::vector<TCellChange>& changes, bool forward,
-                               const std::vector<int>& hidden, bool asMade) {
-    m_document.applyCellChanges(changes, forward, hidden, asMade);
+                               bool asMade) {
+    m_document.applyCellChanges(changes, forward, asMade);
 }
 
 void DocumentStep::setNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value,
@@ -29,16 +28,16 @@ void DocumentStep::setNodeField(int index, TNodeFieldRef field, const TNodeField
     m_document.applyNodeField(index, field, value, asMade);
 }
 
-void DocumentStep::setRevealed(const std::vector<int>& cells, bool revealed) {
-    m_document.applyReveal(cells, revealed);
+void DocumentStep::changeRun(const TRunChange& change, bool forward) {
+    m_document.applyRunChange(change, forward);
 }
 
 SystemStep::SystemStep(MatrixDocument& document, const QString& text, SystemSnapshot before,
-                       SystemSnapshot after, QString nameBefore, QString nameAfter,
-                       std::unique_ptr<TMatrix> made)
+                       SystemSnapshot after, std::vector<TRunChange> run, QString nameBefore,
+                       QString nameAfter, std::unique_ptr<TMatrix> made)
     : DocumentStep(document, text), m_before(std::move(before)), m_after(std::move(after)),
-      m_nameBefore(std::move(nameBefore)), m_nameAfter(std::move(nameAfter)),
-      m_made(std::move(made)) {}
+      m_run(std::move(run)), m_nameBefore(std::move(nameBefore)),
+      m_nameAfter(std::move(nameAfter)), m_made(std::move(made)) {}
 
 // Only a step that opened another file gives the document back a name: a save
 // since the step named the document as it now is.
@@ -49,38 +48,46 @@ std::optional<QString> SystemStep::nameToRestore(const QString& name) const {
 }
 
 void SystemStep::undo() {
+    for (auto change = m_run.rbegin(); change != m_run.rend(); ++change)
+        changeRun(*change, false);
     restoreSystem(m_before, nullptr, nameToRestore(m_nameBefore));
 }
 
 void SystemStep::redo() {
     restoreSystem(m_after, std::move(m_made), nameToRestore(m_nameAfter));
+    for (const TRunChange& change : m_run)
+        changeRun(change, true);
 }
 
 SettingsStep::SettingsStep(MatrixDocument& document, const QString& text, const TSettings& before,
                            const TSettings& after, std::optional<uint32_t> seedBefore,
-                           std::vector<int> hidden)
+                           TRunChange run)
     : DocumentStep(document, text), m_before(before), m_after(after), m_seedBefore(seedBefore),
-      m_hidden(std::move(hidden)) {}
+      m_run(std::move(run)) {}
 
 void SettingsStep::undo() {
-    restoreSettings(m_before, m_seedBefore, m_hidden, false);
+    changeRun(m_run, false);
+    restoreSettings(m_before, m_seedBefore);
 }
 
 // Other settings would make another system: the seed no longer names this one.
 void SettingsStep::redo() {
-    restoreSettings(m_after, std::nullopt, m_hidden, true);
+    restoreSettings(m_after, std::nullopt);
+    changeRun(m_run, true);
 }
 
 CellsStep::CellsStep(MatrixDocument& document, const QString& text,
-                     std::vector<TCellChange> changes, std::vector<int> hidden)
-    : DocumentStep(document, text), m_changes(std::move(changes)), m_hidden(std::move(hidden)) {}
+                     std::vector<TCellChange> changes, TRunChange run)
+    : DocumentStep(document, text), m_changes(std::move(changes)), m_run(std::move(run)) {}
 
 void CellsStep::undo() {
-    changeCells(m_changes, false, m_hidden, asMadeBefore());
+    changeRun(m_run, false);
+    changeCells(m_changes, false, asMadeBefore());
 }
 
 void CellsStep::redo() {
-    changeCells(m_changes, true, m_hidden, false);
+    changeCells(m_changes, true, false);
+    changeRun(m_run, true);
 }
 
 NodeFieldStep::NodeFieldStep(MatrixDocument& document, const QString& text, int index,
@@ -96,16 +103,15 @@ void NodeFieldStep::redo() {
     setNodeField(m_index, m_field, m_after, false);
 }
 
-RevealStep::RevealStep(MatrixDocument& document, const QString& text, std::vector<int> cells,
-                       bool revealed)
-    : DocumentStep(document, text), m_cells(std::move(cells)), m_revealed(revealed) {}
+RunStep::RunStep(MatrixDocument& document, const QString& text, TRunChange change)
+    : DocumentStep(document, text), m_change(std::move(change)) {}
 
-void RevealStep::undo() {
-    setRevealed(m_cells, !m_revealed);
+void RunStep::undo() {
+    changeRun(m_change, false);
 }
 
-void RevealStep::redo() {
-    setRevealed(m_cells, m_revealed);
+void RunStep::redo() {
+    changeRun(m_change, true);
 }
 
 } // namespace zelvorn

@@ -3,6 +3,7 @@
 #include "SystemSnapshot.h"
 #include "model/Matrix.h"
 #include "model/NodeField.h"
+#include "model/RunChange.h"
 #include "model/ShapeEdits.h"
 
 #include <QUndoCommand>
@@ -32,16 +33,13 @@ protected:
     // `fileName` when given.
     void restoreSystem(const SystemSnapshot& snapshot, std::unique_ptr<TMatrix> made,
                        const std::optional<QString>& fileName);
-    // The settings and the seed; `hidden` cells are hidden from the players,
-    // or shown again when `hide` is false.
-    void restoreSettings(const TSettings& settings, std::optional<uint32_t> seed,
-                         const std::vector<int>& hidden, bool hide);
-    // `changes` made (`forward`) or taken back, `hidden` hidden or shown again;
-    // `asMade` says whether the cells are then as their seed made them.
-    void changeCells(const std::vector<TCellChange>& changes, bool forward,
-                     const std::vector<int>& hidden, bool asMade);
+    void restoreSettings(const TSettings& settings, std::optional<uint32_t> seed);
+    // `changes` made (`forward`) or taken back; `asMade` says whether the cells
+    // are then as their seed made them.
+    void changeCells(const std::vector<TCellChange>& changes, bool forward, bool asMade);
     void setNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value, bool asMade);
-    void setRevealed(const std::vector<int>& cells, bool revealed);
+    // The run changed as `change` says (`forward`) or taken back.
+    void changeRun(const TRunChange& change, bool forward);
 
     // Whether the cells are as their seed made them, before this step.
     bool asMadeBefore() const { return m_asMadeBefore; }
@@ -51,15 +49,17 @@ private:
     bool m_asMadeBefore;
 };
 
-// The whole system: a new one made, read or emptied, or a system brought back;
-// with the file name for a step that opened another file.
+// The whole system: a new one made, read or emptied, or a system brought back,
+// with the run that goes with it; with the file name for a step that opened
+// another file.
 class SystemStep : public DocumentStep {
 public:
     // `made`, when given, is the system `after` stands for, which the first redo
-    // puts in place; later ones make it again from `after`.
+    // puts in place; later ones make it again from `after`. The `run` changes
+    // are made in their order after the system, and taken back before it.
     SystemStep(MatrixDocument& document, const QString& text, SystemSnapshot before,
-               SystemSnapshot after, QString nameBefore, QString nameAfter,
-               std::unique_ptr<TMatrix> made = nullptr);
+               SystemSnapshot after, std::vector<TRunChange> run, QString nameBefore,
+               QString nameAfter, std::unique_ptr<TMatrix> made = nullptr);
 
     void undo() override;
     void redo() override;
@@ -69,18 +69,18 @@ private:
 
     SystemSnapshot m_before;
     SystemSnapshot m_after;
+    std::vector<TRunChange> m_run;
     QString m_nameBefore;
     QString m_nameAfter;
     std::unique_ptr<TMatrix> m_made;
 };
 
-// The settings alone; the cells stay, and another grid size hides what the
-// players were shown, since cells are numbered by the grid's width.
+// The settings alone; the cells stay. Another grid size numbers the cells
+// anew, so the run starts again with it.
 class SettingsStep : public DocumentStep {
 public:
     SettingsStep(MatrixDocument& document, const QString& text, const TSettings& before,
-                 const TSettings& after, std::optional<uint32_t> seedBefore,
-                 std::vector<int> hidden);
+                 const TSettings& after, std::optional<uint32_t> seedBefore, TRunChange run);
 
     void undo() override;
     void redo() override;
@@ -89,22 +89,23 @@ private:
     TSettings m_before;
     TSettings m_after;
     std::optional<uint32_t> m_seedBefore;
-    std::vector<int> m_hidden;
+    TRunChange m_run;
 };
 
-// Some cells, as an edit changed them; the cells it left no node or connector
-// are hidden from the players, and shown again by undo.
+// Some cells, as an edit changed them, and what that does to the run: the
+// cells it left no node or connector are hidden from the players, the states
+// of the nodes it emptied go, and runners standing there leave the map.
 class CellsStep : public DocumentStep {
 public:
     CellsStep(MatrixDocument& document, const QString& text, std::vector<TCellChange> changes,
-              std::vector<int> hidden);
+              TRunChange run);
 
     void undo() override;
     void redo() override;
 
 private:
     std::vector<TCellChange> m_changes;
-    std::vector<int> m_hidden;
+    TRunChange m_run;
 };
 
 // One field of one node; the rest of the cell is left as later steps made it.
@@ -123,19 +124,17 @@ private:
     TNodeFieldValue m_after;
 };
 
-// Cells shown to or hidden from the players.
-class RevealStep : public DocumentStep {
+// Something that happened in the run: a reveal, an event of the break-in, a
+// new run, the runners or the clock set.
+class RunStep : public DocumentStep {
 public:
-    // `cells` are those the step turns to `revealed`; each is the other way before.
-    RevealStep(MatrixDocument& document, const QString& text, std::vector<int> cells,
-               bool revealed);
+    RunStep(MatrixDocument& document, const QString& text, TRunChange change);
 
     void undo() override;
     void redo() override;
 
 private:
-    std::vector<int> m_cells;
-    bool m_revealed;
+    TRunChange m_change;
 };
 
 } // namespace zelvorn

@@ -3,7 +3,9 @@
 #include "files/FailureReason.h"
 #include "files/MatrixFile.h"
 #include "files/RevealFile.h"
+#include "files/RunFile.h"
 #include "model/Limits.h"
+#include "model/Result.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -23,7 +25,9 @@ struct Words {
     Q_DECLARE_TR_FUNCTIONS(zelvorn::Journal)
 };
 
-const QByteArray FormatLine = QByteArrayLiteral("zelvorn-journal 1\n");
+// The first journals held the revealed cells where the run now is.
+const QByteArray FormatLine = QByteArrayLiteral("zelvorn-journal 2\n");
+const QByteArray RevealFormatLine = QByteArrayLiteral("zelvorn-journal 1\n");
 // File names are the longest part of the label; a path has at most 4096 bytes.
 constexpr qint64 HeadLineLimit = 64 * 1024;
 
@@ -37,7 +41,7 @@ TSettings largestGrid() {
 
 QByteArray encodeJournal(const JournalContent& content) {
     const QByteArray matrix = MatrixFileWriter().encode(content.Matrix);
-    const QByteArray revealed = revealJson(content.Revealed, content.Matrix.Settings);
+    const QByteArray run = runJson(content.Run, content.Matrix.Settings);
     QJsonObject head{
         {QStringLiteral("time"), content.About.Time.toString(Qt::ISODateWithMs)},
         {QStringLiteral("fileName"), content.About.FileName},
@@ -46,7 +50,7 @@ QByteArray encodeJournal(const JournalContent& content) {
         {QStringLiteral("modified"), content.Modified},
         {QStringLiteral("lockRating"), content.Matrix.Settings.LockRating},
         {QStringLiteral("matrixBytes"), matrix.size()},
-        {QStringLiteral("revealBytes"), revealed.size()},
+        {QStringLiteral("runBytes"), run.size()},
     };
     if (content.Seed)
         head.insert(QStringLiteral("seed"), qint64(*content.Seed));
@@ -54,7 +58,7 @@ QByteArray encodeJournal(const JournalContent& content) {
     bytes += QJsonDocument(head).toJson(QJsonDocument::Compact);
     bytes += '\n';
     bytes += matrix;
-    bytes += revealed;
+    bytes += run;
     return bytes;
 }
 
@@ -64,7 +68,8 @@ bool JournalReader::fail(const QString& reason) {
 }
 
 std::optional<JournalReader::Head> JournalReader::readHead(QIODevice& device) {
-    if (device.readLine(FormatLine.size() + 1) != FormatLine) {
+    const QByteArray format = device.readLine(FormatLine.size() + 1);
+    if (format != FormatLine && format != RevealFormatLine) {
         fail(Words::tr("not a journal of this program"));
         return std::nullopt;
     }
@@ -87,11 +92,14 @@ std::optional<JournalReader::Head> JournalReader::readHead(QIODevice& device) {
     if (seed.isDouble() && seed.toDouble() >= 0 && seed.toDouble() <= 4294967295.0)
         head.Seed = uint32_t(seed.toDouble());
     head.MatrixBytes = json.value(QLatin1String("matrixBytes")).toInteger(-1);
-    head.RevealBytes = json.value(QLatin1String("revealBytes")).toInteger(-1);
+    head.HoldsRun = format == FormatLine;
+    head.RunBytes =
+        json.value(QLatin1String(head.HoldsRun ? "runBytes" : "revealBytes")).toInteger(-1);
     const TSettings largest = largestGrid();
     if (head.MatrixBytes < 0 ||
         head.MatrixBytes > matrixFileSize(largest.GridWidth, largest.GridHeight) ||
-        head.RevealBytes < 0 || head.RevealBytes > revealFileSizeLimit(largest)) {
+        head.RunBytes < 0 ||
+        head.RunBytes > (head.HoldsRun ? runFileSizeLimit() : revealFileSizeLimit(largest))) {
         fail(Words::tr("a damaged journal head"));
         return std::nullopt;
     }
@@ -103,8 +111,8 @@ std::optional<JournalContent> JournalReader::read(QIODevice& device) {
     if (!head)
         return std::nullopt;
     const QByteArray matrixBytes = device.read(head->MatrixBytes);
-    const QByteArray revealBytes = device.read(head->RevealBytes);
-    if (matrixBytes.size() != head->MatrixBytes || revealBytes.size() != head->RevealBytes) {
+    const QByteArray runBytes = device.read(head->RunBytes);
+    if (matrixBytes.size() != head->MatrixBytes || runBytes.size() != head->RunBytes) {
         fail(Words::tr("a journal cut short"));
         return std::nullopt;
     }
@@ -121,34 +129,43 @@ std::optional<JournalContent> JournalReader::read(QIODevice& device) {
         return std::nullopt;
     }
     content.Matrix.Settings.LockRating = head->LockRating;
-    QBuffer revealDevice;
-    revealDevice.setData(revealBytes);
-    revealDevice.open(QIODevice::ReadOnly);
-    RevealFileReader revealReader;
-    if (!revealReader.read(revealDevice, content.Matrix.Settings, content.Revealed)) {
-        fail(revealReader.errorString());
-        return std::nullopt;
+    QBuffer runDevice;
+    runDevice.setData(runBytes);
+    runDevice.open(QIODevice::ReadOnly);
+    if (head->HoldsRun) {
+        RunFileReader runReader;
+        if (!runReader.read(runDevice, content.Matrix, content.Run)) {
+            fail(runReader.errorString());
+            return std::nullopt;
+        }
+    } else {
+        RevealFileReader revealReader;
+        if (!revealReader.read(runDevice, content.Matrix.Settings, content.Run.Revealed)) {
+            fail(revealReader.errorString());
+            return std::nullopt;
+        }
     }
     m_error.clear();
     return content;
 }
 
 namespace {
-// Opens `path` for reading; false with `error` naming the file and the reason.
-bool openForReading(QFile& file, QString& error) {
+// Opens `file` for reading; the failure names the file and the reason.
+TResult<void, QString> openForReading(QFile& file) {
     errno = 0;
     if (file.open(QIODevice::ReadOnly))
-        return true;
-    error = Words::tr("Cannot read %1: %2")
-                .arg(QDir::toNativeSeparators(file.fileName()), failureReason(file, errno));
-    return false;
+        return {};
+    return failure(Words::tr("Cannot read %1: %2")
+                       .arg(QDir::toNativeSeparators(file.fileName()), failureReason(file, errno)));
 }
 } // namespace
 
 std::optional<JournalContent> JournalReader::read(const QString& path) {
     QFile file(path);
-    if (!openForReading(file, m_error))
+    if (const TResult<void, QString> opened = openForReading(file); !opened) {
+        m_error = opened.why();
         return std::nullopt;
+    }
     std::optional<JournalContent> content = read(file);
     if (!content)
         m_error = Words::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);
@@ -157,8 +174,10 @@ std::optional<JournalContent> JournalReader::read(const QString& path) {
 
 std::optional<JournalContent::Label> JournalReader::readLabel(const QString& path) {
     QFile file(path);
-    if (!openForReading(file, m_error))
+    if (const TResult<void, QString> opened = openForReading(file); !opened) {
+        m_error = opened.why();
         return std::nullopt;
+    }
     const std::optional<Head> head = readHead(file);
     if (!head) {
         m_error = Words::tr("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), m_error);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Matrix.h"
-#include "model/RevealSet.h"
+#include "model/Run.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -30,11 +30,11 @@ struct JournalContent {
     bool Modified = true;
     std::optional<uint32_t> Seed;
     TMatrix Matrix; // the ratings lock included
-    TRevealSet Revealed;
+    TRun Run;
 };
 
 // The file: a line naming the format, a line of JSON with the label and the
-// sizes of what follows, the system as a .mat file, then its reveal sidecar.
+// sizes of what follows, the system as a .mat file, then its run file.
 QByteArray encodeJournal(const JournalContent& content);
 
 class JournalReader {
@@ -55,7 +55,10 @@ private:
         bool LockRating = true;
         std::optional<uint32_t> Seed;
         qint64 MatrixBytes = 0;
-        qint64 RevealBytes = 0;
+        // False for a journal of the first format, whose run is the reveal
+        // sidecar of the cells the players were shown.
+        bool HoldsRun = true;
+        qint64 RunBytes = 0;
     };
     std::optional<Head> readHead(QIODevice& device);
     bool fail(const QString& reason);

@@ -3,7 +3,7 @@
 #include "CellSelection.h"
 #include "DocumentSteps.h"
 #include "files/MatrixFile.h"
-#include "files/RevealFile.h"
+#include "files/RunFile.h"
 #include "files/SystemJson.h"
 
 #include <QFile>
@@ -82,13 +82,14 @@ void MatrixDocument::announcePending() {
 }
 
 SystemSnapshot MatrixDocument::snapshot() const {
-    return SystemSnapshot::of(m_matrix, m_revealed, m_seed, m_asMade);
+    return SystemSnapshot::of(m_matrix, m_seed, m_asMade);
 }
 
 void MatrixDocument::pushSystem(const QString& text, SystemSnapshot after,
-                                const QString& nameAfter, std::unique_ptr<TMatrix> made) {
-    push(new SystemStep(*this, text, snapshot(), std::move(after), m_fileName, nameAfter,
-                        std::move(made)));
+                                std::vector<TRunChange> run, const QString& nameAfter,
+                                std::unique_ptr<TMatrix> made) {
+    push(new SystemStep(*this, text, snapshot(), std::move(after), std::move(run), m_fileName,
+                        nameAfter, std::move(made)));
 }
 
 TGeneration MatrixDocument::createMatrix(const MatrixGenerator::ProgressPoint& progress) {
@@ -117,7 +118,8 @@ TGeneration MatrixDocument::generate(const QString& text, const TSettings& setti
         announcePending();
         return result;
     }
-    pushSystem(text, SystemSnapshot::madeFrom(settings, seed), m_fileName, std::move(made));
+    pushSystem(text, SystemSnapshot::madeFrom(settings, seed), {zelvorn::newRun(m_run)},
+               m_fileName, std::move(made));
     return result;
 }
 
@@ -136,10 +138,11 @@ bool MatrixDocument::editedSinceMade() const {
 void MatrixDocument::clearCells() {
     TMatrix cleared;
     cleared.Settings = m_matrix.Settings;
-    SystemSnapshot after = SystemSnapshot::of(cleared, TRevealSet(), std::nullopt, false);
-    if (after == snapshot())
+    SystemSnapshot after = SystemSnapshot::of(cleared, std::nullopt, false);
+    TRunChange run = zelvorn::newRun(m_run);
+    if (after == snapshot() && run.isEmpty())
         return;
-    pushSystem(tr("Clear Cells"), std::move(after), m_fileName);
+    pushSystem(tr("Clear Cells"), std::move(after), {std::move(run)}, m_fileName);
 }
 
 void MatrixDocument::setSettings(const TSettings& settings) {
@@ -150,13 +153,13 @@ void MatrixDocument::setSettings(const TSettings& settings) {
         announcePending();
         return;
     }
-    // Revealed cells are numbered by the grid's width.
-    std::vector<int> hidden;
+    // The run names cells by their index, which the grid's width decides.
+    TRunChange run;
     if (settings.GridWidth != m_matrix.Settings.GridWidth ||
         settings.GridHeight != m_matrix.Settings.GridHeight)
-        hidden = m_revealed.revealedCells();
+        run = zelvorn::newRun(m_run);
     push(new SettingsStep(*this, tr("Preferences"), m_matrix.Settings, settings, m_seed,
-                          std::move(hidden)));
+                          std::move(run)));
 }
 
 TResult<void, QString> MatrixDocument::open(const QString& path) {
@@ -166,27 +169,11 @@ TResult<void, QString> MatrixDocument::open(const QString& path) {
         return failure(reader.errorString());
     // The file does not keep the ratings lock: it stays as the user set it.
     loaded->Settings.LockRating = m_matrix.Settings.LockRating;
-    const TResult<TRevealSet, QString> revealed = readRevealFile(path, loaded->Settings);
-    m_revealNotice = revealed ? QString() : revealed.why();
+    const TRun run = readRunBeside(path, *loaded);
     pushSystem(tr("Open %1").arg(QFileInfo(path).fileName()),
-               SystemSnapshot::of(*loaded, revealed ? *revealed : TRevealSet(), std::nullopt,
-                                  false),
-               path);
+               SystemSnapshot::of(*loaded, std::nullopt, false), runChangesTo(run), path);
     m_undoStack->setClean();
     return {};
-}
-
-TResult<TRevealSet, QString> MatrixDocument::readRevealFile(const QString& matrixPath,
-                                                            const TSettings& settings) const {
-    TRevealSet revealed;
-    const QString sidecar = revealFilePath(matrixPath);
-    // A file never shown to players has none: that is no news.
-    if (!QFile::exists(sidecar))
-        return revealed;
-    RevealFileReader reader;
-    if (!reader.read(sidecar, settings, revealed))
-        return failure(tr("%1; every cell starts hidden").arg(reader.errorString()));
-    return revealed;
 }
 
 TResult<void, QString> MatrixDocument::save(const QString& path) {
@@ -195,11 +182,15 @@ TResult<void, QString> MatrixDocument::save(const QString& path) {
     if (!written)
         return failure(writer.errorString());
     setFileName(path);
-    // The system is safe without its sidecar, but stays modified until the
-    // revealed cells are saved too.
-    RevealFileWriter sidecar;
-    if (!sidecar.write(m_revealed, m_matrix.Settings, revealFilePath(path)))
-        return failure(sidecar.errorString());
+    // The system is safe without its run, but stays modified until the run is
+    // saved too.
+    m_runNotice.clear();
+    const QString runPath = runFilePath(path);
+    if (auto kept = keepUnreadableRun(runPath); !kept)
+        return kept;
+    RunFileWriter runWriter;
+    if (!runWriter.write(m_run, m_matrix.Settings, runPath))
+        return failure(runWriter.errorString());
     m_undoStack->setClean();
     return {};
 }
@@ -215,21 +206,18 @@ TResult<void, QString> MatrixDocument::exportJson(const QString& path) {
     return {};
 }
 
-void MatrixDocument::openUnsaved(const TMatrix& matrix, const TRevealSet& revealed,
+void MatrixDocument::openUnsaved(const TMatrix& matrix, const TRun& run,
                                  const QString& fileName, std::optional<uint32_t> seed) {
-    TMatrix kept;
-    kept.Settings = matrix.Settings;
-    kept.CellList = matrix.CellList;
     // Whether it was edited since its seed made it is not known: its cells are kept.
-    pushSystem(tr("Open Unsaved system"), SystemSnapshot::of(kept, revealed, seed, false),
-               fileName);
+    pushSystem(tr("Open Unsaved system"), SystemSnapshot::of(matrix, seed, false),
+               runChangesTo(run), fileName);
     m_undoStack->resetClean();
 }
 
 void MatrixDocument::reset(const TMatrix& matrix, const QString& fileName) {
     m_undoStack->clear();
     m_matrix = matrix;
-    m_revealed.hideAll();
+    m_run = TRun();
     m_seed.reset();
     m_asMade = false;
     setFileName(fileName);
@@ -250,7 +238,6 @@ void MatrixDocument::restoreSystem(const SystemSnapshot& snapshot, std::unique_p
         m_matrix.Settings = snapshot.settings();
         snapshot.restoreCells(m_matrix.CellList);
     }
-    snapshot.restoreRevealed(m_revealed);
     m_seed = snapshot.seed();
     m_asMade = snapshot.isMadeFromSeed();
     if (fileName)
@@ -258,13 +245,10 @@ void MatrixDocument::restoreSystem(const SystemSnapshot& snapshot, std::unique_p
     announce(DocumentChange::System, -1);
 }
 
-void MatrixDocument::restoreSettings(const TSettings& settings, std::optional<uint32_t> seed,
-                                     const std::vector<int>& hidden, bool hide) {
+void MatrixDocument::restoreSettings(const TSettings& settings, std::optional<uint32_t> seed) {
     m_matrix.Settings = settings;
     m_seed = seed;
     announce(DocumentChange::Settings, -1);
-    if (!hidden.empty())
-        applyReveal(hidden, !hide);
 }
 
 void MatrixDocument::setFileName(const QString& fileName) {

@@ -10,12 +10,16 @@
 #include "model/RandomSource.h"
 #include "model/RevealPath.h"
 #include "model/RevealSet.h"
+#include "model/Run.h"
+#include "model/RunActions.h"
 #include "model/ShapeEdits.h"
 #include "model/SystemCode.h"
 
 #include <QObject>
 #include <QString>
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -36,6 +40,8 @@ enum class DocumentChange {
     Settings, // the settings alone; the cells are as they were
     Reveal,   // what the players are shown: the one cell the signal carries, or
               // any number of cells when it carries -1
+    Run,      // the run's node states, runners, clock, round or log: about the
+              // one cell the signal carries, or anything of it when -1
 };
 
 // The open matrix system: its cells and settings, the random source every roll
@@ -110,21 +116,28 @@ public:
     // LTG export it neither names the document nor enters its history.
     TResult<void, QString> exportJson(const QString& path);
     // Brings back a system that was never saved, named `fileName` and made
-    // from `seed` as it was: one undo step, and the document counts as
-    // modified until it is saved.
-    void openUnsaved(const TMatrix& matrix, const TRevealSet& revealed, const QString& fileName,
+    // from `seed` as it was, with its run: one undo step, and the document
+    // counts as modified until it is saved.
+    void openUnsaved(const TMatrix& matrix, const TRun& run, const QString& fileName,
                      std::optional<uint32_t> seed = std::nullopt);
 
     // Starts afresh from `matrix`: no history, named `fileName`, unmodified,
-    // every cell hidden.
+    // with a new run.
     void reset(const TMatrix& matrix, const QString& fileName = QString());
 
-    // What the players are shown. A new, emptied or resized system shows
-    // nothing; an opened one what its NAME.reveal.json sidecar says, which save
-    // writes beside the .mat. Each call below that changes anything is one undo
-    // step and says so through `changed` with DocumentChange::Reveal.
-    const TRevealSet& revealed() const { return m_revealed; }
-    bool isRevealed(int index) const { return m_revealed.isRevealed(index); }
+    // The run of the break-in, kept beside the system and never inside it:
+    // what the players were shown, the nodes' states, the runners, the alert
+    // clock, the round and the log. Create Matrix, Create from Code, Clear
+    // Cells and another grid size start a new run; Open reads the run in
+    // NAME.run.json, or the cells the old NAME.reveal.json shows; save writes
+    // NAME.run.json beside the .mat. An edit that empties a node drops its
+    // state and moves a runner standing there off the map.
+    const TRun& run() const { return m_run; }
+
+    // What the players are shown. Each call below that changes anything is one
+    // undo step and says so through `changed` with DocumentChange::Reveal.
+    const TRevealSet& revealed() const { return m_run.Revealed; }
+    bool isRevealed(int index) const { return m_run.Revealed.isRevealed(index); }
     // Shows or hides the node or connector at `index`. False, changing nothing,
     // for any other cell or one already so.
     bool setRevealed(int index, bool revealed);
@@ -134,10 +147,47 @@ public:
     // Every node and connector of the grid.
     void revealAll();
     void hideAll();
-    // Why the system last opened starts with every cell hidden although it has
-    // a sidecar (damaged, or for another grid); empty when the sidecar was read
-    // or there is none.
-    const QString& revealNotice() const { return m_revealNotice; }
+
+    // What happens at the table. Each action is one undo step named after what
+    // it did ("Broken In SPU 12", "Raise Alert"), taken as RunActions.h says
+    // at the wall clock's time, naming the current runner. It answers the
+    // events it logged (a threshold crossed among them), or why it was refused,
+    // changing nothing. It says what changed through `changed`:
+    // DocumentChange::Run with the node's cell (-1 for the clock, the round,
+    // the log or the runners), and DocumentChange::Reveal for what it revealed.
+    using RunResult = TResult<std::vector<TRunEvent>, TRunRefusal>;
+    // Visited, Broken In, ICE Defeated, Crashed; again, "no longer".
+    RunResult toggleMark(int cell, TNodeMark mark);
+    RunResult takeFiles(int cell, const std::array<bool, FilesPerCell>& copied,
+                        const std::array<bool, FilesPerCell>& erased);
+    // An empty note removes it.
+    RunResult setNote(int cell, const QString& note);
+    RunResult moveRunnerHere(int cell);
+    RunResult raiseAlert();
+    RunResult lowerAlert();
+    RunResult nextRound();
+    RunResult addLogLine(const QString& text);
+    // The runners as the Runners dialog leaves them, and who is current.
+    RunResult setRunners(const std::vector<TRunner>& runners, int current);
+    // The runner the events name from now on.
+    RunResult setCurrentRunner(int current);
+    // The clock as the Alert Clock dialog leaves it, whether the players see
+    // it included.
+    RunResult setAlertClock(const TAlertClock& clock);
+    // Whether the players see the clock and the round.
+    RunResult showClockToPlayers(bool shown);
+    // "New Run": the same system, every cell hidden, no states, the alert at
+    // 0, round 1, an empty log, the runners (standing nowhere) and the clock
+    // kept. Nothing happens when the run is new already.
+    void newRun();
+    // Where run events take their time from; the system clock unless a test
+    // says otherwise.
+    void setWallClock(std::function<TWallTime()> clock);
+    // What the last open or save has to tell in panel 0: a run file that could
+    // not be read (the system then opens with an empty run), states left out
+    // for cells that are no longer nodes, an unreadable run file kept aside;
+    // empty when there is nothing to tell.
+    const QString& runNotice() const { return m_runNotice; }
 
     // The edits made between these two calls (they nest) are one undo step
     // named `text`: a macro of their steps. Edits that change nothing leave
@@ -159,31 +209,39 @@ private:
     // What the steps do; see DocumentStep.
     void restoreSystem(const SystemSnapshot& snapshot, std::unique_ptr<TMatrix> made,
                        const std::optional<QString>& fileName);
-    void restoreSettings(const TSettings& settings, std::optional<uint32_t> seed,
-                         const std::vector<int>& hidden, bool hide);
-    void applyCellChanges(const std::vector<TCellChange>& changes, bool forward,
-                          const std::vector<int>& hidden, bool asMade);
+    void restoreSettings(const TSettings& settings, std::optional<uint32_t> seed);
+    void applyCellChanges(const std::vector<TCellChange>& changes, bool forward, bool asMade);
     void applyNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value, bool asMade);
-    void applyReveal(const std::vector<int>& cells, bool revealed);
+    void applyRunChange(const TRunChange& change, bool forward);
 
     // Makes `step`, joining the groups begun; what it changed is announced.
     void push(QUndoCommand* step);
-    // A step for the whole system going from what it is to `after`.
-    void pushSystem(const QString& text, SystemSnapshot after, const QString& nameAfter,
-                    std::unique_ptr<TMatrix> made = nullptr);
+    // A step for the whole system going from what it is to `after`, the run
+    // changed by `run`.
+    void pushSystem(const QString& text, SystemSnapshot after, std::vector<TRunChange> run,
+                    const QString& nameAfter, std::unique_ptr<TMatrix> made = nullptr);
     SystemSnapshot snapshot() const;
     // Announcements wait until the step or the undo or redo that made them is
     // over, so that a macro's steps say what they changed once.
     void announce(DocumentChange what, int cellIndex);
     void announcePending();
-    // The cells `changes` leave no node or connector that the players see.
-    std::vector<int> revealedLeftEmpty(const std::vector<TCellChange>& changes) const;
+    // What the run loses with the cells as `changes` leave them: reveals of
+    // cells no longer nodes or connectors, states and runners of cells no
+    // longer nodes.
+    TRunChange runFollowing(const std::vector<TCellChange>& changes) const;
+    // The run changes that turn the run into `next`.
+    std::vector<TRunChange> runChangesTo(const TRun& next) const;
     // Turns `cells` to `revealed` as one step named `text`.
     void changeReveal(const QString& text, std::vector<int> cells, bool revealed);
-    // The revealed cells of NAME.reveal.json beside `matrixPath` (none when
-    // there is no such file), or why they cannot be read.
-    TResult<TRevealSet, QString> readRevealFile(const QString& matrixPath,
-                                                const TSettings& settings) const;
+    // The wall clock's time, in seconds since 1970.
+    TWallTime now() const;
+    // Makes `action` one step named `text` when it was taken.
+    RunResult pushRunAction(const QString& text, TRunAction action);
+    // The run beside the file at `path` being opened as `matrix`; says in
+    // m_runNotice what the user should know of it.
+    TRun readRunBeside(const QString& path, const TMatrix& matrix);
+    // Keeps a run file that open could not read before a save writes over it.
+    TResult<void, QString> keepUnreadableRun(const QString& runPath);
     void setFileName(const QString& fileName);
     TGeneration generate(const QString& text, const TSettings& settings, uint32_t seed,
                          const MatrixGenerator::ProgressPoint& progress);
@@ -191,8 +249,11 @@ private:
     TMatrix m_matrix;
     // The system being made, shown instead while it is.
     const TMatrix* m_making = nullptr;
-    TRevealSet m_revealed;
-    QString m_revealNotice;
+    TRun m_run;
+    QString m_runNotice;
+    // The run file the last open refused, which no save may write over.
+    QString m_unreadableRun;
+    std::function<TWallTime()> m_wallClock;
     std::unique_ptr<RandomSource> m_random;
     // Seeds of new systems come from a stream of their own, so that the rolls
     // made between two systems (Cell Properties re-rolls ICE) never decide the

@@ -4,12 +4,19 @@
 
 namespace zelvorn {
 
-std::vector<int> MatrixDocument::revealedLeftEmpty(const std::vector<TCellChange>& changes) const {
+TRunChange MatrixDocument::runFollowing(const std::vector<TCellChange>& changes) const {
+    // What goes from the grid goes from the players' view too.
     std::vector<int> hidden;
     for (const TCellChange& change : changes)
-        if (!isRevealable(change.After.NodeType) && m_revealed.isRevealed(change.Index))
+        if (!isRevealable(change.After.NodeType))
             hidden.push_back(change.Index);
-    return hidden;
+    TRunChange run = revealCells(m_run, hidden, false);
+    TMatrix after = m_matrix;
+    applyChanges(after, changes);
+    TRunChange follow = followSystem(m_run, after);
+    run.States = std::move(follow.States);
+    run.Moves = std::move(follow.Moves);
+    return run;
 }
 
 TResult<void, TEntryRefusal> MatrixDocument::storeCellEntry(int index, const TCellEntry& entry) {
@@ -24,13 +31,12 @@ TResult<void, TEntryRefusal> MatrixDocument::storeCellEntry(int index, const TCe
 void MatrixDocument::changeCells(const QString& text, std::vector<TCellChange> changes) {
     if (changes.empty())
         return;
-    // What goes from the grid goes from the players' view too.
-    std::vector<int> hidden = revealedLeftEmpty(changes);
-    push(new CellsStep(*this, text, std::move(changes), std::move(hidden)));
+    TRunChange run = runFollowing(changes);
+    push(new CellsStep(*this, text, std::move(changes), std::move(run)));
 }
 
 void MatrixDocument::applyCellChanges(const std::vector<TCellChange>& changes, bool forward,
-                                      const std::vector<int>& hidden, bool asMade) {
+                                      bool asMade) {
     if (forward)
         applyChanges(m_matrix, changes);
     else
@@ -38,8 +44,6 @@ void MatrixDocument::applyCellChanges(const std::vector<TCellChange>& changes, b
     m_asMade = asMade;
     // One cell is redrawn alone; for more, one signal for all of them.
     announce(DocumentChange::Cell, changes.size() == 1 ? changes.front().Index : -1);
-    if (!hidden.empty())
-        applyReveal(hidden, !forward);
 }
 
 bool MatrixDocument::editNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value) {

@@ -5,7 +5,7 @@
 namespace zelvorn {
 
 bool MatrixDocument::setRevealed(int index, bool revealed) {
-    if (index < 0 || index >= CellCount || m_revealed.isRevealed(index) == revealed ||
+    if (index < 0 || index >= CellCount || m_run.Revealed.isRevealed(index) == revealed ||
         !isRevealable(m_matrix.CellList[index].NodeType))
         return false;
     changeReveal(revealed ? tr("Reveal Cell") : tr("Hide Cell"), {index}, revealed);
@@ -18,7 +18,7 @@ TRevealPath MatrixDocument::revealPath(int index) {
         index >= 0 ? pathFromSan(m_matrix, index / width, index % width) : TRevealPath{};
     std::vector<int> hidden;
     for (const int cell : path.Cells)
-        if (!m_revealed.isRevealed(cell))
+        if (!m_run.Revealed.isRevealed(cell))
             hidden.push_back(cell);
     changeReveal(tr("Reveal Path"), std::move(hidden), true);
     return path;
@@ -29,25 +29,20 @@ void MatrixDocument::revealAll() {
     for (int32_t row = 0; row < m_matrix.GridHeight(); ++row)
         for (int32_t col = 0; col < m_matrix.GridWidth(); ++col) {
             const int index = m_matrix.indexOf(row, col);
-            if (isRevealable(m_matrix.CellList[index].NodeType) && !m_revealed.isRevealed(index))
+            if (isRevealable(m_matrix.CellList[index].NodeType) && !m_run.Revealed.isRevealed(index))
                 hidden.push_back(index);
         }
     changeReveal(tr("Reveal All"), std::move(hidden), true);
 }
 
 void MatrixDocument::hideAll() {
-    changeReveal(tr("Hide All"), m_revealed.revealedCells(), false);
+    changeReveal(tr("Hide All"), m_run.Revealed.revealedCells(), false);
 }
 
 void MatrixDocument::changeReveal(const QString& text, std::vector<int> cells, bool revealed) {
-    if (!cells.empty())
-        push(new RevealStep(*this, text, std::move(cells), revealed));
-}
-
-void MatrixDocument::applyReveal(const std::vector<int>& cells, bool revealed) {
-    for (const int index : cells)
-        m_revealed.setRevealed(index, revealed);
-    announce(DocumentChange::Reveal, cells.size() == 1 ? cells.front() : -1);
+    TRunChange change = revealCells(m_run, cells, revealed);
+    if (!change.isEmpty())
+        push(new RunStep(*this, text, std::move(change)));
 }
 
 } // namespace zelvorn

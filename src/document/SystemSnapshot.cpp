@@ -2,13 +2,12 @@
 
 namespace zelvorn {
 
-SystemSnapshot SystemSnapshot::of(const TMatrix& matrix, const TRevealSet& revealed,
-                                  std::optional<uint32_t> seed, bool asMade) {
+SystemSnapshot SystemSnapshot::of(const TMatrix& matrix, std::optional<uint32_t> seed,
+                                  bool asMade) {
     SystemSnapshot snapshot;
     snapshot.m_settings = matrix.Settings;
     snapshot.m_seed = seed;
     snapshot.m_madeFromSeed = seed && asMade;
-    snapshot.m_revealed = revealed.revealedCells();
     if (snapshot.m_madeFromSeed)
         return snapshot;
     // The whole list, not only the grid: what lies outside it comes back too.
@@ -33,12 +32,6 @@ void SystemSnapshot::restoreCells(TCellList& cells) const {
     cells.ClearCells();
     for (const KeptCell& kept : m_cells)
         cells[kept.Index] = kept.Cell;
-}
-
-void SystemSnapshot::restoreRevealed(TRevealSet& revealed) const {
-    revealed.hideAll();
-    for (const int index : m_revealed)
-        revealed.setRevealed(index, true);
 }
 
 } // namespace zelvorn

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "model/Matrix.h"
-#include "model/RevealSet.h"
 
 #include <cstdint>
 #include <optional>
@@ -10,16 +9,15 @@
 namespace zelvorn {
 
 // A whole system as an undo step keeps it: its settings, the seed that made it
-// when known, the cells the players were shown, and its cells, unless the seed
-// makes them again. A system as it was generated is kept as its settings and
-// seed alone, and made anew when it is put back; any other keeps the cells
-// that are not empty, each with its index. The cell cursor is no part of it.
+// when known, and its cells, unless the seed makes them again. A system as it
+// was generated is kept as its settings and seed alone, and made anew when it
+// is put back; any other keeps the cells that are not empty, each with its
+// index. The cell cursor is no part of it, nor the run beside it.
 class SystemSnapshot {
 public:
     // `asMade`: the cells are those the settings and `seed` make, unchanged since.
-    static SystemSnapshot of(const TMatrix& matrix, const TRevealSet& revealed,
-                             std::optional<uint32_t> seed, bool asMade);
-    // The system `settings` and `seed` make, with nothing shown to the players.
+    static SystemSnapshot of(const TMatrix& matrix, std::optional<uint32_t> seed, bool asMade);
+    // The system `settings` and `seed` make.
     static SystemSnapshot madeFrom(const TSettings& settings, uint32_t seed);
 
     const TSettings& settings() const { return m_settings; }
@@ -30,7 +28,6 @@ public:
     // The kept cells into `cells`, every other record emptied; for a snapshot
     // whose cells are made from its seed, that is the caller's part.
     void restoreCells(TCellList& cells) const;
-    void restoreRevealed(TRevealSet& revealed) const;
 
     bool operator==(const SystemSnapshot&) const = default;
 
@@ -45,7 +42,6 @@ private:
     std::optional<uint32_t> m_seed;
     bool m_madeFromSeed = false;
     std::vector<KeptCell> m_cells;
-    std::vector<int> m_revealed;
 };
 
 } // namespace zelvorn

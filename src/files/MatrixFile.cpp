@@ -3,6 +3,7 @@
 #include "FailureReason.h"
 #include "SaveFile.h"
 #include "model/Limits.h"
+#include "model/Result.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -134,25 +135,27 @@ void decodeCell(const char* record, TMatrixCell& cell) {
         decoder.text(name);
 }
 
-// Reads until `wanted` bytes arrived or the device has no more; false on a read
-// error, with the system's reason in `reason`.
-bool readUpTo(QIODevice& device, qint64 wanted, QByteArray& out, QString& reason) {
-    out.resize(wanted);
+// A read that stopped on an error: how far it came, and the system's reason.
+struct TReadError {
+    qint64 BytesRead;
+    QString Reason;
+};
+
+// What the device holds, up to `wanted` bytes: fewer when it has no more.
+TResult<QByteArray, TReadError> readUpTo(QIODevice& device, qint64 wanted) {
+    QByteArray bytes(wanted, Qt::Uninitialized);
     qint64 got = 0;
     while (got < wanted) {
         errno = 0;
-        const qint64 n = device.read(out.data() + got, wanted - got);
-        if (n < 0) {
-            reason = failureReason(device, errno);
-            out.resize(got);
-            return false;
-        }
+        const qint64 n = device.read(bytes.data() + got, wanted - got);
+        if (n < 0)
+            return failure(TReadError{got, failureReason(device, errno)});
         if (n == 0)
             break;
         got += n;
     }
-    out.resize(got);
-    return true;
+    bytes.resize(got);
+    return bytes;
 }
 
 // Why a grid has no records to write, or nothing when it has.
@@ -174,12 +177,12 @@ bool MatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
         m_error = Words::tr("the device is not open for reading");
         return false;
     }
-    QByteArray header;
-    QString reason;
-    if (!readUpTo(device, MatrixRecordSize, header, reason)) {
-        m_error = Words::tr("read error: %1").arg(reason);
+    const TResult<QByteArray, TReadError> headerRead = readUpTo(device, MatrixRecordSize);
+    if (!headerRead) {
+        m_error = Words::tr("read error: %1").arg(headerRead.why().Reason);
         return false;
     }
+    const QByteArray& header = *headerRead;
     if (header.size() < MatrixRecordSize) {
         m_error = Words::tr("the file is shorter than a header record: %1 of %2 bytes")
                       .arg(header.size())
@@ -213,13 +216,14 @@ bool MatrixFileReader::read(QIODevice& device, TMatrix& matrix) {
     // All cell records are read before the matrix is touched, so a refused file
     // leaves the caller's system as it was.
     const qint64 cells = qint64(settings.GridWidth) * settings.GridHeight;
-    QByteArray body;
-    if (!readUpTo(device, cells * MatrixRecordSize, body, reason)) {
+    const TResult<QByteArray, TReadError> bodyRead = readUpTo(device, cells * MatrixRecordSize);
+    if (!bodyRead) {
         m_error = Words::tr("read error after %1 complete cells: %2")
-                      .arg(body.size() / MatrixRecordSize)
-                      .arg(reason);
+                      .arg(bodyRead.why().BytesRead / MatrixRecordSize)
+                      .arg(bodyRead.why().Reason);
         return false;
     }
+    const QByteArray& body = *bodyRead;
     if (body.size() < cells * MatrixRecordSize) {
         m_error =
             Words::tr("truncated: %1 of %2 cells").arg(body.size() / MatrixRecordSize).arg(cells);

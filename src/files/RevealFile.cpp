@@ -10,6 +10,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <optional>
 
 namespace zelvorn {
 
@@ -23,14 +24,13 @@ struct Words {
 const QString RevealEnding = QStringLiteral(".reveal.json");
 
 // A whole number held by `value`, without the rounding toDouble() would hide.
-bool wholeNumber(const QJsonValue& value, int& number) {
+std::optional<int> wholeNumber(const QJsonValue& value) {
     if (!value.isDouble())
-        return false;
+        return std::nullopt;
     const double held = value.toDouble();
     if (held < -1e6 || held > 1e6 || held != double(int(held)))
-        return false;
-    number = int(held);
-    return true;
+        return std::nullopt;
+    return int(held);
 }
 
 int64_t gridCells(const TSettings& settings) {
@@ -105,18 +105,16 @@ bool RevealFileReader::read(QIODevice& device, const TSettings& settings, TRevea
     const QJsonObject format = root.value(QLatin1String("format")).toObject();
     if (format.value(QLatin1String("name")).toString() != QLatin1String(RevealJsonFormatName))
         return refuse(Words::tr("not a reveal file"));
-    int version = 0;
-    if (!wholeNumber(format.value(QLatin1String("version")), version) ||
-        version != RevealJsonFormatVersion)
+    if (wholeNumber(format.value(QLatin1String("version"))) != RevealJsonFormatVersion)
         return refuse(Words::tr("a reveal file version this program does not know"));
-    int width = 0, height = 0;
-    if (!wholeNumber(root.value(QLatin1String("width")), width) ||
-        !wholeNumber(root.value(QLatin1String("height")), height))
+    const std::optional<int> width = wholeNumber(root.value(QLatin1String("width")));
+    const std::optional<int> height = wholeNumber(root.value(QLatin1String("height")));
+    if (!width || !height)
         return refuse(Words::tr("no grid size"));
-    if (width != settings.GridWidth || height != settings.GridHeight)
+    if (*width != settings.GridWidth || *height != settings.GridHeight)
         return refuse(Words::tr("made for a %1 x %2 grid, the system is %3 x %4")
-                          .arg(width)
-                          .arg(height)
+                          .arg(*width)
+                          .arg(*height)
                           .arg(settings.GridWidth)
                           .arg(settings.GridHeight));
     const QJsonValue list = root.value(QLatin1String("revealed"));
@@ -130,11 +128,12 @@ bool RevealFileReader::read(QIODevice& device, const TSettings& settings, TRevea
     TRevealSet read;
     for (const QJsonValue& entry : entries) {
         const QJsonArray pair = entry.toArray();
-        int row = 0, col = 0;
-        if (pair.size() != 2 || !wholeNumber(pair[0], row) || !wholeNumber(pair[1], col) ||
-            row < 0 || row >= height || col < 0 || col >= width)
+        // Outside the grid, as a negative number is, when not a pair of whole numbers.
+        const int row = pair.size() == 2 ? wholeNumber(pair[0]).value_or(-1) : -1;
+        const int col = pair.size() == 2 ? wholeNumber(pair[1]).value_or(-1) : -1;
+        if (row < 0 || row >= *height || col < 0 || col >= *width)
             return refuse(Words::tr("a revealed cell outside the grid"));
-        read.setRevealed(row * width + col, true);
+        read.setRevealed(row * *width + col, true);
     }
     revealed = std::move(read);
     m_error.clear();

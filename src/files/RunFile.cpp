@@ -8,6 +8,7 @@
 #include "model/Utf8Text.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -608,6 +609,18 @@ bool RunFileWriter::write(const TRun& run, const TSettings& settings, const QStr
     const bool saved = file.save(runJson(run, settings));
     m_error = file.errorString();
     return saved;
+}
+
+TResult<QString, QString> setAsideUnreadableRunFile(const QString& runPath) {
+    QString aside = runPath + QStringLiteral(".unreadable");
+    for (int taken = 2; QFile::exists(aside); ++taken)
+        aside = runPath + QStringLiteral(".unreadable.%1").arg(taken);
+    QFile file(runPath);
+    if (!file.rename(aside))
+        return failure(Words::tr("Cannot rename %1 to %2: %3")
+                           .arg(QDir::toNativeSeparators(runPath), QDir::toNativeSeparators(aside),
+                                file.errorString()));
+    return aside;
 }
 
 TResult<TRunBeside, QString> readRunBeside(const QString& matrixPath, const TMatrix& matrix) {

@@ -81,4 +81,9 @@ struct TRunBeside {
 // reason, naming the file, when the file found cannot be read.
 TResult<TRunBeside, QString> readRunBeside(const QString& matrixPath, const TMatrix& matrix);
 
+// Moves a run file that could not be read out of the way of the next save,
+// as NAME.run.json.unreadable (or .unreadable.2, .3 … when that is taken),
+// and gives where it went; the reason, naming the file, when it cannot.
+TResult<QString, QString> setAsideUnreadableRunFile(const QString& runPath);
+
 } // namespace zelvorn

@@ -59,10 +59,14 @@ private:
 SaveFile::SaveFile(QString path) : m_path(std::move(path)) {}
 
 bool SaveFile::save(const std::function<bool(QIODevice&)>& write) {
-    return save([&write](QIODevice& device, QString&) { return write(device); });
+    return save([&write](QIODevice& device) -> TResult<void, QString> {
+        if (!write(device))
+            return failure(QString());
+        return {};
+    });
 }
 
-bool SaveFile::save(const std::function<bool(QIODevice&, QString& reason)>& write) {
+bool SaveFile::save(const std::function<TResult<void, QString>(QIODevice&)>& write) {
     m_error.clear();
     ReasonKeepingSaveFile file(m_path);
     QString writersReason;
@@ -86,8 +90,11 @@ bool SaveFile::save(const std::function<bool(QIODevice&, QString& reason)>& writ
     // cut-off file in place; flushing here first catches a full disk or a size
     // limit while the previous file is still intact. QSaveFile keeps the first
     // write error, so a writer that went on after one is caught too.
-    if (!write(file, writersReason) || file.error() != QFileDevice::NoError ||
-        !file.flushKeepingReason() || file.error() != QFileDevice::NoError) {
+    const TResult<void, QString> written = write(file);
+    if (!written)
+        writersReason = written.why();
+    if (!written || file.error() != QFileDevice::NoError || !file.flushKeepingReason() ||
+        file.error() != QFileDevice::NoError) {
         fail();
         file.cancelWriting();
         return false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Result.h"
+
 #include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
@@ -21,9 +23,9 @@ public:
     // false as soon as a write fails.
     bool save(const std::function<bool(QIODevice&)>& write);
     // The same for a writer that can also fail for a reason of its own (an image
-    // that cannot be encoded), which it puts in `reason`: that is the reason given
-    // when the device has none.
-    bool save(const std::function<bool(QIODevice&, QString& reason)>& write);
+    // that cannot be encoded): the reason it fails with is the one given when the
+    // device has none.
+    bool save(const std::function<TResult<void, QString>(QIODevice&)>& write);
     // Saves `bytes` as the whole content.
     bool save(QByteArrayView bytes);
 

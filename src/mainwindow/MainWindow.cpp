@@ -345,6 +345,9 @@ void MainWindow::saveFile() {
         MessageBoxes::show(this, MessageBoxes::Icon::Error, ProgramCaption, saved.why());
         return;
     }
+    // An unreadable run file kept aside, for one.
+    if (!m_document->runNotice().isEmpty())
+        showHint(m_document->runNotice());
     noteFileUsed(m_saveDialog.FileName);
 }
 
@@ -360,7 +363,7 @@ void MainWindow::openMatrixFile(const QString& path) {
         MessageBoxes::show(this, MessageBoxes::Icon::Error, ProgramCaption, opened.why());
         return;
     }
-    showHint(m_document->revealNotice());
+    showHint(m_document->runNotice());
     m_lastFolder = QFileInfo(absolute).absolutePath();
     m_memory->setValue(LastFolderKey, m_lastFolder);
     noteFileUsed(absolute);

@@ -176,6 +176,10 @@ void MapView::documentChanged(DocumentChange what, int cellIndex) {
         else
             updateCell(cellIndex);
         return;
+    case DocumentChange::Run:
+        // The run's marks stand on their cells, a runner's on two when it moves.
+        updateCell(cellIndex);
+        return;
     case DocumentChange::System:
     case DocumentChange::Settings:
         fitToGrid();

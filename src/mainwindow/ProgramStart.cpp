@@ -75,7 +75,7 @@ QStringList filesFromCommandLine(const QStringList& arguments) {
 RunningProgram::RunningProgram(std::unique_ptr<QSettings> memory,
                                std::unique_ptr<MatrixDocument> document,
                                std::unique_ptr<MainWindow> window)
-    : memory(std::move(memory)), document(std::move(document)), window(std::move(window)) {}
+    : Memory(std::move(memory)), Document(std::move(document)), Window(std::move(window)) {}
 
 RunningProgram::~RunningProgram() = default;
 

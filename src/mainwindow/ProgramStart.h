@@ -35,9 +35,9 @@ QStringList filesFromCommandLine(const QStringList& arguments);
 // main window over them. The window, and every view and dialog in it, goes
 // before what it shows and remembers.
 struct RunningProgram {
-    std::unique_ptr<QSettings> memory;
-    std::unique_ptr<MatrixDocument> document;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QSettings> Memory;
+    std::unique_ptr<MatrixDocument> Document;
+    std::unique_ptr<MainWindow> Window;
 
     RunningProgram(std::unique_ptr<QSettings> memory, std::unique_ptr<MatrixDocument> document,
                    std::unique_ptr<MainWindow> window);

@@ -96,11 +96,12 @@ void ShapeEditCommands::updateItems() {
 
 QString ShapeEditCommands::joinedNodes(int index) const {
     const TMatrix& matrix = m_document.matrix();
-    int first = -1, second = -1;
-    if (!connectorEnds(matrix, index / matrix.GridWidth(), index % matrix.GridWidth(), first,
-                       second))
+    const std::optional<TConnectorEnds> ends =
+        connectorEnds(matrix, index / matrix.GridWidth(), index % matrix.GridWidth());
+    if (!ends)
         return QString();
-    return nodeList({matrix.CellList[first].NodeNumber, matrix.CellList[second].NodeNumber});
+    return nodeList(
+        {matrix.CellList[ends->First].NodeNumber, matrix.CellList[ends->Second].NodeNumber});
 }
 
 void ShapeEditCommands::run(ShapeCommand command) {

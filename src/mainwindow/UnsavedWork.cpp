@@ -45,7 +45,7 @@ void UnsavedWork::adoptOldKeptSystem(const QString& dataFolder) {
     JournalContent content;
     content.About = {kept->Time, kept->FileName, QString(), true};
     content.Matrix = *matrix;
-    content.Revealed = old.readRevealed(*matrix);
+    content.Run.Revealed = old.readRevealed(*matrix);
     // A journal of its own, which no running copy holds.
     JournalFolder adopted(dataFolder);
     const QString path = adopted.claimOwn();
@@ -89,7 +89,7 @@ bool UnsavedWork::recover(const QString& path) {
         MessageBoxes::show(m_window, MessageBoxes::Icon::Error, Caption, reader.errorString());
         return false;
     }
-    m_document.openUnsaved(content->Matrix, content->Revealed, content->About.FileName,
+    m_document.openUnsaved(content->Matrix, content->Run, content->About.FileName,
                            content->Seed);
     // It is in our journal before it leaves its own.
     if (m_journal && m_journal->writeNow())

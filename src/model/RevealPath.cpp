@@ -19,9 +19,10 @@ TRevealPath pathFromSan(const TMatrix& matrix, const TSanReach& reach, int32_t r
     int node = start;
     if (isConnector(type)) {
         path.Cells.push_back(start);
-        int first = -1, second = -1;
-        if (!connectorEnds(matrix, row, col, first, second))
+        const std::optional<TConnectorEnds> ends = connectorEnds(matrix, row, col);
+        if (!ends)
             return path;
+        const auto [first, second] = *ends;
         if (!reach.reached(first) && !reach.reached(second))
             return path;
         node = !reach.reached(second) || (reach.reached(first) &&

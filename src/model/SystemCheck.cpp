@@ -79,10 +79,8 @@ std::vector<bool> loopClosers(const TMatrix& matrix, const TSanReach& reach) {
     }
     std::vector<bool> closers(size_t(cells), false);
     for (int index = 0; index < cells; ++index) {
-        int first = -1, second = -1;
-        closers[size_t(index)] =
-            !wayBack[size_t(index)] &&
-            connectorEnds(matrix, index / width, index % width, first, second);
+        closers[size_t(index)] = !wayBack[size_t(index)] &&
+                                 connectorEnds(matrix, index / width, index % width).has_value();
     }
     return closers;
 }
@@ -91,8 +89,8 @@ std::vector<bool> loopClosers(const TMatrix& matrix, const TSanReach& reach) {
 // shortest way between its two nodes that does not take it, and them.
 std::vector<int> shortestLoop(const TMatrix& matrix, int index) {
     const int32_t width = matrix.GridWidth();
-    int from = -1, to = -1;
-    connectorEnds(matrix, index / width, index % width, from, to);
+    // A loop's connector always joins two nodes.
+    const auto [from, to] = connectorEnds(matrix, index / width, index % width).value();
     std::vector<int> nearer(size_t(width * matrix.GridHeight()), -1);
     nearer[size_t(from)] = from;
     std::vector<int> queue{from};
@@ -155,9 +153,7 @@ std::vector<TSystemProblem> checkSystem(const TMatrix& matrix) {
         const TMatrixCell& cell = matrix.CellList[index];
         const int32_t type = cell.NodeType;
         if (isConnector(type)) {
-            int first = -1, second = -1;
-            if (!connectorEnds(matrix, index / matrix.GridWidth(), index % matrix.GridWidth(),
-                               first, second))
+            if (!connectorEnds(matrix, index / matrix.GridWidth(), index % matrix.GridWidth()))
                 problems.add(TProblemKind::LooseConnector, index,
                              "Connector that joins no two nodes");
             if (!closers[size_t(index)])

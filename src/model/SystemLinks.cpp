@@ -21,24 +21,22 @@ TLinks nodeLinks(const TMatrix& matrix, int32_t row, int32_t col) {
     return links;
 }
 
-bool connectorEnds(const TMatrix& matrix, int32_t row, int32_t col, int& first, int& second) {
+std::optional<TConnectorEnds> connectorEnds(const TMatrix& matrix, int32_t row, int32_t col) {
     if (!matrix.insideGrid(row, col))
-        return false;
+        return std::nullopt;
     const int32_t type = matrix.cell(row, col).NodeType;
     if (!isConnector(type))
-        return false;
+        return std::nullopt;
     const bool vertical = type == ntVertConnector;
     const int32_t rowStep = vertical ? 1 : 0, colStep = vertical ? 0 : 1;
     if (!matrix.insideGrid(row - rowStep, col - colStep) ||
         !matrix.insideGrid(row + rowStep, col + colStep))
-        return false;
+        return std::nullopt;
     const int before = matrix.indexOf(row - rowStep, col - colStep);
     const int after = matrix.indexOf(row + rowStep, col + colStep);
     if (!isNode(matrix.CellList[before].NodeType) || !isNode(matrix.CellList[after].NodeType))
-        return false;
-    first = before;
-    second = after;
-    return true;
+        return std::nullopt;
+    return TConnectorEnds{before, after};
 }
 
 int startingSan(const TMatrix& matrix) {

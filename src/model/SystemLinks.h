@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace zelvorn {
@@ -49,10 +50,16 @@ inline constexpr std::array<TLinkStep, 4> LinkSteps{{{1, 0, ntVertConnector, dir
 // The cell itself may be anything; only cells inside the grid are looked at.
 TLinks nodeLinks(const TMatrix& matrix, int32_t row, int32_t col);
 
-// The two nodes that the connector at (row, col) joins, first the one above or
-// to the left; false, leaving them as they were, when it joins no two nodes
-// (or is no connector).
-bool connectorEnds(const TMatrix& matrix, int32_t row, int32_t col, int& first, int& second);
+// The cell indexes of the two nodes a connector joins, first the one above or
+// to the left.
+struct TConnectorEnds {
+    int First;
+    int Second;
+};
+
+// The nodes the connector at (row, col) joins; nothing when it joins no two
+// nodes (or is no connector).
+std::optional<TConnectorEnds> connectorEnds(const TMatrix& matrix, int32_t row, int32_t col);
 
 // The cell index of the SAN numbered 1, the root of every walk over the links:
 // the first in row-major order when a damaged file has more; -1 when there is none.

@@ -37,10 +37,10 @@ bool HandoutWriter::write(const TMatrix& matrix, const QStringList& descriptionL
                           const HandoutContents& contents, const HandoutPaper& paper,
                           const QString& path) {
     SaveFile file(path);
-    const bool saved = file.save([&](QIODevice& device, QString& reason) {
-        const bool written = write(matrix, descriptionLines, contents, paper, device);
-        reason = m_error;
-        return written;
+    const bool saved = file.save([&](QIODevice& device) -> TResult<void, QString> {
+        if (!write(matrix, descriptionLines, contents, paper, device))
+            return failure(m_error);
+        return {};
     });
     m_error = file.errorString();
     return saved;

@@ -57,7 +57,7 @@ bool MapImageWriter::write(const TMatrix& matrix, const QString& path, ImageForm
     const QRect area = exportArea(matrix, options);
     const MapStyle style = exportStyle(options, format == ImageFormat::Png);
     SaveFile file(path);
-    const bool saved = file.save([&](QIODevice& device, QString& reason) {
+    const bool saved = file.save([&](QIODevice& device) -> TResult<void, QString> {
         bool written = false;
         switch (format) {
         case ImageFormat::Png:
@@ -70,8 +70,9 @@ bool MapImageWriter::write(const TMatrix& matrix, const QString& path, ImageForm
             written = writePdf(matrix, style, area, device, run);
             break;
         }
-        reason = m_error;
-        return written;
+        if (!written)
+            return failure(m_error);
+        return {};
     });
     m_error = file.errorString();
     return saved;

@@ -54,11 +54,11 @@ TRecapFacts gameMastersFacts(const TMatrix& matrix, const TRun& run) {
     return facts;
 }
 
-class TRecapWriter {
+class RecapWriter {
 public:
-    TRecapWriter(const TMatrix& matrix, const TRun& run, const TRecapOptions& options)
-        : m_matrix(matrix), m_run(run), m_options(options),
-          m_wording{options.Language, options.ForPlayers, options.ShowCodes} {
+    RecapWriter(const TMatrix& matrix, const TRun& run, const TRecapOptions& options)
+        : m_matrix(matrix), m_run(run),
+          m_options(options), m_wording{options.Language, options.ForPlayers, options.ShowCodes} {
         if (options.ForPlayers) {
             m_view = playersView(matrix, run, {options.ShowCodes, true});
             m_facts.Matrix = &m_view.Shown;
@@ -333,7 +333,7 @@ private:
 } // namespace
 
 std::string recapMarkdown(const TMatrix& matrix, const TRun& run, const TRecapOptions& options) {
-    return TRecapWriter(matrix, run, options).markdown();
+    return RecapWriter(matrix, run, options).markdown();
 }
 
 } // namespace zelvorn

@@ -2,6 +2,8 @@
 #include "document/JournalFolder.h"
 #include "document/MatrixDocument.h"
 
+#include "files/MatrixFile.h"
+#include "files/RevealFile.h"
 #include "model/Vocabulary.h"
 
 #include <QBuffer>
@@ -32,8 +34,10 @@ QString differenceFrom(const MatrixDocument& document, const QString& path) {
         return QStringLiteral("settings");
     if (content->Matrix.CellList != document.matrix().CellList)
         return QStringLiteral("cells");
-    if (!(content->Revealed == document.revealed()))
+    if (!(content->Run.Revealed == document.revealed()))
         return QStringLiteral("revealed cells");
+    if (!(content->Run == document.run()))
+        return QStringLiteral("run");
     if (content->About.FileName != document.fileName())
         return QStringLiteral("file name ") + content->About.FileName;
     if (content->About.SystemCode != document.systemCode())
@@ -89,6 +93,9 @@ private slots:
             {"redo", [&] { document.undoStack()->redo(); }},
             {"reveal all", [&] { document.revealAll(); }},
             {"hide all", [&] { document.hideAll(); }},
+            {"a run event",
+             [&] { QVERIFY(document.toggleMark(firstNode(document), TNodeMark::BrokenIn).ok()); }},
+            {"next round", [&] { QVERIFY(document.nextRound().ok()); }},
             {"settings",
              [&] {
                  TSettings settings = document.settings();
@@ -128,6 +135,36 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 1000);
         QVERIFY(document.save(saved.filePath("vault.mat")));
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(path), 1000);
+    }
+
+    // What the players went through comes back with the system, and undo
+    // takes the recovered run back as one step.
+    void aRecoveredJournalBringsBackTheRun() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("own.journal");
+        MatrixDocument played(6);
+        DocumentJournal journal(played, std::make_unique<JournalFile>(path));
+        played.createMatrix();
+        const int node = firstNode(played);
+        QVERIFY(played.setRunners({{"Kira", "K", 0xd62728, -1}}, 0).ok());
+        QVERIFY(played.moveRunnerHere(node).ok());
+        QVERIFY(played.toggleMark(node, TNodeMark::BrokenIn).ok());
+        QVERIFY(played.raiseAlert().ok());
+        QVERIFY(played.addLogLine(QStringLiteral("Kira hears footsteps")).ok());
+        QVERIFY(journal.writeNow());
+
+        JournalReader reader;
+        const std::optional<JournalContent> content = reader.read(path);
+        QVERIFY2(content, qPrintable(reader.errorString()));
+        MatrixDocument recovered(7);
+        recovered.openUnsaved(content->Matrix, content->Run, content->About.FileName,
+                              content->Seed);
+        QVERIFY(recovered.run() == played.run());
+        QVERIFY(recovered.matrix().CellList == played.matrix().CellList);
+        recovered.undoStack()->undo();
+        QVERIFY(recovered.run() == TRun());
+        recovered.undoStack()->redo();
+        QVERIFY(recovered.run() == played.run());
     }
 
     void manyQuickChangesAreWrittenTogether() {
@@ -283,6 +320,31 @@ private slots:
         QCOMPARE(journals.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     }
 
+    // A journal left by a copy from before the run: its revealed cells where
+    // the run now is.
+    void aJournalOfTheFirstFormatStillReads() {
+        MatrixDocument document(4);
+        document.createMatrix();
+        TRevealSet shown;
+        shown.setRevealed(firstNode(document), true);
+        const QByteArray matrix = MatrixFileWriter().encode(document.matrix());
+        const QByteArray revealed = revealJson(shown, document.settings());
+        QByteArray bytes = "zelvorn-journal 1\n{\"time\":\"2026-12-01T20:00:00.000\","
+                           "\"modified\":true,\"matrixBytes\":" +
+                           QByteArray::number(matrix.size()) +
+                           ",\"revealBytes\":" + QByteArray::number(revealed.size()) + "}\n";
+        bytes += matrix + revealed;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        JournalReader reader;
+        const std::optional<JournalContent> content = reader.read(buffer);
+        QVERIFY2(content, qPrintable(reader.errorString()));
+        QVERIFY(content->Matrix.CellList == document.matrix().CellList);
+        TRun expected;
+        expected.Revealed = shown;
+        QVERIFY(content->Run == expected);
+    }
+
     void damagedJournalsAreRefused_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
@@ -293,7 +355,7 @@ private slots:
         const qsizetype headEnd = whole.indexOf('\n', whole.indexOf('\n') + 1) + 1;
         QTest::newRow("empty") << QByteArray() << "not a journal of this program";
         QTest::newRow("another format")
-            << QByteArray("zelvorn-journal 2\n{}\n") << "not a journal of this program";
+            << QByteArray("zelvorn-journal 9\n{}\n") << "not a journal of this program";
         QTest::newRow("head cut short") << whole.left(headEnd - 5) << "a damaged journal head";
         QTest::newRow("system cut short") << whole.left(headEnd + 1000) << "a journal cut short";
         QByteArray huge = whole;

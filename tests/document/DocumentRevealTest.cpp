@@ -183,12 +183,13 @@ void DocumentRevealTest::sidecarGoesWithSaveAndOpen() {
     saved.revealPath(nodes.back());
     QVERIFY(saved.save(path));
     QVERIFY(!saved.isModified());
-    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("vault.reveal.json"))));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("vault.run.json"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("vault.reveal.json"))));
 
     MatrixDocument opened(12);
     QVERIFY(opened.open(path));
     QVERIFY(opened.revealed() == saved.revealed());
-    QCOMPARE(opened.revealNotice(), QString());
+    QCOMPARE(opened.runNotice(), QString());
     QVERIFY(!opened.isModified());
     // Undoing the open hides them again with the system they belong to.
     opened.undoStack()->undo();
@@ -199,16 +200,16 @@ void DocumentRevealTest::sidecarGoesWithSaveAndOpen() {
     QVERIFY(saved.save(path));
     QVERIFY(opened.open(path));
     QVERIFY(opened.revealed().isEmpty());
-    QCOMPARE(opened.revealNotice(), QString());
+    QCOMPARE(opened.runNotice(), QString());
 
-    // A sidecar that cannot be written fails the save and leaves it modified.
+    // A run file that cannot be written fails the save and leaves it modified.
     saved.revealAll();
-    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("blocked.reveal.json")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("blocked.run.json")));
     const auto blocked = saved.save(dir.filePath(QStringLiteral("blocked.mat")));
     QVERIFY(!blocked);
     QVERIFY(blocked.why().startsWith(
         QStringLiteral("Cannot write %1: ")
-            .arg(dir.filePath(QStringLiteral("blocked.reveal.json")))));
+            .arg(dir.filePath(QStringLiteral("blocked.run.json")))));
     QVERIFY(saved.isModified());
 }
 
@@ -238,7 +239,7 @@ void DocumentRevealTest::aBadSidecarStartsAllHidden() {
     MatrixDocument document(13);
     document.createMatrix();
     QVERIFY(document.save(path));
-    QVERIFY(QFile::remove(sidecarPath));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("vault.run.json"))));
     if (!sidecar.isEmpty())
         writeFile(sidecarPath, sidecar);
     const TMatrix saved = document.matrix();
@@ -247,7 +248,7 @@ void DocumentRevealTest::aBadSidecarStartsAllHidden() {
     QVERIFY(document.open(path));
     QVERIFY(document.matrix().CellList == saved.CellList);
     QVERIFY(document.revealed().isEmpty());
-    QCOMPARE(document.revealNotice(), notice.replace(QStringLiteral("%1"), sidecarPath));
+    QCOMPARE(document.runNotice(), notice.replace(QStringLiteral("%1"), sidecarPath));
     QVERIFY(!document.isModified());
 }
 

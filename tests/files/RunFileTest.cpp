@@ -397,5 +397,32 @@ TEST(RunFile, TheRunBesideASystemComesFromTheRunFileOrTheOldRevealFile) {
                                                  folder.filePath("no-folder/x.run.json") + ": "));
 }
 
+// A file that could not be read is kept beside the one the next save writes,
+// never overwritten, however many times that happens.
+TEST(RunFile, AnUnreadableFileIsSetAsideNotOverwritten) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("vault.run.json");
+    for (const char* kept : {"first", "second"}) {
+        QFile damaged(path);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(kept);
+        damaged.close();
+        const TResult<QString, QString> aside = setAsideUnreadableRunFile(path);
+        ASSERT_TRUE(aside.ok()) << aside.why().toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+        QFile moved(*aside);
+        ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(moved.readAll(), kept);
+    }
+    EXPECT_TRUE(QFile::exists(path + ".unreadable"));
+    EXPECT_TRUE(QFile::exists(path + ".unreadable.2"));
+    const TResult<QString, QString> missing = setAsideUnreadableRunFile(path);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_TRUE(missing.why().startsWith("Cannot rename " + path + " to " + path +
+                                         ".unreadable.3: "))
+        << missing.why().toStdString();
+}
+
 } // namespace
 } // namespace zelvorn

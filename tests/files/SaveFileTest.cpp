@@ -138,10 +138,9 @@ TEST(SaveFile, AWritersOwnReasonWhereTheDeviceHasNone) {
     const QString path = dir.filePath(QStringLiteral("out.png"));
     put(path, "old");
     SaveFile file(path);
-    EXPECT_FALSE(file.save([](QIODevice& device, QString& reason) {
+    EXPECT_FALSE(file.save([](QIODevice& device) -> TResult<void, QString> {
         device.write("partial");
-        reason = QStringLiteral("the colour #123456 is not in the image's palette");
-        return false;
+        return failure(QStringLiteral("the colour #123456 is not in the image's palette"));
     }));
     EXPECT_EQ(file.errorString(),
               cannotWrite(path, "the colour #123456 is not in the image's palette"));
@@ -149,10 +148,10 @@ TEST(SaveFile, AWritersOwnReasonWhereTheDeviceHasNone) {
 
     const test::FileSizeLimit limit(1000);
     ASSERT_TRUE(limit.active());
-    EXPECT_FALSE(file.save([](QIODevice& device, QString& reason) {
-        const bool written = device.write(QByteArray(300000, 'x')) == 300000;
-        reason = QStringLiteral("the encoder gave up");
-        return written;
+    EXPECT_FALSE(file.save([](QIODevice& device) -> TResult<void, QString> {
+        if (device.write(QByteArray(300000, 'x')) != 300000)
+            return failure(QStringLiteral("the encoder gave up"));
+        return {};
     }));
     EXPECT_EQ(file.errorString(), cannotWrite(path, "File too large"));
 }

@@ -124,7 +124,7 @@ private:
 
 int edit(const QStringList& args) {
     const RunningProgram program = startProgram(1, args[0], {});
-    Editor editor(*program.document, args[1].toUInt(), args[2],
+    Editor editor(*program.Document, args[1].toUInt(), args[2],
                   args.size() > 3 ? args[3].toInt() : -1);
     QTimer timer;
     timer.setSingleShot(true);
@@ -156,7 +156,7 @@ int check(const QStringList& args) {
     });
     const RunningProgram program = startProgram(1, args[0], {});
     QApplication::processEvents();
-    const QByteArray recovered = digestOf(*program.document);
+    const QByteArray recovered = digestOf(*program.Document);
     // The newest state that was still current at the start of the window.
     for (qsizetype i = states.size() - 1; i >= 0; --i) {
         const bool current = i + 1 == states.size() || states[i + 1].first > killedAt - window;

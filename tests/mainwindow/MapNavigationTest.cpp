@@ -14,6 +14,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -83,6 +84,7 @@ private slots:
     void init() { test::quietDialogs(); }
     void aClickOrTheKeysSelectOneCell();
     void enterOpensTheSelectedCellAsADoubleClickDoes();
+    void aDoubleClickOpensTheCellUnderItAfterTheScaleChanged();
     void theFrameShowsOnTheMapAloneAndFollowsTheScale();
     void spaceActsOnTheCellPointedAtLast();
     void screenReadersHearTheSelectedCell();
@@ -126,6 +128,24 @@ void MapNavigationTest::aClickOrTheKeysSelectOneCell() {
     QVERIFY(program.selection().isEmpty());
     QCOMPARE(program.document().undoStack()->count(), 0);
     QVERIFY(!program.document().isModified());
+}
+
+// The scale changed under a pointer that has not moved since: the cell it
+// hovered before is not the one under it now.
+void MapNavigationTest::aDoubleClickOpensTheCellUnderItAfterTheScaleChanged() {
+    Program program;
+    CellPropertiesWatch watch(program.window.findChild<CellPropertiesDialog*>());
+    const QPoint pointer(65, 45);
+    QTest::mouseMove(&program.map(), pointer); // an empty cell at 10 pixels a cell
+    QCOMPARE(program.map().hoveredCell(), std::optional<QPoint>(QPoint(6, 4)));
+    program.window.findChild<QAction*>("scale2Action")->trigger();
+    QVERIFY(!program.map().hoveredCell());
+    // At 20 pixels a cell the SAN numbered 1 lies there.
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(pointer),
+                            program.map().mapToGlobal(QPointF(pointer)), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&program.map(), &doubleClick);
+    QTRY_COMPARE(watch.shown, QStringList{"Node: 1"});
 }
 
 void MapNavigationTest::enterOpensTheSelectedCellAsADoubleClickDoes() {

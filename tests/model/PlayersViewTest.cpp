@@ -123,6 +123,10 @@ TMatrix runSystem() {
     return matrix;
 }
 
+void PrintTo(const TRunCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
 class PlayersRunCases : public testing::TestWithParam<TRunCase> {};
 
 // Whatever the game master recorded, the players' view holds nothing of ICE

@@ -49,7 +49,7 @@ struct DesktopProgram : private ApplicationReady {
     explicit DesktopProgram(uint32_t seed, const QString& folder = QString(),
                             const QStringList& files = QStringList())
         : dataFolder(folder.isEmpty() ? ownDataFolder.path() : folder),
-          started(startProgram(seed, dataFolder, files)), window(*started.window) {}
+          started(startProgram(seed, dataFolder, files)), window(*started.Window) {}
 
     MatrixDocument& document() { return window.document(); }
     QAction* item(const char* name) { return window.findChild<QAction*>(name); }

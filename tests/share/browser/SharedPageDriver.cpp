@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     MessageBoxes::recordInsteadOfShowing(true);
     QTemporaryDir dataFolder;
     const RunningProgram program = startProgram(20261214, dataFolder.path(), {});
-    MainWindow* const window = program.window.get();
+    MainWindow* const window = program.Window.get();
     MatrixDocument& document = window->document();
     const QStringList arguments = QApplication::arguments();
     const qsizetype codeAt = arguments.indexOf(QStringLiteral("--system-code"));
