@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>zelvorn::AlertClockBar</name>
+    <message>
+        <source>Alert clock</source>
+        <translation>Reloj de alerta</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Ronda %1</translation>
+    </message>
+    <message>
+        <source>Alert %1 of %2, round %3</source>
+        <translation>Alerta %1 de %2, ronda %3</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::CellDetails</name>
     <message>
         <source>Blue</source>
@@ -1228,6 +1243,10 @@ Exit without keeping the unsaved system?</source>
     <message>
         <source>Nothing revealed yet</source>
         <translation>Aún no se ha revelado nada</translation>
+    </message>
+    <message>
+        <source>Show alert clock and round</source>
+        <translation>Mostrar el reloj de alerta y la ronda</translation>
     </message>
 </context>
 <context>

@@ -95,24 +95,17 @@ const TMatrix& MapView::shownMatrix() const {
 
 const TPlayersView& MapView::playersView() const {
     if (!m_playersView)
-        m_playersView = zelvorn::playersView(m_document.matrix(), run(), {m_codeColours});
+        m_playersView =
+            zelvorn::playersView(m_document.matrix(), m_document.run(), {m_codeColours});
     return *m_playersView;
 }
 
 const RunMarks& MapView::runMarks() const {
     if (!m_marks)
         m_marks = m_policy.Shows == MapViewPolicy::Cells::Every
-                      ? gameMasterMarks(m_document.matrix(), run())
+                      ? gameMasterMarks(m_document.matrix(), m_document.run())
                       : playersMarks(playersView());
     return *m_marks;
-}
-
-const TRun& MapView::run() const {
-    // Until the document keeps the whole run, what it shows the players is all
-    // of it there is.
-    static TRun shown;
-    shown.Revealed = m_document.revealed();
-    return shown;
 }
 
 QRect MapView::markReach(int cellIndex, int runners) const {
@@ -177,8 +170,9 @@ void MapView::documentChanged(DocumentChange what, int cellIndex) {
             updateCell(cellIndex);
         return;
     case DocumentChange::Run:
-        // The run's marks stand on their cells, a runner's on two when it moves.
-        updateCell(cellIndex);
+        // Whatever the change names, the marks that differ are repainted: a
+        // runner that moves leaves one cell for another.
+        updateMarks(marksBefore);
         return;
     case DocumentChange::System:
     case DocumentChange::Settings:

@@ -129,8 +129,6 @@ private:
     void updateMarks(const std::optional<RunMarks>& before);
     // Every pixel the marks of the cell at `cellIndex` can reach, on the surface.
     QRect markReach(int cellIndex, int runners) const;
-    // The run the view draws from.
-    const TRun& run() const;
     void hatchHiddenCells(QPainter& painter, const QRect& exposed) const;
     // Spans the grid at the cell size, and at least the viewport.
     void fitToGrid();

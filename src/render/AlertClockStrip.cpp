@@ -10,9 +10,9 @@ namespace zelvorn {
 namespace {
 struct Layout {
     int Padding;
-    int Box;     // a segment's side
+    int Box; // a segment's side
     int BoxGap;
-    int Gap;     // between the round, the boxes and the level
+    int Gap; // between the round, the boxes and the level
     int RoundWidth;
     int LevelWidth;
     int Height;
@@ -72,8 +72,7 @@ void drawAlertClock(QPainter& painter, QPoint topLeft, const AlertClockPicture& 
     painter.setBrush(Qt::white);
     painter.drawRect(QRect(topLeft, size - QSize(1, 1)));
     painter.setFont(font);
-    const int baseline =
-        topLeft.y() + (layout.Height + metrics.ascent() - metrics.descent()) / 2;
+    const int baseline = topLeft.y() + (layout.Height + metrics.ascent() - metrics.descent()) / 2;
     int x = topLeft.x() + layout.Padding;
     painter.drawText(QPoint(x, baseline), clock.Round);
     x += layout.RoundWidth + layout.Gap;

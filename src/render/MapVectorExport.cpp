@@ -61,8 +61,10 @@ bool MapImageWriter::writeSvg(const TMatrix& matrix, const MapStyle& style, cons
     // The generator gives the size in millimetres, which viewers round up to a
     // pixel more than the map has; a map pixel is one SVG pixel.
     QByteArray& bytes = text.buffer();
-    static const QRegularExpression sizeAttributes(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
-    const QRegularExpressionMatch found = sizeAttributes.match(QString::fromLatin1(bytes.left(200)));
+    static const QRegularExpression sizeAttributes(
+        QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
+    const QRegularExpressionMatch found =
+        sizeAttributes.match(QString::fromLatin1(bytes.left(200)));
     if (found.hasMatch())
         bytes.replace(found.capturedStart(), found.capturedLength(),
                       QStringLiteral("<svg width=\"%1\" height=\"%2\"")

@@ -55,8 +55,7 @@ RunMarkRenderer::Reach RunMarkRenderer::reach(int runners) const {
 
 QRect RunMarkRenderer::cellReach(int col, int row, int runners) const {
     const Reach r = reach(runners);
-    return QRect(col * m_s - r.Left, row * m_s - r.Up, r.Left + m_s + r.Right,
-                 r.Up + m_s + r.Down);
+    return QRect(col * m_s - r.Left, row * m_s - r.Up, r.Left + m_s + r.Right, r.Up + m_s + r.Down);
 }
 
 TCellRange RunMarkRenderer::cellsReaching(int gridWidth, int gridHeight, int runners,
@@ -193,8 +192,8 @@ void RunMarkRenderer::paintShape(QPainter& painter, Shape shape, const QRect& bo
         // A cross over the node, black on a white edge, from corner to corner.
         const int width = std::max(1, m_s / 15);
         const qreal inset = m_s / 8.0;
-        const QRectF cross = QRectF(box.left(), box.top(), m_s, m_s)
-                                 .adjusted(inset, inset, -inset, -inset);
+        const QRectF cross =
+            QRectF(box.left(), box.top(), m_s, m_s).adjusted(inset, inset, -inset, -inset);
         painter.setPen(QPen(Qt::white, width + 2, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(cross.topLeft(), cross.bottomRight());
         painter.drawLine(cross.bottomLeft(), cross.topRight());

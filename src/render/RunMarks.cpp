@@ -36,8 +36,8 @@ RunMarks gameMasterMarks(const TMatrix& matrix, const TRun& run) {
     }
     for (const TRunner& runner : run.Runners)
         if (onNode(runner.Cell))
-            marks.addRunner(runner.Cell, {QString::fromStdString(runner.Letter),
-                                          runnerColour(runner.Colour)});
+            marks.addRunner(runner.Cell,
+                            {QString::fromStdString(runner.Letter), runnerColour(runner.Colour)});
     return marks;
 }
 
@@ -54,8 +54,8 @@ RunMarks playersMarks(const TPlayersView& view) {
     }
     for (const TShownRunner& runner : view.Runners)
         if (runner.Cell >= 0)
-            marks.addRunner(runner.Cell, {QString::fromStdString(runner.Letter),
-                                          runnerColour(runner.Colour)});
+            marks.addRunner(runner.Cell,
+                            {QString::fromStdString(runner.Letter), runnerColour(runner.Colour)});
     return marks;
 }
 

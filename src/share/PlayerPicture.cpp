@@ -40,7 +40,8 @@ TMatrix cropped(const TPlayersView& view, const std::function<void(int, int)>& m
     const int systemWidth = view.Shown.GridWidth();
     for (int row = box.FirstRow; row <= box.LastRow; ++row)
         for (int col = box.FirstCol; col <= box.LastCol; ++col) {
-            const int target = shown.indexOf(row - box.FirstRow + Margin, col - box.FirstCol + Margin);
+            const int target =
+                shown.indexOf(row - box.FirstRow + Margin, col - box.FirstCol + Margin);
             shown.CellList[target] = view.Shown.cell(row, col);
             if (moved)
                 moved(row * systemWidth + col, target);

@@ -102,8 +102,8 @@ TEST_P(RunMarksAtScale, EachStateChangesItsNodeAloneAndReadsWithoutColour) {
         std::vector<QImage> greys;
         for (const State& state : states()) {
             const QImage marked = drawWithMarks(matrix, marksOn(cell, state.Marks), s);
-            const QRect reach = RunMarkRenderer(s, true).cellReach(
-                Col, Row, int(state.Marks.Runners.size()));
+            const QRect reach =
+                RunMarkRenderer(s, true).cellReach(Col, Row, int(state.Marks.Runners.size()));
             EXPECT_TRUE(differOnlyInside(plain, marked, reach))
                 << state.Name << " at " << s << " on code " << code;
             // In grey alone it still shows, and unlike every other state.
