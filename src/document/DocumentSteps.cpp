@@ -32,11 +32,26 @@ void DocumentStep::changeRun(const TRunChange& change, bool forward) {
     m_document.applyRunChange(change, forward);
 }
 
+void DocumentStep::changeRun(const std::vector<TRunChange>& changes, bool forward) {
+    if (forward)
+        for (const TRunChange& change : changes)
+            changeRun(change, true);
+    else
+        for (auto change = changes.rbegin(); change != changes.rend(); ++change)
+            changeRun(*change, false);
+}
+
+std::vector<TRunChange> DocumentStep::withoutEmpty(std::vector<TRunChange> changes) {
+    std::erase_if(changes, [](const TRunChange& change) { return change.isEmpty(); });
+    changes.shrink_to_fit();
+    return changes;
+}
+
 SystemStep::SystemStep(MatrixDocument& document, const QString& text, SystemSnapshot before,
                        SystemSnapshot after, std::vector<TRunChange> run, QString nameBefore,
                        QString nameAfter, std::unique_ptr<TMatrix> made)
     : DocumentStep(document, text), m_before(std::move(before)), m_after(std::move(after)),
-      m_run(std::move(run)), m_nameBefore(std::move(nameBefore)),
+      m_run(withoutEmpty(std::move(run))), m_nameBefore(std::move(nameBefore)),
       m_nameAfter(std::move(nameAfter)), m_made(std::move(made)) {}
 
 // Only a step that opened another file gives the document back a name: a save
@@ -48,22 +63,20 @@ std::optional<QString> SystemStep::nameToRestore(const QString& name) const {
 }
 
 void SystemStep::undo() {
-    for (auto change = m_run.rbegin(); change != m_run.rend(); ++change)
-        changeRun(*change, false);
+    changeRun(m_run, false);
     restoreSystem(m_before, nullptr, nameToRestore(m_nameBefore));
 }
 
 void SystemStep::redo() {
     restoreSystem(m_after, std::move(m_made), nameToRestore(m_nameAfter));
-    for (const TRunChange& change : m_run)
-        changeRun(change, true);
+    changeRun(m_run, true);
 }
 
 SettingsStep::SettingsStep(MatrixDocument& document, const QString& text, const TSettings& before,
                            const TSettings& after, std::optional<uint32_t> seedBefore,
-                           TRunChange run)
+                           std::vector<TRunChange> run)
     : DocumentStep(document, text), m_before(before), m_after(after), m_seedBefore(seedBefore),
-      m_run(std::move(run)) {}
+      m_run(withoutEmpty(std::move(run))) {}
 
 void SettingsStep::undo() {
     changeRun(m_run, false);
@@ -77,8 +90,9 @@ void SettingsStep::redo() {
 }
 
 CellsStep::CellsStep(MatrixDocument& document, const QString& text,
-                     std::vector<TCellChange> changes, TRunChange run)
-    : DocumentStep(document, text), m_changes(std::move(changes)), m_run(std::move(run)) {}
+                     std::vector<TCellChange> changes, std::vector<TRunChange> run)
+    : DocumentStep(document, text), m_changes(std::move(changes)),
+      m_run(withoutEmpty(std::move(run))) {}
 
 void CellsStep::undo() {
     changeRun(m_run, false);

@@ -40,6 +40,10 @@ protected:
     void setNodeField(int index, TNodeFieldRef field, const TNodeFieldValue& value, bool asMade);
     // The run changed as `change` says (`forward`) or taken back.
     void changeRun(const TRunChange& change, bool forward);
+    // The changes made in their order, or taken back in the reverse order.
+    void changeRun(const std::vector<TRunChange>& changes, bool forward);
+    // The changes that change anything, which are all a step need keep.
+    static std::vector<TRunChange> withoutEmpty(std::vector<TRunChange> changes);
 
     // Whether the cells are as their seed made them, before this step.
     bool asMadeBefore() const { return m_asMadeBefore; }
@@ -80,7 +84,8 @@ private:
 class SettingsStep : public DocumentStep {
 public:
     SettingsStep(MatrixDocument& document, const QString& text, const TSettings& before,
-                 const TSettings& after, std::optional<uint32_t> seedBefore, TRunChange run);
+                 const TSettings& after, std::optional<uint32_t> seedBefore,
+                 std::vector<TRunChange> run);
 
     void undo() override;
     void redo() override;
@@ -89,7 +94,7 @@ private:
     TSettings m_before;
     TSettings m_after;
     std::optional<uint32_t> m_seedBefore;
-    TRunChange m_run;
+    std::vector<TRunChange> m_run;
 };
 
 // Some cells, as an edit changed them, and what that does to the run: the
@@ -98,14 +103,14 @@ private:
 class CellsStep : public DocumentStep {
 public:
     CellsStep(MatrixDocument& document, const QString& text, std::vector<TCellChange> changes,
-              TRunChange run);
+              std::vector<TRunChange> run);
 
     void undo() override;
     void redo() override;
 
 private:
     std::vector<TCellChange> m_changes;
-    TRunChange m_run;
+    std::vector<TRunChange> m_run;
 };
 
 // One field of one node; the rest of the cell is left as later steps made it.

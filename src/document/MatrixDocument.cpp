@@ -159,7 +159,7 @@ void MatrixDocument::setSettings(const TSettings& settings) {
         settings.GridHeight != m_matrix.Settings.GridHeight)
         run = zelvorn::newRun(m_run);
     push(new SettingsStep(*this, tr("Preferences"), m_matrix.Settings, settings, m_seed,
-                          std::move(run)));
+                          {std::move(run)}));
 }
 
 TResult<void, QString> MatrixDocument::open(const QString& path) {

@@ -2,6 +2,8 @@
 
 #include "DocumentSteps.h"
 
+#include <algorithm>
+
 namespace zelvorn {
 
 TRunChange MatrixDocument::runFollowing(const std::vector<TCellChange>& changes) const {
@@ -11,6 +13,12 @@ TRunChange MatrixDocument::runFollowing(const std::vector<TCellChange>& changes)
         if (!isRevealable(change.After.NodeType))
             hidden.push_back(change.Index);
     TRunChange run = revealCells(m_run, hidden, false);
+    // States and runners stand on nodes only: an edit that leaves every node
+    // a node leaves them be.
+    if (std::none_of(changes.begin(), changes.end(), [](const TCellChange& change) {
+            return isNode(change.Before.NodeType) && !isNode(change.After.NodeType);
+        }))
+        return run;
     TMatrix after = m_matrix;
     applyChanges(after, changes);
     TRunChange follow = followSystem(m_run, after);
@@ -32,7 +40,7 @@ void MatrixDocument::changeCells(const QString& text, std::vector<TCellChange> c
     if (changes.empty())
         return;
     TRunChange run = runFollowing(changes);
-    push(new CellsStep(*this, text, std::move(changes), std::move(run)));
+    push(new CellsStep(*this, text, std::move(changes), {std::move(run)}));
 }
 
 void MatrixDocument::applyCellChanges(const std::vector<TCellChange>& changes, bool forward,

@@ -212,23 +212,8 @@ TShapeEdit renumberNodes(const TMatrix& matrix) {
     const TSanReach reach = reachFromSan(matrix);
     const int cells = int(reach.Steps.size());
     // Breadth-first order is the order of the steps, ties broken by the order
-    // in which the walk reached them; the walk numbers them as it goes.
-    std::vector<int> order;
-    if (reach.San >= 0) {
-        order.push_back(reach.San);
-        const int32_t width = matrix.GridWidth();
-        std::vector<bool> listed(size_t(cells), false);
-        listed[size_t(reach.San)] = true;
-        for (size_t next = 0; next < order.size(); ++next) {
-            const int node = order[next];
-            for (const TLink& link : nodeLinks(matrix, node / width, node % width)) {
-                if (listed[size_t(link.Node)])
-                    continue;
-                listed[size_t(link.Node)] = true;
-                order.push_back(link.Node);
-            }
-        }
-    }
+    // in which the walk reached them.
+    std::vector<int> order = reach.Order;
     for (int index = 0; index < cells; ++index)
         if (isNode(matrix.CellList[index].NodeType) && !reach.reached(index))
             order.push_back(index);

@@ -61,22 +61,10 @@ std::vector<bool> loopClosers(const TMatrix& matrix, const TSanReach& reach) {
         if (reach.Nearer[size_t(index)] >= 0)
             wayBack[size_t(between(index, reach.Nearer[size_t(index)]))] = true;
     }
-    for (int start = 0; start < cells; ++start) {
-        if (seen[size_t(start)] || !isNode(matrix.CellList[start].NodeType))
-            continue;
-        seen[size_t(start)] = true;
-        std::vector<int> queue{start};
-        for (size_t next = 0; next < queue.size(); ++next) {
-            const int node = queue[next];
-            for (const TLink& link : nodeLinks(matrix, node / width, node % width)) {
-                if (seen[size_t(link.Node)])
-                    continue;
-                seen[size_t(link.Node)] = true;
-                wayBack[size_t(link.Connector)] = true;
-                queue.push_back(link.Node);
-            }
-        }
-    }
+    for (int start = 0; start < cells; ++start)
+        if (!seen[size_t(start)] && isNode(matrix.CellList[start].NodeType))
+            walkLinks(matrix, start, seen,
+                      [&wayBack](int, const TLink& link) { wayBack[size_t(link.Connector)] = true; });
     std::vector<bool> closers(size_t(cells), false);
     for (int index = 0; index < cells; ++index) {
         closers[size_t(index)] = !wayBack[size_t(index)] &&

@@ -49,6 +49,25 @@ int startingSan(const TMatrix& matrix) {
     return -1;
 }
 
+std::vector<int> walkLinks(const TMatrix& matrix, int start, std::vector<bool>& seen,
+                           const std::function<void(int from, const TLink& link)>& met) {
+    const int32_t width = matrix.GridWidth();
+    std::vector<int> order{start};
+    seen[size_t(start)] = true;
+    for (size_t next = 0; next < order.size(); ++next) {
+        const int node = order[next];
+        for (const TLink& link : nodeLinks(matrix, node / width, node % width)) {
+            if (seen[size_t(link.Node)])
+                continue;
+            seen[size_t(link.Node)] = true;
+            if (met)
+                met(node, link);
+            order.push_back(link.Node);
+        }
+    }
+    return order;
+}
+
 TSanReach reachFromSan(const TMatrix& matrix, int without) {
     TSanReach reach;
     const size_t cells = size_t(matrix.GridWidth() * matrix.GridHeight());
@@ -58,23 +77,18 @@ TSanReach reachFromSan(const TMatrix& matrix, int without) {
     reach.San = startingSan(matrix);
     if (reach.San < 0 || reach.San == without)
         return reach;
-    const int32_t width = matrix.GridWidth();
-    // The queue is the list of nodes in the order they were reached.
-    std::vector<int> queue{reach.San};
+    std::vector<bool> seen(cells, false);
+    if (without >= 0)
+        seen[size_t(without)] = true;
     reach.Steps[size_t(reach.San)] = 0;
-    for (size_t next = 0; next < queue.size(); ++next) {
-        const int node = queue[next];
-        for (const TLink& link : nodeLinks(matrix, node / width, node % width)) {
-            if (link.Node == without || reach.reached(link.Node))
-                continue;
-            reach.Steps[size_t(link.Node)] = reach.Steps[size_t(node)] + 1;
-            queue.push_back(link.Node);
-        }
-    }
+    reach.Order = walkLinks(matrix, reach.San, seen, [&reach](int from, const TLink& link) {
+        reach.Steps[size_t(link.Node)] = reach.Steps[size_t(from)] + 1;
+    });
     // The walk met each node first from whichever neighbour it took first; the
     // way back is chosen from the node itself, in the link rule's order.
-    for (size_t next = 1; next < queue.size(); ++next) {
-        const int node = queue[next];
+    const int32_t width = matrix.GridWidth();
+    for (size_t next = 1; next < reach.Order.size(); ++next) {
+        const int node = reach.Order[next];
         for (const TLink& link : nodeLinks(matrix, node / width, node % width)) {
             if (link.Node != without &&
                 reach.Steps[size_t(link.Node)] == reach.Steps[size_t(node)] - 1) {

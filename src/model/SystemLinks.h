@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -65,6 +66,13 @@ std::optional<TConnectorEnds> connectorEnds(const TMatrix& matrix, int32_t row, 
 // the first in row-major order when a damaged file has more; -1 when there is none.
 int startingSan(const TMatrix& matrix);
 
+// Walks the links breadth-first from the node at `start`, each node's in the
+// link rule's order, into the nodes `seen` does not mark yet, marking them;
+// `met` is told of each node met, through the link from the node before.
+// Returns the nodes in the order met, `start` first.
+std::vector<int> walkLinks(const TMatrix& matrix, int start, std::vector<bool>& seen,
+                           const std::function<void(int from, const TLink& link)>& met = {});
+
 // How the links lead from the SAN numbered 1 to every node they reach, found
 // breadth-first, so each node's chain back to the SAN is a shortest one.
 struct TSanReach {
@@ -77,6 +85,8 @@ struct TSanReach {
     std::vector<int> Nearer;
     // Per grid cell: the direction in which Nearer lies, dirNone without it.
     std::vector<TDirection> Toward;
+    // The nodes reached, in the order the walk met them, the SAN first.
+    std::vector<int> Order;
 
     bool reached(int index) const { return Steps[size_t(index)] >= 0; }
 };

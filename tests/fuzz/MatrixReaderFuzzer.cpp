@@ -1,8 +1,11 @@
 // Feeds arbitrary bytes to the matrix file reader. A refusal must give a reason;
 // whatever it accepts must write back to a file of the announced length that
-// reads back to the same matrix.
+// reads back to the same matrix, and the readers of its links must agree on it.
 
 #include "FuzzMatrix.h"
+#include "model/SystemCheck.h"
+#include "model/SystemLinks.h"
+#include "reports/SystemSummary.h"
 
 using namespace zelvorn;
 using fuzz::fail;
@@ -40,5 +43,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!(readBack.CellList[index] == read.CellList[index]))
             fail("the written file reads back with other cells");
     }
+
+    // The check and the summary count the CPU's links alike, however damaged
+    // the file; the directions an edit writes are true at once.
+    const TSanReach reach = reachFromSan(read);
+    bool unreachedCpu = false;
+    for (const TSystemProblem& problem : checkSystem(read))
+        unreachedCpu |= problem.Kind == TProblemKind::Unreached &&
+                        read.cell(problem.Row, problem.Col).NodeType == ntCPU;
+    const TSystemSummary summary = summarizeSystem(read);
+    if (reach.San >= 0 && summary.NodesByType[ntCPU] == 1 && unreachedCpu != (summary.CpuSteps < 0))
+        fail("the check and the summary disagree on the CPU");
+    readBack = read;
+    setTrueBackDirs(readBack);
+    if (!setTrueBackDirs(readBack).empty())
+        fail("true directions are not true");
     return 0;
 }

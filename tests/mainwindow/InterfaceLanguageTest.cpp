@@ -35,26 +35,6 @@ using namespace zelvorn;
 
 namespace {
 
-// `columns` x `rows` nodes, each joined to all its neighbours: a SAN, a CPU
-// and SPUs with (columns - 1) x (rows - 1) loops.
-std::vector<std::string> lattice(int columns, int rows) {
-    std::vector<std::string> picture;
-    int number = 0;
-    for (int row = 0; row < 2 * rows - 1; ++row) {
-        std::string line;
-        for (int col = 0; col < 2 * columns - 1; ++col) {
-            line += col > 0 ? " " : "";
-            if (row % 2 == 0 && col % 2 == 0) {
-                ++number;
-                line += (number == 1 ? "S" : number == 2 ? "C" : "P") + std::to_string(number);
-            } else
-                line += row % 2 == col % 2 ? "." : row % 2 == 0 ? "-" : "|";
-        }
-        picture.push_back(line);
-    }
-    return picture;
-}
-
 struct Caption {
     const char* name;
     const char* english;
@@ -470,7 +450,7 @@ private slots:
             {{". . .", ". . ."}, 1},
             {{"S1 - C2 . ."}, 1},
             {{"S1 - P2", "|  . |", "P3 - C4"}, 1},
-            {lattice(6, 6), 1},
+            {test::lattice(6, 6), 1},
         };
         std::set<TProblemKind> kinds;
         std::vector<TSystemProblem> all;

@@ -130,28 +130,6 @@ TEST(SystemCheck, NamesACellOfNoKnownType) {
     EXPECT_TRUE(hasErrors(problems));
 }
 
-// Nodes every two cells over `columns` x `rows` node places, each joined to
-// all its neighbours: (columns - 1) x (rows - 1) loops.
-TMatrix lattice(int32_t columns, int32_t rows) {
-    TMatrix matrix;
-    matrix.Settings.GridWidth = 2 * columns - 1;
-    matrix.Settings.GridHeight = std::max(2 * rows - 1, 10);
-    matrix.Settings.MinStepsToCPU = 1;
-    int32_t number = 0;
-    for (int32_t row = 0; row < 2 * rows - 1; ++row)
-        for (int32_t col = 0; col < 2 * columns - 1; ++col) {
-            TMatrixCell& cell = matrix.cell(row, col);
-            if (row % 2 == 0 && col % 2 == 0) {
-                cell.NodeType = number == 0 ? ntSAN : number == 1 ? ntCPU : ntSPU;
-                cell.NodeNumber = ++number;
-            } else if (row % 2 != col % 2) {
-                cell.NodeType = row % 2 == 0 ? ntHorzConnector : ntVertConnector;
-                cell.NodeNumber = -1;
-            }
-        }
-    return matrix;
-}
-
 // Twenty loops are named one by one, the rest counted in one line at the
 // cell of the first connector not named.
 TEST(SystemCheck, NamesTwentyLoopsAndCountsTheRest) {
@@ -164,7 +142,8 @@ TEST(SystemCheck, NamesTwentyLoopsAndCountsTheRest) {
         {6, 6, "5 more connectors close loops"},
     };
     for (const auto& c : cases) {
-        const TMatrix matrix = lattice(c.columns, c.rows);
+        TMatrix matrix = test::systemFromPicture(test::lattice(c.columns, c.rows));
+        matrix.Settings.MinStepsToCPU = 1;
         const std::vector<TSystemProblem> problems = checkSystem(matrix);
         ASSERT_FALSE(problems.empty());
         const bool counted = (c.columns - 1) * (c.rows - 1) > MostLoopsNamed;

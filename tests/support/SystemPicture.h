@@ -84,4 +84,24 @@ inline std::vector<std::string> pictureOf(const TMatrix& matrix) {
     return rows;
 }
 
+// `columns` x `rows` nodes, each joined to all its neighbours: a SAN, a CPU
+// and SPUs with (columns - 1) x (rows - 1) loops.
+inline std::vector<std::string> lattice(int columns, int rows) {
+    std::vector<std::string> picture;
+    int number = 0;
+    for (int row = 0; row < 2 * rows - 1; ++row) {
+        std::string line;
+        for (int col = 0; col < 2 * columns - 1; ++col) {
+            line += col > 0 ? " " : "";
+            if (row % 2 == 0 && col % 2 == 0) {
+                ++number;
+                line += (number == 1 ? "S" : number == 2 ? "C" : "P") + std::to_string(number);
+            } else
+                line += row % 2 == col % 2 ? "." : row % 2 == 0 ? "-" : "|";
+        }
+        picture.push_back(line);
+    }
+    return picture;
+}
+
 } // namespace zelvorn::test
