@@ -137,12 +137,16 @@ void SharePlayerViewDialog::startSharing() {
     m_message->hide();
     m_offerButton->hide();
     const int port = m_portBox->value();
-    switch (m_server.start(quint16(port))) {
-    case PlayerViewServer::StartResult::Started:
-        break;
-    case PlayerViewServer::StartResult::PortInUse:
-        m_offeredPort = PlayerViewServer::nextFreePort(quint16(port + 1));
-        if (m_offeredPort != 0) {
+    if (!m_server.start(quint16(port))) {
+        // A port that another program holds is the likely reason: the first
+        // free one from it is then another.
+        const quint16 firstFree = PlayerViewServer::nextFreePort(quint16(port));
+        if (firstFree == port) {
+            m_message->setText(tr("Sharing could not start on port %1: %2")
+                                   .arg(port)
+                                   .arg(m_server.errorString()));
+        } else if (firstFree != 0) {
+            m_offeredPort = firstFree;
             m_message->setText(tr("Port %1 is in use by another program; port %2 is free.")
                                    .arg(port)
                                    .arg(m_offeredPort));
@@ -152,12 +156,6 @@ void SharePlayerViewDialog::startSharing() {
             m_message->setText(tr("Port %1 is in use by another program.").arg(port));
         }
         m_message->show();
-        break;
-    case PlayerViewServer::StartResult::Failed:
-        m_message->setText(
-            tr("Sharing could not start on port %1: %2").arg(port).arg(m_server.errorString()));
-        m_message->show();
-        break;
     }
     showState();
 }

@@ -27,11 +27,29 @@ QRect availableAreaOf(const QWidget& window) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
+bool fillsTheScreen(const QWidget& window) {
+    return window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
 bool isKeptWindow(const QWidget& widget) {
     if (!widget.isWindow())
         return false;
     const Qt::WindowType type = widget.windowType();
     return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
+}
+
+// Shrinks `window`, never below its minimum size, until its frame fits the
+// screen's available area; gives the area, empty when there is no screen.
+QRect shrinkToScreen(QWidget& window) {
+    const QRect area = availableAreaOf(window);
+    if (area.isEmpty())
+        return area;
+    const QSize size = window.size()
+                           .boundedTo(area.size().shrunkBy(frameOf(window)))
+                           .expandedTo(window.minimumSize());
+    if (size != window.size())
+        window.resize(size);
+    return area;
 }
 
 class ScreenKeeper : public QObject {
@@ -43,8 +61,7 @@ protected:
         if (event->type() != QEvent::Show || !watched->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(watched);
-        if (!isKeptWindow(*window) || window->windowState() & (Qt::WindowMaximized |
-                                                                Qt::WindowFullScreen))
+        if (!isKeptWindow(*window) || fillsTheScreen(*window))
             return false;
         // A dialog Qt is about to centre over its parent is placed within the
         // screen by Qt itself, once it is small enough to fit.
@@ -56,23 +73,10 @@ protected:
             keepInsideScreen(*window);
         // The window system tells the frame only once the window shows.
         QTimer::singleShot(0, window, [window] {
-            if (window->isVisible() &&
-                !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            if (window->isVisible() && !fillsTheScreen(*window))
                 keepInsideScreen(*window);
         });
         return false;
-    }
-
-private:
-    static void shrinkToScreen(QWidget& window) {
-        const QRect area = availableAreaOf(window);
-        if (area.isEmpty())
-            return;
-        const QMargins frame = frameOf(window);
-        const QSize room = area.size().shrunkBy(frame);
-        const QSize size = window.size().boundedTo(room).expandedTo(window.minimumSize());
-        if (size != window.size())
-            window.resize(size);
     }
 };
 } // namespace
@@ -88,17 +92,11 @@ bool isRoomy(const QScreen& screen) {
 }
 
 void keepInsideScreen(QWidget& window) {
-    const QRect area = availableAreaOf(window);
+    const QRect area = shrinkToScreen(window);
     if (area.isEmpty())
         return;
-    const QMargins frame = frameOf(window);
-    const QSize size = window.size()
-                           .boundedTo(area.size().shrunkBy(frame))
-                           .expandedTo(window.minimumSize());
-    if (size != window.size())
-        window.resize(size);
     // The frame's top left corner, as move() takes it, kept within the area.
-    const QSize frameSize = size.grownBy(frame);
+    const QSize frameSize = window.size().grownBy(frameOf(window));
     const int x = std::clamp(window.x(), area.left(),
                              std::max(area.left(), area.right() + 1 - frameSize.width()));
     const int y = std::clamp(window.y(), area.top(),

@@ -46,6 +46,8 @@ void WindowPlacement::placeFirstTime() {
     m_window.resize(FirstSize);
     QScreen* screen = screenOf(m_window);
     if (screen && !isRoomy(*screen)) {
+        // Taken out of maximised, it still stands inside the screen.
+        keepInsideScreen(m_window);
         m_window.setWindowState(m_window.windowState() | Qt::WindowMaximized);
         return;
     }

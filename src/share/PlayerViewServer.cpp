@@ -4,7 +4,7 @@
 #include "ShareConnections.h"
 #include "ShareToken.h"
 #include "SharedPageHandler.h"
-#include "WebSocketFrames.h"
+#include "share/protocol/WebSocketFrames.h"
 
 #include <QUrl>
 #include <QUrlQuery>
@@ -20,7 +20,7 @@ PlayerViewServer::~PlayerViewServer() {
     stop();
 }
 
-PlayerViewServer::StartResult PlayerViewServer::start(quint16 port, const QHostAddress& address) {
+bool PlayerViewServer::start(quint16 port, const QHostAddress& address) {
     stop();
     m_error.clear();
     const QByteArray token = newShareToken();
@@ -34,9 +34,7 @@ PlayerViewServer::StartResult PlayerViewServer::start(quint16 port, const QHostA
         this);
     if (!connections->listen(address, port)) {
         m_error = connections->errorString();
-        return connections->serverError() == QAbstractSocket::AddressInUseError
-                   ? StartResult::PortInUse
-                   : StartResult::Failed;
+        return false;
     }
     m_token = token;
     m_port = connections->serverPort();
@@ -46,17 +44,21 @@ PlayerViewServer::StartResult PlayerViewServer::start(quint16 port, const QHostA
     m_pages = std::move(pages);
     m_connections = std::move(connections);
     m_lastPushed = m_source->picture();
+    m_lastFrame = WebSocketFrames::serverFrame(WebSocketFrames::Text, m_lastPushed);
     emit runningChanged(true);
-    return StartResult::Started;
+    return true;
 }
 
 void PlayerViewServer::stop() {
     if (!m_connections)
         return;
     const bool hadViewers = !m_viewers.isEmpty();
-    for (ShareConnection* viewer : std::exchange(m_viewers, {}))
-        viewer->sayGoodbye();
-    // Closes every connection, live or not, and the listening socket at once.
+    m_viewers.clear();
+    m_connections->close();
+    // Viewers take their Close with them after the picture they may be taking;
+    // the other connections close at once.
+    for (ShareConnection* viewer : m_connections->releaseViewers(this))
+        viewer->closeLive(ShareConnection::SharingStopped);
     m_connections.reset();
     m_pages.reset();
     m_token.clear();
@@ -95,7 +97,7 @@ void PlayerViewServer::takeViewer(ShareConnection* viewer) {
     // The handshake was given only while a seat was free.
     m_viewers.append(viewer);
     emit viewerCountChanged(viewerCount());
-    viewer->sendFrame(WebSocketFrames::serverFrame(WebSocketFrames::Text, m_lastPushed));
+    viewer->sendPicture(m_lastFrame);
 }
 
 void PlayerViewServer::dropViewer(ShareConnection* viewer) {
@@ -111,9 +113,10 @@ void PlayerViewServer::push() {
     if (picture == m_lastPushed)
         return;
     m_lastPushed = std::move(picture);
-    // A viewer that falls too far behind ends, and leaves the list, on the way.
+    // One frame that every viewer is given, not a copy each.
+    m_lastFrame = WebSocketFrames::serverFrame(WebSocketFrames::Text, m_lastPushed);
     for (ShareConnection* viewer : QList<ShareConnection*>(m_viewers))
-        viewer->sendFrame(WebSocketFrames::serverFrame(WebSocketFrames::Text, m_lastPushed));
+        viewer->sendPicture(m_lastFrame);
 }
 
 } // namespace zelvorn

@@ -34,10 +34,11 @@ public:
 
     void setLimits(const ShareLimits& limits) { m_limits = limits; }
 
-    enum class StartResult { Started, PortInUse, Failed };
-    // Listens on `port` of `address` with a new token; a running server stops first.
-    StartResult start(quint16 port, const QHostAddress& address = QHostAddress::Any);
-    // Closes every connection and stops listening; the token dies with the run.
+    // Listens on `port` of `address` with a new token; a running server stops
+    // first. False when it cannot listen there, with the reason in errorString().
+    bool start(quint16 port, const QHostAddress& address = QHostAddress::Any);
+    // Stops listening and closes every connection; each page that follows the
+    // picture is told that its address no longer works. The token dies with the run.
     void stop();
 
     bool isRunning() const { return m_connections != nullptr; }
@@ -73,6 +74,7 @@ private:
     QList<ShareConnection*> m_viewers;
     QByteArray m_token;
     QByteArray m_lastPushed;
+    QByteArray m_lastFrame; // m_lastPushed as every viewer is sent it
     quint16 m_port = 0;
     QString m_error;
 };

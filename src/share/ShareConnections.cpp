@@ -1,6 +1,9 @@
 #include "ShareConnections.h"
 
+#include <QHash>
 #include <QTcpSocket>
+
+#include <algorithm>
 
 namespace zelvorn {
 
@@ -20,15 +23,46 @@ ShareConnections::~ShareConnections() {
     }
 }
 
-bool ShareConnections::admits(const QHostAddress& from) const {
-    if (m_connections.size() >= m_limits.MaxConnections)
-        return false;
-    // Live connections are bounded by the seats for viewers, which need the token.
-    const auto waiting = std::count_if(
-        m_connections.begin(), m_connections.end(), [&from](const ShareConnection* connection) {
-            return !connection->isLive() && connection->peerAddress() == from;
-        });
-    return waiting < m_limits.MaxConnectionsPerAddress;
+QList<ShareConnection*> ShareConnections::releaseViewers(QObject* owner) {
+    QList<ShareConnection*> viewers;
+    for (ShareConnection* connection : QList<ShareConnection*>(m_connections)) {
+        if (!connection->isLive())
+            continue;
+        m_connections.removeOne(connection);
+        connection->disconnect(this);
+        connection->setParent(owner);
+        connect(connection, &ShareConnection::ended, connection, &QObject::deleteLater);
+        viewers.append(connection);
+    }
+    return viewers;
+}
+
+void ShareConnections::closeOldestTokenless() {
+    QHash<QByteArray, int> held;
+    int most = 0;
+    for (const ShareConnection* connection : m_connections)
+        if (!connection->showedToken())
+            most = std::max(most, ++held[connection->host()]);
+    // The oldest of the host that holds the most; of several such hosts, the
+    // one whose oldest connection is older.
+    const auto oldest = std::find_if(m_connections.begin(), m_connections.end(),
+                                     [&](const ShareConnection* connection) {
+                                         return !connection->showedToken() &&
+                                                held.value(connection->host()) == most;
+                                     });
+    if (oldest != m_connections.end())
+        (*oldest)->abort(); // which takes it off the list
+}
+
+bool ShareConnections::makeRoom() {
+    const auto tokenless = std::count_if(m_connections.begin(), m_connections.end(),
+                                         [](const ShareConnection* connection) {
+                                             return !connection->showedToken();
+                                         });
+    if (tokenless >= m_limits.MaxTokenlessConnections ||
+        (m_connections.size() >= m_limits.MaxConnections && tokenless > 0))
+        closeOldestTokenless();
+    return m_connections.size() < m_limits.MaxConnections;
 }
 
 void ShareConnections::incomingConnection(qintptr descriptor) {
@@ -38,7 +72,7 @@ void ShareConnections::incomingConnection(qintptr descriptor) {
         return;
     }
     auto* connection = new ShareConnection(socket, m_limits, m_answerer, this);
-    if (!admits(connection->peerAddress())) {
+    if (!makeRoom()) {
         delete connection; // closes the socket unread
         return;
     }

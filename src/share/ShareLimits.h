@@ -6,18 +6,24 @@ namespace zelvorn {
 
 // What one sharing run lets the network take from the program.
 struct ShareLimits {
-    int MaxViewers = 32;     // open live connections
-    int MaxConnections = 64; // every open connection, live ones included
-    // Connections from one address that are not live: a browser opens a few at
-    // once, and one host cannot take every seat from the others.
-    int MaxConnectionsPerAddress = 8;
+    int MaxViewers = 32; // open live connections
+    // Connections that have not shown the run's token: when they are this many,
+    // the oldest of the host that holds the most makes room for a newcomer, so
+    // that no few hosts keep the players out.
+    int MaxTokenlessConnections = 64;
+    int MaxConnections = 160; // every open connection, live ones included
     // The most a connection may have sent and not yet answered: a request head
-    // larger than this ends the connection.
+    // larger than this is refused.
     int MaxRequestBytes = 16 * 1024;
-    // A connection that is not live is closed this long after it opened.
-    std::chrono::milliseconds RequestDeadline{10000};
-    // A connection that has not taken this much of what it was sent is dropped.
-    int MaxUnsentBytes = 8 * 1024 * 1024;
+    // A request head arrives whole within this time, from the connection's
+    // opening or from the end of the previous answer.
+    std::chrono::milliseconds HeadDeadline{5000};
+    // A connection whose client took nothing of what it was sent for this long
+    // is closed; so is one that is closing.
+    std::chrono::milliseconds StallDeadline{10000};
+    // A live connection is pinged this often; one that in two of these sent no
+    // frame and took nothing it was sent has gone.
+    std::chrono::milliseconds PingInterval{15000};
 };
 
 } // namespace zelvorn

@@ -1,9 +1,9 @@
 #include "SharedPageHandler.h"
 
-#include "HttpRequestHead.h"
 #include "PictureSource.h"
 #include "ShareToken.h"
-#include "WebSocketFrames.h"
+#include "share/protocol/HttpRequestHead.h"
+#include "share/protocol/WebSocketFrames.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -50,21 +50,27 @@ QByteArray statusLine(int status) {
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason + "\r\n";
 }
 
-ShareAnswer content(const QByteArray& body, const QByteArray& type) {
-    return {statusLine(200) + "Content-Type: " + type +
+// What the page's server sends for `body`; the connection stays open for the
+// next request unless `closes`.
+ShareAnswer content(const QByteArray& body, const QByteArray& type, bool closes) {
+    return {statusLine(200) + (closes ? "Connection: close\r\n" : "") + "Content-Type: " + type +
                 "\r\nContent-Length: " + QByteArray::number(body.size()) +
                 "\r\nCache-Control: no-store\r\nX-Content-Type-Options: nosniff\r\n"
                 "Referrer-Policy: no-referrer\r\nContent-Security-Policy: default-src 'none'; "
                 "script-src 'self'; style-src 'unsafe-inline'; img-src data:; connect-src "
                 "'self'; frame-ancestors 'none'; base-uri 'none'; form-action 'none'\r\n\r\n" +
                 body,
-            ShareAnswer::Then::NextRequest};
+            closes ? ShareAnswer::Then::Close : ShareAnswer::Then::NextRequest, true};
 }
 
 ShareAnswer refuse(int status) {
-    return {statusLine(status) + (status == 405 ? "Allow: GET\r\n" : "") +
-                "Content-Length: 0\r\nConnection: close\r\n\r\n",
-            ShareAnswer::Then::Close};
+    QByteArray head = statusLine(status);
+    if (status == 405)
+        head += "Allow: GET\r\n";
+    if (status == 426) // what it takes to be let through
+        head += "Upgrade: websocket\r\nSec-WebSocket-Version: 13\r\n";
+    return {head + "Content-Length: 0\r\nConnection: close\r\n\r\n", ShareAnswer::Then::Close,
+            status != 403};
 }
 
 // The page with the token it asks for the picture with, and its few words in
@@ -131,12 +137,14 @@ ShareAnswer SharedPageHandler::answer(const HttpRequestHead& request) const {
         return {statusLine(101) +
                     "Upgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
                     WebSocketFrames::acceptKey(request.header("Sec-WebSocket-Key")) + "\r\n\r\n",
-                ShareAnswer::Then::Live};
+                ShareAnswer::Then::Live, true};
+    // A body is never read, so what follows it could not be told from a request.
+    const bool closes = request.wantsClose() || request.hasBody();
     if (path == QLatin1String("/"))
-        return content(m_page, "text/html; charset=utf-8");
+        return content(m_page, "text/html; charset=utf-8", closes);
     if (path == QLatin1String("/player.js"))
-        return content(m_script, "text/javascript; charset=utf-8");
-    return content(m_source->picture(), "image/svg+xml");
+        return content(m_script, "text/javascript; charset=utf-8", closes);
+    return content(m_source->picture(), "image/svg+xml", closes);
 }
 
 } // namespace zelvorn

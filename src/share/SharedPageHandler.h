@@ -16,7 +16,9 @@ struct HttpRequestHead;
 // was asked; then the page, its script and the current picture to GET, 405 to
 // any other method on them, 404 elsewhere. A live connection that is let
 // through (its token, GET, a WebSocket handshake, a free seat) gets the
-// handshake's answer; a refused one its status. A refusal ends the connection.
+// handshake's answer; a refused one its status. A refusal ends the
+// connection, and so does an answer to a client that closes after it or sent
+// a body.
 class SharedPageHandler {
 public:
     // `roomForViewer` says whether one more live connection may open.

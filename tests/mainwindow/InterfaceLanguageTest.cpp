@@ -8,7 +8,7 @@
 #include "mainwindow/ProblemText.h"
 #include "model/GenerationResult.h"
 #include "model/SystemCheck.h"
-#include "share/HttpRequestHead.h"
+#include "share/protocol/HttpRequestHead.h"
 #include "share/SharedPageHandler.h"
 
 #include <QAbstractButton>
@@ -577,7 +577,7 @@ private slots:
         QFETCH(QStringList, words);
         translateInterface(spanish);
         const SharedPageHandler handler("token", nullptr, [] { return true; });
-        const QString page = QString::fromUtf8(handler.answer({"GET", "/?t=token", {}}).Bytes);
+        const QString page = QString::fromUtf8(handler.answer({"GET", "/?t=token", "HTTP/1.1", {}}).Bytes);
         translateInterface(false);
         for (const QString& word : words)
             QVERIFY2(page.contains(word), qPrintable(word));

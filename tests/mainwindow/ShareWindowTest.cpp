@@ -128,7 +128,7 @@ private slots:
         Program program;
         program.document().createMatrix();
         PlayerViewServer& sharing = program.window.sharing();
-        QCOMPARE(sharing.start(0, QHostAddress::LocalHost), PlayerViewServer::StartResult::Started);
+        QVERIFY(sharing.start(0, QHostAddress::LocalHost));
 
         QWebSocket viewer;
         QStringList pictures;

@@ -1,8 +1,10 @@
 // The sharing server's reading of HTTP request heads and WebSocket frames.
 #include "ShareTestSupport.h"
-#include "share/HttpRequestHead.h"
-#include "share/WebSocketFrames.h"
+#include "share/HostGroup.h"
+#include "share/protocol/HttpRequestHead.h"
+#include "share/protocol/WebSocketFrames.h"
 
+#include <QHostAddress>
 #include <QTest>
 
 using namespace zelvorn;
@@ -29,8 +31,8 @@ private slots:
                                << get.size();
         QTest::newRow("another after it")
             << get + get << HeadResult::Complete << QByteArray("/live?t=abc") << get.size();
-        QTest::newRow("no headers") << QByteArray("GET / HTTP/1.0\r\n\r\n") << HeadResult::Complete
-                                    << QByteArray("/") << qsizetype(18);
+        QTest::newRow("HTTP/1.0") << QByteArray("GET / HTTP/1.0\r\nHost: x\r\n\r\n")
+                                  << HeadResult::Complete << QByteArray("/") << qsizetype(27);
         QTest::newRow("half") << get.left(30) << HeadResult::Incomplete << QByteArray()
                               << qsizetype(0);
         QTest::newRow("nothing") << QByteArray() << HeadResult::Incomplete << QByteArray()
@@ -38,7 +40,12 @@ private slots:
         for (const char* bad :
              {"GET /\r\n\r\n", "GET / HTTP/2\r\n\r\n", "GET  / HTTP/1.1\r\n\r\n",
               "GET / HTTP/1.1\nHost: x\r\n\r\n", "GET / HTTP/1.1\r\nHost\r\n\r\n",
-              "GET / HTTP/1.1\r\n: x\r\n\r\n", "G(T / HTTP/1.1\r\n\r\n", "\x16\x03\x01\x02\r\n"})
+              "GET / HTTP/1.1\r\n: x\r\n\r\n", "G(T / HTTP/1.1\r\n\r\n", "\x16\x03\x01\x02\r\n",
+              "GET / HTTP/1.1\r\n\r\n", "GET / HTTP/1.1\r\nHost: x\r\nHOST: x\r\n\r\n",
+              "GET / HTTP/1.1\r\nHost: x\r\nX: \x7f\r\n\r\n", "GET /\x01 HTTP/1.1\r\nHost: x\r\n\r\n",
+              "GET / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n",
+              "GET / HTTP/1.1\r\nHost: x\r\nContent-Length: 1\r\nContent-length: 1\r\n\r\n",
+              "GET / HTTP/1.1\r\nHost: x\r\nContent-Length: +1\r\n\r\n"})
             QTest::newRow(bad) << QByteArray(bad) << HeadResult::Bad << QByteArray()
                                << qsizetype(0);
     }
@@ -64,13 +71,36 @@ private slots:
         QTest::newRow("none") << QByteArray() << false;
         QTest::newRow("empty") << QByteArray("Content-Length: 0\r\n") << false;
         QTest::newRow("length") << QByteArray("content-length: 3\r\n") << true;
-        QTest::newRow("chunked") << QByteArray("Transfer-Encoding: chunked\r\n") << true;
+        QTest::newRow("zeros") << QByteArray("Content-Length: 000\r\n") << false;
     }
 
     void bodies() {
         QFETCH(QByteArray, headers);
         QFETCH(bool, body);
-        QCOMPARE(readRequestHead("POST / HTTP/1.1\r\n" + headers + "\r\n").Head.hasBody(), body);
+        const HeadReading reading = readRequestHead("POST / HTTP/1.1\r\nHost: x\r\n" + headers + "\r\n");
+        QCOMPARE(reading.Outcome, HeadResult::Complete);
+        QCOMPARE(reading.Head.hasBody(), body);
+    }
+
+    void hostGroups_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("sameHost");
+        QTest::newRow("one IPv4 address") << "192.168.1.7" << "192.168.1.7" << true;
+        QTest::newRow("two IPv4 addresses") << "192.168.1.7" << "192.168.1.8" << false;
+        QTest::newRow("IPv4, mapped") << "192.168.1.7" << "::ffff:192.168.1.7" << true;
+        QTest::newRow("mapped, two addresses") << "::ffff:192.168.1.7" << "::ffff:192.168.1.8"
+                                               << false;
+        QTest::newRow("one /64") << "2001:db8:1:2::1" << "2001:db8:1:2:ffff:ffff:ffff:ffff" << true;
+        QTest::newRow("two /64s") << "2001:db8:1:2::1" << "2001:db8:1:3::1" << false;
+        QTest::newRow("IPv4 and IPv6") << "32.1.13.184" << "2001:db8::" << false;
+    }
+
+    void hostGroups() {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, sameHost);
+        QCOMPARE(hostGroup(QHostAddress(first)) == hostGroup(QHostAddress(second)), sameHost);
     }
 
     void handshakeKeys() {
@@ -134,6 +164,20 @@ private slots:
             << QByteArray(ping).replace(0, 1, "\xa9") << FrameResult::Bad << QByteArray();
         QTest::newRow("reserved opcode")
             << clientFrame(0xB, "x") << FrameResult::Bad << QByteArray();
+        QTest::newRow("16-bit length of a short payload")
+            << QByteArray("\x81\xfe\x00\x7d", 4) + QByteArray(4 + 125, 'z') << FrameResult::Bad
+            << QByteArray();
+        QTest::newRow("64-bit length of a 16-bit payload")
+            << QByteArray("\x82\xff\0\0\0\0\0\0\x01\0", 10) << FrameResult::Bad << QByteArray();
+        QTest::newRow("close") << clientFrame(0x8, QByteArray("\x03\xe8ok", 4))
+                               << FrameResult::Complete << QByteArray("\x03\xe8ok", 4);
+        QTest::newRow("close without a code")
+            << clientFrame(0x8, {}) << FrameResult::Complete << QByteArray();
+        for (const char* code : {"\x03", "\x03\xed", "\x03\xee", "\x03\xe7", "\x13\x88"})
+            QTest::newRow(QByteArray("close ") + QByteArray(code).toHex())
+                << clientFrame(0x8, code) << FrameResult::Bad << QByteArray();
+        QTest::newRow("close, reason not UTF-8")
+            << clientFrame(0x8, QByteArray("\x03\xe8\xc3", 3)) << FrameResult::Bad << QByteArray();
     }
 
     void clientFrames() {
@@ -145,6 +189,7 @@ private slots:
         if (result != FrameResult::Complete)
             return;
         QCOMPARE(frame.Payload, payload);
+        QCOMPARE(frame.Mask, quint32(0x12345678)); // the test frames' key
         QCOMPARE(frame.Length, clientFrame(quint8(sent[0] & 0x0f), payload).size());
     }
 };

@@ -1,6 +1,7 @@
 #include "ShareTestSupport.h"
 #include "share/PlayerViewServer.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -34,10 +35,10 @@ QString withToken(const QString& path, TokenKind kind, const QByteArray& valid,
 }
 
 // A live connection as a browser opens it; waits until it is open or closed.
-struct TViewer {
+struct Viewer {
     QWebSocket Socket;
     QList<QString> Messages;
-    explicit TViewer(const QString& url) {
+    explicit Viewer(const QString& url) {
         QObject::connect(&Socket, &QWebSocket::textMessageReceived,
                          [this](const QString& text) { Messages.append(text); });
         Socket.open(QUrl(url));
@@ -67,8 +68,7 @@ class ShareServerTest : public QObject {
     QString wsBase() const { return QStringLiteral("ws://127.0.0.1:%1").arg(m_server->port()); }
     void startServer(const ShareLimits& limits = {}) {
         m_server->setLimits(limits);
-        QCOMPARE(m_server->start(0, QHostAddress::LocalHost),
-                 PlayerViewServer::StartResult::Started);
+        QVERIFY(m_server->start(0, QHostAddress::LocalHost));
     }
 
 private slots:
@@ -145,6 +145,11 @@ private slots:
             m_network, method, base() + withToken(path, token, m_server->token(), m_earlierToken));
         QCOMPARE(answer.Status, status);
         QCOMPARE(answer.header("Content-Type"), type);
+        if (status == 426) {
+            // What it takes to be let through.
+            QCOMPARE(answer.header("Upgrade"), QByteArray("websocket"));
+            QCOMPARE(answer.header("Sec-WebSocket-Version"), QByteArray("13"));
+        }
         if (status != 200) {
             // A refusal says nothing more than its status.
             QVERIFY(answer.Body.isEmpty());
@@ -187,7 +192,7 @@ private slots:
         const Handshake handshake = webSocketHandshake(m_server->port(), target);
         QCOMPARE(handshake.Status, status);
         QSignalSpy viewers(m_server.get(), &PlayerViewServer::viewerCountChanged);
-        TViewer viewer(wsBase() + target);
+        Viewer viewer(wsBase() + target);
         if (status != 101) {
             // A refusal says nothing more than its status; no picture follows.
             QVERIFY(handshake.Rest.isEmpty());
@@ -216,7 +221,7 @@ private slots:
     }
 
     void stoppingEndsEveryConnection() {
-        TViewer viewer(wsBase() +
+        Viewer viewer(wsBase() +
                        withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {}));
         QTRY_COMPARE(m_server->viewerCount(), 1);
         const quint16 port = m_server->port();
@@ -237,7 +242,7 @@ private slots:
         startServer(limits);
         const QString url =
             wsBase() + withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {});
-        TViewer first(url), second(url);
+        Viewer first(url), second(url);
         QTRY_COMPARE(m_server->viewerCount(), 2);
         const Handshake third = webSocketHandshake(
             m_server->port(),
@@ -248,32 +253,89 @@ private slots:
         // A seat that frees up can be taken again.
         first.Socket.close();
         QTRY_COMPARE(m_server->viewerCount(), 1);
-        TViewer fourth(url);
+        Viewer fourth(url);
         QTRY_COMPARE(m_server->viewerCount(), 2);
         QTRY_COMPARE(fourth.Messages.size(), 1);
     }
 
-    void aViewerThatStopsReadingIsDropped() {
+    void aViewerThatGoesSilentIsLetGo_data() {
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<bool>("behind");
+        QTest::addColumn<bool>("sendsClose");
+        // As a phone that left the network: it takes nothing, not even its pings.
+        QTest::newRow("takes nothing") << false << false << false;
+        QTest::newRow("takes nothing of a picture") << false << true << false;
+        // Its system takes everything, but nothing answers the pings.
+        QTest::newRow("never answers") << true << false << false;
+        // Once a picture fills its socket, it says Close and takes nothing more.
+        QTest::newRow("closes behind a picture") << false << true << true;
+    }
+
+    void aViewerThatGoesSilentIsLetGo() {
+        QFETCH(bool, reads);
+        QFETCH(bool, behind);
+        QFETCH(bool, sendsClose);
         ShareLimits limits;
-        limits.MaxUnsentBytes = 256 * 1024;
+        limits.PingInterval = std::chrono::milliseconds(200);
+        limits.StallDeadline = std::chrono::milliseconds(300);
         m_server->stop();
         startServer(limits);
         const QString live =
             withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {});
-        QTcpSocket stalled;
-        QCOMPARE(webSocketHandshake(stalled, m_server->port(), live).Status, 101);
-        stalled.setReadBufferSize(1); // from here on it takes nothing
-        TViewer reading(wsBase() + live);
+        QTcpSocket silent;
+        QVERIFY(connectFrom(silent, m_server->port(), QHostAddress::LocalHost, 0, 4096));
+        QCOMPARE(webSocketHandshake(silent, live).Status, 101);
+        if (!reads)
+            silent.setReadBufferSize(1); // from here on it takes nothing
+        Viewer answering(wsBase() + live);
         QTRY_COMPARE(m_server->viewerCount(), 2);
+        if (behind)
+            m_source.setPicture("<svg>" + QByteArray(4 * 1024 * 1024, 'b') + "</svg>");
+        if (sendsClose)
+            silent.write(clientFrame(0x8, QByteArray("\x03\xe8", 2)));
 
-        // What the stalled one leaves unsent piles up until it is let go; the
-        // other one is pushed every picture all along.
-        for (int i = 0; i < 40 && m_server->viewerCount() == 2; ++i) {
-            m_source.setPicture("<svg>" + QByteArray(1024 * 1024, char('a' + i % 26)) + "</svg>");
-            QTRY_COMPARE(reading.Messages.size(), i + 2);
-        }
+        QElapsedTimer clock;
+        clock.start();
+        // Two pings unanswered, or a Close that cannot go out, and it is gone.
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->viewerCount(), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 1, 3000);
+        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        // One that answers its pings stays however long nothing changes.
+        QTest::qWait(1000);
         QCOMPARE(m_server->viewerCount(), 1);
-        QCOMPARE(reading.Socket.state(), QAbstractSocket::ConnectedState);
+        QCOMPARE(answering.Socket.state(), QAbstractSocket::ConnectedState);
+    }
+
+    void aViewerBehindGetsOnlyTheNewestPicture() {
+        const QString live =
+            withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {});
+        const QByteArray first = m_source.picture();
+        QTcpSocket slow;
+        QVERIFY(connectFrom(slow, m_server->port(), QHostAddress::LocalHost, 0, 4096));
+        QByteArray received = webSocketHandshake(slow, live).Rest;
+        slow.setReadBufferSize(1);
+        QTRY_COMPARE(m_server->viewerCount(), 1);
+        const auto picture = [](char fill) {
+            return "<svg>" + QByteArray(2 * 1024 * 1024, fill) + "</svg>";
+        };
+        // While it takes the first, three more are made; the last of them is the map.
+        for (const char fill : {'1', '2', '3', '4'}) {
+            m_source.setPicture(picture(fill));
+            QTest::qWait(50);
+        }
+        slow.setReadBufferSize(0);
+        QList<QByteArray> pictures;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                received += slow.readAll();
+                for (const ServerFrame& frame : takeServerFrames(received))
+                    if (frame.Opcode == 0x1)
+                        pictures.append(frame.Payload);
+                return !pictures.isEmpty() && pictures.last() == picture('4');
+            }(),
+            10000);
+        // The one at the start, the one it was taking, the newest.
+        QCOMPARE(pictures, QList<QByteArray>({first, picture('1'), picture('4')}));
     }
 
     void oversizedAndStalledRequestsAreDropped_data() {
@@ -292,7 +354,7 @@ private slots:
     void oversizedAndStalledRequestsAreDropped() {
         QFETCH(QByteArray, sent);
         ShareLimits limits;
-        limits.RequestDeadline = std::chrono::milliseconds(300);
+        limits.HeadDeadline = std::chrono::milliseconds(300);
         m_server->stop();
         startServer(limits);
         sent.replace("TOKEN", m_server->token());
@@ -308,42 +370,50 @@ private slots:
         QVERIFY(!client.readAll().contains(" 200 "));
     }
 
-    void connectionsAreCapped() {
+    void playersAreNeverClosedForOthers() {
         ShareLimits limits;
         limits.MaxConnections = 3;
-        limits.RequestDeadline = std::chrono::milliseconds(500);
         m_server->stop();
         startServer(limits);
-        std::vector<std::unique_ptr<QTcpSocket>> idle;
-        for (int i = 0; i < 3; ++i) {
-            idle.push_back(std::make_unique<QTcpSocket>());
-            idle.back()->connectToHost(QHostAddress::LocalHost, m_server->port());
-            QVERIFY(idle.back()->waitForConnected(2000));
-        }
-        QTest::qWait(50);
+        const QString url =
+            wsBase() + withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {});
+        Viewer first(url), second(url);
+        QTcpSocket page;
+        page.connectToHost(QHostAddress::LocalHost, m_server->port());
+        QVERIFY(page.waitForConnected(2000));
+        page.write("GET /?t=" + m_server->token() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QByteArray received;
+        QTRY_VERIFY((received += page.readAll()).endsWith("</html>\n"));
+        QVERIFY(received.startsWith("HTTP/1.1 200"));
+        QTRY_COMPARE(m_server->viewerCount(), 2);
+
+        // Every connection showed the token: a newcomer is turned away, not they.
         QTcpSocket extra;
         extra.connectToHost(QHostAddress::LocalHost, m_server->port());
         extra.waitForConnected(2000);
         QTRY_COMPARE_WITH_TIMEOUT(extra.state(), QAbstractSocket::UnconnectedState, 2000);
-        // The idle ones run out of time and make room.
-        for (const auto& socket : idle)
-            QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QAbstractSocket::UnconnectedState, 3000);
-        QCOMPARE(request(m_network, "GET", base() + "/?t=" + m_server->token()).Status, 200);
+        QCOMPARE(m_server->viewerCount(), 2);
+        QCOMPARE(page.state(), QAbstractSocket::ConnectedState);
+        // The page's connection asks for the picture on it as ever.
+        page.write("GET /picture.svg?t=" + m_server->token() +
+                   " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        received.clear();
+        QTRY_VERIFY((received += page.readAll()).endsWith(m_source.picture()));
+        QVERIFY(received.startsWith("HTTP/1.1 200"));
     }
 
     void busyPort() {
         QTcpServer other;
         QVERIFY(other.listen(QHostAddress::LocalHost));
         PlayerViewServer second(&m_source);
-        QCOMPARE(second.start(other.serverPort(), QHostAddress::LocalHost),
-                 PlayerViewServer::StartResult::PortInUse);
+        QVERIFY(!second.start(other.serverPort(), QHostAddress::LocalHost));
         QVERIFY(!second.isRunning());
-        QVERIFY(!second.errorString().isEmpty());
+        QVERIFY2(second.errorString().contains(QStringLiteral("in use")),
+                 qPrintable(second.errorString()));
         const quint16 next =
             PlayerViewServer::nextFreePort(other.serverPort(), QHostAddress::LocalHost);
         QVERIFY(next > other.serverPort());
-        QCOMPARE(second.start(next, QHostAddress::LocalHost),
-                 PlayerViewServer::StartResult::Started);
+        QVERIFY(second.start(next, QHostAddress::LocalHost));
         QCOMPARE(second.port(), next);
     }
 };

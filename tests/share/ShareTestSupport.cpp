@@ -88,6 +88,28 @@ Handshake webSocketHandshake(quint16 port, const QString& target) {
     return webSocketHandshake(socket, port, target);
 }
 
+QList<ServerFrame> takeServerFrames(QByteArray& received) {
+    QList<ServerFrame> frames;
+    for (;;) {
+        if (received.size() < 2)
+            return frames;
+        quint64 size = quint8(received[1]) & 0x7f;
+        qsizetype at = 2;
+        if (size >= 126) {
+            const qsizetype width = size == 126 ? 2 : 8;
+            if (received.size() < at + width)
+                return frames;
+            size = width == 2 ? qFromBigEndian<quint16>(received.constData() + at)
+                              : qFromBigEndian<quint64>(received.constData() + at);
+            at += width;
+        }
+        if (quint64(received.size() - at) < size)
+            return frames;
+        frames.append({quint8(received[0] & 0x0f), received.mid(at, qsizetype(size))});
+        received.remove(0, at + qsizetype(size));
+    }
+}
+
 QByteArray clientFrame(quint8 opcode, const QByteArray& payload, bool masked, bool final) {
     QByteArray frame;
     frame.append(char((final ? 0x80 : 0) | opcode));

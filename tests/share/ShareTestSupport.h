@@ -67,6 +67,14 @@ Handshake webSocketHandshake(QTcpSocket& socket, const QString& target);
 Handshake webSocketHandshake(QTcpSocket& socket, quint16 port, const QString& target);
 Handshake webSocketHandshake(quint16 port, const QString& target);
 
+// One frame from the server, as a client reads it.
+struct ServerFrame {
+    quint8 Opcode = 0;
+    QByteArray Payload;
+};
+// The whole frames at the start of `received`, taken off it.
+QList<ServerFrame> takeServerFrames(QByteArray& received);
+
 // A frame as a client sends it: masked, unless `masked` is false.
 QByteArray clientFrame(quint8 opcode, const QByteArray& payload, bool masked = true,
                        bool final = true);

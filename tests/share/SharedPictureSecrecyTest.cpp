@@ -291,7 +291,7 @@ private slots:
         // script, and what the live connection pushes.
         FixedPictureSource source;
         PlayerViewServer server(&source);
-        QCOMPARE(server.start(0, QHostAddress::LocalHost), PlayerViewServer::StartResult::Started);
+        QVERIFY(server.start(0, QHostAddress::LocalHost));
         const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
         const QString token = QString::fromLatin1(server.token());
         QNetworkAccessManager network;

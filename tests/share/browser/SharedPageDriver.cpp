@@ -89,8 +89,7 @@ int main(int argc, char** argv) {
         document.revealAll();
     else // the path from the SAN to the last node in the grid's order
         document.revealPath(firstHiddenNode(document, true));
-    if (window->sharing().start(0, QHostAddress::LocalHost) !=
-        PlayerViewServer::StartResult::Started) {
+    if (!window->sharing().start(0, QHostAddress::LocalHost)) {
         std::cerr << window->sharing().errorString().toStdString() << std::endl;
         return 1;
     }

@@ -37,6 +37,25 @@ QByteArray serverFrame(Opcode opcode, const QByteArray& payload) {
     return frame;
 }
 
+QByteArray serverCloseFrame(quint16 code) {
+    const char payload[2] = {char(code >> 8), char(code & 0xff)};
+    return serverFrame(Close, QByteArray(payload, 2));
+}
+
+bool isSendableCloseCode(quint16 code) {
+    return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) ||
+           (code >= 3000 && code <= 4999);
+}
+
+namespace {
+bool isClosePayload(const QByteArray& payload) {
+    if (payload.isEmpty())
+        return true;
+    return payload.size() >= 2 && isSendableCloseCode(qFromBigEndian<quint16>(payload.constData())) &&
+           QByteArrayView(payload).sliced(2).isValidUtf8();
+}
+} // namespace
+
 ClientFrame readClientFrame(const QByteArray& buffer, qsizetype maxPayload) {
     ClientFrame frame;
     if (buffer.size() < 2)
@@ -61,6 +80,11 @@ ClientFrame readClientFrame(const QByteArray& buffer, qsizetype maxPayload) {
         size = width == 2 ? qFromBigEndian<quint16>(buffer.constData() + at)
                           : qFromBigEndian<quint64>(buffer.constData() + at);
         at += width;
+        // One length, one way to write it: the shortest.
+        if (size < (width == 2 ? 126u : 0x10000u)) {
+            frame.Outcome = ClientFrame::Result::Bad;
+            return frame;
+        }
     }
     if (size > quint64(maxPayload)) {
         frame.Outcome = ClientFrame::Result::Bad;
@@ -69,11 +93,14 @@ ClientFrame readClientFrame(const QByteArray& buffer, qsizetype maxPayload) {
     if (buffer.size() < at + 4 + qsizetype(size))
         return frame;
     const char* mask = buffer.constData() + at;
+    frame.Mask = qFromBigEndian<quint32>(mask);
     frame.Payload = buffer.mid(at + 4, qsizetype(size));
     for (qsizetype i = 0; i < frame.Payload.size(); ++i)
         frame.Payload[i] = char(frame.Payload[i] ^ mask[i % 4]);
     frame.Length = at + 4 + qsizetype(size);
-    frame.Outcome = ClientFrame::Result::Complete;
+    frame.Outcome = frame.Opcode == Close && !isClosePayload(frame.Payload)
+                        ? ClientFrame::Result::Bad
+                        : ClientFrame::Result::Complete;
     return frame;
 }
 

@@ -26,18 +26,27 @@ bool isClientKey(const QByteArray& clientKey);
 
 // One whole, unmasked frame from the server.
 QByteArray serverFrame(Opcode opcode, const QByteArray& payload);
+// The server's Close frame with `code` (and no reason).
+QByteArray serverCloseFrame(quint16 code);
+
+// Whether `code` may travel in a Close frame: the protocol's own codes that
+// are meant to be sent, and those of applications (3000 to 4999).
+bool isSendableCloseCode(quint16 code);
 
 struct ClientFrame {
     enum class Result { Incomplete, Complete, Bad } Outcome = Result::Incomplete;
     bool Final = false;
     quint8 Opcode = 0;
+    quint32 Mask = 0;     // the masking key, as sent
     QByteArray Payload;   // unmasked
     qsizetype Length = 0; // bytes of `buffer` the frame took
 };
 
 // Reads the client frame at the start of `buffer`. Bad: no mask, reserved bits
-// or opcodes, a control frame that is split or longer than 125 bytes, or a
-// payload over `maxPayload` (refused before it arrives).
+// or opcodes, a length not written in its shortest form, a control frame that
+// is split or longer than 125 bytes, a payload over `maxPayload` (refused
+// before it arrives), or a Close frame whose code is one byte, not sendable or
+// followed by a reason that is not UTF-8.
 ClientFrame readClientFrame(const QByteArray& buffer, qsizetype maxPayload);
 
 } // namespace WebSocketFrames
