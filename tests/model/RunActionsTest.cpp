@@ -1,5 +1,5 @@
 #include "model/RunActions.h"
-#include "HandMadeMatrix.h"
+#include "RunPlay.h"
 #include "model/RunTotals.h"
 #include "model/Utf8Text.h"
 
@@ -13,27 +13,10 @@ namespace {
 
 constexpr TWallTime Now = 1799999999;
 
-// SAN 1 at (0, 0), a connector, SPU 2 with Gray Killer at (0, 2), DS 3 with two
-// files at (0, 4); 10 x 10, so a cell's index is row * 10 + column.
-struct System {
-    test::HandMadeMatrix made{10, 10};
-    static constexpr int San = 0, Connector = 1, Spu = 2, Ds = 4, Empty = 55;
-
-    System() {
-        made.node(0, 0, ntSAN, 1);
-        made.horizontal(0, 1);
-        TMatrixCell& spu = made.node(0, 2, ntSPU, 2);
-        spu.IceType = 9;
-        spu.IceRating = 7;
-        spu.SecurityCode = scOrange;
-        spu.SecurityRating = 6;
-        made.horizontal(0, 3);
-        TMatrixCell& ds = made.node(0, 4, ntDS, 3);
-        ds.FileCount = 2;
-        test::HandMadeMatrix::file(ds, 1, "Payroll", 10, 35);
-        test::HandMadeMatrix::file(ds, 2, "Mail", 4, 8);
-    }
-    const TMatrix& matrix() const { return made; }
+// The vault, and cells of it that are no node.
+struct System : test::RunVault {
+    static constexpr int Connector = 1, Empty = 55;
+    const TMatrix& matrix() const { return *this; }
 };
 
 TRun runWithKira() {
@@ -401,8 +384,8 @@ TEST(RunActions, FilesCopiedBeforeAnEditStay) {
     System system;
     TRun run = runWithKira();
     takeFiles(run, system.matrix(), System::Ds, files({2}), {}, Now)->apply(run);
-    system.made.matrix().cell(0, 4) = TMatrixCell{};
-    system.made.node(0, 4, ntDS, 3);
+    system.made.matrix().cell(2, 2) = TMatrixCell{};
+    system.made.node(2, 2, ntDS, 3);
     const TRunAction erase =
         takeFiles(run, system.matrix(), System::Ds, files({2}), files({1}), Now);
     EXPECT_FALSE(erase.ok()) << "file 1 is gone";
@@ -469,7 +452,7 @@ TEST(RunTotals, CountNodesAsTheyStand) {
     toggleMark(run, m, System::Spu, TNodeMark::IceDefeated, Now)->apply(run);
     EXPECT_EQ(runTotals(run, m), (TRunTotals{2, 1, 1, 1, 0, 2, 4300}));
     // A state on a cell that is no longer a node counts for nothing.
-    system.made.matrix().cell(0, 4) = TMatrixCell{};
+    system.made.matrix().cell(2, 2) = TMatrixCell{};
     EXPECT_EQ(runTotals(run, m), (TRunTotals{1, 1, 0, 1, 0, 0, 0}));
 }
 

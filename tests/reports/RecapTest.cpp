@@ -1,6 +1,5 @@
 #include "reports/Recap.h"
 #include "model/RunActions.h"
-#include "HandMadeMatrix.h"
 #include "RunPlay.h"
 
 #include <gtest/gtest.h>
@@ -10,29 +9,8 @@ namespace zelvorn {
 namespace {
 
 constexpr TWallTime NineFourteen = 1799097240; // 2027-01-04 21:14 UTC
-constexpr int San = 0, Spu = 2, Ds = 22, Cpu = 4;
-
-// SAN 1, SPU 2 with Gray Killer, DS 3 with two files, CPU 4; 10 x 10.
-test::HandMadeMatrix vault() {
-    test::HandMadeMatrix made(10, 10);
-    made.matrix().Settings.SystemCode = scOrange;
-    made.matrix().Settings.SystemRating = 6;
-    made.node(0, 0, ntSAN, 1);
-    made.horizontal(0, 1);
-    TMatrixCell& spu = made.node(0, 2, ntSPU, 2);
-    spu.IceType = 9;
-    spu.IceRating = 7;
-    spu.SecurityCode = scOrange;
-    spu.SecurityRating = 6;
-    made.vertical(1, 2);
-    TMatrixCell& ds = made.node(2, 2, ntDS, 3);
-    ds.FileCount = 2;
-    test::HandMadeMatrix::file(ds, 1, "Payroll", 10, 35);
-    test::HandMadeMatrix::file(ds, 2, "Mail_box", 4, 8);
-    made.horizontal(0, 3);
-    made.node(0, 4, ntCPU, 4).IceType = 18;
-    return made;
-}
+constexpr int San = test::RunVault::San, Spu = test::RunVault::Spu, Ds = test::RunVault::Ds,
+              Cpu = test::RunVault::Cpu;
 
 TRun nightAtTheVault(const TMatrix& m) {
     TRun run;
@@ -66,7 +44,7 @@ TRecapOptions options(TDescriptionLanguage language, bool forPlayers) {
 }
 
 TEST(Recap, TheGameMastersRecapHoldsEverything) {
-    test::HandMadeMatrix made = vault();
+    test::RunVault made;
     EXPECT_EQ(recapMarkdown(made, nightAtTheVault(made),
                             options(TDescriptionLanguage::English, false)),
               R"(# Run recap: vault.mat
@@ -141,7 +119,7 @@ Files taken in all: 1, worth 3500 NY
 }
 
 TEST(Recap, ThePlayersRecapHoldsOnlyWhatTheyMaySee) {
-    test::HandMadeMatrix made = vault();
+    test::RunVault made;
     const TRun run = nightAtTheVault(made);
     EXPECT_EQ(recapMarkdown(made, run, options(TDescriptionLanguage::Spanish, true)),
               R"(# Resumen de la partida: vault.mat
@@ -192,7 +170,7 @@ Archivos tomados en total: 1, por 3500 NY
 // With the clock shown the players read the alert and the rounds too; in no
 // language and with no setting do they read a secret.
 TEST(Recap, ThePlayersNeverReadASecret) {
-    test::HandMadeMatrix made = vault();
+    test::RunVault made;
     TRun run = nightAtTheVault(made);
     for (const bool shown : {false, true}) {
         run.Clock.ShownToPlayers = shown;
@@ -217,7 +195,7 @@ TEST(Recap, ThePlayersNeverReadASecret) {
 }
 
 TEST(Recap, OfARunWhereNothingHappened) {
-    test::HandMadeMatrix made = vault();
+    test::RunVault made;
     TRecapOptions chosen = options(TDescriptionLanguage::English, true);
     chosen.SystemName.clear();
     const std::string recap = recapMarkdown(made, TRun{}, chosen);
