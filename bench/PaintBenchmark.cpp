@@ -64,6 +64,22 @@ void paintWholeSurface(benchmark::State& state) {
     state.SetLabel(firstTime ? "first time" : "again");
 }
 
+// Paints `exposed` of the map onto `device`, scrolled and clipped as a window
+// is, once per iteration; `firstTime` makes a new renderer for each paint.
+void paintRepeatedly(benchmark::State& state, const TMatrix& matrix, QPaintDevice& device,
+                     const QRect& exposed, bool firstTime) {
+    std::optional<MapRenderer> renderer;
+    for (auto _ : state) {
+        if (firstTime || !renderer)
+            renderer.emplace(MapStyle::screen(CellSize));
+        QPainter painter(&device);
+        painter.translate(-exposed.topLeft());
+        painter.setClipRect(exposed);
+        renderer->ClearMap(painter, exposed);
+        renderer->DrawMatrix(painter, matrix, exposed);
+    }
+}
+
 void paintViewport(benchmark::State& state) {
     const TMatrix& matrix = fullSystem();
     const int surface = CellSize * GridSize;
@@ -85,18 +101,8 @@ void paintViewport(benchmark::State& state) {
         break;
     }
     const bool firstTime = state.range(1) != 0;
-    const QRect exposed(scroll, ViewportSize);
     QImage viewport(ViewportSize, QImage::Format_RGB32);
-    std::optional<MapRenderer> renderer;
-    for (auto _ : state) {
-        if (firstTime || !renderer)
-            renderer.emplace(MapStyle::screen(CellSize));
-        QPainter painter(&viewport);
-        painter.translate(-scroll);
-        painter.setClipRect(exposed);
-        renderer->ClearMap(painter, exposed);
-        renderer->DrawMatrix(painter, matrix, exposed);
-    }
+    paintRepeatedly(state, matrix, viewport, QRect(scroll, ViewportSize), firstTime);
     state.SetLabel(
         (where + (firstTime ? QStringLiteral(", first time") : QStringLiteral(", again")))
             .toStdString());
@@ -110,19 +116,9 @@ void paintFullScreenAtRatio(benchmark::State& state) {
     const int ratio = int(state.range(0));
     const bool firstTime = state.range(1) != 0;
     const QPoint scroll = densestScrollPosition(matrix, ScreenSize);
-    const QRect exposed(scroll, ScreenSize);
     QImage screen(ScreenSize * ratio, QImage::Format_ARGB32_Premultiplied);
     screen.setDevicePixelRatio(ratio);
-    std::optional<MapRenderer> renderer;
-    for (auto _ : state) {
-        if (firstTime || !renderer)
-            renderer.emplace(MapStyle::screen(CellSize));
-        QPainter painter(&screen);
-        painter.translate(-scroll);
-        painter.setClipRect(exposed);
-        renderer->ClearMap(painter, exposed);
-        renderer->DrawMatrix(painter, matrix, exposed);
-    }
+    paintRepeatedly(state, matrix, screen, QRect(scroll, ScreenSize), firstTime);
     state.SetLabel(QStringLiteral("ratio %1, %2")
                        .arg(ratio)
                        .arg(firstTime ? QStringLiteral("first time") : QStringLiteral("again"))
