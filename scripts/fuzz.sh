@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fuzzes the matrix-file reader, the LTG export, the description, the
-# system-code reader, the reader of revealed cells and the run-file reader for
-# the given number of seconds each (default 60), then
+# system-code reader, the reader of revealed cells, the run-file reader and the
+# sharing server's readers of request heads and WebSocket frames for the given
+# number of seconds each (default 60), then
 # replays what was kept under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 #
@@ -18,14 +19,16 @@ fast=${ZELVORN_FUZZ_BUILD_DIR:-$root/build-fuzz}
 checked=${ZELVORN_FUZZ_SANITIZE_BUILD_DIR:-$root/build-fuzz-sanitize}
 corpus_root=${ZELVORN_FUZZ_CORPUS:-$root/tests/fuzz/corpus}
 artifacts=$fast/fuzz-artifacts
-targets=(matrix_reader ltg_export description system_code reveal_file run_file)
+targets=(matrix_reader ltg_export description system_code reveal_file run_file request_head
+  websocket_frame)
 # The reader needs whole files (the smallest grid is 20,806 bytes); the other
 # targets pad their input with empty cells, so short inputs describe a system.
 # The longest sound system code has 25 characters. A sidecar of a few hundred
 # cells reaches every branch of its reader; a run file of every kind of event
-# and a few states fits in twice that.
+# and a few states fits in twice that. A request head of many headers, and a
+# frame as long as the server takes (1 KiB of payload), fit in these.
 declare -A max_len=([matrix_reader]=25000 [ltg_export]=8192 [description]=8192 [system_code]=64
-  [reveal_file]=4096 [run_file]=8192)
+  [reveal_file]=4096 [run_file]=8192 [request_head]=4096 [websocket_frame]=1100)
 
 launcher=()
 if command -v ccache >/dev/null; then

@@ -17,7 +17,7 @@ scripts/print-server.sh start "$print_root" >/dev/null
 CUPS_SERVER="$print_root/cups.sock" ZELVORN_PRINT_OUTPUT_DIR="$print_root/pdf" \
   ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-echo "== Fuzzing the matrix-file reader, the LTG export, the description, the system-code reader, the reader of revealed cells and the run-file reader"
+echo "== Fuzzing the matrix-file reader, the LTG export, the description, the system-code reader, the reader of revealed cells, the run-file reader and the sharing server's readers of request heads and frames"
 scripts/fuzz.sh "${ZELVORN_FUZZ_SECONDS:-60}"
 
 echo "== The tests again under AddressSanitizer and UndefinedBehaviorSanitizer"

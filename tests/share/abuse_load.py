@@ -13,8 +13,9 @@ once the program holds more than --memory-guard MiB.
 
 --short runs smaller counts; --check exits 1 when an attack got through (the
 program grew past --check-memory MiB, a token-less connection outlived the
-deadline, an unmasked frame was taken, a page load from another address failed,
-or a refused request was logged).
+deadline, an unmasked frame was taken, a page load from another address failed
+(under the eight-address attack: more than one in ten), a silent viewer kept
+its seat for more than a minute, or a refused request was logged).
 """
 import argparse
 import base64
@@ -256,6 +257,41 @@ def in_background(target, count):
     return threads
 
 
+def hold_idle(program, source, stop):
+    """One idle token-less connection from `source`, opened again whenever it is closed."""
+    while not stop.is_set():
+        try:
+            sock = connect(program.port, source=source, timeout=0.5)
+        except OSError:
+            time.sleep(0.05)
+            continue
+        try:
+            while not stop.is_set():
+                try:
+                    if sock.recv(1) == b'':
+                        break
+                except socket.timeout:
+                    continue
+        except OSError:
+            pass
+        sock.close()
+
+
+def load_page(program, source, timeout):
+    """Whether the page loads from `source` within `timeout` seconds, else what went wrong."""
+    step = 'connecting'
+    try:
+        sock = connect(program.port, source=source, timeout=timeout)
+        step = 'reading'
+        sock.sendall(('GET /?t=%s HTTP/1.1\r\nHost: %s\r\nConnection: close\r\n\r\n'
+                      % (program.token, HOST)).encode())
+        status, _, _ = read_head(sock)
+        sock.close()
+        return True if status == 200 else status
+    except OSError as error:
+        return '%s %s' % (type(error).__name__, step)
+
+
 # Each attack runs against its own program and returns what it saw, as
 # (text, failed) where failed says the attack got through.
 
@@ -398,47 +434,15 @@ def attack_hold(program, guard, options):
     """Token-less idle connections from one address, reconnecting whenever closed,
     while players on other addresses load the page."""
     stop = threading.Event()
-    held = [0]
-
-    def hold(_):
-        while not stop.is_set():
-            try:
-                sock = connect(program.port, timeout=0.5)
-            except OSError:
-                time.sleep(0.05)
-                continue
-            held[0] += 1
-            try:
-                while not stop.is_set():
-                    try:
-                        if sock.recv(1) == b'':
-                            break
-                    except socket.timeout:
-                        continue
-            except OSError:
-                pass
-            sock.close()
-            held[0] -= 1
-
-    threads = in_background(hold, options.holders)
+    threads = in_background(lambda _: hold_idle(program, HOST, stop), options.holders)
     time.sleep(1)
     loads, failures = 0, []
     started = time.time()
     while time.time() - started < options.hold_seconds:
         loads += 1
-        host = '127.0.0.%d' % (2 + loads % 3)
-        step = 'connecting'
-        try:
-            sock = connect(program.port, source=host, timeout=2)
-            step = 'reading'
-            sock.sendall(('GET /?t=%s HTTP/1.1\r\nHost: %s\r\nConnection: close\r\n\r\n'
-                          % (program.token, HOST)).encode())
-            status, _, _ = read_head(sock)
-            sock.close()
-            if status != 200:
-                failures.append(status)
-        except OSError as error:
-            failures.append('%s %s' % (type(error).__name__, step))
+        got = load_page(program, '127.0.0.%d' % (2 + loads % 3), 2)
+        if got is not True:
+            failures.append(got)
         time.sleep(options.hold_seconds / options.page_loads)
     stop.set()
     for thread in threads:
@@ -449,41 +453,6 @@ def attack_hold(program, guard, options):
                ' (the others: %s)' % ', '.join(map(str, failures)) if failures else '',
                program.status('VmHWM') / MIB))
     return text, bool(failures)
-
-
-def hold_idle(program, source, stop):
-    """One idle token-less connection from `source`, opened again whenever it is closed."""
-    while not stop.is_set():
-        try:
-            sock = connect(program.port, source=source, timeout=0.5)
-        except OSError:
-            time.sleep(0.05)
-            continue
-        try:
-            while not stop.is_set():
-                try:
-                    if sock.recv(1) == b'':
-                        break
-                except socket.timeout:
-                    continue
-        except OSError:
-            pass
-        sock.close()
-
-
-def load_page(program, source, timeout):
-    """Whether the page loads from `source` within `timeout` seconds, else what went wrong."""
-    step = 'connecting'
-    try:
-        sock = connect(program.port, source=source, timeout=timeout)
-        step = 'reading'
-        sock.sendall(('GET /?t=%s HTTP/1.1\r\nHost: %s\r\nConnection: close\r\n\r\n'
-                      % (program.token, HOST)).encode())
-        status, _, _ = read_head(sock)
-        sock.close()
-        return True if status == 200 else status
-    except OSError as error:
-        return '%s %s' % (type(error).__name__, step)
 
 
 def attack_hosts(program, guard, options):

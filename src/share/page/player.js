@@ -117,54 +117,46 @@
   var SharingStopped = 4000;
   var FirstPause = 1000, LongestPause = 30000;
   var pause = FirstPause;
-  var waiting = null; // the timer of the next attempt
+  var waiting = null;  // the timer of the next attempt
 
   function addressGone() {
-      picture.replaceChildren();
-      setStatus(statusBox.dataset.gone);
+    picture.replaceChildren();
+    setStatus(statusBox.dataset.gone);
   }
 
   function connect() {
-      waiting = null;
-      var scheme = location.protocol === 'https:' ? 'wss://' : 'ws://';
-      var socket = new WebSocket(scheme + location.host + '/live?t=' + encodeURIComponent(token));
-      socket.onopen = function() {
-          pause = FirstPause;
-          setStatus('');
-      };
-      socket.onmessage = function(e) {
-          if (typeof e.data === 'string')
-              show(e.data);
-      };
-      socket.onclose = function(e) {
-          if (e.code === SharingStopped) {
-              addressGone();
-              return;
+    waiting = null;
+    var scheme = location.protocol === 'https:' ? 'wss://' : 'ws://';
+    var socket = new WebSocket(scheme + location.host + '/live?t=' + encodeURIComponent(token));
+    socket.onopen = function () { pause = FirstPause; setStatus(''); };
+    socket.onmessage = function (e) { if (typeof e.data === 'string') show(e.data); };
+    socket.onclose = function (e) {
+      if (e.code === SharingStopped) {
+        addressGone();
+        return;
+      }
+      setStatus(statusBox.dataset.reconnecting);
+      // A browser does not tell why a connection was refused: ask whether the
+      // address still holds, as it does not once sharing was started anew.
+      fetch('picture.svg?t=' + encodeURIComponent(token), { cache: 'no-store' })
+        .then(function (r) { return r.status; }, function () { return 0; })
+        .then(function (answer) {
+          if (answer === 403) {
+            addressGone();
+            return;
           }
-          setStatus(statusBox.dataset.reconnecting);
-          // A browser does not tell why a connection was refused: ask whether the
-          // address still holds, as it does not once sharing was started anew.
-          fetch('picture.svg?t=' + encodeURIComponent(token), {cache : 'no-store'})
-              .then(function(r) { return r.status; }, function() { return 0; })
-              .then(function(answer) {
-                  if (answer === 403) {
-                      addressGone();
-                      return;
-                  }
-                  // Some spread, so that phones that lost the same network do not all come back at
-                  // once.
-                  waiting = setTimeout(connect, pause * (0.8 + 0.4 * Math.random()));
-                  pause = Math.min(pause * 2, LongestPause);
-              });
-      };
+          // Some spread, so that phones that lost the same network do not all come back at once.
+          waiting = setTimeout(connect, pause * (0.8 + 0.4 * Math.random()));
+          pause = Math.min(pause * 2, LongestPause);
+        });
+    };
   }
 
   // A phone that wakes up or finds its network again need not sit out the pause.
   function connectNow() {
-      if (waiting === null || document.visibilityState === 'hidden')
-          return;
-      clearTimeout(waiting);
-      connect();
+    if (waiting === null || document.visibilityState === 'hidden') return;
+    clearTimeout(waiting);
+    connect();
   }
   window.addEventListener('online', connectNow);
   document.addEventListener('visibilitychange', connectNow);
