@@ -29,7 +29,8 @@ void MatrixDocument::revealAll() {
     for (int32_t row = 0; row < m_matrix.GridHeight(); ++row)
         for (int32_t col = 0; col < m_matrix.GridWidth(); ++col) {
             const int index = m_matrix.indexOf(row, col);
-            if (isRevealable(m_matrix.CellList[index].NodeType) && !m_run.Revealed.isRevealed(index))
+            if (isRevealable(m_matrix.CellList[index].NodeType) &&
+                !m_run.Revealed.isRevealed(index))
                 hidden.push_back(index);
         }
     changeReveal(tr("Reveal All"), std::move(hidden), true);

@@ -18,7 +18,9 @@ QString nodeLabel(const TMatrix& matrix, int cell) {
     if (cell < 0 || cell >= CellCount)
         return QString();
     const TMatrixCell& node = matrix.CellList[cell];
-    return QStringLiteral("%1 %2").arg(QLatin1String(nodeTypeWord(node.NodeType))).arg(node.NodeNumber);
+    return QStringLiteral("%1 %2")
+        .arg(QLatin1String(nodeTypeWord(node.NodeType)))
+        .arg(node.NodeNumber);
 }
 
 // The one cell a change is about, or -1 when it is about several or none.

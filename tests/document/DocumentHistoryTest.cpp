@@ -19,13 +19,13 @@ const QString SampleFile = QStringLiteral(ZELVORN_TEST_DATA_DIR "/generated-20x1
 struct State {
     TCellList Cells;
     TSettings Settings;
-    TRevealSet Revealed;
+    TRun Run;
     std::optional<uint32_t> Seed;
     bool Edited = false;
     QString FileName;
 
     static State of(const MatrixDocument& document) {
-        return {document.matrix().CellList, document.settings(),     document.revealed(),
+        return {document.matrix().CellList, document.settings(),        document.run(),
                 document.seed(),            document.editedSinceMade(), document.fileName()};
     }
     bool operator==(const State&) const = default;
@@ -95,6 +95,8 @@ void DocumentHistoryTest::undoAndRedoGiveBackEverySystemExactly() {
         {"Create Matrix", [&] { document.createMatrix(); }, false},
         {"Reveal Path",
          [&] { document.revealPath(cellsWhere(document.matrix(), isNodeType).back()); }, false},
+        {"Broken In",
+         [&] { QVERIFY(document.toggleMark(firstNode(document), TNodeMark::BrokenIn)); }, false},
         {"Cell Properties", [&] { renameFirstNode(document, "edited"); }, true},
         {"Node panel", [&] { raiseFirstNodesRating(document); }, true},
         {"Create Matrix over an edited one", [&] { document.createMatrix(); }, false},
