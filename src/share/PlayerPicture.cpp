@@ -13,7 +13,7 @@ namespace {
 constexpr int PictureCellSize = 30;
 constexpr int Margin = 1; // empty cells around the revealed ones, so no outline is cut
 
-TRun revealedOnly(const TMatrix& matrix, const TRevealedCell& revealed) {
+TRun revealedOnly(const TMatrix& matrix, const RevealedCell& revealed) {
     TRun run;
     run.Runners.clear();
     for (int index = 0; index < matrix.GridWidth() * matrix.GridHeight(); ++index)
@@ -54,7 +54,7 @@ struct Words {
 };
 } // namespace
 
-TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool showCodes) {
+TMatrix playerMatrix(const TMatrix& matrix, const RevealedCell& revealed, bool showCodes) {
     return cropped(playersView(matrix, revealedOnly(matrix, revealed), {showCodes}));
 }
 
@@ -95,7 +95,7 @@ QByteArray playerPictureSvg(const TMatrix& matrix, const TRun& run, bool showCod
     return buffer.buffer();
 }
 
-QByteArray playerPictureSvg(const TMatrix& matrix, const TRevealedCell& revealed, bool showCodes) {
+QByteArray playerPictureSvg(const TMatrix& matrix, const RevealedCell& revealed, bool showCodes) {
     return playerPictureSvg(matrix, revealedOnly(matrix, revealed), showCodes);
 }
 

@@ -12,14 +12,14 @@
 namespace zelvorn {
 
 // Whether the players have been shown the cell at a cell-list index.
-using TRevealedCell = std::function<bool(int index)>;
+using RevealedCell = std::function<bool(int index)>;
 
 // What the players may learn of a system and nothing more: the revealed nodes
 // and connectors with their type and number (and their security code when
 // `showCodes`), moved into a grid just large enough for them plus one empty
 // cell around, so that neither the hidden cells nor the system's size or place
 // in its grid can be read from it. Nothing revealed gives an empty 1 x 1 grid.
-TMatrix playerMatrix(const TMatrix& matrix, const TRevealedCell& revealed, bool showCodes);
+TMatrix playerMatrix(const TMatrix& matrix, const RevealedCell& revealed, bool showCodes);
 
 // What the players' picture shows of a system and its run: playerMatrix's
 // cells, with the marks and runners of the revealed nodes moved along, and
@@ -36,6 +36,6 @@ MapStyle sharedPictureStyle(bool showCodes);
 // The players' picture as SVG text: playerPicture drawn whole.
 QByteArray playerPictureSvg(const TMatrix& matrix, const TRun& run, bool showCodes);
 // The same for revealed cells and nothing else of a run.
-QByteArray playerPictureSvg(const TMatrix& matrix, const TRevealedCell& revealed, bool showCodes);
+QByteArray playerPictureSvg(const TMatrix& matrix, const RevealedCell& revealed, bool showCodes);
 
 } // namespace zelvorn

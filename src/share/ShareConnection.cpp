@@ -52,6 +52,9 @@ ShareConnection::ShareConnection(QTcpSocket* socket, const ShareLimits& limits, 
 ShareConnection::~ShareConnection() {
     // The socket goes with this object and must not call back into it on the way.
     m_socket->disconnect(this);
+    // What it was given (a Close when the program ends) goes to the system, which still sends it.
+    if (m_socket->bytesToWrite() > 0)
+        m_socket->flush();
     m_socket->abort();
 }
 

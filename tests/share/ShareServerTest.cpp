@@ -220,16 +220,27 @@ private slots:
         QTRY_COMPARE(m_server->viewerCount(), 0);
     }
 
+    void stoppingEndsEveryConnection_data() {
+        QTest::addColumn<bool>("programEnds");
+        QTest::newRow("Stop") << false;
+        QTest::newRow("the program ends") << true;
+    }
+
     void stoppingEndsEveryConnection() {
+        QFETCH(bool, programEnds);
         Viewer viewer(wsBase() +
-                       withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {}));
+                      withToken(QStringLiteral("/live"), TokenKind::Valid, m_server->token(), {}));
         QTRY_COMPARE(m_server->viewerCount(), 1);
         const quint16 port = m_server->port();
-        m_server->stop();
+        if (programEnds)
+            m_server.reset();
+        else
+            m_server->stop();
         QTRY_COMPARE(viewer.Socket.state(), QAbstractSocket::UnconnectedState);
         // The code by which the page knows that its address no longer works.
         QCOMPARE(int(viewer.Socket.closeCode()), 4000);
-        QCOMPARE(m_server->viewerCount(), 0);
+        if (!programEnds)
+            QCOMPARE(m_server->viewerCount(), 0);
         QTcpSocket probe;
         probe.connectToHost(QHostAddress::LocalHost, port);
         QVERIFY(!probe.waitForConnected(1000)); // nothing listens any more
