@@ -5,9 +5,9 @@
 
 // Google Benchmark reads its settings from the command line alone. These
 // defaults go in front of what was typed, so that a flag typed again wins.
-class TDefaultFlags {
+class DefaultFlags {
 public:
-    TDefaultFlags(int& argc, char**& argv, std::initializer_list<const char*> defaults)
+    DefaultFlags(int& argc, char**& argv, std::initializer_list<const char*> defaults)
         : m_arguments(argv, argv + argc) {
         m_arguments.insert(m_arguments.begin() + 1, defaults.begin(), defaults.end());
         m_arguments.push_back(nullptr);

@@ -67,13 +67,13 @@ QString emptyFolder(const QString& name) {
     return dir.path();
 }
 
-struct TChildRun {
-    bool ok = false;
-    double seconds = 0;
-    long peakKiB = 0;
+struct ChildRun {
+    bool Ok = false;
+    double Seconds = 0;
+    long PeakKiB = 0;
 };
 
-TChildRun runTool(const std::vector<std::string>& arguments) {
+ChildRun runTool(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& word : arguments)
         argv.push_back(const_cast<char*>(word.c_str()));
@@ -81,7 +81,7 @@ TChildRun runTool(const std::vector<std::string>& arguments) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    TChildRun run;
+    ChildRun run;
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
@@ -92,9 +92,9 @@ TChildRun runTool(const std::vector<std::string>& arguments) {
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid)
         return run;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.peakKiB = usage.ru_maxrss;
+    run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.PeakKiB = usage.ru_maxrss;
     return run;
 }
 
@@ -151,12 +151,12 @@ void BM_Floor(benchmark::State& state) {
 void BM_Batch(benchmark::State& state) {
     const int jobs = int(state.range(0));
     for (auto _ : state) {
-        const TChildRun run = runTool(batchCommand(emptyFolder("batch"), jobs));
-        if (!run.ok) {
+        const ChildRun run = runTool(batchCommand(emptyFolder("batch"), jobs));
+        if (!run.Ok) {
             state.SkipWithError("zelvorn-cli generate failed");
             return;
         }
-        state.SetIterationTime(run.seconds);
+        state.SetIterationTime(run.Seconds);
     }
     state.counters["systems_per_s"] =
         benchmark::Counter(systems(), benchmark::Counter::kIsIterationInvariantRate);
@@ -172,15 +172,15 @@ std::map<std::string, long>& peaks() {
 
 bool makeFilesAndMeasurePeaks() {
     for (int jobs : {1, 2}) {
-        const TChildRun run = runTool(batchCommand(emptyFolder("made"), jobs));
-        if (!run.ok)
+        const ChildRun run = runTool(batchCommand(emptyFolder("made"), jobs));
+        if (!run.Ok)
             return false;
-        peaks()["BM_Batch/jobs:" + std::to_string(jobs)] = run.peakKiB;
+        peaks()["BM_Batch/jobs:" + std::to_string(jobs)] = run.PeakKiB;
     }
     return true;
 }
 
-class TSummaryReporter : public benchmark::ConsoleReporter {
+class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -228,7 +228,7 @@ BENCHMARK(BM_Floor)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
     // The disk's speed drifts with whatever else the machine writes: the runs
     // of the floor and the batches take turns instead of coming in blocks.
-    const TDefaultFlags flags(
+    const DefaultFlags flags(
         argc, argv, {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=5"});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -237,7 +237,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zelvorn-cli generate failed; see its messages above\n");
         return 1;
     }
-    TSummaryReporter reporter;
+    SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

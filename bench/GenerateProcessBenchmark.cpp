@@ -22,49 +22,49 @@ extern char** environ;
 
 namespace {
 
-struct TCase {
-    const char* name;
-    int width;
-    int height;
-    int minSteps;
-    int repetitions;
+struct ProcessCase {
+    const char* Name;
+    int Width;
+    int Height;
+    int MinSteps;
+    int Repetitions;
 };
 
 constexpr uint32_t FirstSeed = 5000;
 constexpr int Seeds = 200;
 
-const std::vector<TCase>& cases() {
-    static const std::vector<TCase> cases = {
+const std::vector<ProcessCase>& cases() {
+    static const std::vector<ProcessCase> cases = {
         {"99x99_steps49", 99, 99, 49, 3},
         {"10x99_steps27", 10, 99, 27, 3},
     };
     return cases;
 }
 
-std::vector<std::string> toolCommand(const TCase& c) {
-    return {ZELVORN_CLI_PATH,        "generate",
-            "--seed",                std::to_string(FirstSeed),
-            "--count",               std::to_string(Seeds),
-            "--width",               std::to_string(c.width),
-            "--height",              std::to_string(c.height),
-            "--min-steps",           std::to_string(c.minSteps)};
+std::vector<std::string> toolCommand(const ProcessCase& c) {
+    return {ZELVORN_CLI_PATH, "generate",
+            "--seed",         std::to_string(FirstSeed),
+            "--count",        std::to_string(Seeds),
+            "--width",        std::to_string(c.Width),
+            "--height",       std::to_string(c.Height),
+            "--min-steps",    std::to_string(c.MinSteps)};
 }
 
-std::vector<std::string> literalCommand(const TCase& c) {
-    return {LITERAL_GENERATE_PATH, std::to_string(FirstSeed), std::to_string(Seeds),
-            std::to_string(c.width), std::to_string(c.height), std::to_string(c.minSteps)};
+std::vector<std::string> literalCommand(const ProcessCase& c) {
+    return {LITERAL_GENERATE_PATH,   std::to_string(FirstSeed), std::to_string(Seeds),
+            std::to_string(c.Width), std::to_string(c.Height),  std::to_string(c.MinSteps)};
 }
 
-struct TChildRun {
-    bool ok = false;
-    double cpuSeconds = 0;
-    std::string output;
+struct ChildRun {
+    bool Ok = false;
+    double CpuSeconds = 0;
+    std::string Output;
 };
 
 // Runs a program to its end, collecting its standard output and the CPU time
 // the kernel accounted to it.
-TChildRun runChild(const std::vector<std::string>& command) {
-    TChildRun run;
+ChildRun runChild(const std::vector<std::string>& command) {
+    ChildRun run;
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0)
         return run;
@@ -87,14 +87,14 @@ TChildRun runChild(const std::vector<std::string>& command) {
     char buffer[4096];
     ssize_t n = 0;
     while ((n = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
-        run.output.append(buffer, size_t(n));
+        run.Output.append(buffer, size_t(n));
     close(pipeEnds[0]);
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid)
         return run;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    run.cpuSeconds = double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) * 1e-6 +
+    run.Ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.CpuSeconds = double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) * 1e-6 +
                      double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) * 1e-6;
     return run;
 }
@@ -122,17 +122,17 @@ std::map<std::string, std::string>& outputs() {
 void runProcess(benchmark::State& state, const std::string& name,
                 const std::vector<std::string>& command) {
     for (auto _ : state) {
-        const TChildRun run = runChild(command);
-        if (!run.ok) {
+        const ChildRun run = runChild(command);
+        if (!run.Ok) {
             state.SkipWithError(("cannot run " + command.front()).c_str());
             return;
         }
-        outputs()[name] = completionLines(run.output);
-        state.SetIterationTime(run.cpuSeconds);
+        outputs()[name] = completionLines(run.Output);
+        state.SetIterationTime(run.CpuSeconds);
     }
 }
 
-class TSummaryReporter : public benchmark::ConsoleReporter {
+class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -173,28 +173,28 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    for (const TCase& c : cases()) {
-        const std::string tool = "Tool/" + std::string(c.name);
-        const std::string literal = "Literal/" + std::string(c.name);
+    for (const ProcessCase& c : cases()) {
+        const std::string tool = "Tool/" + std::string(c.Name);
+        const std::string literal = "Literal/" + std::string(c.Name);
         benchmark::RegisterBenchmark(
             tool.c_str(), [tool, c](benchmark::State& s) { runProcess(s, tool, toolCommand(c)); })
             ->UseManualTime()
             ->Iterations(1)
-            ->Repetitions(c.repetitions)
+            ->Repetitions(c.Repetitions)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(
             literal.c_str(),
             [literal, c](benchmark::State& s) { runProcess(s, literal, literalCommand(c)); })
             ->UseManualTime()
             ->Iterations(1)
-            ->Repetitions(c.repetitions)
+            ->Repetitions(c.Repetitions)
             ->Unit(benchmark::kMillisecond);
     }
-    const TDefaultFlags flags(argc, argv, {"--benchmark_enable_random_interleaving=true"});
+    const DefaultFlags flags(argc, argv, {"--benchmark_enable_random_interleaving=true"});
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    TSummaryReporter reporter;
+    SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

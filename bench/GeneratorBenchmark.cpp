@@ -23,15 +23,15 @@ namespace {
 
 using namespace zelvorn;
 
-struct TCase {
-    const char* name;
-    TSettings settings;
-    uint32_t firstSeed;
-    uint32_t seeds; // fewer where the plain transcription is slow
+struct GeneratorCase {
+    const char* Name;
+    TSettings Settings;
+    uint32_t FirstSeed;
+    uint32_t Seeds; // fewer where the plain transcription is slow
 };
 
-const std::vector<TCase>& cases() {
-    static const std::vector<TCase> cases = {
+const std::vector<GeneratorCase>& cases() {
+    static const std::vector<GeneratorCase> cases = {
         {"99x99_steps49", TSettings{99, 99, 49, 0, 4, true, true}, 5000, 12},
         {"30x30_steps15", TSettings{30, 30, 15, 0, 4, true, true}, 5000, 100},
         {"10x99_steps27", TSettings{10, 99, 27, 0, 4, true, true}, 5000, 3},
@@ -40,15 +40,15 @@ const std::vector<TCase>& cases() {
     return cases;
 }
 
-template <typename Generator> void runSeeds(benchmark::State& state, const TCase& c) {
+template <typename Generator> void runSeeds(benchmark::State& state, const GeneratorCase& c) {
     Generator generator;
     TMatrix matrix;
-    matrix.Settings = c.settings;
-    const uint32_t end = c.firstSeed + c.seeds;
+    matrix.Settings = c.Settings;
+    const uint32_t end = c.FirstSeed + c.Seeds;
     int64_t attempts = 0;
     for (auto _ : state) {
         attempts = 0;
-        for (uint32_t seed = c.firstSeed; seed < end; ++seed) {
+        for (uint32_t seed = c.FirstSeed; seed < end; ++seed) {
             MersenneRandom random(seed);
             attempts += attemptsOf(generator.run(matrix, random));
         }
@@ -64,7 +64,7 @@ template <typename Generator> void runSeeds(benchmark::State& state, const TCase
 
 // Collects the medians while the console reporter prints as usual, then prints
 // one line per setting: both generators' time per attempt and their ratio.
-class TSummaryReporter : public benchmark::ConsoleReporter {
+class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -105,21 +105,21 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    for (const TCase& c : cases()) {
-        benchmark::RegisterBenchmark(("Generator/" + std::string(c.name)).c_str(),
+    for (const GeneratorCase& c : cases()) {
+        benchmark::RegisterBenchmark(("Generator/" + std::string(c.Name)).c_str(),
                                      [&c](benchmark::State& s) { runSeeds<MatrixGenerator>(s, c); })
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5);
         benchmark::RegisterBenchmark(
-            ("Literal/" + std::string(c.name)).c_str(),
-            [&c](benchmark::State& s) { runSeeds<reference::TLiteralGenerator>(s, c); })
+            ("Literal/" + std::string(c.Name)).c_str(),
+            [&c](benchmark::State& s) { runSeeds<reference::LiteralGenerator>(s, c); })
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(5);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    TSummaryReporter reporter;
+    SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     matrix->Settings.GridWidth = std::atoi(argv[3]);
     matrix->Settings.GridHeight = std::atoi(argv[4]);
     matrix->Settings.MinStepsToCPU = std::atoi(argv[5]);
-    reference::TLiteralGenerator generator;
+    reference::LiteralGenerator generator;
     for (long i = 0; i < count; ++i) {
         MersenneRandom random(firstSeed + uint32_t(i));
         const TGenerationResult result = generator.run(*matrix, random);

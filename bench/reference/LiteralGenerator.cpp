@@ -2,8 +2,8 @@
 
 namespace zelvorn::reference {
 
-TGenerationResult TLiteralGenerator::run(TMatrix& matrix, RandomSource& random,
-                                         const std::function<void()>& progress) {
+TGenerationResult LiteralGenerator::run(TMatrix& matrix, RandomSource& random,
+                                        const std::function<void()>& progress) {
     m = &matrix;
     rnd = &random;
     TCellCursor& cur = m->Cursor;
@@ -45,9 +45,11 @@ TGenerationResult TLiteralGenerator::run(TMatrix& matrix, RandomSource& random,
     return result;
 }
 
-TMatrixCell& TLiteralGenerator::currentCell() { return m->CellList.at(m->Cursor.CurIndex); }
+TMatrixCell& LiteralGenerator::currentCell() {
+    return m->CellList.at(m->Cursor.CurIndex);
+}
 
-void TLiteralGenerator::GrowFromNode() {
+void LiteralGenerator::GrowFromNode() {
     TCellCursor& cur = m->Cursor;
     const int32_t r = cur.CurRow;
     const int32_t c = cur.CurCol;
@@ -88,7 +90,7 @@ void TLiteralGenerator::GrowFromNode() {
     }
 }
 
-bool TLiteralGenerator::CanGrowUp() {
+bool LiteralGenerator::CanGrowUp() {
     const TCellCursor& cur = m->Cursor;
     if (cur.CurRow <= 1)
         return false;
@@ -96,7 +98,7 @@ bool TLiteralGenerator::CanGrowUp() {
            m->CellList.at(m->indexOf(cur.CurRow - 2, cur.CurCol)).NodeType == 0;
 }
 
-bool TLiteralGenerator::CanGrowRight() {
+bool LiteralGenerator::CanGrowRight() {
     const TCellCursor& cur = m->Cursor;
     if (cur.CurCol >= m->Settings.GridWidth - 2)
         return false;
@@ -104,7 +106,7 @@ bool TLiteralGenerator::CanGrowRight() {
            m->CellList.at(m->indexOf(cur.CurRow, cur.CurCol + 2)).NodeType == 0;
 }
 
-bool TLiteralGenerator::CanGrowDown() {
+bool LiteralGenerator::CanGrowDown() {
     const TCellCursor& cur = m->Cursor;
     if (cur.CurRow >= m->Settings.GridHeight - 2)
         return false;
@@ -112,7 +114,7 @@ bool TLiteralGenerator::CanGrowDown() {
            m->CellList.at(m->indexOf(cur.CurRow + 2, cur.CurCol)).NodeType == 0;
 }
 
-bool TLiteralGenerator::CanGrowLeft() {
+bool LiteralGenerator::CanGrowLeft() {
     const TCellCursor& cur = m->Cursor;
     if (cur.CurCol <= 1)
         return false;
@@ -120,7 +122,7 @@ bool TLiteralGenerator::CanGrowLeft() {
            m->CellList.at(m->indexOf(cur.CurRow, cur.CurCol - 2)).NodeType == 0;
 }
 
-bool TLiteralGenerator::FindPendingCell() {
+bool LiteralGenerator::FindPendingCell() {
     for (int32_t row = 0; row < m->Settings.GridHeight; ++row)
         for (int32_t col = 0; col < m->Settings.GridWidth; ++col)
             if (m->CellList.at(m->indexOf(row, col)).NodeType == ntPending) {
@@ -131,7 +133,7 @@ bool TLiteralGenerator::FindPendingCell() {
     return false;
 }
 
-void TLiteralGenerator::ResolvePendingCell() {
+void LiteralGenerator::ResolvePendingCell() {
     m->UpdateCurIndex();
     bool grows = false;
     switch (currentCell().ParentType) {
@@ -149,7 +151,7 @@ void TLiteralGenerator::ResolvePendingCell() {
         GrowFromNode();
 }
 
-void TLiteralGenerator::PlaceLeaf() {
+void LiteralGenerator::PlaceLeaf() {
     const int32_t leaf = rnd->Random(3) + 1;
     if (leaf == 1)
         PlaceSM();
@@ -159,7 +161,7 @@ void TLiteralGenerator::PlaceLeaf() {
         PlaceIOP();
 }
 
-bool TLiteralGenerator::ResolveAfterSPU() {
+bool LiteralGenerator::ResolveAfterSPU() {
     const int32_t late = m->Settings.MinStepsToCPU + (m->Settings.MinStepsToCPU * 100 / 40);
     int32_t r = rnd->RollDie();
     if (m_state.CpuPlaced || m_state.NextNodeNumber < m->Settings.MinStepsToCPU)
@@ -182,7 +184,7 @@ bool TLiteralGenerator::ResolveAfterSPU() {
     return false;
 }
 
-bool TLiteralGenerator::ResolveAfterCPU() {
+bool LiteralGenerator::ResolveAfterCPU() {
     const int32_t r = rnd->RollDie();
     if (r >= 1 && r <= 3) {
         PlaceSPU();
@@ -196,7 +198,7 @@ bool TLiteralGenerator::ResolveAfterCPU() {
     return false;
 }
 
-bool TLiteralGenerator::ResolveAfterDS() {
+bool LiteralGenerator::ResolveAfterDS() {
     const int32_t late = m->Settings.MinStepsToCPU + (m->Settings.MinStepsToCPU * 100 / 40);
     int32_t r = rnd->RollDie();
     if (m_state.CpuPlaced || m_state.NextNodeNumber < m->Settings.MinStepsToCPU)
@@ -212,7 +214,7 @@ bool TLiteralGenerator::ResolveAfterDS() {
     return true;
 }
 
-void TLiteralGenerator::PlaceSAN() {
+void LiteralGenerator::PlaceSAN() {
     m->UpdateCurIndex();
     TMatrixCell& cell = currentCell();
     cell.NodeType = ntSAN;
@@ -224,7 +226,7 @@ void TLiteralGenerator::PlaceSAN() {
     cell.IceRating = rnd->RollTwoDice() + 1;
 }
 
-void TLiteralGenerator::PlaceSPU() {
+void LiteralGenerator::PlaceSPU() {
     m->UpdateCurIndex();
     TMatrixCell& cell = currentCell();
     cell.NodeType = ntSPU;
@@ -234,7 +236,7 @@ void TLiteralGenerator::PlaceSPU() {
     m_state.NextNodeNumber = m_state.NextNodeNumber + 1;
 }
 
-void TLiteralGenerator::PlaceSPUOrCPU() {
+void LiteralGenerator::PlaceSPUOrCPU() {
     TCellCursor& cur = m->Cursor;
     m->UpdateCurIndex();
     const int32_t index = cur.CurIndex;
@@ -282,7 +284,7 @@ void TLiteralGenerator::PlaceSPUOrCPU() {
     m_state.NextNodeNumber = m_state.NextNodeNumber + 1;
 }
 
-void TLiteralGenerator::PlaceDS() {
+void LiteralGenerator::PlaceDS() {
     m->UpdateCurIndex();
     TMatrixCell& cell = currentCell();
     cell.NodeType = ntDS;
@@ -315,7 +317,7 @@ void TLiteralGenerator::PlaceDS() {
     m_state.NextNodeNumber = m_state.NextNodeNumber + 1;
 }
 
-void TLiteralGenerator::PlaceSM() {
+void LiteralGenerator::PlaceSM() {
     m->UpdateCurIndex();
     TMatrixCell& cell = currentCell();
     cell.NodeType = ntSM;
@@ -327,7 +329,7 @@ void TLiteralGenerator::PlaceSM() {
     m_state.NextNodeNumber = m_state.NextNodeNumber + 1;
 }
 
-void TLiteralGenerator::PlaceIOP() {
+void LiteralGenerator::PlaceIOP() {
     m->UpdateCurIndex();
     TMatrixCell& cell = currentCell();
     cell.NodeType = ntIOP;
@@ -339,26 +341,26 @@ void TLiteralGenerator::PlaceIOP() {
     m_state.NextNodeNumber = m_state.NextNodeNumber + 1;
 }
 
-void TLiteralGenerator::PlaceVertConnector() {
+void LiteralGenerator::PlaceVertConnector() {
     m->UpdateCurIndex();
     currentCell().NodeType = ntVertConnector;
     currentCell().NodeNumber = -1;
 }
 
-void TLiteralGenerator::PlaceHorzConnector() {
+void LiteralGenerator::PlaceHorzConnector() {
     m->UpdateCurIndex();
     currentCell().NodeType = ntHorzConnector;
     currentCell().NodeNumber = -1;
 }
 
-void TLiteralGenerator::MarkPending(int32_t parentType, int32_t backDir) {
+void LiteralGenerator::MarkPending(int32_t parentType, int32_t backDir) {
     m->UpdateCurIndex();
     currentCell().NodeType = ntPending;
     currentCell().ParentType = parentType;
     currentCell().BackDir = backDir;
 }
 
-int32_t TLiteralGenerator::RollNodeCode() {
+int32_t LiteralGenerator::RollNodeCode() {
     const TSettings& set = m->Settings;
     if (set.LockCode)
         return set.SystemCode;
@@ -376,7 +378,7 @@ int32_t TLiteralGenerator::RollNodeCode() {
     return m_state.CurrentCode;
 }
 
-int32_t TLiteralGenerator::RollNodeRating() {
+int32_t LiteralGenerator::RollNodeRating() {
     const TSettings& set = m->Settings;
     if (set.LockRating)
         return set.SystemRating;
@@ -394,7 +396,7 @@ int32_t TLiteralGenerator::RollNodeRating() {
     return m_state.CurrentRating;
 }
 
-int32_t TLiteralGenerator::RollIce(int32_t code, int32_t nodeType) {
+int32_t LiteralGenerator::RollIce(int32_t code, int32_t nodeType) {
     const int32_t d = rnd->RollDie();
     const int32_t s = rnd->RollTwoDice();
     if (code == 0 || (code == 1 && d > 1) || (code == 2 && d > 2) || (code == 3 && d > 3))

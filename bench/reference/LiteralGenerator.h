@@ -14,7 +14,7 @@ namespace zelvorn::reference {
 // for a pending cell starts at the first cell and the distance to the SAN is
 // walked along BackDir links. Kept only as the yardstick for MatrixGenerator:
 // both must give the same system for the same settings and draws.
-class TLiteralGenerator {
+class LiteralGenerator {
 public:
     // Runs until the CPU stands; it has no attempt bound, so callers give it
     // settings that can succeed. `progress` is the progress point.

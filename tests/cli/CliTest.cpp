@@ -19,22 +19,22 @@ using test::Outcome;
 using test::runTool;
 
 struct RefusalCase {
-    QStringList arguments;
-    int status;
-    const char* mentions; // what the message must name
+    QStringList Arguments;
+    int Status;
+    const char* Mentions; // what the message must name
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) {
-    *os << (c.arguments.isEmpty() ? QString("no-arguments") : c.arguments.join('_')).toStdString();
+    *os << (c.Arguments.isEmpty() ? QString("no-arguments") : c.Arguments.join('_')).toStdString();
 }
 
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusals, ExitWithTheirStatusAndNameWhatIsWrong) {
     const RefusalCase& c = GetParam();
-    const Outcome outcome = runTool(c.arguments);
-    EXPECT_EQ(outcome.status, c.status) << outcome.err.toStdString();
-    EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.mentions))) << outcome.err.toStdString();
+    const Outcome outcome = runTool(c.Arguments);
+    EXPECT_EQ(outcome.status, c.Status) << outcome.err.toStdString();
+    EXPECT_TRUE(outcome.err.contains(QString::fromUtf8(c.Mentions))) << outcome.err.toStdString();
     EXPECT_TRUE(outcome.out.isEmpty());
 }
 

@@ -51,16 +51,16 @@ std::vector<std::string> sectionLines(const std::string& text, const std::string
     return lines;
 }
 
-using Warnings = std::vector<TLtgDamage>;
+using Damages = std::vector<TLtgDamage>;
 
-std::string exportCollecting(const TMatrix& matrix, Warnings& warnings) {
+std::string exportCollecting(const TMatrix& matrix, Damages& warnings) {
     TLtgText text = ltgText(matrix);
     warnings = std::move(text.Damaged);
     return text.Bytes;
 }
 
 TEST(LtgText, WritesTheThreeNodeSystemByteForByte) {
-    Warnings warnings;
+    Damages warnings;
     EXPECT_EQ(exportCollecting(threeNodeSystem(), warnings),
               MatrixSectionOf3 + "[Node1]\r\n"
                                  "Type=SAN Green-5 7 1\r\n"
@@ -166,13 +166,13 @@ TEST(LtgText, NodesOnTheBorderLinkNothingOutward) {
 
 TEST(LtgText, DamagedCellsWarnAndTheExportGoesOn) {
     struct Case {
-        const char* name;
-        int32_t nodeType;
-        int32_t securityCode;
-        int32_t iceType;
-        Warnings warnings;
-        const char* typeLine;
-        const char* iceLine;
+        const char* Name;
+        int32_t NodeType;
+        int32_t SecurityCode;
+        int32_t IceType;
+        Damages Warnings;
+        const char* TypeLine;
+        const char* IceLine;
     };
     const auto code1 = TLtgWarning::InvalidExportCode1;
     const auto code2 = TLtgWarning::InvalidExportCode2;
@@ -204,23 +204,23 @@ TEST(LtgText, DamagedCellsWarnAndTheExportGoesOn) {
          "ICEType=Unknown ICE -2-8"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         HandMadeMatrix m;
         m.node(0, 4, ntSAN, 1);
-        TMatrixCell& damaged = m.node(2, 4, c.nodeType, 2);
-        damaged.SecurityCode = c.securityCode;
-        damaged.IceType = c.iceType;
+        TMatrixCell& damaged = m.node(2, 4, c.NodeType, 2);
+        damaged.SecurityCode = c.SecurityCode;
+        damaged.IceType = c.IceType;
         damaged.IceRating = 8;
         damaged.Message.assign("still here");
         m.vertical(1, 4);
         m.node(2, 8, ntCPU, 3);
 
-        Warnings warnings;
+        Damages warnings;
         const std::string text = exportCollecting(m, warnings);
-        EXPECT_EQ(warnings, c.warnings);
-        std::vector<std::string> expected = {c.typeLine, "Links=1", "Mesg=still here"};
-        if (c.iceLine)
-            expected.push_back(c.iceLine);
+        EXPECT_EQ(warnings, c.Warnings);
+        std::vector<std::string> expected = {c.TypeLine, "Links=1", "Mesg=still here"};
+        if (c.IceLine)
+            expected.push_back(c.IceLine);
         EXPECT_EQ(sectionLines(text, "Node2"), expected);
         EXPECT_EQ(sectionLines(text, "Node3").size(), 2u) << "the export went on";
     }

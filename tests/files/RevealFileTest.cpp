@@ -66,9 +66,9 @@ TEST(RevealFile, ReadsBackWhatItWrote) {
 }
 
 struct Refusal {
-    const char* name;
-    const char* text;
-    const char* reason;
+    const char* Name;
+    const char* Text;
+    const char* Reason;
 };
 
 class RevealFileRefusals : public testing::TestWithParam<Refusal> {};
@@ -79,9 +79,9 @@ TEST_P(RevealFileRefusals, LeaveTheSetAsItWas) {
     revealed.setRevealed(7, true);
     const TRevealSet before = revealed;
     QString error;
-    EXPECT_FALSE(readText(GetParam().text, grid(20, 10), revealed, &error));
+    EXPECT_FALSE(readText(GetParam().Text, grid(20, 10), revealed, &error));
     EXPECT_EQ(revealed, before);
-    EXPECT_EQ(error.toStdString(), GetParam().reason);
+    EXPECT_EQ(error.toStdString(), GetParam().Reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                             R"({"format": {"name": "zelvorn-reveal", "version": 1}, "width": 20,
                     "height": 10, "revealed": [[1e300, 0]]})",
                             "a revealed cell outside the grid"}),
-    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.Name); });
 
 // A sidecar can list each cell of its grid once; a file larger than that can
 // need is refused before it is read whole, in a buffer and on disk alike.

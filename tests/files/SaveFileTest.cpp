@@ -45,13 +45,13 @@ TMatrix largestSystem() {
 // spills), in one write larger than that buffer, or only when the save flushes
 // a content that fit in the buffer.
 struct FailingSave {
-    const char* name;
-    qint64 limit;
-    std::function<QString(const QString& path)> save; // the error, empty when saved
+    const char* Name;
+    qint64 Limit;
+    std::function<QString(const QString& path)> Save; // the error, empty when saved
 };
 
 void PrintTo(const FailingSave& c, std::ostream* os) {
-    *os << c.name;
+    *os << c.Name;
 }
 
 class SaveAgainstASizeLimit : public ::testing::TestWithParam<FailingSave> {};
@@ -65,9 +65,9 @@ TEST_P(SaveAgainstASizeLimit, NamesTheFileOnceWithTheSystemsReasonAndKeepsThePre
 
     QString error;
     {
-        test::FileSizeLimit limit(GetParam().limit);
+        test::FileSizeLimit limit(GetParam().Limit);
         ASSERT_TRUE(limit.active());
-        error = GetParam().save(path);
+        error = GetParam().Save(path);
     }
     EXPECT_EQ(error, cannotWrite(path, "File too large"));
     EXPECT_EQ(contents(path), previous);

@@ -23,7 +23,7 @@ namespace zelvorn {
 namespace {
 
 using test::HandMadeMatrix;
-using TPairs = std::set<std::pair<int, int>>;
+using Pairs = std::set<std::pair<int, int>>;
 
 // SAN 1 above SPU 2, DS 3 to the right of the SPU; the DS's second file has no
 // value and is left out.
@@ -159,11 +159,11 @@ std::unique_ptr<TMatrix> sample(const char* name) {
 }
 
 // Every pair a node's Links key names in the .ltg text, the smaller number first.
-TPairs ltgLinks(const TMatrix& matrix) {
+Pairs ltgLinks(const TMatrix& matrix) {
     const QString ltg = QString::fromLatin1(ltgText(matrix).Bytes);
     static const QRegularExpression section(QStringLiteral("\\[Node(\\d+)\\]([^\\[]*)"));
     static const QRegularExpression links(QStringLiteral("\r\nLinks=([^\r]*)\r\n"));
-    TPairs pairs;
+    Pairs pairs;
     for (const QRegularExpressionMatch& node : section.globalMatch(ltg)) {
         const int number = node.captured(1).toInt();
         const QString linked = links.match(node.captured(2)).captured(1);
@@ -173,8 +173,8 @@ TPairs ltgLinks(const TMatrix& matrix) {
     return pairs;
 }
 
-TPairs jsonLinks(const QJsonObject& json) {
-    TPairs pairs;
+Pairs jsonLinks(const QJsonObject& json) {
+    Pairs pairs;
     for (const QJsonValue& pair : json["links"].toArray()) {
         const int from = pair[0].toInt();
         const int to = pair[1].toInt();
@@ -202,7 +202,7 @@ TEST(SystemJson, LinksAreTheAdjacencyOfTheLtgExport) {
         QJsonParseError error;
         const QJsonDocument json = QJsonDocument::fromJson(systemJson(*matrix), &error);
         ASSERT_EQ(error.error, QJsonParseError::NoError) << name;
-        const TPairs links = jsonLinks(json.object());
+        const Pairs links = jsonLinks(json.object());
         EXPECT_FALSE(links.empty()) << name;
         EXPECT_EQ(links, ltgLinks(*matrix)) << name;
         // A tree: one link fewer than nodes, in a sound system.

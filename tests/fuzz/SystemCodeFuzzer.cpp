@@ -28,9 +28,9 @@ std::string upper(std::string_view text) {
     return upper;
 }
 
-using TReading = TResult<TSystemCode, std::string>;
+using CodeReading = TResult<TSystemCode, std::string>;
 
-bool sameReading(const TReading& a, const TReading& b) {
+bool sameReading(const CodeReading& a, const CodeReading& b) {
     return a.ok() == b.ok() && (!a.ok() || *a == *b);
 }
 
@@ -38,7 +38,7 @@ bool sameReading(const TReading& a, const TReading& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const TReading reading = readSystemCode(text);
+    const CodeReading reading = readSystemCode(text);
     if (!sameReading(reading, readSystemCode(upper(text))))
         fail("the letter case changes the reading");
     if (!reading.ok()) {
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<std::string> written = formatSystemCode(code.Settings, code.Seed);
     if (!written)
         fail("an accepted code cannot be written back");
-    const TReading again = readSystemCode(*written);
+    const CodeReading again = readSystemCode(*written);
     if (!again.ok() || !(*again == code))
         fail("a written code reads as another system");
     if (formatSystemCode(again->Settings, again->Seed) != written)

@@ -36,9 +36,9 @@ using namespace zelvorn;
 namespace {
 
 struct Caption {
-    const char* name;
-    const char* english;
-    const char* spanish;
+    const char* Name;
+    const char* English;
+    const char* Spanish;
 };
 
 // The main captions and hints, as the English interface has always had them
@@ -105,7 +105,7 @@ enum class Language { English, Spanish };
 
 // Its own data folder, made before the program that starts on it.
 struct OwnFolder {
-    QTemporaryDir folder;
+    QTemporaryDir Folder;
 };
 
 // A program whose Options > Language was set to `remembered` ("" for System).
@@ -116,7 +116,7 @@ struct Program : OwnFolder, test::DesktopProgram {
                 .setValue("interface/language", remembered);
         return folder.path();
     }
-    explicit Program(const char* remembered) : DesktopProgram(5, prepared(folder, remembered)) {}
+    explicit Program(const char* remembered) : DesktopProgram(5, prepared(Folder, remembered)) {}
 };
 
 // The accelerator letter of a caption, if it has one.
@@ -250,15 +250,15 @@ class InterfaceLanguageTest : public QObject {
 
     void expectCaptions(Program& program, Language language) {
         const auto expected = [language](const Caption& row) {
-            return QString::fromUtf8(language == Language::English ? row.english : row.spanish);
+            return QString::fromUtf8(language == Language::English ? row.English : row.Spanish);
         };
         for (const Caption& row : MainCaptions) {
-            QAction* item = program.item(row.name);
-            QVERIFY2(item, row.name);
+            QAction* item = program.item(row.Name);
+            QVERIFY2(item, row.Name);
             QCOMPARE(item->text(), expected(row));
         }
         for (const Caption& row : MainHints)
-            QCOMPARE(program.item(row.name)->statusTip(), expected(row));
+            QCOMPARE(program.item(row.Name)->statusTip(), expected(row));
         for (const auto& [name, keys] : Shortcuts)
             QCOMPARE(program.item(name)->shortcut().toString(), QString::fromLatin1(keys));
     }
@@ -340,7 +340,7 @@ private slots:
                  spanish ? QStringLiteral("Cancelar") : QStringLiteral("Cancel"));
         // A message the file layer gives the window.
         MessageBoxes::clearRecorded();
-        program.window.openMatrixFile(QDir(program.folder.path()).filePath("missing.mat"));
+        program.window.openMatrixFile(QDir(program.Folder.path()).filePath("missing.mat"));
         QCOMPARE(MessageBoxes::recorded().size(), 1);
         QVERIFY2(
             MessageBoxes::recorded().first().Text.startsWith(
@@ -438,8 +438,8 @@ private slots:
     void problemTextsAreTheTools() {
         translateInterface(false);
         struct Case {
-            std::vector<std::string> picture;
-            int32_t minSteps;
+            std::vector<std::string> Picture;
+            int32_t MinSteps;
         };
         const Case cases[] = {
             {{"S1 - C2 - C3"}, 1},
@@ -455,9 +455,9 @@ private slots:
         std::set<TProblemKind> kinds;
         std::vector<TSystemProblem> all;
         for (const Case& c : cases) {
-            TMatrix matrix = test::systemFromPicture(c.picture);
-            matrix.Settings.MinStepsToCPU = c.minSteps;
-            if (c.picture.front() == "S1 - C2 . .")
+            TMatrix matrix = test::systemFromPicture(c.Picture);
+            matrix.Settings.MinStepsToCPU = c.MinSteps;
+            if (c.Picture.front() == "S1 - C2 . .")
                 matrix.cell(0, 4).NodeType = ntPending;
             for (const TSystemProblem& problem : checkSystem(matrix)) {
                 QCOMPARE(problemText(problem), QString::fromStdString(problem.Text));

@@ -40,8 +40,8 @@ struct Program : test::DesktopProgram {
 
 // What the recovery dialog showed at the next start, and the answer given to it.
 struct Recovery {
-    bool shown = false;
-    QStringList lines; // "system | last change | code"
+    bool Shown = false;
+    QStringList Lines; // "system | last change | code"
 };
 
 // Answers the dialog that start may show by clicking `button` on line `line`.
@@ -51,11 +51,11 @@ Recovery* answerRecovery(const char* button, int line = 0) {
         auto* dialog = qobject_cast<RecoverWorkDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        seen->shown = true;
+        seen->Shown = true;
         auto* list = dialog->findChild<QTreeWidget*>("unsavedList");
         for (int i = 0; i < list->topLevelItemCount(); ++i) {
             const QTreeWidgetItem* item = list->topLevelItem(i);
-            seen->lines << item->text(0) + " | " + item->text(2);
+            seen->Lines << item->text(0) + " | " + item->text(2);
         }
         list->setCurrentItem(list->topLevelItem(line));
         dialog->findChild<QAbstractButton*>(button)->click();
@@ -90,7 +90,7 @@ private slots:
         {
             std::unique_ptr<Recovery> none(answerRecovery("laterButton"));
             Program fresh(data.path());
-            QVERIFY(!none->shown);
+            QVERIFY(!none->Shown);
         }
         TMatrix named;
         // A copy that still runs: its system is not offered while it does.
@@ -108,24 +108,24 @@ private slots:
         {
             std::unique_ptr<Recovery> later(answerRecovery("laterButton"));
             Program starting(data.path());
-            QVERIFY(later->shown);
-            QCOMPARE(later->lines.size(), 2);
+            QVERIFY(later->Shown);
+            QCOMPARE(later->Lines.size(), 2);
         }
         running.reset();
         // "&Later": they stay and Open Recent offers them.
         std::unique_ptr<Recovery> later(answerRecovery("laterButton"));
         {
             Program next(data.path());
-            QVERIFY(later->shown);
-            QCOMPARE(later->lines.size(), 3);
-            QVERIFY(later->lines.contains("generated-20x10-seed11.mat | "));
-            QCOMPARE(later->lines.filter(QRegularExpression("^Untitled system \\| 30x30-")).size(),
+            QVERIFY(later->Shown);
+            QCOMPARE(later->Lines.size(), 3);
+            QVERIFY(later->Lines.contains("generated-20x10-seed11.mat | "));
+            QCOMPARE(later->Lines.filter(QRegularExpression("^Untitled system \\| 30x30-")).size(),
                      2);
             QCOMPARE(next.recentItems().filter("Unsaved system from ").size(), 3);
         }
         // "&Discard" asks first; "&Recover" opens the system, modified, and it
         // is no longer offered as left behind.
-        const int untitledLine = int(later->lines.indexOf(QRegularExpression("^Untitled.*")));
+        const int untitledLine = int(later->Lines.indexOf(QRegularExpression("^Untitled.*")));
         MessageBoxes::setNextAnswer(true);
         std::unique_ptr<Recovery> discarded(answerRecovery("discardButton", untitledLine));
         { Program next(data.path()); }
@@ -133,11 +133,11 @@ private slots:
         QVERIFY(MessageBoxes::recorded().first().Text.startsWith("Discard the unsaved changes"));
         QCOMPARE(journalsIn(data.path()).size(), 2);
         const int namedLine =
-            int(discarded->lines.indexOf("generated-20x10-seed11.mat | ")) -
-            (untitledLine < discarded->lines.indexOf("generated-20x10-seed11.mat | ") ? 1 : 0);
+            int(discarded->Lines.indexOf("generated-20x10-seed11.mat | ")) -
+            (untitledLine < discarded->Lines.indexOf("generated-20x10-seed11.mat | ") ? 1 : 0);
         std::unique_ptr<Recovery> recovered(answerRecovery("recoverButton", namedLine));
         Program last(data.path());
-        QVERIFY(recovered->shown);
+        QVERIFY(recovered->Shown);
         QVERIFY(sameSystem(last.document().matrix(), named));
         QVERIFY(last.document().isModified());
         QCOMPARE(last.document().fileName(), Sample);
@@ -159,7 +159,7 @@ private slots:
         }
         std::unique_ptr<Recovery> none(answerRecovery("laterButton"));
         Program next(data.path());
-        QVERIFY(!none->shown); // kept at a clean exit: no question
+        QVERIFY(!none->Shown); // kept at a clean exit: no question
         const QStringList items = next.recentItems();
         QVERIFY2(items.value(0).startsWith("Unsaved system from ") &&
                      items.value(1).startsWith("Unsaved system from "),

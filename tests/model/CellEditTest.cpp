@@ -31,10 +31,10 @@ ScriptedRandom dice(int32_t first, int32_t second) {
 }
 
 struct StoredFileCase {
-    const char* value;
-    const char* size;
-    int32_t storedValue;
-    int32_t storedSize;
+    const char* Value;
+    const char* Size;
+    int32_t StoredValue;
+    int32_t StoredSize;
 };
 
 class StoredFileNumbers : public ::testing::TestWithParam<StoredFileCase> {};
@@ -43,12 +43,12 @@ TEST_P(StoredFileNumbers, ValuesInHundredsAndSizesRoundHalfToEven) {
     const StoredFileCase& c = GetParam();
     TMatrix matrix;
     TCellEntry entry = plainEntry(ntDS);
-    entry.FileValue[2] = QString::fromLatin1(c.value);
-    entry.FileSize[2] = QString::fromLatin1(c.size);
+    entry.FileValue[2] = QString::fromLatin1(c.Value);
+    entry.FileSize[2] = QString::fromLatin1(c.Size);
     ScriptedRandom random = dice(1, 1);
     ASSERT_TRUE(storeCellEntry(entry, matrix, 0, random, English).ok());
-    EXPECT_EQ(matrix.CellList[0].FileValue[2], c.storedValue);
-    EXPECT_EQ(matrix.CellList[0].FileSize[2], c.storedSize);
+    EXPECT_EQ(matrix.CellList[0].FileValue[2], c.StoredValue);
+    EXPECT_EQ(matrix.CellList[0].FileSize[2], c.StoredSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,11 +124,11 @@ TEST(StoreCellEntry, NoSelectedRatingStoresZero) {
 }
 
 struct RefusalCase {
-    const char* name;
-    int file;
-    TFileBox box;
-    const char* text;
-    TEntryRefusal::Reason reason;
+    const char* Name;
+    int File;
+    TFileBox Box;
+    const char* Text;
+    TEntryRefusal::Reason Reason;
 };
 
 class Refusals : public ::testing::TestWithParam<RefusalCase> {};
@@ -146,16 +146,16 @@ TEST_P(Refusals, StoreNothingAndNameTheBox) {
     entry.Message = "changed";
     entry.FileValue.fill(QStringLiteral("500"));
     entry.FileSize.fill(QStringLiteral("5"));
-    (c.box == TFileBox::Value ? entry.FileValue : entry.FileSize)[c.file] =
-        QString::fromLatin1(c.text);
+    (c.Box == TFileBox::Value ? entry.FileValue : entry.FileSize)[c.File] =
+        QString::fromLatin1(c.Text);
     ScriptedRandom random; // no draw may be made
 
     const auto stored = storeCellEntry(entry, matrix, 5, random, English);
     ASSERT_FALSE(stored.ok());
-    EXPECT_EQ(stored.why().Kind, c.reason);
-    EXPECT_EQ(stored.why().Box, c.box);
-    EXPECT_EQ(stored.why().File, c.file);
-    EXPECT_EQ(stored.why().Text, QString::fromLatin1(c.text));
+    EXPECT_EQ(stored.why().Kind, c.Reason);
+    EXPECT_EQ(stored.why().Box, c.Box);
+    EXPECT_EQ(stored.why().File, c.File);
+    EXPECT_EQ(stored.why().Text, QString::fromLatin1(c.Text));
     EXPECT_TRUE(matrix.CellList == before);
     EXPECT_TRUE(random.asked().empty());
 }
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   TEntryRefusal::Reason::NotStorable},
                       RefusalCase{"HugeSize", 0, TFileBox::Size, "99999999999",
                                   TEntryRefusal::Reason::NotStorable}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(StoreCellEntry, ReportsTheFirstBadBoxInStoringOrder) {
     TMatrix matrix;
@@ -192,17 +192,17 @@ TEST(StoreCellEntry, ReportsTheFirstBadBoxInStoringOrder) {
 }
 
 struct NumberingCase {
-    int32_t oldNumber;
-    int32_t newType;
-    int32_t highest;
-    int32_t expected;
+    int32_t OldNumber;
+    int32_t NewType;
+    int32_t Highest;
+    int32_t Expected;
 };
 
 class NodeNumbering : public ::testing::TestWithParam<NumberingCase> {};
 
 TEST_P(NodeNumbering, AfterStore) {
     const NumberingCase& c = GetParam();
-    EXPECT_EQ(nodeNumberAfterStore(c.oldNumber, c.newType, c.highest), c.expected);
+    EXPECT_EQ(nodeNumberAfterStore(c.OldNumber, c.NewType, c.Highest), c.Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -14,15 +14,15 @@ namespace {
 // Mersenne source it draws from without virtual calls, and a run with a
 // progress point, which writes the records at every step.
 struct DiffCase {
-    TSettings settings;
-    uint32_t firstSeed;
-    int seeds;
+    TSettings Settings;
+    uint32_t FirstSeed;
+    int Seeds;
 };
 
 void PrintTo(const DiffCase& c, std::ostream* os) {
-    const TSettings& s = c.settings;
+    const TSettings& s = c.Settings;
     *os << s.GridWidth << "x" << s.GridHeight << "_steps" << s.MinStepsToCPU << "_code"
-        << s.SystemCode << "_rating" << s.SystemRating << "_seeds" << c.firstSeed << "+" << c.seeds;
+        << s.SystemCode << "_rating" << s.SystemRating << "_seeds" << c.FirstSeed << "+" << c.Seeds;
 }
 
 class CountingRandom final : public RandomSource {
@@ -40,18 +40,18 @@ private:
     MersenneRandom m_inner;
 };
 
-struct TRunOutcome {
-    TGenerationResult result;
-    TGenerationState state;
-    TCellCursor cursor;
+struct RunOutcome {
+    TGenerationResult Result;
+    TGenerationState State;
+    TCellCursor Cursor;
 };
 
-void expectSameSystem(const TRunOutcome& fast, const TMatrix& fastMatrix,
-                      const TRunOutcome& literal, const TMatrix& literalMatrix) {
-    EXPECT_EQ(fast.result.Attempts, literal.result.Attempts);
-    EXPECT_EQ(fast.result.Nodes, literal.result.Nodes);
-    EXPECT_EQ(fast.state, literal.state);
-    EXPECT_EQ(fast.cursor, literal.cursor);
+void expectSameSystem(const RunOutcome& fast, const TMatrix& fastMatrix, const RunOutcome& literal,
+                      const TMatrix& literalMatrix) {
+    EXPECT_EQ(fast.Result.Attempts, literal.Result.Attempts);
+    EXPECT_EQ(fast.Result.Nodes, literal.Result.Nodes);
+    EXPECT_EQ(fast.State, literal.State);
+    EXPECT_EQ(fast.Cursor, literal.Cursor);
     EXPECT_TRUE(fastMatrix.CellList == literalMatrix.CellList);
 }
 
@@ -59,7 +59,7 @@ class GeneratorDifferential : public ::testing::TestWithParam<DiffCase> {};
 
 TEST_P(GeneratorDifferential, GivesTheSameSystemAsThePlainTranscription) {
     const DiffCase& param = GetParam();
-    reference::TLiteralGenerator literal;
+    reference::LiteralGenerator literal;
     MatrixGenerator throughInterface;
     MatrixGenerator throughMersenne;
     MatrixGenerator withProgress;
@@ -67,12 +67,12 @@ TEST_P(GeneratorDifferential, GivesTheSameSystemAsThePlainTranscription) {
     TMatrix a;
     TMatrix b;
     TMatrix c;
-    literalMatrix.Settings = a.Settings = b.Settings = c.Settings = param.settings;
-    for (uint32_t seed = param.firstSeed; seed < param.firstSeed + uint32_t(param.seeds); ++seed) {
+    literalMatrix.Settings = a.Settings = b.Settings = c.Settings = param.Settings;
+    for (uint32_t seed = param.FirstSeed; seed < param.FirstSeed + uint32_t(param.Seeds); ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         CountingRandom literalSource(seed);
-        const TRunOutcome expected{literal.run(literalMatrix, literalSource), literal.state(),
-                                   literalMatrix.Cursor};
+        const RunOutcome expected{literal.run(literalMatrix, literalSource), literal.state(),
+                                  literalMatrix.Cursor};
 
         CountingRandom counting(seed);
         const TGenerationResult viaInterface = *throughInterface.run(a, counting);
@@ -123,62 +123,70 @@ INSTANTIATE_TEST_SUITE_P(
 // touched between runs the ways the program touches it: each run must leave
 // exactly the plain transcription's cells, however little it clears.
 TEST(GeneratorDifferential, ClearsWhatEarlierRunsAndOthersLeft) {
-    enum class TTouch { Nothing, EditInside, EditOutsideGrid, Assign, MoveIn, AssignNew, ClearAll };
-    struct TStep {
-        TSettings settings;
-        TTouch touch;
+    enum class TouchKind {
+        Nothing,
+        EditInside,
+        EditOutsideGrid,
+        Assign,
+        MoveIn,
+        AssignNew,
+        ClearAll
     };
-    const std::vector<TStep> steps = {
-        {make(30, 30, 15, 2, 6, false, false), TTouch::Nothing},
-        {make(30, 30, 15, 2, 6, false, false), TTouch::Nothing},
-        {make(99, 99, 20, 3, 9, false, false), TTouch::Nothing},
-        {make(10, 10, 5, 1, 4, true, true), TTouch::Nothing},
-        {make(10, 10, 5, 1, 4, true, true), TTouch::EditInside},
-        {make(12, 40, 10, 3, 3, false, true), TTouch::EditOutsideGrid},
-        {make(12, 40, 10, 3, 3, false, true), TTouch::Assign},
-        {make(12, 40, 10, 3, 3, false, true), TTouch::MoveIn},
-        {make(30, 30, 15, 1, 5, false, false), TTouch::AssignNew},
-        {make(40, 12, 10, 2, 8, true, false), TTouch::ClearAll},
-        {make(40, 12, 10, 2, 8, true, false), TTouch::Nothing},
+    struct Step {
+        TSettings Settings;
+        TouchKind Touch;
+    };
+    const std::vector<Step> steps = {
+        {make(30, 30, 15, 2, 6, false, false), TouchKind::Nothing},
+        {make(30, 30, 15, 2, 6, false, false), TouchKind::Nothing},
+        {make(99, 99, 20, 3, 9, false, false), TouchKind::Nothing},
+        {make(10, 10, 5, 1, 4, true, true), TouchKind::Nothing},
+        {make(10, 10, 5, 1, 4, true, true), TouchKind::EditInside},
+        {make(12, 40, 10, 3, 3, false, true), TouchKind::EditOutsideGrid},
+        {make(12, 40, 10, 3, 3, false, true), TouchKind::Assign},
+        {make(12, 40, 10, 3, 3, false, true), TouchKind::MoveIn},
+        {make(30, 30, 15, 1, 5, false, false), TouchKind::AssignNew},
+        {make(40, 12, 10, 2, 8, true, false), TouchKind::ClearAll},
+        {make(40, 12, 10, 2, 8, true, false), TouchKind::Nothing},
     };
     MatrixGenerator generator;
-    reference::TLiteralGenerator literal;
+    reference::LiteralGenerator literal;
     TMatrix fast;
     TMatrix plain;
     uint32_t seed = 100;
-    for (const TStep& step : steps) {
+    for (const Step& step : steps) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        switch (step.touch) {
-        case TTouch::Nothing:
+        switch (step.Touch) {
+        case TouchKind::Nothing:
             break;
-        case TTouch::EditInside: // the Cell Properties dialog on an empty cell
+        case TouchKind::EditInside: // the Cell Properties dialog on an empty cell
             fast.CellList[fast.indexOf(0, 0)].Message.assign("Edited");
             break;
-        case TTouch::EditOutsideGrid: // a record no grid of the next run reaches
+        case TouchKind::EditOutsideGrid: // a record no grid of the next run reaches
             fast.CellList[CellCount - 1].NodeType = ntDS;
             break;
-        case TTouch::Assign: { // a system read from a file replaces the list
+        case TouchKind::Assign: { // a system read from a file replaces the list
             TMatrix loaded;
             loaded.CellList[5].NodeType = ntSM;
             loaded.CellList[7000].FileCount = 3;
             fast.CellList = loaded.CellList;
             break;
         }
-        case TTouch::MoveIn: { // an undo step puts a kept system back
+        case TouchKind::MoveIn: { // an undo step puts a kept system back
             TMatrix kept;
             kept.CellList[9].NodeType = ntIOP;
             kept.CellList[9999].Message.assign("Kept");
             fast.CellList = std::move(kept.CellList);
             break;
         }
-        case TTouch::AssignNew: // a list that holds nothing yet
+        case TouchKind::AssignNew: // a list that holds nothing yet
             fast.CellList = TMatrix().CellList;
             break;
-        case TTouch::ClearAll: // the Preferences command
+        case TouchKind::ClearAll: // the Preferences command
             fast.CellList.ClearCells();
             break;
         }
-        fast.Settings = plain.Settings = step.settings;
+        fast.Settings = plain.Settings = step.Settings;
         MersenneRandom a(seed);
         MersenneRandom b(seed);
         const TGenerationResult fr = *generator.run(fast, a);
@@ -206,7 +214,7 @@ TEST(GeneratorDifferential, ProgressPointsShowTheSameCellsStepByStep) {
                 return grid;
             };
             std::vector<std::vector<TMatrixCell>> expected;
-            reference::TLiteralGenerator literal;
+            reference::LiteralGenerator literal;
             TMatrix plain;
             plain.Settings = settings;
             MersenneRandom b(seed);

@@ -33,13 +33,13 @@ TEST(NodeRolls, LockedCodeAndRatingDrawNothingAndMoveNoCounter) {
 }
 
 struct DriftCase {
-    int32_t systemValue;
-    int32_t die;
-    int32_t expected;
+    int32_t SystemValue;
+    int32_t Die;
+    int32_t Expected;
 };
 
 void PrintTo(const DriftCase& c, std::ostream* os) {
-    *os << "system" << c.systemValue << "_die" << c.die;
+    *os << "system" << c.SystemValue << "_die" << c.Die;
 }
 
 class CodeDrift : public ::testing::TestWithParam<DriftCase> {};
@@ -48,15 +48,15 @@ TEST_P(CodeDrift, RerollsAroundTheSystemCodeAndStaysInsideBlueToRed) {
     const DriftCase& c = GetParam();
     TSettings settings;
     settings.LockCode = false;
-    settings.SystemCode = c.systemValue;
+    settings.SystemCode = c.SystemValue;
     TGenerationState state;
     state.CodeStepLimit = 2;
-    state.CurrentCode = c.systemValue;
-    ScriptedRandom random = faces({c.die});
-    EXPECT_EQ(RollNodeCode(random, settings, state), c.systemValue) << "first node keeps it";
-    EXPECT_EQ(RollNodeCode(random, settings, state), c.expected);
+    state.CurrentCode = c.SystemValue;
+    ScriptedRandom random = faces({c.Die});
+    EXPECT_EQ(RollNodeCode(random, settings, state), c.SystemValue) << "first node keeps it";
+    EXPECT_EQ(RollNodeCode(random, settings, state), c.Expected);
     EXPECT_EQ(state.CodeStepCount, 0);
-    EXPECT_EQ(state.CurrentCode, c.expected);
+    EXPECT_EQ(state.CurrentCode, c.Expected);
     EXPECT_EQ(random.remaining(), 0u);
 }
 
@@ -92,14 +92,14 @@ TEST(NodeRolls, ZeroStepLimitNeverRerolls) {
 }
 
 struct IceCase {
-    int32_t code;
-    int32_t nodeType;
-    std::vector<int32_t> faces; // d, s1, s2, then t1, t2 and the coin draw when reached
-    int32_t expected;
+    int32_t Code;
+    int32_t NodeType;
+    std::vector<int32_t> Faces; // d, s1, s2, then t1, t2 and the coin draw when reached
+    int32_t Expected;
 };
 
 void PrintTo(const IceCase& c, std::ostream* os) {
-    *os << "code" << c.code << "_type" << c.nodeType << "_gives" << c.expected;
+    *os << "code" << c.Code << "_type" << c.NodeType << "_gives" << c.Expected;
 }
 
 class IceRolls : public ::testing::TestWithParam<IceCase> {};
@@ -107,9 +107,9 @@ class IceRolls : public ::testing::TestWithParam<IceCase> {};
 TEST_P(IceRolls, FollowTheClassAndCodeTables) {
     const IceCase& c = GetParam();
     ScriptedRandom random;
-    for (size_t i = 0; i < c.faces.size(); ++i)
-        random.push(c.faces[i] - 1);
-    EXPECT_EQ(RollIce(random, c.code, c.nodeType), c.expected);
+    for (size_t i = 0; i < c.Faces.size(); ++i)
+        random.push(c.Faces[i] - 1);
+    EXPECT_EQ(RollIce(random, c.Code, c.NodeType), c.Expected);
     EXPECT_EQ(random.remaining(), 0u) << "every scripted draw is used, none more";
 }
 

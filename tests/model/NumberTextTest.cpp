@@ -10,18 +10,18 @@ namespace zelvorn {
 namespace {
 
 struct ReadCase {
-    const char* locale;
-    const char* text;
-    std::optional<double> expected;
+    const char* Locale;
+    const char* Text;
+    std::optional<double> Expected;
 };
 
 class ReadDecimalTable : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadDecimalTable, ReadsTheLocaleFormThenTheCForm) {
     const ReadCase& c = GetParam();
-    EXPECT_EQ(readDecimal(QString::fromUtf8(c.text), QLocale(QString::fromLatin1(c.locale))),
-              c.expected)
-        << c.locale << " '" << c.text << "'";
+    EXPECT_EQ(readDecimal(QString::fromUtf8(c.Text), QLocale(QString::fromLatin1(c.Locale))),
+              c.Expected)
+        << c.Locale << " '" << c.Text << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -46,7 +46,7 @@ TMatrixCell shownCell(int32_t type, int32_t number = 0, int32_t code = scBlue) {
     return cell;
 }
 
-struct TCase {
+struct VisibilityCase {
     std::string Name;
     std::vector<int> Revealed;
     bool ShowCodes = false;
@@ -56,10 +56,10 @@ struct TCase {
 
 const TCellRange NoBox{10, -1, 10, -1};
 
-class PlayersViewCases : public testing::TestWithParam<TCase> {};
+class PlayersViewCases : public testing::TestWithParam<VisibilityCase> {};
 
 TEST_P(PlayersViewCases, ShowOnlyWhatThePlayersMaySee) {
-    const TCase& c = GetParam();
+    const VisibilityCase& c = GetParam();
     TRevealSet revealed;
     for (const int index : c.Revealed)
         revealed.setRevealed(index, true);
@@ -82,32 +82,34 @@ TEST_P(PlayersViewCases, ShowOnlyWhatThePlayersMaySee) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayersViewCases,
     testing::Values(
-        TCase{"NodeWithoutItsCode", {46}, false, {{46, shownCell(ntDS, 3)}}, {4, 4, 6, 6}},
-        TCase{"NodeWithItsCode", {46}, true, {{46, shownCell(ntDS, 3, scRed)}}, {4, 4, 6, 6}},
-        TCase{"ConnectorKeepsItsTypeAlone",
-              {45},
-              true,
-              {{45, shownCell(ntHorzConnector)}},
-              {4, 4, 5, 5}},
-        TCase{"HiddenNeighbourStaysEmpty",
-              {45, 46},
-              false,
-              {{45, shownCell(ntHorzConnector)}, {46, shownCell(ntDS, 3)}},
-              {4, 4, 5, 6}},
-        TCase{"EmptyAndPendingCellsShowNothing", {0, 78}, true, {}, NoBox},
-        TCase{"DamagedCodeShownAsItIs", {99}, true, {{99, shownCell(ntCPU, 4, 7)}}, {9, 9, 9, 9}},
-        TCase{"BoxSpansCornersApart",
-              {44, 99},
-              false,
-              {{44, shownCell(ntSPU, 2)}, {99, shownCell(ntCPU, 4)}},
-              {4, 9, 4, 9}},
-        TCase{"NothingPastTheGrid", {150}, true, {}, NoBox},
-        TCase{"NothingRevealed", {}, true, {}, NoBox}),
-    [](const testing::TestParamInfo<TCase>& info) { return info.param.Name; });
+        VisibilityCase{"NodeWithoutItsCode", {46}, false, {{46, shownCell(ntDS, 3)}}, {4, 4, 6, 6}},
+        VisibilityCase{
+            "NodeWithItsCode", {46}, true, {{46, shownCell(ntDS, 3, scRed)}}, {4, 4, 6, 6}},
+        VisibilityCase{"ConnectorKeepsItsTypeAlone",
+                       {45},
+                       true,
+                       {{45, shownCell(ntHorzConnector)}},
+                       {4, 4, 5, 5}},
+        VisibilityCase{"HiddenNeighbourStaysEmpty",
+                       {45, 46},
+                       false,
+                       {{45, shownCell(ntHorzConnector)}, {46, shownCell(ntDS, 3)}},
+                       {4, 4, 5, 6}},
+        VisibilityCase{"EmptyAndPendingCellsShowNothing", {0, 78}, true, {}, NoBox},
+        VisibilityCase{
+            "DamagedCodeShownAsItIs", {99}, true, {{99, shownCell(ntCPU, 4, 7)}}, {9, 9, 9, 9}},
+        VisibilityCase{"BoxSpansCornersApart",
+                       {44, 99},
+                       false,
+                       {{44, shownCell(ntSPU, 2)}, {99, shownCell(ntCPU, 4)}},
+                       {4, 9, 4, 9}},
+        VisibilityCase{"NothingPastTheGrid", {150}, true, {}, NoBox},
+        VisibilityCase{"NothingRevealed", {}, true, {}, NoBox}),
+    [](const testing::TestParamInfo<VisibilityCase>& info) { return info.param.Name; });
 
 // The run on the same system: the SPU at 44 and the DS at 46 revealed, the
 // CPU at 99 hidden; the DS has a second file, which the runners erase.
-struct TRunCase {
+struct RunCase {
     std::string Name;
     std::function<void(TRun&, const TMatrix&)> Play;
     bool ShowCodes = false;
@@ -123,11 +125,11 @@ TMatrix runSystem() {
     return matrix;
 }
 
-void PrintTo(const TRunCase& row, std::ostream* out) {
+void PrintTo(const RunCase& row, std::ostream* out) {
     *out << row.Name;
 }
 
-class PlayersRunCases : public testing::TestWithParam<TRunCase> {};
+class PlayersRunCases : public testing::TestWithParam<RunCase> {};
 
 // Whatever the game master recorded, the players' view holds nothing of ICE
 // kinds and ratings, security ratings, notes, erased files or the game
@@ -156,119 +158,119 @@ TEST_P(PlayersRunCases, ShowOnlyWhatThePlayersMaySee) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PlayersRunCases,
     testing::Values(
-        TRunCase{"MarksOnRevealedNodesOnly",
-                 [](TRun& run, const TMatrix& m) {
-                     for (const TNodeMark mark :
-                          {TNodeMark::Visited, TNodeMark::BrokenIn, TNodeMark::Crashed})
-                         test::act(run, toggleMark(run, m, Spu, mark, Now));
-                     test::act(run, toggleMark(run, m, Cpu, TNodeMark::Crashed, Now));
-                 },
-                 false,
-                 [](const TPlayersView& view) {
-                     TShownMarks marks;
-                     marks.Visited = marks.BrokenIn = marks.Crashed = true;
-                     EXPECT_EQ(view.Marks, (std::map<int, TShownMarks>{{Spu, marks}}));
-                     EXPECT_EQ(view.Events.size(), 3u);
-                 }},
-        TRunCase{"IceBeatenWithoutKindOrRating",
-                 [](TRun& run, const TMatrix& m) {
-                     test::act(run, toggleMark(run, m, Ds, TNodeMark::IceDefeated, Now));
-                 },
-                 false,
-                 [](const TPlayersView& view) {
-                     ASSERT_EQ(view.Marks.count(Ds), 1u);
-                     EXPECT_TRUE(view.Marks.at(Ds).IceBeaten);
-                     ASSERT_EQ(view.Events.size(), 1u);
-                     EXPECT_EQ(view.Events[0].Node, (TEventNode{ntDS, 3, scBlue, 0, 0, 0}));
-                 }},
-        TRunCase{"CopiedFilesNamedErasedOnesNot",
-                 [](TRun& run, const TMatrix& m) {
-                     test::act(run, takeFiles(run, m, Ds, {true}, {false, true}, Now));
-                     test::act(run, takeFiles(run, m, Ds, {true}, {false, false}, Now));
-                 },
-                 false,
-                 [](const TPlayersView& view) {
-                     ASSERT_EQ(view.Marks.count(Ds), 1u);
-                     EXPECT_EQ(view.Marks.at(Ds).Copied,
-                               (std::vector<TShownFile>{{1, "Ledger", 2500}}));
-                     ASSERT_EQ(view.Events.size(), 2u);
-                     EXPECT_EQ(view.Events[0].CopiedWorth, 2500);
-                 }},
-        TRunCase{"ErasingAloneIsNotShown",
-                 [](TRun& run, const TMatrix& m) {
-                     test::act(run, takeFiles(run, m, Ds, {}, {false, true}, Now));
-                 },
-                 false,
-                 [](const TPlayersView& view) {
-                     EXPECT_TRUE(view.Marks.empty());
-                     EXPECT_TRUE(view.Events.empty());
-                 }},
-        TRunCase{"RunnersOnHiddenNodesStandNowhere",
-                 [](TRun& run, const TMatrix& m) {
-                     test::act(run, moveRunnerHere(run, m, Spu, Now));
-                     run.CurrentRunner = 1;
-                     test::act(run, moveRunnerHere(run, m, Cpu, Now));
-                     revealCells(run, {Cpu}, false).apply(run);
-                 },
-                 false,
-                 [](const TPlayersView& view) {
-                     EXPECT_EQ(view.Runners,
-                               (std::vector<TShownRunner>{{"Kira", "K", 0xD62728, Spu},
-                                                          {"Dex", "D", 0x2CA02C, -1}}));
-                     EXPECT_EQ(view.Events.size(), 1u);
-                 }},
-        TRunCase{"ClockAndRoundHiddenUnlessShown",
-                 [](TRun& run, const TMatrix& m) {
-                     for (int step = 0; step < 4; ++step)
-                         test::act(run, raiseAlert(run, Now));
-                     test::act(run, nextRound(run, Now));
-                     test::act(run, toggleMark(run, m, Spu, TNodeMark::Visited, Now));
-                 },
-                 false,
-                 [](const TPlayersView& view) {
-                     EXPECT_FALSE(view.Clock.has_value());
-                     ASSERT_EQ(view.Events.size(), 1u);
-                     EXPECT_EQ(view.Events[0].Round, 0);
-                 }},
-        TRunCase{"ClockAndRoundWhileShown",
-                 [](TRun& run, const TMatrix& m) {
-                     run.Clock.ShownToPlayers = true;
-                     for (int step = 0; step < 4; ++step)
-                         test::act(run, raiseAlert(run, Now));
-                     test::act(run, lowerAlert(run, Now));
-                     test::act(run, nextRound(run, Now));
-                     test::act(run, toggleMark(run, m, Spu, TNodeMark::Visited, Now));
-                 },
-                 false,
-                 [](const TPlayersView& view) {
-                     ASSERT_TRUE(view.Clock.has_value());
-                     EXPECT_EQ(view.Clock->Alert, 3);
-                     EXPECT_EQ(view.Clock->Peak, 4);
-                     EXPECT_EQ(view.Clock->Round, 2);
-                     ASSERT_EQ(view.Events.size(), 8u) << "4 raised, 1 crossed, lowered, round";
-                     EXPECT_EQ(view.Events[4].Text, "Suspicious");
-                     EXPECT_EQ(view.Events.back().Round, 2);
-                 }},
-        TRunCase{"NotesAndTheGameMastersLinesNever",
-                 [](TRun& run, const TMatrix& m) {
-                     test::act(run, setNote(run, m, Spu, "trap on the way back", Now));
-                     test::act(run, addLogLine(run, "the SM is a decoy", Now));
-                 },
-                 false,
-                 [](const TPlayersView& view) {
-                     EXPECT_TRUE(view.Marks.empty());
-                     EXPECT_TRUE(view.Events.empty());
-                 }},
-        TRunCase{"CodesInEventsOnlyWhenShown",
-                 [](TRun& run, const TMatrix& m) {
-                     test::act(run, toggleMark(run, m, Ds, TNodeMark::BrokenIn, Now));
-                 },
-                 true,
-                 [](const TPlayersView& view) {
-                     ASSERT_EQ(view.Events.size(), 1u);
-                     EXPECT_EQ(view.Events[0].Node, (TEventNode{ntDS, 3, scRed, 0, 0, 0}));
-                 }}),
-    [](const testing::TestParamInfo<TRunCase>& info) { return info.param.Name; });
+        RunCase{"MarksOnRevealedNodesOnly",
+                [](TRun& run, const TMatrix& m) {
+                    for (const TNodeMark mark :
+                         {TNodeMark::Visited, TNodeMark::BrokenIn, TNodeMark::Crashed})
+                        test::act(run, toggleMark(run, m, Spu, mark, Now));
+                    test::act(run, toggleMark(run, m, Cpu, TNodeMark::Crashed, Now));
+                },
+                false,
+                [](const TPlayersView& view) {
+                    TShownMarks marks;
+                    marks.Visited = marks.BrokenIn = marks.Crashed = true;
+                    EXPECT_EQ(view.Marks, (std::map<int, TShownMarks>{{Spu, marks}}));
+                    EXPECT_EQ(view.Events.size(), 3u);
+                }},
+        RunCase{"IceBeatenWithoutKindOrRating",
+                [](TRun& run, const TMatrix& m) {
+                    test::act(run, toggleMark(run, m, Ds, TNodeMark::IceDefeated, Now));
+                },
+                false,
+                [](const TPlayersView& view) {
+                    ASSERT_EQ(view.Marks.count(Ds), 1u);
+                    EXPECT_TRUE(view.Marks.at(Ds).IceBeaten);
+                    ASSERT_EQ(view.Events.size(), 1u);
+                    EXPECT_EQ(view.Events[0].Node, (TEventNode{ntDS, 3, scBlue, 0, 0, 0}));
+                }},
+        RunCase{
+            "CopiedFilesNamedErasedOnesNot",
+            [](TRun& run, const TMatrix& m) {
+                test::act(run, takeFiles(run, m, Ds, {true}, {false, true}, Now));
+                test::act(run, takeFiles(run, m, Ds, {true}, {false, false}, Now));
+            },
+            false,
+            [](const TPlayersView& view) {
+                ASSERT_EQ(view.Marks.count(Ds), 1u);
+                EXPECT_EQ(view.Marks.at(Ds).Copied, (std::vector<TShownFile>{{1, "Ledger", 2500}}));
+                ASSERT_EQ(view.Events.size(), 2u);
+                EXPECT_EQ(view.Events[0].CopiedWorth, 2500);
+            }},
+        RunCase{"ErasingAloneIsNotShown",
+                [](TRun& run, const TMatrix& m) {
+                    test::act(run, takeFiles(run, m, Ds, {}, {false, true}, Now));
+                },
+                false,
+                [](const TPlayersView& view) {
+                    EXPECT_TRUE(view.Marks.empty());
+                    EXPECT_TRUE(view.Events.empty());
+                }},
+        RunCase{"RunnersOnHiddenNodesStandNowhere",
+                [](TRun& run, const TMatrix& m) {
+                    test::act(run, moveRunnerHere(run, m, Spu, Now));
+                    run.CurrentRunner = 1;
+                    test::act(run, moveRunnerHere(run, m, Cpu, Now));
+                    revealCells(run, {Cpu}, false).apply(run);
+                },
+                false,
+                [](const TPlayersView& view) {
+                    EXPECT_EQ(view.Runners,
+                              (std::vector<TShownRunner>{{"Kira", "K", 0xD62728, Spu},
+                                                         {"Dex", "D", 0x2CA02C, -1}}));
+                    EXPECT_EQ(view.Events.size(), 1u);
+                }},
+        RunCase{"ClockAndRoundHiddenUnlessShown",
+                [](TRun& run, const TMatrix& m) {
+                    for (int step = 0; step < 4; ++step)
+                        test::act(run, raiseAlert(run, Now));
+                    test::act(run, nextRound(run, Now));
+                    test::act(run, toggleMark(run, m, Spu, TNodeMark::Visited, Now));
+                },
+                false,
+                [](const TPlayersView& view) {
+                    EXPECT_FALSE(view.Clock.has_value());
+                    ASSERT_EQ(view.Events.size(), 1u);
+                    EXPECT_EQ(view.Events[0].Round, 0);
+                }},
+        RunCase{"ClockAndRoundWhileShown",
+                [](TRun& run, const TMatrix& m) {
+                    run.Clock.ShownToPlayers = true;
+                    for (int step = 0; step < 4; ++step)
+                        test::act(run, raiseAlert(run, Now));
+                    test::act(run, lowerAlert(run, Now));
+                    test::act(run, nextRound(run, Now));
+                    test::act(run, toggleMark(run, m, Spu, TNodeMark::Visited, Now));
+                },
+                false,
+                [](const TPlayersView& view) {
+                    ASSERT_TRUE(view.Clock.has_value());
+                    EXPECT_EQ(view.Clock->Alert, 3);
+                    EXPECT_EQ(view.Clock->Peak, 4);
+                    EXPECT_EQ(view.Clock->Round, 2);
+                    ASSERT_EQ(view.Events.size(), 8u) << "4 raised, 1 crossed, lowered, round";
+                    EXPECT_EQ(view.Events[4].Text, "Suspicious");
+                    EXPECT_EQ(view.Events.back().Round, 2);
+                }},
+        RunCase{"NotesAndTheGameMastersLinesNever",
+                [](TRun& run, const TMatrix& m) {
+                    test::act(run, setNote(run, m, Spu, "trap on the way back", Now));
+                    test::act(run, addLogLine(run, "the SM is a decoy", Now));
+                },
+                false,
+                [](const TPlayersView& view) {
+                    EXPECT_TRUE(view.Marks.empty());
+                    EXPECT_TRUE(view.Events.empty());
+                }},
+        RunCase{"CodesInEventsOnlyWhenShown",
+                [](TRun& run, const TMatrix& m) {
+                    test::act(run, toggleMark(run, m, Ds, TNodeMark::BrokenIn, Now));
+                },
+                true,
+                [](const TPlayersView& view) {
+                    ASSERT_EQ(view.Events.size(), 1u);
+                    EXPECT_EQ(view.Events[0].Node, (TEventNode{ntDS, 3, scRed, 0, 0, 0}));
+                }}),
+    [](const testing::TestParamInfo<RunCase>& info) { return info.param.Name; });
 
 // The pictures leave the events out.
 TEST(PlayersRun, PicturesCarryNoEvents) {

@@ -13,10 +13,10 @@
 namespace zelvorn {
 namespace {
 
-using Cells = std::vector<std::pair<int, int>>; // (row, col) in walking order
+using CellWalk = std::vector<std::pair<int, int>>; // (row, col) in walking order
 
-Cells cellsOf(const TMatrix& matrix, const TRevealPath& path) {
-    Cells cells;
+CellWalk cellsOf(const TMatrix& matrix, const TRevealPath& path) {
+    CellWalk cells;
     for (const int index : path.Cells)
         cells.emplace_back(index / matrix.GridWidth(), index % matrix.GridWidth());
     return cells;
@@ -70,12 +70,12 @@ const std::vector<std::string> Square = {
 };
 
 struct PathCase {
-    const char* name;
-    int32_t row, col;
+    const char* Name;
+    int32_t row, Col;
     // Applied to the system before the walk.
     void (*change)(TMatrix&);
-    Cells cells;
-    bool reachesSan;
+    CellWalk Cells;
+    bool ReachesSan;
 };
 
 class RevealPathCases : public testing::TestWithParam<PathCase> {};
@@ -86,9 +86,9 @@ TEST_P(RevealPathCases, FollowsTheShortestChainOfLinks) {
     matrix.cell(2, 0).BackDir = dirUp;
     if (c.change)
         c.change(matrix);
-    const TRevealPath path = pathFromSan(matrix, c.row, c.col);
-    EXPECT_EQ(cellsOf(matrix, path), c.cells);
-    EXPECT_EQ(path.ReachesSan, c.reachesSan);
+    const TRevealPath path = pathFromSan(matrix, c.row, c.Col);
+    EXPECT_EQ(cellsOf(matrix, path), c.Cells);
+    EXPECT_EQ(path.ReachesSan, c.ReachesSan);
 }
 
 void rerouteP4(TMatrix& matrix) {
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TMatrix& m) { m.cell(1, 0) = TMatrixCell{}; },
                  {{2, 1}},
                  false}),
-    [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace zelvorn

@@ -12,27 +12,27 @@ TSettings make(int w, int h, int steps, int code, int rating, bool lockCode, boo
 }
 
 struct ReadCase {
-    const char* name;
-    const char* text;
-    std::optional<TSystemCode> code; // nothing: the text is refused
-    const char* error;               // the whole message when refused
+    const char* Name;
+    const char* Text;
+    std::optional<TSystemCode> Code; // nothing: the text is refused
+    const char* Error;               // the whole message when refused
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << c.Name;
 }
 
 class Reading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(Reading, GivesTheSettingsOrNamesTheFieldAndItsRange) {
     const ReadCase& c = GetParam();
-    const auto reading = readSystemCode(c.text);
-    if (c.code) {
+    const auto reading = readSystemCode(c.Text);
+    if (c.Code) {
         ASSERT_TRUE(reading.ok()) << reading.why();
-        EXPECT_EQ(*reading, *c.code);
+        EXPECT_EQ(*reading, *c.Code);
     } else {
         ASSERT_FALSE(reading.ok());
-        EXPECT_EQ(reading.why(), c.error);
+        EXPECT_EQ(reading.why(), c.Error);
     }
 }
 
@@ -108,25 +108,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "Seed must be a whole number from 0 to 4294967295 (got '')"}));
 
 struct FormatCase {
-    const char* name;
-    TSettings settings;
-    uint32_t seed;
-    std::optional<std::string> code;
+    const char* Name;
+    TSettings Settings;
+    uint32_t Seed;
+    std::optional<std::string> Code;
 };
 
 void PrintTo(const FormatCase& c, std::ostream* os) {
-    *os << c.name;
+    *os << c.Name;
 }
 
 class Formatting : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(Formatting, WritesTheFieldsOrNothingOutsideTheLimits) {
     const FormatCase& c = GetParam();
-    EXPECT_EQ(formatSystemCode(c.settings, c.seed), c.code);
-    if (c.code) {
-        const auto back = readSystemCode(*c.code);
+    EXPECT_EQ(formatSystemCode(c.Settings, c.Seed), c.Code);
+    if (c.Code) {
+        const auto back = readSystemCode(*c.Code);
         ASSERT_TRUE(back.ok()) << back.why();
-        EXPECT_EQ(*back, (TSystemCode{c.settings, c.seed}));
+        EXPECT_EQ(*back, (TSystemCode{c.Settings, c.Seed}));
     }
 }
 

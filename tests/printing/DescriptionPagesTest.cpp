@@ -10,9 +10,9 @@ namespace zelvorn {
 namespace {
 
 // A PDF writer that counts the pages it is asked for and can refuse one.
-class TCountingWriter : public QPdfWriter {
+class CountingWriter : public QPdfWriter {
 public:
-    TCountingWriter(QIODevice* device, int refuse) : QPdfWriter(device), m_refuse(refuse) {}
+    CountingWriter(QIODevice* device, int refuse) : QPdfWriter(device), m_refuse(refuse) {}
     bool newPage() override {
         ++Asked;
         return Asked != m_refuse && QPdfWriter::newPage();
@@ -50,7 +50,7 @@ TEST(DescriptionPages, OpensAPageOnlyForLinesLeft) {
     for (const int count : {0, 10, 11, 20, 21}) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        TCountingWriter writer(&buffer, -1);
+        CountingWriter writer(&buffer, -1);
         QPainter painter(&writer);
         EXPECT_TRUE(pages.draw(painter, writer, lines(count)));
         painter.end();
@@ -62,7 +62,7 @@ TEST(DescriptionPages, StopsWhenThePrinterRefusesAPage) {
     const DescriptionPages pages(1000, 100);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    TCountingWriter writer(&buffer, 2);
+    CountingWriter writer(&buffer, 2);
     QPainter painter(&writer);
     EXPECT_FALSE(pages.draw(painter, writer, lines(45)));
     painter.end();

@@ -8,24 +8,24 @@
 namespace zelvorn {
 namespace {
 
-struct TCellAt {
-    int row, col;
-    int32_t type;
+struct CellAt {
+    int row, Col;
+    int32_t Type;
 };
 
-TMatrix matrixWith(const std::vector<TCellAt>& cells, int width = 30, int height = 30) {
+TMatrix matrixWith(const std::vector<CellAt>& cells, int width = 30, int height = 30) {
     TMatrix matrix;
     matrix.Settings.GridWidth = width;
     matrix.Settings.GridHeight = height;
-    for (const TCellAt& at : cells)
-        matrix.cell(at.row, at.col).NodeType = at.type;
+    for (const CellAt& at : cells)
+        matrix.cell(at.row, at.Col).NodeType = at.Type;
     return matrix;
 }
 
 TEST(MapExtent, SpansTheCellsInUse) {
     const struct {
         const char* name;
-        std::vector<TCellAt> cells;
+        std::vector<CellAt> cells;
         int minCol, maxCol, maxRow;
         bool portrait;
     } cases[] = {

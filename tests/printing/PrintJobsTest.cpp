@@ -74,7 +74,7 @@ class PrintJobsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (TPrintOutput::directory().isEmpty())
+        if (PrintOutput::directory().isEmpty())
             QSKIP("no print server: ZELVORN_PRINT_OUTPUT_DIR is not set (scripts/test.sh "
                   "starts one)");
         QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), QStringLiteral("ZelvornPDF"));
@@ -93,10 +93,10 @@ private slots:
         const QSize surface = program.window.mapView()->size();
         QVERIFY(program.viewer().holdsNoLine());
 
-        const QStringList before = TPrintOutput::jobs();
+        const QStringList before = PrintOutput::jobs();
         QVERIFY(!program.printThroughDialog({true, true, false, true}));
         QVERIFY(MessageBoxes::recorded().isEmpty());
-        const QStringList jobs = TPrintOutput::newJobs(before);
+        const QStringList jobs = PrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 2);
 
         QCOMPARE(pdf::title(jobs[0]), QStringLiteral("Sistema de Matriz"));
@@ -132,10 +132,10 @@ private slots:
         for (const std::string& line : descriptionLines(matrix, TDescriptionLanguage::English))
             lines << fromWindows1252(line);
 
-        const QStringList before = TPrintOutput::jobs();
+        const QStringList before = PrintOutput::jobs();
         QVERIFY(printMatrixMap(matrix, true, false, TDescriptionLanguage::English).ok());
         QVERIFY(printDescription(lines, TDescriptionLanguage::English).ok());
-        const QStringList jobs = TPrintOutput::newJobs(before);
+        const QStringList jobs = PrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 2);
         QCOMPARE(pdf::title(jobs[0]), QStringLiteral("Matrix System"));
         QCOMPARE(pdf::title(jobs[1]), QStringLiteral("System Description"));
@@ -159,9 +159,9 @@ private slots:
             Place(matrix, cells[n].y(), cells[n].x(), ntDS, n + 1);
         program.document().reset(matrix);
 
-        const QStringList before = TPrintOutput::jobs();
+        const QStringList before = PrintOutput::jobs();
         QVERIFY(!program.printThroughDialog({true, true, false, false}));
-        const QStringList jobs = TPrintOutput::newJobs(before);
+        const QStringList jobs = PrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(pdf::pageSize(jobs[0]), QSize(595, 842));
         QCOMPARE(pdf::turnedOnSheet(jobs[0]), !portrait);
@@ -194,9 +194,9 @@ private slots:
         Place(matrix, 4, 2, ntCPU, 3, scRed, 7);
         program.document().reset(matrix);
 
-        const QStringList before = TPrintOutput::jobs();
+        const QStringList before = PrintOutput::jobs();
         QVERIFY(!program.printThroughDialog({true, numbers, ice, false}));
-        const QStringList jobs = TPrintOutput::newJobs(before);
+        const QStringList jobs = PrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 1);
         const QString text = pdf::text(jobs[0]).simplified();
         const QString header = headerAndLegend(matrix.Settings);
@@ -231,9 +231,9 @@ private slots:
                 .toRect();
         };
 
-        const QStringList before = TPrintOutput::jobs();
+        const QStringList before = PrintOutput::jobs();
         QVERIFY(!program.printThroughDialog({true, false, false, false}));
-        const QStringList jobs = TPrintOutput::newJobs(before);
+        const QStringList jobs = PrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 1);
         QVERIFY(pdf::turnedOnSheet(jobs[0]));
         const QImage image = pdf::raster(jobs[0], 1, dpi);
@@ -303,9 +303,9 @@ private slots:
             memo << QStringLiteral("Línea %1 del texto").arg(n);
         program.viewer().setLines(memo);
 
-        const QStringList before = TPrintOutput::jobs();
+        const QStringList before = PrintOutput::jobs();
         QVERIFY(!program.printThroughDialog({true, true, iceInformation, true}));
-        const QStringList jobs = TPrintOutput::newJobs(before);
+        const QStringList jobs = PrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 2);
 
         QTemporaryDir folder;
@@ -345,9 +345,9 @@ private slots:
             memo << QStringLiteral("Linea %1 del texto").arg(n);
         program.viewer().setLines(memo);
 
-        const QStringList before = TPrintOutput::jobs();
+        const QStringList before = PrintOutput::jobs();
         QVERIFY(!program.printThroughDialog({false, true, true, true}));
-        const QStringList jobs = TPrintOutput::newJobs(before);
+        const QStringList jobs = PrintOutput::newJobs(before);
         QCOMPARE(jobs.size(), 1);
         QCOMPARE(pdf::title(jobs[0]), QStringLiteral("Descripción del Sistema"));
         QCOMPARE(pdf::pageSize(jobs[0]), QSize(595, 842));

@@ -45,11 +45,11 @@ bool queueIdle() {
 }
 } // namespace
 
-QString TPrintOutput::directory() {
+QString PrintOutput::directory() {
     return qEnvironmentVariable("ZELVORN_PRINT_OUTPUT_DIR");
 }
 
-QStringList TPrintOutput::jobs() {
+QStringList PrintOutput::jobs() {
     const QDir folder(directory());
     QStringList files;
     for (const QFileInfo& entry : folder.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
@@ -59,7 +59,7 @@ QStringList TPrintOutput::jobs() {
     return files;
 }
 
-QStringList TPrintOutput::newJobs(const QStringList& before) {
+QStringList PrintOutput::newJobs(const QStringList& before) {
     // The jobs are queued before the dialog closes; once the queue is idle,
     // cups-pdf has written every one of them.
     QDeadlineTimer deadline(120000);

@@ -9,7 +9,7 @@ namespace zelvorn::test {
 
 // The jobs the test print server turned into PDF files, one file per job, in
 // the folder named by ZELVORN_PRINT_OUTPUT_DIR.
-class TPrintOutput {
+class PrintOutput {
 public:
     // Empty when no print server was set up for the tests.
     static QString directory();

@@ -23,26 +23,26 @@ const Lengths LengthTable[] = {
     {50, 25, 16, 11, 38, 14, 35, 45, 6, 6},
 };
 
-enum class Ink { Untouched, Outline, Fill, CpuOuter, Pending };
+enum class InkKind { Untouched, Outline, Fill, CpuOuter, Pending };
 
 struct Probe {
-    int dx, dy; // from the cell's top-left corner
-    Ink ink;
+    int Dx, Dy; // from the cell's top-left corner
+    InkKind Ink;
 };
 
 const QRgb Green = qRgb(0, 128, 0);
 
-QRgb expected(Ink ink) {
+QRgb expected(InkKind ink) {
     switch (ink) {
-    case Ink::Untouched:
+    case InkKind::Untouched:
         return Untouched;
-    case Ink::Outline:
+    case InkKind::Outline:
         return qRgb(0, 0, 0);
-    case Ink::Fill:
+    case InkKind::Fill:
         return Green;
-    case Ink::CpuOuter:
+    case InkKind::CpuOuter:
         return qRgb(255, 255, 255);
-    case Ink::Pending:
+    case InkKind::Pending:
         return qRgb(255, 0, 0);
     }
     return 0;
@@ -50,7 +50,7 @@ QRgb expected(Ink ink) {
 
 std::vector<Probe> probesFor(int32_t type, const Lengths& l) {
     const int s = l.s, h = l.h, t = l.t;
-    using I = Ink;
+    using I = InkKind;
     switch (type) {
     case ntSAN:
         return {{0, t, I::Outline},
@@ -149,9 +149,9 @@ TEST_P(GlyphPixels, ShapeLiesOnItsCoordinates) {
     const QImage image = drawOnUntouched(matrix, unlabelledScreenStyle(s));
 
     for (const Probe& probe : probesFor(type, lengths)) {
-        const int x = s + probe.dx;
-        const int y = s + probe.dy;
-        EXPECT_EQ(rgb(image.pixel(x, y)), rgb(expected(probe.ink)))
+        const int x = s + probe.Dx;
+        const int y = s + probe.Dy;
+        EXPECT_EQ(rgb(image.pixel(x, y)), rgb(expected(probe.Ink)))
             << "type " << type << ", cell size " << s << ", pixel (" << x << ", " << y << ")";
     }
 }
@@ -164,11 +164,11 @@ INSTANTIATE_TEST_SUITE_P(AllGlyphsAllScales, GlyphPixels,
 
 // The worked examples of the drawing rules, as literal pixels.
 struct Example {
-    const char* name;
-    int32_t type;
-    int cellSize, row, col;
-    std::vector<QPoint> outline;
-    std::vector<QPoint> untouched;
+    const char* Name;
+    int32_t Type;
+    int cellSize, row, Col;
+    std::vector<QPoint> Outline;
+    std::vector<QPoint> Untouched;
 };
 
 TEST(GlyphExamples, LiteralPixels) {
@@ -229,14 +229,14 @@ TEST(GlyphExamples, LiteralPixels) {
     };
     for (const Example& example : examples) {
         TMatrix matrix = emptyMatrix();
-        matrix.cell(example.row, example.col) = node(example.type, scOrange, 3, 0);
+        matrix.cell(example.row, example.Col) = node(example.Type, scOrange, 3, 0);
         const QImage image = drawOnUntouched(matrix, unlabelledScreenStyle(example.cellSize));
-        for (const QPoint& point : example.outline)
+        for (const QPoint& point : example.Outline)
             EXPECT_EQ(rgb(image.pixel(point)), rgb(qRgb(0, 0, 0)))
-                << example.name << " at (" << point.x() << ", " << point.y() << ")";
-        for (const QPoint& point : example.untouched)
+                << example.Name << " at (" << point.x() << ", " << point.y() << ")";
+        for (const QPoint& point : example.Untouched)
             EXPECT_EQ(rgb(image.pixel(point)), rgb(Untouched))
-                << example.name << " at (" << point.x() << ", " << point.y() << ")";
+                << example.Name << " at (" << point.x() << ", " << point.y() << ")";
     }
 }
 

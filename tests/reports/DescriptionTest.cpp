@@ -89,9 +89,9 @@ TEST(Description, WithoutNumberedCellsIsTheHeaderAlone) {
 
 TEST(Description, WhichNodesAreListedAndTheirLines) {
     struct Case {
-        int32_t nodeType;
-        int32_t iceType;
-        Lines entry; // empty: not listed
+        int32_t NodeType;
+        int32_t IceType;
+        Lines Entry; // empty: not listed
     };
     const std::vector<Case> cases = {
         {ntCPU,
@@ -123,10 +123,10 @@ TEST(Description, WhichNodesAreListedAndTheirLines) {
         {ntDS, 0, {EntryRule, "Nodo 1. Banco de Datos.", "Codigo de Seguridad:1", "", ""}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.nodeType << " ICE " << c.iceType);
+        SCOPED_TRACE(testing::Message() << "type " << c.NodeType << " ICE " << c.IceType);
         HandMadeMatrix m;
-        m.node(6, 6, c.nodeType, 1).IceType = c.iceType;
-        EXPECT_EQ(entries(m), c.entry);
+        m.node(6, 6, c.NodeType, 1).IceType = c.IceType;
+        EXPECT_EQ(entries(m), c.Entry);
     }
 }
 

@@ -79,43 +79,43 @@ TEST(EnglishDescription, DescribesTheTwoNodeSystem) {
 // of the ICE it lists, and only of that ICE.
 TEST(EnglishDescription, TellsTheRangeOfTheListedIceRatings) {
     struct Case {
-        const char* name;
-        std::vector<std::pair<int32_t, int32_t>> iceAndRatings; // one CPU each
-        int32_t unlistedSanRating;                              // an SAN without ICE
-        std::string line;
+        const char* Name;
+        std::vector<std::pair<int32_t, int32_t>> IceAndRatings; // one CPU each
+        int32_t UnlistedSanRating;                              // an SAN without ICE
+        std::string Line;
     } const cases[] = {
         {"no ICE", {{0, 0}, {0, 0}}, 9, "ICE Ratings: no ICE in the system"},
         {"one rating", {{3, 5}, {0, 11}, {7, 5}}, 9, "ICE Rating: 5"},
         {"a range", {{3, 12}, {17, 4}, {0, 13}, {1, 7}}, 2, "ICE Ratings: 4 to 12"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.Name);
         HandMadeMatrix m;
-        m.node(0, 0, ntSAN, 1).IceRating = static_cast<int8_t>(c.unlistedSanRating);
+        m.node(0, 0, ntSAN, 1).IceRating = static_cast<int8_t>(c.UnlistedSanRating);
         int number = 2;
-        for (const auto& [ice, rating] : c.iceAndRatings) {
+        for (const auto& [ice, rating] : c.IceAndRatings) {
             TMatrixCell& cpu = m.node(2 * number, 0, ntCPU, number);
             cpu.IceType = ice;
             cpu.IceRating = static_cast<int8_t>(rating);
             ++number;
         }
-        EXPECT_EQ(english(m).at(5), c.line);
+        EXPECT_EQ(english(m).at(5), c.Line);
     }
 }
 
 // --- Line by line, the two languages state the same facts. ---
 
-using Fact = std::function<std::string(const std::smatch&)>;
+using FactOf = std::function<std::string(const std::smatch&)>;
 struct Rule {
-    std::regex pattern;
-    Fact fact;
+    std::regex Pattern;
+    FactOf Fact;
 };
 
-Fact text(std::string prefix) {
+FactOf text(std::string prefix) {
     return [prefix](const std::smatch& m) { return prefix + m[1].str(); };
 }
 
-Fact constant(std::string fact) {
+FactOf constant(std::string fact) {
     return [fact](const std::smatch&) { return fact; };
 }
 
@@ -124,14 +124,14 @@ Fact constant(std::string fact) {
 std::string factOf(const std::string& line, const std::vector<Rule>& rules) {
     std::smatch match;
     for (const Rule& rule : rules) {
-        if (std::regex_match(line, match, rule.pattern))
-            return rule.fact(match);
+        if (std::regex_match(line, match, rule.Pattern))
+            return rule.Fact(match);
     }
     return "unread line: " + line;
 }
 
-Fact numbered(std::string prefix, const std::map<std::string, std::string>& words,
-              const std::regex& unknown) {
+FactOf numbered(std::string prefix, const std::map<std::string, std::string>& words,
+                const std::regex& unknown) {
     return [prefix, words, unknown](const std::smatch& m) {
         std::smatch number;
         const std::string said = m[2].str();
@@ -142,7 +142,7 @@ Fact numbered(std::string prefix, const std::map<std::string, std::string>& word
     };
 }
 
-Fact code(std::string prefix) {
+FactOf code(std::string prefix) {
     static const std::map<std::string, std::string> Colours = {
         {"Blue", "0"}, {"Green", "1"}, {"Orange", "2"}, {"Red", "3"}};
     return [prefix](const std::smatch& m) {
