@@ -9,6 +9,21 @@
     </message>
 </context>
 <context>
+    <name>zelvorn::AlertClockBar</name>
+    <message>
+        <source>Alert clock</source>
+        <translation>Reloj de alerta</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Ronda %1</translation>
+    </message>
+    <message>
+        <source>Alert %1 of %2, round %3</source>
+        <translation>Alerta %1 de %2, ronda %3</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::CellDetails</name>
     <message>
         <source>Blue</source>
@@ -549,6 +564,38 @@
     <message>
         <source>(12) ICE: node 12, with ICE</source>
         <translation>(12) ICE: nodo 12, con ICE</translation>
+    </message>
+    <message>
+        <source>The run</source>
+        <translation>La partida</translation>
+    </message>
+    <message>
+        <source>Visited</source>
+        <translation>Visitado</translation>
+    </message>
+    <message>
+        <source>Broken in</source>
+        <translation>Forzado</translation>
+    </message>
+    <message>
+        <source>ICE defeated</source>
+        <translation>ICE vencido</translation>
+    </message>
+    <message>
+        <source>Crashed</source>
+        <translation>Caído</translation>
+    </message>
+    <message>
+        <source>Files taken</source>
+        <translation>Archivos tomados</translation>
+    </message>
+    <message>
+        <source>Note (on your map only)</source>
+        <translation>Nota (solo en el mapa del director)</translation>
+    </message>
+    <message>
+        <source>Runner, by its letter</source>
+        <translation>Corredor, por su letra</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1243,10 @@ Exit without keeping the unsaved system?</source>
     <message>
         <source>Nothing revealed yet</source>
         <translation>Aún no se ha revelado nada</translation>
+    </message>
+    <message>
+        <source>Show alert clock and round</source>
+        <translation>Mostrar el reloj de alerta y la ronda</translation>
     </message>
 </context>
 <context>
@@ -1890,6 +1941,10 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>This address no longer works: ask the game master for the new one.</source>
         <translation>Esta dirección ya no funciona: pida la nueva al director de juego.</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Ronda %1</translation>
     </message>
 </context>
 <context>

@@ -128,15 +128,20 @@ CommandResult runMap(const QStringList& arguments, QTextStream& out, QTextStream
     Outcome<std::unique_ptr<TMatrix>> matrix = readMatrixFile((*files)[0]);
     if (!matrix.ok())
         return matrix.why();
+    // The players' map carries the marks of what they may see; the game
+    // master's map file stays the system alone.
+    std::optional<RunOverlay> shownRun;
     if (options->Player) {
         const Outcome<TRun> run =
             readShownRun(parser, arguments.first(), (*files)[0], **matrix, err);
         if (!run.ok())
             return run.why();
-        **matrix = playersView(**matrix, *run, {options->PlayerCodes}).Shown;
+        TPlayersView view = playersView(**matrix, *run, {options->PlayerCodes});
+        shownRun = playersOverlay(view, TDescriptionLanguage::English);
+        **matrix = std::move(view.Shown);
     }
     MapImageWriter writer;
-    if (!writer.write(**matrix, image, *format, *options))
+    if (!writer.write(**matrix, image, *format, *options, shownRun ? &*shownRun : nullptr))
         return CommandResult::failed(ExitFileError, writer.errorString());
     return CommandResult::done();
 }

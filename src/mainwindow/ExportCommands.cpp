@@ -147,8 +147,9 @@ void ExportCommands::exportPlayerMap() {
     options.PlayerCodes = m_players.mapView()->showsCodes();
     MapImageWriter writer;
     const TPlayersView shown =
-        playersView(m_document.matrix(), m_document.revealed(), {options.PlayerCodes});
-    if (!writer.write(shown.Shown, path, format, options))
+        playersView(m_document.matrix(), m_document.run(), {options.PlayerCodes});
+    const RunOverlay run = playersOverlay(shown, m_description.chosenLanguage());
+    if (!writer.write(shown.Shown, path, format, options, &run))
         MessageBoxes::show(&m_window, MessageBoxes::Icon::Error, ProgramCaption,
                            writer.errorString());
 }

@@ -2,6 +2,7 @@
 
 #include "render/MapRenderer.h"
 #include "render/MapStyle.h"
+#include "render/RunMarkRenderer.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -76,10 +77,18 @@ void LegendView::layOut() {
         right = std::max(right, Margin + heading.horizontalAdvance(caption));
         y += heading.height() + RowGap;
     };
-    const auto addEntry = [&](const TMatrixCell& sample, const QString& meaning, bool withLabel) {
+    const RunMarkRenderer markRenderer(CellSize, true);
+    const auto addEntry = [&](const TMatrixCell& sample, const QString& meaning, bool withLabel,
+                              const CellMarks& marks = {}) {
         const int half = CellSize / 2;
         QPoint topLeft(Margin, y);
         QRect drawn(topLeft, QSize(CellSize, CellSize));
+        if (!marks.isEmpty()) {
+            // Marks stand out past the node's edges.
+            const QRect reach = markRenderer.cellReach(0, 0, int(marks.Runners.size()));
+            topLeft -= reach.topLeft();
+            drawn = reach.translated(topLeft);
+        }
         if (withLabel) {
             // The label hangs from the cell's centre and may be wider than the cell.
             QString label = QStringLiteral("(%1)").arg(sample.NodeNumber);
@@ -90,9 +99,9 @@ void LegendView::layOut() {
             drawn = QRect(topLeft, QSize(CellSize, CellSize)) |
                     QRect(topLeft.x() + half - width / 2, y + half, width, labelled.LabelHeight);
         }
-        m_entries.append({sample, topLeft, withLabel, drawn, meaning});
+        m_entries.append({sample, topLeft, withLabel, drawn, meaning, marks});
         right = std::max(right, drawn.right() + 1 + TextGap + text.horizontalAdvance(meaning));
-        y += CellSize + RowGap;
+        y = std::max(y + CellSize, drawn.bottom() + 1) + RowGap;
     };
 
     addHeading(tr("Nodes and connectors"));
@@ -116,6 +125,23 @@ void LegendView::layOut() {
     addEntry(sample(ntSPU, scGreen, 7), tr("(7): node number 7"), true);
     addEntry(sample(ntDS, scOrange, 12, 1), tr("(12) ICE: node 12, with ICE"), true);
 
+    addHeading(tr("The run"));
+    const auto marked = [](bool CellMarks::*state) {
+        CellMarks marks;
+        marks.*state = true;
+        return marks;
+    };
+    const TMatrixCell node = sample(ntSPU);
+    addEntry(node, tr("Visited"), false, marked(&CellMarks::Visited));
+    addEntry(node, tr("Broken in"), false, marked(&CellMarks::BrokenIn));
+    addEntry(node, tr("ICE defeated"), false, marked(&CellMarks::IceBeaten));
+    addEntry(node, tr("Crashed"), false, marked(&CellMarks::Crashed));
+    addEntry(sample(ntDS), tr("Files taken"), false, marked(&CellMarks::FilesTaken));
+    addEntry(node, tr("Note (on your map only)"), false, marked(&CellMarks::Note));
+    CellMarks runner;
+    runner.Runners.push_back({QStringLiteral("R"), QColor(0x1F77B4)});
+    addEntry(node, tr("Runner, by its letter"), false, runner);
+
     m_size = QSize(right + Margin, y - RowGap + Margin);
 }
 
@@ -132,6 +158,10 @@ void LegendView::paintEvent(QPaintEvent*) {
         renderer.drawCell(painter, entry.Sample, entry.TopLeft);
         painter.restore();
     }
+    RunMarkRenderer markRenderer(CellSize, true);
+    for (const Entry& entry : m_entries)
+        if (!entry.Marks.isEmpty())
+            markRenderer.drawCell(painter, entry.Marks, entry.TopLeft);
 
     // Names in black: the legend lies on the map's white, whatever the theme.
     painter.setPen(Qt::black);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/MatrixCell.h"
+#include "render/RunMarks.h"
 
 #include <QList>
 #include <QRect>
@@ -22,6 +23,7 @@ public:
         bool Labelled;       // drawn with its label, as the map draws it
         QRect Drawn;         // everything the renderer drew for it
         QString Text;        // what it means
+        CellMarks Marks;     // the run's marks drawn over it
     };
 
     explicit LegendView(QWidget* parent = nullptr);

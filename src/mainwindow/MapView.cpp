@@ -21,7 +21,8 @@
 namespace zelvorn {
 
 MapView::MapView(const MatrixDocument& document, MapViewPolicy policy, QWidget* parent)
-    : QWidget(parent), m_document(document), m_policy(std::move(policy)), m_renderer(styleAt(10)) {
+    : QWidget(parent), m_document(document), m_policy(std::move(policy)), m_renderer(styleAt(10)),
+      m_markRenderer(10, true) {
     setObjectName(m_policy.ObjectName);
     setMouseTracking(m_policy.Interactive);
     // Every paint fills what it exposes.
@@ -95,12 +96,61 @@ const TMatrix& MapView::shownMatrix() const {
 const TPlayersView& MapView::playersView() const {
     if (!m_playersView)
         m_playersView =
-            zelvorn::playersView(m_document.matrix(), m_document.revealed(), {m_codeColours});
+            zelvorn::playersView(m_document.matrix(), m_document.run(), {m_codeColours});
     return *m_playersView;
+}
+
+const RunMarks& MapView::runMarks() const {
+    if (!m_marks)
+        m_marks = m_policy.Shows == MapViewPolicy::Cells::Every
+                      ? gameMasterMarks(m_document.matrix(), m_document.run())
+                      : playersMarks(playersView());
+    return *m_marks;
+}
+
+QRect MapView::markReach(int cellIndex, int runners) const {
+    const int32_t width = m_document.settings().GridWidth;
+    return m_markRenderer.cellReach(cellIndex % width, cellIndex / width, runners)
+        .translated(m_origin);
+}
+
+void MapView::updateMarks(const std::optional<RunMarks>& before) {
+    if (!before) {
+        update();
+        return;
+    }
+    const RunMarks& after = runMarks();
+    const int runners = std::max(before->MostRunners, after.MostRunners);
+    QRegion changed;
+    // Both are ordered by cell: one walk finds every cell whose marks differ.
+    auto was = before->Cells.begin();
+    auto is = after.Cells.begin();
+    while (was != before->Cells.end() || is != after.Cells.end()) {
+        if (is == after.Cells.end() || (was != before->Cells.end() && was->first < is->first)) {
+            changed += markReach(was->first, runners);
+            ++was;
+        } else if (was == before->Cells.end() || is->first < was->first) {
+            changed += markReach(is->first, runners);
+            ++is;
+        } else {
+            if (!(was->second == is->second) || before->MostRunners != after.MostRunners)
+                changed += markReach(is->first, runners);
+            ++was;
+            ++is;
+        }
+    }
+    if (changed.isEmpty())
+        return;
+    if (m_policy.RepaintsAtOnce)
+        repaint(changed);
+    else
+        update(changed);
 }
 
 void MapView::documentChanged(DocumentChange what, int cellIndex) {
     m_playersView.reset();
+    std::optional<RunMarks> marksBefore = std::move(m_marks);
+    m_marks.reset();
     if (m_policy.Interactive && (what != DocumentChange::Cell || cellIndex < 0 ||
                                  cellIndex == m_document.selection()->selectedCell()))
         describeSelection();
@@ -109,6 +159,9 @@ void MapView::documentChanged(DocumentChange what, int cellIndex) {
         // A map of every cell shows a reveal only in its hatch.
         if (m_policy.Shows == MapViewPolicy::Cells::PlayersView || m_marksHidden)
             updateCell(cellIndex);
+        // A node shown or hidden brings its marks to the players' map or takes them away.
+        if (m_policy.Shows == MapViewPolicy::Cells::PlayersView && cellIndex >= 0)
+            updateMarks(marksBefore);
         return;
     case DocumentChange::Cell:
         if (m_policy.RepaintsAtOnce)
@@ -117,8 +170,9 @@ void MapView::documentChanged(DocumentChange what, int cellIndex) {
             updateCell(cellIndex);
         return;
     case DocumentChange::Run:
-        // The run's marks stand on their cells, a runner's on two when it moves.
-        updateCell(cellIndex);
+        // Whatever the change names, the marks that differ are repainted: a
+        // runner that moves leaves one cell for another.
+        updateMarks(marksBefore);
         return;
     case DocumentChange::System:
     case DocumentChange::Settings:
@@ -146,8 +200,10 @@ void MapView::updateCell(int cellIndex) {
 }
 
 void MapView::setCellSize(int cellSize) {
-    if (cellSize != m_renderer.CellSize())
+    if (cellSize != m_renderer.CellSize()) {
         m_renderer = MapRenderer(styleAt(cellSize));
+        m_markRenderer = RunMarkRenderer(cellSize, true);
+    }
     fitToGrid();
     clearHover();
 }
@@ -157,6 +213,7 @@ void MapView::setShowsCodes(bool shown) {
         return;
     m_codeColours = shown;
     m_playersView.reset();
+    m_marks.reset();
     m_renderer = MapRenderer(styleAt(cellSize()));
     update();
 }
@@ -223,6 +280,8 @@ void MapView::paintEvent(QPaintEvent* event) {
     m_renderer.DrawMatrix(painter, shownMatrix(), onMap);
     if (m_marksHidden)
         hatchHiddenCells(painter, onMap);
+    m_markRenderer.drawMarks(painter, runMarks(), shownMatrix().GridWidth(),
+                             shownMatrix().GridHeight(), onMap);
     if (!m_shownFrame.isNull())
         drawSelectionFrame(painter);
     if (m_focusShown)

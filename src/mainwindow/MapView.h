@@ -5,6 +5,8 @@
 #include "document/MatrixDocument.h"
 #include "model/PlayersView.h"
 #include "render/MapRenderer.h"
+#include "render/RunMarkRenderer.h"
+#include "render/RunMarks.h"
 
 #include <QPoint>
 #include <QRect>
@@ -58,6 +60,9 @@ public:
 
     // What the players may see of the document, as a view of it draws it.
     const TPlayersView& playersView() const;
+    // The run's marks the view draws: every one on the game master's map,
+    // what playersView gives on the players'.
+    const RunMarks& runMarks() const;
 
     // The map in the security codes' colours where the style can leave them out.
     bool showsCodes() const { return m_codeColours; }
@@ -120,6 +125,10 @@ private:
     void documentChanged(DocumentChange what, int cellIndex);
     // Asks for a paint of what the cell at `cellIndex` shows (of all, for -1).
     void updateCell(int cellIndex);
+    // Repaints the marks that differ from `before` (all, without it).
+    void updateMarks(const std::optional<RunMarks>& before);
+    // Every pixel the marks of the cell at `cellIndex` can reach, on the surface.
+    QRect markReach(int cellIndex, int runners) const;
     void hatchHiddenCells(QPainter& painter, const QRect& exposed) const;
     // Spans the grid at the cell size, and at least the viewport.
     void fitToGrid();
@@ -137,7 +146,9 @@ private:
     bool m_codeColours = false;
     // Made again on first use after every change of the document.
     mutable std::optional<TPlayersView> m_playersView;
+    mutable std::optional<RunMarks> m_marks;
     MapRenderer m_renderer;
+    RunMarkRenderer m_markRenderer;
     QSize m_extent;
     QPoint m_origin;
 

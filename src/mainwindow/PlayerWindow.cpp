@@ -1,5 +1,6 @@
 #include "PlayerWindow.h"
 
+#include "AlertClockBar.h"
 #include "MapScrollArea.h"
 #include "MapView.h"
 #include "MapZoomer.h"
@@ -28,7 +29,7 @@ const QString GeometryKey = QStringLiteral("playerView/geometry");
 const QString ShowCodesKey = QStringLiteral("playerView/showCodes");
 } // namespace
 
-PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QWidget* parent)
+PlayerWindow::PlayerWindow(MatrixDocument& document, QSettings& memory, QWidget* parent)
     : QWidget(parent, Qt::Window), m_document(document), m_memory(memory) {
     setObjectName(QStringLiteral("playerWindow"));
     setWindowTitle(tr("Zelvorn \u2014 Player View"));
@@ -38,6 +39,10 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     m_scrollArea->setObjectName(QStringLiteral("playerScrollArea"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    // Above the map, where it covers none of it.
+    m_clockBar = new AlertClockBar(this);
+    layout->addWidget(m_clockBar);
     layout->addWidget(m_scrollArea);
     m_zoomer = std::make_unique<MapZoomer>(
         *m_scrollArea, ZoomSteps{&PlayerWindow::steppedCellSize, SmallestCell, LargestCell, 1},
@@ -46,6 +51,15 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     m_showCodesItem = addCommand("showCodesItem", tr("Show security codes"), {});
     m_showCodesItem->setCheckable(true);
     connect(m_showCodesItem, &QAction::toggled, this, &PlayerWindow::setShowsCodes);
+    // Kept in the run, as the game master's choice for this break-in: one
+    // undo step each way.
+    m_showClockItem = addCommand("showClockItem", tr("Show alert clock and round"), {});
+    m_showClockItem->setCheckable(true);
+    connect(m_showClockItem, &QAction::triggered, this, [this](bool shown) {
+        if (shown != m_document.run().Clock.ShownToPlayers)
+            m_document.showClockToPlayers(shown);
+        followClock();
+    });
     m_zoomInItem = addCommand(
         "playerZoomInItem", tr("Zoom &In"),
         {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
@@ -64,7 +78,9 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     connect(m_map, &MapView::zoomRequested, this, &PlayerWindow::zoomAt);
     // While the window fits, it frames every reveal and every new system anew.
     connect(&document, &MatrixDocument::changed, this, [this](DocumentChange what) {
-        if (what != DocumentChange::Cell)
+        if (what == DocumentChange::Run || what == DocumentChange::System)
+            followClock();
+        if (what != DocumentChange::Cell && what != DocumentChange::Run)
             refit();
         showEmptyNotice();
     });
@@ -82,6 +98,7 @@ PlayerWindow::PlayerWindow(const MatrixDocument& document, QSettings& memory, QW
     resize(800, 600);
     m_placed = restoreGeometry(m_memory.value(GeometryKey).toByteArray());
     m_showCodesItem->setChecked(m_memory.value(ShowCodesKey, false).toBool());
+    followClock();
 }
 
 QAction* PlayerWindow::addCommand(const char* name, const QString& text,
@@ -135,6 +152,18 @@ TCellRange PlayerWindow::framedCells() const {
     return {
         std::max(0, revealed.FirstRow - 1), std::min(matrix.GridHeight() - 1, revealed.LastRow + 1),
         std::max(0, revealed.FirstCol - 1), std::min(matrix.GridWidth() - 1, revealed.LastCol + 1)};
+}
+
+void PlayerWindow::followClock() {
+    const std::optional<TShownClock>& clock = m_map->playersView().Clock;
+    m_showClockItem->setChecked(clock.has_value());
+    const bool wasShown = m_clockBar->isVisibleTo(this);
+    m_clockBar->setClock(clock);
+    // The map's room changed: a window that frames frames it anew.
+    if (m_clockBar->isVisibleTo(this) != wasShown) {
+        layout()->activate();
+        refit();
+    }
 }
 
 void PlayerWindow::refit() {
@@ -251,9 +280,10 @@ void PlayerWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("playerMenu"));
     menu.addAction(m_showCodesItem);
+    menu.addAction(m_showClockItem);
     menu.addSeparator();
     for (QAction* item : m_menuItems)
-        if (item != m_showCodesItem)
+        if (item != m_showCodesItem && item != m_showClockItem)
             menu.addAction(item);
     menu.exec(event->globalPos());
 }

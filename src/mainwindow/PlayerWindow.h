@@ -15,6 +15,7 @@ class QSettings;
 
 namespace zelvorn {
 
+class AlertClockBar;
 class MatrixDocument;
 class MapScrollArea;
 class MapView;
@@ -33,12 +34,14 @@ public:
     static constexpr int SmallestCell = 5;
     static constexpr int LargestCell = 200;
 
-    PlayerWindow(const MatrixDocument& document, QSettings& memory, QWidget* parent = nullptr);
+    PlayerWindow(MatrixDocument& document, QSettings& memory, QWidget* parent = nullptr);
     ~PlayerWindow() override;
 
     MapView* mapView() const { return m_map; }
     MapScrollArea* scrollArea() const { return m_scrollArea; }
     QAction* showCodesItem() const { return m_showCodesItem; }
+    QAction* showClockItem() const { return m_showClockItem; }
+    AlertClockBar* clockBar() const { return m_clockBar; }
     QAction* zoomInItem() const { return m_zoomInItem; }
     QAction* fitItem() const { return m_fitItem; }
     QAction* fullScreenItem() const { return m_fullScreenItem; }
@@ -86,12 +89,14 @@ protected:
 private:
     QAction* addCommand(const char* name, const QString& text, const QList<QKeySequence>& keys);
     void refit();
+    // The clock bar and its item as the run says.
+    void followClock();
     void remember();
     // Says "Nothing revealed yet" in the middle while nothing is.
     void showEmptyNotice();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    const MatrixDocument& m_document;
+    MatrixDocument& m_document;
     QSettings& m_memory;
     MapView* m_map;
     MapScrollArea* m_scrollArea;
@@ -101,6 +106,8 @@ private:
     bool m_placed = false;
     QLabel* m_emptyNotice = nullptr;
     QAction* m_showCodesItem = nullptr;
+    QAction* m_showClockItem = nullptr;
+    AlertClockBar* m_clockBar = nullptr;
     QAction* m_zoomInItem = nullptr;
     QAction* m_fitItem = nullptr;
     QAction* m_fullScreenItem = nullptr;

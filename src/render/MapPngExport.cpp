@@ -48,9 +48,10 @@ QList<QRgb> stylePalette(const MapStyle& style) {
     return colours;
 }
 
-bool MapImageWriter::writePng(const TMatrix& matrix, const MapStyle& style, const QRect& area,
-                              QIODevice& device, int stripHeight) {
+bool MapImageWriter::writePng(const TMatrix& matrix, const MapStyle& style, const QRect& mapArea,
+                              QIODevice& device, int stripHeight, const RunOverlay* run) {
     m_error.clear();
+    const QRect area = overlaidArea(mapArea, run);
     if (area.isEmpty()) {
         m_error = Words::tr("the map has no pixels");
         return false;
@@ -64,7 +65,9 @@ bool MapImageWriter::writePng(const TMatrix& matrix, const MapStyle& style, cons
                       .arg(stripHeight);
         return false;
     }
-    PngStripEncoder encoder(device, area.size(), stylePalette(style));
+    // Runners' colours and smoothed marks are beyond any palette.
+    const bool overlaid = run && !run->isEmpty();
+    PngStripEncoder encoder(device, area.size(), overlaid ? QList<QRgb>() : stylePalette(style));
     // One renderer for every strip, so each glyph and label is drawn only once.
     MapRenderer renderer(style);
     for (int top = area.top(); top < area.top() + area.height(); top += strip.height()) {
@@ -74,6 +77,8 @@ bool MapImageWriter::writePng(const TMatrix& matrix, const MapStyle& style, cons
         painter.translate(-band.topLeft());
         renderer.ClearMap(painter, band);
         renderer.DrawMatrix(painter, matrix, band);
+        if (overlaid)
+            drawRunOverlay(painter, matrix, style, mapArea, run, band);
         painter.end();
         if (!encoder.writeStrip(strip, band.height())) {
             m_error = encoder.errorString();

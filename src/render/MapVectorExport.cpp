@@ -25,16 +25,18 @@ const QString Title = QStringLiteral("Matrix map");
 } // namespace
 
 bool MapImageWriter::paint(QPaintDevice& device, const TMatrix& matrix, const MapStyle& style,
-                           const QRect& area) {
+                           const QRect& area, const RunOverlay* run) {
     QPainter painter;
     if (!painter.begin(&device)) {
         m_error = Words::tr("cannot start drawing");
         return false;
     }
-    painter.translate(-area.topLeft());
+    const QRect canvas = overlaidArea(area, run);
+    painter.translate(-canvas.topLeft());
     MapRenderer renderer(style);
-    renderer.ClearMap(painter, area);
-    renderer.DrawMatrix(painter, matrix, area);
+    renderer.ClearMap(painter, canvas);
+    renderer.DrawMatrix(painter, matrix, canvas);
+    drawRunOverlay(painter, matrix, style, area, run, canvas);
     if (!painter.end()) {
         m_error = Words::tr("cannot finish drawing");
         return false;
@@ -43,28 +45,31 @@ bool MapImageWriter::paint(QPaintDevice& device, const TMatrix& matrix, const Ma
 }
 
 bool MapImageWriter::writeSvg(const TMatrix& matrix, const MapStyle& style, const QRect& area,
-                              QIODevice& device) {
+                              QIODevice& device, const RunOverlay* run) {
     m_error.clear();
+    const QSize size = overlaidArea(area, run).size();
     QBuffer text;
     text.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
     svg.setOutputDevice(&text);
-    svg.setSize(area.size());
-    svg.setViewBox(QRect(QPoint(0, 0), area.size()));
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(Title);
     svg.setDescription(Creator);
-    if (!paint(svg, matrix, style, area))
+    if (!paint(svg, matrix, style, area, run))
         return false;
     // The generator gives the size in millimetres, which viewers round up to a
     // pixel more than the map has; a map pixel is one SVG pixel.
     QByteArray& bytes = text.buffer();
-    static const QRegularExpression size(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
-    const QRegularExpressionMatch found = size.match(QString::fromLatin1(bytes.left(200)));
+    static const QRegularExpression sizeAttributes(
+        QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
+    const QRegularExpressionMatch found =
+        sizeAttributes.match(QString::fromLatin1(bytes.left(200)));
     if (found.hasMatch())
         bytes.replace(found.capturedStart(), found.capturedLength(),
                       QStringLiteral("<svg width=\"%1\" height=\"%2\"")
-                          .arg(area.width())
-                          .arg(area.height())
+                          .arg(size.width())
+                          .arg(size.height())
                           .toLatin1());
     if (device.write(bytes) != bytes.size()) {
         m_error = device.errorString();
@@ -74,21 +79,22 @@ bool MapImageWriter::writeSvg(const TMatrix& matrix, const MapStyle& style, cons
 }
 
 bool MapImageWriter::writePdf(const TMatrix& matrix, const MapStyle& style, const QRect& area,
-                              QIODevice& device) {
+                              QIODevice& device, const RunOverlay* run) {
     m_error.clear();
+    const QSize size = overlaidArea(area, run).size();
     QPdfWriter pdf(&device);
     pdf.setCreator(Creator);
     pdf.setTitle(Title);
     // One point per map pixel keeps every page edge and coordinate whole.
     pdf.setResolution(72);
-    const QPageSize page(QSizeF(area.size()), QPageSize::Point, QString(), QPageSize::ExactMatch);
+    const QPageSize page(QSizeF(size), QPageSize::Point, QString(), QPageSize::ExactMatch);
     if (!pdf.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()))) {
         m_error = Words::tr("a page of %1 x %2 points is out of range")
-                      .arg(area.width())
-                      .arg(area.height());
+                      .arg(size.width())
+                      .arg(size.height());
         return false;
     }
-    return paint(pdf, matrix, style, area);
+    return paint(pdf, matrix, style, area, run);
 }
 
 } // namespace zelvorn

@@ -14,9 +14,7 @@ DocumentPictureSource::DocumentPictureSource(const MatrixDocument& document, QOb
 
 QByteArray DocumentPictureSource::picture() const {
     if (m_stale) {
-        m_picture = playerPictureSvg(
-            m_document.matrix(), [this](int index) { return m_document.isRevealed(index); },
-            m_showCodes);
+        m_picture = playerPictureSvg(m_document.matrix(), m_document.run(), m_showCodes);
         m_stale = false;
     }
     return m_picture;

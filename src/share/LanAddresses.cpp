@@ -16,11 +16,11 @@ bool isPrivateUse(const QHostAddress& address) {
 } // namespace
 
 QStringList lanAddresses() {
-    struct TCandidate {
+    struct Candidate {
         QString Text;
         bool Private;
     };
-    QList<TCandidate> found;
+    QList<Candidate> found;
     const auto up = QNetworkInterface::IsUp | QNetworkInterface::IsRunning;
     for (const QNetworkInterface& face : QNetworkInterface::allInterfaces()) {
         if ((face.flags() & up) != up || face.flags().testFlag(QNetworkInterface::IsLoopBack))
@@ -33,11 +33,11 @@ QStringList lanAddresses() {
             found.append({address.toString(), isPrivateUse(address)});
         }
     }
-    std::stable_sort(found.begin(), found.end(), [](const TCandidate& a, const TCandidate& b) {
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
         return a.Private && !b.Private;
     });
     QStringList addresses;
-    for (const TCandidate& candidate : found)
+    for (const Candidate& candidate : found)
         if (!addresses.contains(candidate.Text))
             addresses.append(candidate.Text);
     if (addresses.isEmpty())

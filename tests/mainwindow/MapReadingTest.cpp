@@ -4,6 +4,7 @@
 #include "mainwindow/MapScrollArea.h"
 #include "mainwindow/MapView.h"
 #include "render/MapRenderer.h"
+#include "render/RunMarkRenderer.h"
 
 #include <QDir>
 #include <QDockWidget>
@@ -159,7 +160,9 @@ void MapReadingTest::legendIsRememberedAndDrawnByTheMapsRenderer() {
                                  "IOP: input/output port", "Vertical connector",
                                  "Horizontal connector", "Pending cell, while growing",
                                  "Blue", "Green", "Orange", "Red", "(7): node number 7",
-                                 "(12) ICE: node 12, with ICE"}));
+                                 "(12) ICE: node 12, with ICE", "Visited", "Broken in",
+                                 "ICE defeated", "Crashed", "Files taken",
+                                 "Note (on your map only)", "Runner, by its letter"}));
 
     const QImage shown = legend->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QColor windowText = legend->palette().color(QPalette::WindowText);
@@ -173,6 +176,8 @@ void MapReadingTest::legendIsRememberedAndDrawnByTheMapsRenderer() {
             MapRenderer renderer(style);
             renderer.preparePainter(painter);
             renderer.drawCell(painter, entry.Sample, entry.TopLeft);
+            RunMarkRenderer(LegendView::CellSize, true)
+                .drawCell(painter, entry.Marks, entry.TopLeft);
         }
         QVERIFY2(QRect(QPoint(0, 0), shown.size()).contains(entry.Drawn), qPrintable(entry.Text));
         int differing = 0;

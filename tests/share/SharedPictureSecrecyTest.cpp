@@ -23,14 +23,14 @@ constexpr int PictureCell = 30; // the shared picture's cell side
 
 enum class RevealKind { Nothing, OneNode, Tenth, Half, Everything, Block };
 
-struct TSystem {
+struct PartlyRevealedSystem {
     TMatrix Matrix;
     std::vector<bool> Revealed;
     bool isRevealed(int index) const { return Revealed[size_t(index)]; }
 };
 
-TSystem makeSystem(int side, int minSteps, uint32_t seed, RevealKind kind) {
-    TSystem system;
+PartlyRevealedSystem makeSystem(int side, int minSteps, uint32_t seed, RevealKind kind) {
+    PartlyRevealedSystem system;
     system.Matrix.Settings.GridWidth = side;
     system.Matrix.Settings.GridHeight = side;
     system.Matrix.Settings.MinStepsToCPU = minSteps;
@@ -95,7 +95,7 @@ QString kindName(RevealKind kind) {
 }
 
 // What a picture shows, read back from its SVG text alone.
-struct TPictureContent {
+struct PictureContent {
     bool Valid = false;
     int Width = 0, Height = 0;
     QStringList Texts;    // every text element's content
@@ -118,8 +118,8 @@ QTransform transformOf(const QString& attribute) {
     return QTransform(m[0], m[1], m[2], m[3], m[4], m[5]);
 }
 
-TPictureContent readPicture(const QByteArray& svg) {
-    TPictureContent content;
+PictureContent readPicture(const QByteArray& svg) {
+    PictureContent content;
     QXmlStreamReader xml(svg);
     QList<QTransform> transforms{QTransform()};
     while (!xml.atEnd()) {
@@ -176,9 +176,9 @@ TPictureContent readPicture(const QByteArray& svg) {
 }
 
 // Checks one picture the players were sent against the system it was made from.
-void checkPicture(const QByteArray& svg, const TSystem& system, bool showCodes) {
+void checkPicture(const QByteArray& svg, const PartlyRevealedSystem& system, bool showCodes) {
     const TMatrix& matrix = system.Matrix;
-    const TPictureContent content = readPicture(svg);
+    const PictureContent content = readPicture(svg);
     QVERIFY2(content.Valid, svg.left(300).constData());
 
     // The revealed nodes and connectors, and their extent in the grid.
@@ -262,11 +262,11 @@ private slots:
         QTest::addColumn<uint>("seed");
         QTest::addColumn<RevealKind>("kind");
         QTest::addColumn<bool>("showCodes");
-        struct TGrid {
+        struct Grid {
             int Side, MinSteps;
         };
         bool showCodes = false;
-        for (const TGrid grid : {TGrid{10, 5}, TGrid{30, 15}, TGrid{99, 40}})
+        for (const Grid grid : {Grid{10, 5}, Grid{30, 15}, Grid{99, 40}})
             for (const uint seed : {11u, 4242u})
                 for (const RevealKind kind :
                      {RevealKind::Nothing, RevealKind::OneNode, RevealKind::Tenth, RevealKind::Half,
@@ -284,7 +284,7 @@ private slots:
         QFETCH(uint, seed);
         QFETCH(RevealKind, kind);
         QFETCH(bool, showCodes);
-        const TSystem system = makeSystem(side, minSteps, seed, kind);
+        const PartlyRevealedSystem system = makeSystem(side, minSteps, seed, kind);
         const auto revealed = [&system](int index) { return system.isRevealed(index); };
 
         // Everything a player's browser receives: the picture, the page, its
