@@ -6,19 +6,26 @@
 // holding the new shared picture.
 
 #include "FullSystem.h"
+#include "dialogs/MessageBoxes.h"
 #include "document/MatrixDocument.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/MapScrollArea.h"
 #include "mainwindow/MapView.h"
 #include "mainwindow/PlayerWindow.h"
+#include "mainwindow/ProgramStart.h"
+#include "mainwindow/ViewCommands.h"
 #include "share/DocumentPictureSource.h"
 #include "share/PlayerViewServer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUndoStack>
 #include <QWebSocket>
 
@@ -42,38 +49,45 @@ std::vector<int> nodesOf(const TMatrix& matrix) {
     return nodes;
 }
 
+// Plays an evening on `document`: the largest grid, fully revealed, eight
+// runners, 10,000 events logged, the clock shown to the players.
+void playAnEvening(MatrixDocument& document) {
+    document.setWallClock([] { return TWallTime(1767225600); });
+    document.reset(bench::fullSystem());
+    document.revealAll();
+    std::vector<TRunner> runners;
+    for (int runner = 0; runner < Runners; ++runner)
+        runners.push_back({"Runner " + std::to_string(runner + 1),
+                           std::string(1, char('A' + runner)),
+                           uint32_t(0x203040 * (runner + 1)) & 0xffffffu, -1});
+    document.setRunners(runners, 0);
+    document.showClockToPlayers(true);
+    const std::vector<int> nodes = nodesOf(document.matrix());
+    const TNodeMark marks[] = {TNodeMark::Visited, TNodeMark::BrokenIn, TNodeMark::Crashed};
+    for (size_t step = 0; document.run().Events.size() < size_t(LoggedEvents); ++step) {
+        const int node = nodes[(step * 37) % nodes.size()];
+        if (step % 97 == 0)
+            document.nextRound();
+        else if (step % 11 == 0) {
+            document.setCurrentRunner(int(step / 11) % Runners);
+            document.moveRunnerHere(node);
+        } else if (step % 29 == 0)
+            document.raiseAlert();
+        else if (step % 31 == 0)
+            document.lowerAlert();
+        else
+            document.toggleMark(node, marks[step % 3]);
+    }
+}
+
 // The document as it stands after an evening's play.
 struct PlayedDocument {
     MatrixDocument Document{1u};
     std::vector<int> Nodes;
 
     PlayedDocument() {
-        Document.setWallClock([] { return TWallTime(1767225600); });
-        Document.reset(bench::fullSystem());
-        Document.revealAll();
-        std::vector<TRunner> runners;
-        for (int runner = 0; runner < Runners; ++runner)
-            runners.push_back({"Runner " + std::to_string(runner + 1),
-                               std::string(1, char('A' + runner)),
-                               uint32_t(0x203040 * (runner + 1)) & 0xffffffu, -1});
-        Document.setRunners(runners, 0);
-        Document.showClockToPlayers(true);
+        playAnEvening(Document);
         Nodes = nodesOf(Document.matrix());
-        const TNodeMark marks[] = {TNodeMark::Visited, TNodeMark::BrokenIn, TNodeMark::Crashed};
-        for (size_t step = 0; Document.run().Events.size() < size_t(LoggedEvents); ++step) {
-            const int node = Nodes[(step * 37) % Nodes.size()];
-            if (step % 97 == 0)
-                Document.nextRound();
-            else if (step % 11 == 0) {
-                Document.setCurrentRunner(int(step / 11) % Runners);
-                Document.moveRunnerHere(node);
-            } else if (step % 29 == 0)
-                Document.raiseAlert();
-            else if (step % 31 == 0)
-                Document.lowerAlert();
-            else
-                Document.toggleMark(node, marks[step % 3]);
-        }
     }
 };
 
@@ -202,6 +216,67 @@ BENCHMARK(BM_RunActionRepaintsBothMaps)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
+// The same from the key: B pressed on the main window's map over a node,
+// through the Run menu's shortcut, the whole window (menus, status bar, its
+// journal) and the player window beside it.
+void BM_KeyRepaintsTheProgram(benchmark::State& state) {
+    QTemporaryDir folder;
+    MessageBoxes::recordInsteadOfShowing(true);
+    RunningProgram program = startProgram(7u, folder.path(), {});
+    MatrixDocument& document = *program.Document;
+    playAnEvening(document);
+    MainWindow& window = *program.Window;
+    window.resize(1280, 900);
+    window.findChild<QAction*>("playerViewItem")->trigger();
+    window.view().setScale(5);
+    settle();
+    MapView& map = *window.mapView();
+    const std::vector<int> nodes = nodesOf(document.matrix());
+    const int node = nodes[nodes.size() / 2];
+    const int width = document.matrix().GridWidth();
+    const int s = map.cellSize();
+    window.scrollArea()->ensureVisible(node % width * s + s / 2, node / width * s + s / 2, 400,
+                                       300);
+    settle();
+    // The keys are the main window's, acting while its map has the focus.
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    map.setFocus();
+    settle();
+    const QPoint centre(node % width * s + s / 2, node / width * s + s / 2);
+    QMouseEvent move(QEvent::MouseMove, QPointF(centre), map.mapToGlobal(QPointF(centre)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&map, &move);
+    settle();
+    int masterPaints = 0;
+    int playerPaints = 0;
+    map.setPaintObserver([&](const QRegion&) { ++masterPaints; });
+    window.playerWindow()->mapView()->setPaintObserver([&](const QRegion&) { ++playerPaints; });
+    const size_t logged = document.run().Events.size();
+    int64_t keys = 0;
+    bool acted = true;
+    for (auto _ : state) {
+        QTest::keyClick(&map, Qt::Key_B);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        ++keys;
+        state.PauseTiming();
+        acted &= document.run().Events.size() == logged + 1;
+        document.undoStack()->undo();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    if (!acted || document.run().Events.size() != logged)
+        state.SkipWithError("the key did not act, or undo did not take it back");
+    state.counters["master paints per change"] = double(masterPaints) / double(2 * keys);
+    state.counters["player paints per change"] = double(playerPaints) / double(2 * keys);
+}
+BENCHMARK(BM_KeyRepaintsTheProgram)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 void BM_RunActionReachesEightViewers(benchmark::State& state) {
     MatrixDocument& document = played().Document;
     DocumentPictureSource source(document);
@@ -256,6 +331,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    zelvorn::setUpApplication();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
