@@ -142,6 +142,35 @@ private slots:
         QCOMPARE(Program::shot(map), before);
     }
 
+    // The game master's map is painted before the action returns, each map
+    // only where the marks changed.
+    void anActionRepaintsOnlyItsMarksInBothWindows() {
+        Program program;
+        MatrixDocument& document = program.document();
+        document.revealAll();
+        program.openPlayerWindow();
+        program.settle();
+        MapView& master = *program.window.mapView();
+        MapView& players = *program.player().mapView();
+        QRegion masterPainted, playersPainted;
+        master.setPaintObserver([&](const QRegion& region) { masterPainted += region; });
+        players.setPaintObserver([&](const QRegion& region) { playersPainted += region; });
+        const int cell = program.richDatastore();
+        const int width = program.matrix().GridWidth();
+        const auto reach = [&](const MapView& map) {
+            return RunMarkRenderer(map.cellSize(), true)
+                .cellReach(cell % width, cell / width, 1)
+                .translated(map.origin());
+        };
+
+        QVERIFY(document.toggleMark(cell, TNodeMark::BrokenIn).ok());
+        QVERIFY(!masterPainted.isEmpty());
+        QVERIFY((masterPainted - reach(master)).isEmpty());
+        program.settle();
+        QVERIFY(!playersPainted.isEmpty());
+        QVERIFY((playersPainted - (reach(players) & players.rect())).isEmpty());
+    }
+
     // What the players must not know leaves no pixel on their window; what
     // they may know does.
     void thePlayerWindowShowsOnlyWhatThePlayersMaySee() {
