@@ -1,4 +1,5 @@
 #include "DesktopProgram.h"
+#include "ImageDifference.h"
 #include "mainwindow/AlertClockBar.h"
 #include "mainwindow/MapView.h"
 #include "mainwindow/PlayerWindow.h"
@@ -19,6 +20,8 @@ using namespace zelvorn;
 using test::DesktopProgram;
 
 namespace {
+
+using test::differOnlyInside;
 
 struct Program : DesktopProgram {
     Program() : DesktopProgram(77) {
@@ -76,18 +79,6 @@ std::array<bool, FilesPerCell> firstFile() {
     return files;
 }
 
-// Every pixel that differs lies inside `inside`, and one does.
-bool differOnlyInside(const QImage& before, const QImage& after, const QRect& inside) {
-    bool differ = false;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y)) {
-                if (!inside.contains(x, y))
-                    return false;
-                differ = true;
-            }
-    return differ;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(RunAction)
