@@ -1067,10 +1067,6 @@ Exit without keeping the unsaved system?</source>
         <translation>%1 nombra celdas que ya no son nodos; lo que dice de ellas se omite</translation>
     </message>
     <message>
-        <source>Cannot keep %1 as %2: %3</source>
-        <translation>No se puede guardar %1 como %2: %3</translation>
-    </message>
-    <message>
         <source>%1 could not be read; it is kept as %2</source>
         <translation>%1 no se pudo leer; se guarda como %2</translation>
     </message>
