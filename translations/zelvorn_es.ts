@@ -799,6 +799,14 @@ Exit without keeping the unsaved system?</source>
         <source>Double-click to write/modify this cell</source>
         <translation>Doble clic para escribir/modificar esta celda</translation>
     </message>
+    <message>
+        <source>&amp;Run</source>
+        <translation>&amp;Partida</translation>
+    </message>
+    <message>
+        <source>Run menu</source>
+        <translation>Menú de la partida</translation>
+    </message>
 </context>
 <context>
     <name>zelvorn::MapExport</name>
@@ -979,10 +987,6 @@ Exit without keeping the unsaved system?</source>
     <message>
         <source>%1 names cells that are no longer nodes; what it says of them is left out</source>
         <translation>%1 nombra celdas que ya no son nodos; lo que dice de ellas se omite</translation>
-    </message>
-    <message>
-        <source>Cannot keep %1 as %2: %3</source>
-        <translation>No se puede guardar %1 como %2: %3</translation>
     </message>
     <message>
         <source>%1 could not be read; it is kept as %2</source>
@@ -1562,6 +1566,89 @@ Sistemas de matriz para el director de juego.</translation>
     </message>
 </context>
 <context>
+    <name>zelvorn::RunCommands</name>
+    <message>
+        <source>&amp;Visited</source>
+        <translation>&amp;Visitado</translation>
+    </message>
+    <message>
+        <source>The runners reached the node pointed at</source>
+        <translation>Los corredores llegaron al nodo señalado</translation>
+    </message>
+    <message>
+        <source>&amp;Broken In</source>
+        <translation>&amp;Forzado</translation>
+    </message>
+    <message>
+        <source>The node&apos;s security code was beaten</source>
+        <translation>Se venció el código de seguridad del nodo</translation>
+    </message>
+    <message>
+        <source>ICE &amp;Defeated</source>
+        <translation>&amp;ICE vencido</translation>
+    </message>
+    <message>
+        <source>The node&apos;s ICE was beaten</source>
+        <translation>Se venció el ICE del nodo</translation>
+    </message>
+    <message>
+        <source>&amp;Crashed</source>
+        <translation>&amp;Caído</translation>
+    </message>
+    <message>
+        <source>The node is down</source>
+        <translation>El nodo ha caído</translation>
+    </message>
+    <message>
+        <source>Move &amp;Runner Here</source>
+        <translation>&amp;Mover corredor aquí</translation>
+    </message>
+    <message>
+        <source>The current runner stands on the node pointed at</source>
+        <translation>El corredor actual se sitúa en el nodo señalado</translation>
+    </message>
+    <message>
+        <source>Raise &amp;Alert</source>
+        <translation>&amp;Subir alerta</translation>
+    </message>
+    <message>
+        <source>The alert clock goes one segment up</source>
+        <translation>El reloj de alerta sube un segmento</translation>
+    </message>
+    <message>
+        <source>Lower A&amp;lert</source>
+        <translation>&amp;Bajar alerta</translation>
+    </message>
+    <message>
+        <source>The alert clock goes one segment down</source>
+        <translation>El reloj de alerta baja un segmento</translation>
+    </message>
+    <message>
+        <source>Next R&amp;ound</source>
+        <translation>Siguien&amp;te ronda</translation>
+    </message>
+    <message>
+        <source>A new round begins</source>
+        <translation>Empieza una ronda nueva</translation>
+    </message>
+    <message>
+        <source>&amp;New Run</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>Start the run again: all hidden, no states, an empty log</source>
+        <translation>Empezar de nuevo: todo oculto, sin estados, registro vacío</translation>
+    </message>
+    <message>
+        <source>Point at a node on the map, or select one, first</source>
+        <translation>Señale antes un nodo en el mapa, o selecciónelo</translation>
+    </message>
+    <message>
+        <source>A new run begins on the same system</source>
+        <translation>Empieza una partida nueva en el mismo sistema</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::RunFile</name>
     <message>
         <source>not a run file</source>
@@ -1658,6 +1745,73 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>Cannot rename %1 to %2: %3</source>
         <translation>No se puede cambiar el nombre de %1 a %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::RunWording</name>
+    <message>
+        <source>That cell is no node: point at a node on the map</source>
+        <translation>Esa celda no es un nodo: señale un nodo en el mapa</translation>
+    </message>
+    <message>
+        <source>This node has no ICE to defeat</source>
+        <translation>Este nodo no tiene ICE que vencer</translation>
+    </message>
+    <message>
+        <source>Only a DS holds files to take</source>
+        <translation>Solo un DS guarda archivos que tomar</translation>
+    </message>
+    <message>
+        <source>The DS has no such file</source>
+        <translation>El DS no tiene ese archivo</translation>
+    </message>
+    <message>
+        <source>The alert clock is full</source>
+        <translation>El reloj de alerta está lleno</translation>
+    </message>
+    <message>
+        <source>The alert clock is at zero</source>
+        <translation>El reloj de alerta está a cero</translation>
+    </message>
+    <message>
+        <source>No more rounds can be counted</source>
+        <translation>No se pueden contar más rondas</translation>
+    </message>
+    <message>
+        <source>The log is full: start a new run</source>
+        <translation>El registro está lleno: empiece una partida nueva</translation>
+    </message>
+    <message>
+        <source>A text holds at most %1 characters</source>
+        <translation>Un texto tiene como mucho %1 caracteres</translation>
+    </message>
+    <message>
+        <source>A text is one line, without control characters</source>
+        <translation>Un texto es una línea, sin caracteres de control</translation>
+    </message>
+    <message>
+        <source>The text is empty</source>
+        <translation>El texto está vacío</translation>
+    </message>
+    <message>
+        <source>A run has from %1 to %2 runners</source>
+        <translation>Una partida tiene de %1 a %2 corredores</translation>
+    </message>
+    <message>
+        <source>A runner&apos;s letter is one character</source>
+        <translation>La letra de un corredor es un solo carácter</translation>
+    </message>
+    <message>
+        <source>There is no such runner</source>
+        <translation>No existe ese corredor</translation>
+    </message>
+    <message>
+        <source>The clock has from %1 to %2 segments</source>
+        <translation>El reloj tiene de %1 a %2 segmentos</translation>
+    </message>
+    <message>
+        <source>A threshold lies past the clock&apos;s last segment</source>
+        <translation>Un umbral queda más allá del último segmento del reloj</translation>
     </message>
 </context>
 <context>

@@ -214,17 +214,12 @@ TRun MatrixDocument::readRunBeside(const QString& path, const TMatrix& matrix) {
 TResult<void, QString> MatrixDocument::keepUnreadableRun(const QString& runPath) {
     if (runPath != m_unreadableRun || !QFile::exists(runPath))
         return {};
-    QString kept = runPath + QStringLiteral(".unreadable");
-    for (int copy = 2; QFile::exists(kept); ++copy)
-        kept = runPath + QStringLiteral(".unreadable.%1").arg(copy);
-    QFile file(runPath);
-    if (!file.rename(kept))
-        return failure(tr("Cannot keep %1 as %2: %3")
-                           .arg(QDir::toNativeSeparators(runPath), QDir::toNativeSeparators(kept),
-                                file.errorString()));
+    const TResult<QString, QString> kept = setAsideUnreadableRunFile(runPath);
+    if (!kept.ok())
+        return failure(kept.why());
     m_unreadableRun.clear();
     m_runNotice = tr("%1 could not be read; it is kept as %2")
-                      .arg(QDir::toNativeSeparators(runPath), QDir::toNativeSeparators(kept));
+                      .arg(QDir::toNativeSeparators(runPath), QDir::toNativeSeparators(*kept));
     return {};
 }
 

@@ -54,9 +54,10 @@ ExportCommands::ExportCommands(MatrixDocument& document, const MapView& map,
         &window);
     m_playerMapDialog = new ExportImageDialog(
         [this](const MapExportOptions& options) {
-            return exportArea(playersView(m_document.matrix(), m_document.revealed(), {}).Shown,
-                              options)
-                .size();
+            // The clock's strip, while the players see it, makes the picture larger.
+            const TPlayersView shown = playersView(m_document.matrix(), m_document.run(), {});
+            const RunOverlay run = playersOverlay(shown, m_description.chosenLanguage());
+            return overlaidArea(exportArea(shown.Shown, options), &run).size();
         },
         &window);
     m_playerMapDialog->setObjectName(QStringLiteral("playerExportDialog"));

@@ -14,13 +14,14 @@
 #include "PlayerWindow.h"
 #include "ProgramHelp.h"
 #include "ProgramIcon.h"
+#include "RunCommands.h"
 #include "ShapeEditCommands.h"
 #include "SharingCommands.h"
 #include "SystemCheckDock.h"
 #include "SystemCodeCommands.h"
 #include "UnsavedWork.h"
-#include "ViewCommands.h"
 #include "UserGuide.h"
+#include "ViewCommands.h"
 #include "WindowPlacement.h"
 #include "dialogs/CellPropertiesDialog.h"
 #include "dialogs/MessageBoxes.h"
@@ -120,6 +121,8 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
         [this](const FileChoice& choice) { return chooseSaveFile(choice); }, *m_description, *this);
     m_nodePanel = new NodePanel(*m_document, *m_memory, this);
     m_shapeEdits = new ShapeEditCommands(*m_document, *m_scrollArea, showHint, *this);
+    m_runCommands = new RunCommands(
+        *m_document, *m_scrollArea, [this] { return m_navigator->pointedCell(); }, showHint, *this);
     m_systemCheck = new SystemCheckDock(*m_document, *m_memory, *this, [this](int index) {
         const int32_t width = m_document->settings().GridWidth;
         m_document->selection()->select(index / width, index % width);
@@ -253,6 +256,13 @@ void MainWindow::buildMenus() {
             tr("Create a text description"), QKeySequence(), &MainWindow::createDescription);
     addItem(matrix, "viewDescriptionAction", tr("View description"),
             tr("View the text description"), QKeySequence(), &MainWindow::showDescription);
+
+    QMenu* run = addMenu("runMenu", tr("&Run"), tr("Run menu"));
+    for (const QList<QAction*>& group : m_runCommands->menuGroups()) {
+        if (!run->isEmpty())
+            run->addSeparator();
+        run->addActions(group);
+    }
 
     QMenu* scaleMenu = addMenu("scaleMenu", tr("&Scale"), tr("Scale"));
     scaleMenu->addActions(m_view->scaleItems());

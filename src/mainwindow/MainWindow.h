@@ -24,6 +24,7 @@ class MapScrollArea;
 class MapView;
 class MatrixDocument;
 class NodePanel;
+class RunCommands;
 class PlayerViewCommands;
 class PlayerViewServer;
 class PlayerWindow;
@@ -157,6 +158,7 @@ private:
     ExportCommands* m_exports = nullptr;
     NodePanel* m_nodePanel = nullptr;
     ShapeEditCommands* m_shapeEdits = nullptr;
+    RunCommands* m_runCommands = nullptr;
     SystemCheckDock* m_systemCheck = nullptr;
     WindowPlacement* m_placement = nullptr;
     UserGuideCommands* m_userGuide = nullptr;

@@ -1,5 +1,7 @@
 #include "MapRenderer.h"
 
+#include "DeviceImage.h"
+
 #include <QPainter>
 #include <QPolygonF>
 #include <QtMath>
@@ -100,11 +102,7 @@ void MapRenderer::preparePainter(QPainter& painter) {
 }
 
 QImage MapRenderer::deviceImage(QSize logical) const {
-    QImage image(qCeil(logical.width() * m_ratio), qCeil(logical.height() * m_ratio),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(m_ratio);
-    image.fill(Qt::transparent);
-    return image;
+    return transparentDeviceImage(logical, m_ratio);
 }
 
 void MapRenderer::ClearMap(QPainter& painter, const QRect& area) const {

@@ -1,5 +1,7 @@
 #include "RunMarkRenderer.h"
 
+#include "DeviceImage.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPolygonF>
@@ -243,7 +245,7 @@ const QImage& RunMarkRenderer::shapeImage(Shape shape) {
     if (found == m_shapeImages.end()) {
         // Drawn whole once and then only copied: the same pixels in every paint.
         const QRect box = shapeBox(shape);
-        QImage image = deviceImage(box.size() + QSize(2 * Halo, 2 * Halo));
+        QImage image = transparentDeviceImage(box.size() + QSize(2 * Halo, 2 * Halo), m_ratio);
         QPainter painter(&image);
         painter.translate(-box.topLeft() + QPoint(Halo, Halo));
         paintShape(painter, shape, box);
@@ -258,7 +260,7 @@ const QImage& RunMarkRenderer::badgeImage(const RunnerMarker& runner) {
     auto found = m_badgeImages.find(key);
     if (found == m_badgeImages.end()) {
         const QRect box(0, 0, m_badge, m_badge);
-        QImage image = deviceImage(box.size() + QSize(2 * Halo, 2 * Halo));
+        QImage image = transparentDeviceImage(box.size() + QSize(2 * Halo, 2 * Halo), m_ratio);
         QPainter painter(&image);
         painter.translate(Halo, Halo);
         paintBadge(painter, runner, box);
@@ -266,14 +268,6 @@ const QImage& RunMarkRenderer::badgeImage(const RunnerMarker& runner) {
         found = m_badgeImages.insert(key, image);
     }
     return found.value();
-}
-
-QImage RunMarkRenderer::deviceImage(QSize logical) const {
-    QImage image(qCeil(logical.width() * m_ratio), qCeil(logical.height() * m_ratio),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(m_ratio);
-    image.fill(Qt::transparent);
-    return image;
 }
 
 void RunMarkRenderer::takeRatio(const QPainter& painter) {

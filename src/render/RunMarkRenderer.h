@@ -59,7 +59,6 @@ private:
     void placeBadge(QPainter& painter, const RunnerMarker& runner, const QRect& box);
     const QImage& shapeImage(Shape shape);
     const QImage& badgeImage(const RunnerMarker& runner);
-    QImage deviceImage(QSize logical) const;
     void takeRatio(const QPainter& painter);
 
     int m_s;

@@ -235,6 +235,49 @@ TEST(MapCommand, PlayerMapReadsTheRunFileBeforeTheOldRevealFile) {
     EXPECT_EQ(pixel(6, 6), grey);
 }
 
+// The run's marks are for the players' map: there a mark on the revealed
+// SPU and the runner standing on it show, while a mark on the hidden CPU and
+// the game master's note do not; the game master's map file stays the system
+// alone whatever the run holds.
+TEST(MapCommand, OnlyThePlayersMapCarriesTheRunAndOnlyWhatTheyMaySee) {
+    QTemporaryDir dir;
+    const QString in = savedSystem(dir);
+    TSettings grid;
+    grid.GridWidth = 12;
+    grid.GridHeight = 10;
+    const int spu = 4 * 12 + 6;
+    const int cpu = 6 * 12 + 6;
+    TRun run;
+    run.Revealed.setRevealed(spu, true);
+    const auto contents = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto draw = [&](const TRun& shown, bool player) {
+        EXPECT_TRUE(RunFileWriter().write(shown, grid, dir.filePath("m.run.json")));
+        const QString out = dir.filePath("out.png");
+        QStringList arguments = {"map", in, out, "--extent", "grid", "--scale", "3"};
+        if (player)
+            arguments << "--player";
+        EXPECT_EQ(runTool(arguments), ExitOk);
+        return contents(out);
+    };
+    const QByteArray masterBefore = draw(run, false);
+    const QByteArray playersBefore = draw(run, true);
+
+    TRun secret = run;
+    secret.NodeStates[cpu].Crashed = true;
+    secret.NodeStates[spu].Note = "the sysop watches";
+    secret.Runners[0].Cell = cpu;
+    EXPECT_EQ(draw(secret, true), playersBefore) << "nothing hidden reaches the players";
+
+    TRun played = secret;
+    played.NodeStates[spu].BrokenIn = true;
+    played.Runners[0].Cell = spu;
+    EXPECT_NE(draw(played, true), playersBefore);
+    EXPECT_EQ(draw(played, false), masterBefore) << "the game master's map file";
+}
+
 // All of the Print dialog's choices: the map page with numbers and ICE marks,
 // then the description's lines, all of them, in order.
 TEST(HandoutCommand, WritesTheMapPageThenTheWholeDescription) {

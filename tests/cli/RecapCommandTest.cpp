@@ -120,9 +120,9 @@ TEST(RecapCommand, RefusesAsTheOtherCommandsDo) {
     damaged.write("{\"format\": {\"name\": \"zelvorn-run\", \"version\": 1}, \"width\": 30, \"height\": 10}");
     damaged.close();
     const struct {
-        QStringList arguments;
-        int status;
-        QString message;
+        QStringList Arguments;
+        int Status;
+        QString Message;
     } cases[] = {
         {{"--language", "fr", in}, ExitUsage, "--language must be es or en (got 'fr')"},
         {{in, in}, ExitUsage, "IN.mat"},
@@ -137,9 +137,9 @@ TEST(RecapCommand, RefusesAsTheOtherCommandsDo) {
          "Cannot write " + dir.filePath("no-folder/r.md")},
     };
     for (const auto& c : cases) {
-        const test::Outcome refused = runTool(QStringList{"recap"} + c.arguments);
-        EXPECT_EQ(refused.status, c.status) << c.arguments.join(' ').toStdString();
-        EXPECT_TRUE(refused.err.contains(c.message)) << refused.err.toStdString();
+        const test::Outcome refused = runTool(QStringList{"recap"} + c.Arguments);
+        EXPECT_EQ(refused.status, c.Status) << c.Arguments.join(' ').toStdString();
+        EXPECT_TRUE(refused.err.contains(c.Message)) << refused.err.toStdString();
         EXPECT_TRUE(refused.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(dir.filePath("no-folder/r.md")));

@@ -156,14 +156,14 @@ TEST(RunFile, LeavesOutStatesOfCellsNoLongerNodes) {
 
 // Each damage as a change to a sound file, or a text of its own.
 struct Refusal {
-    const char* name;
-    std::function<void(QJsonObject&)> damage;
-    const char* reason;
-    QByteArray text = {};
+    const char* Name;
+    std::function<void(QJsonObject&)> Damage;
+    const char* Reason;
+    QByteArray Text = {};
 };
 
 void PrintTo(const Refusal& row, std::ostream* out) {
-    *out << row.name;
+    *out << row.Name;
 }
 
 // Changes entry `index` of `list` with `change`.
@@ -189,11 +189,11 @@ class RunFileRefusals : public testing::TestWithParam<Refusal> {};
 // Whatever is wrong, the run read into stays as it was and one reason says why.
 TEST_P(RunFileRefusals, LeaveTheRunAsItWas) {
     test::HandMadeMatrix made = system20x10();
-    QByteArray text = GetParam().text;
+    QByteArray text = GetParam().Text;
     if (text.isEmpty()) {
         QJsonObject root =
             QJsonDocument::fromJson(runJson(playedRun(made), made.matrix().Settings)).object();
-        GetParam().damage(root);
+        GetParam().Damage(root);
         text = QJsonDocument(root).toJson();
     }
     TRun run;
@@ -202,7 +202,7 @@ TEST_P(RunFileRefusals, LeaveTheRunAsItWas) {
     QString error;
     EXPECT_FALSE(readText(text, made, run, &error));
     EXPECT_EQ(run, before);
-    EXPECT_EQ(error.toStdString(), GetParam().reason);
+    EXPECT_EQ(error.toStdString(), GetParam().Reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                     root["events"] = events;
                 },
                 "more events (100001) than a run of this grid may hold (100000)"}),
-    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.Name); });
 
 TEST(RunFile, RefusesWhatNoRunFileCanBeBeforeReadingIt) {
     test::HandMadeMatrix made = system20x10();

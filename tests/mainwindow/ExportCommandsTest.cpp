@@ -227,6 +227,35 @@ private slots:
                  QColor(0, 0, 255));
     }
 
+    // The run's marks go into the players' map only: Export Image draws the
+    // system alone, whatever happened at the table.
+    void onlyThePlayerMapCarriesTheRun() {
+        QTemporaryDir dir;
+        Program program;
+        const int spu = smallSystem().indexOf(4, 6);
+        const int cpu = smallSystem().indexOf(6, 6);
+        const auto exportWith = [&](const char* item, ExportImageDialog& options,
+                                    const QString& name) {
+            FileDialog::answerWith([&](const FileDialog&) { return dir.filePath(name); });
+            whenModal(&options, [&] { options.okButton()->click(); });
+            program.item(item)->trigger();
+            return contents(dir.filePath(name));
+        };
+        QVERIFY(program.document().setRevealed(spu, true));
+        const QByteArray image = exportWith("exportImageItem", program.imageOptions(), "a.png");
+        const QByteArray players =
+            exportWith("exportPlayerMapItem", program.playerOptions(), "p.png");
+        QVERIFY(!image.isEmpty() && !players.isEmpty());
+
+        QVERIFY(program.document().toggleMark(cpu, TNodeMark::Crashed).ok());
+        QVERIFY(program.document().setNote(spu, QStringLiteral("the sysop watches")).ok());
+        QCOMPARE(exportWith("exportPlayerMapItem", program.playerOptions(), "p2.png"), players);
+        QVERIFY(program.document().toggleMark(spu, TNodeMark::BrokenIn).ok());
+        QVERIFY(program.document().moveRunnerHere(spu).ok());
+        QVERIFY(exportWith("exportPlayerMapItem", program.playerOptions(), "p3.png") != players);
+        QCOMPARE(exportWith("exportImageItem", program.imageOptions(), "b.png"), image);
+    }
+
     void cancellingTheOptionsWritesNothing() {
         QTemporaryDir dir;
         Program program;

@@ -54,9 +54,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        test::quietDialogs();
-    }
+    void init() { test::quietDialogs(); }
 
     void menuItems_data() {
         QTest::addColumn<QString>("name");
@@ -138,8 +136,8 @@ private slots:
         QStringList menus;
         for (QAction* action : program.window.menuBar()->actions())
             menus << action->text();
-        QCOMPARE(menus,
-                 (QStringList{"&File", "&Edit", "&Matrix", "&Scale", "&View", "&Options", "Help"}));
+        QCOMPARE(menus, (QStringList{"&File", "&Edit", "&Matrix", "&Run", "&Scale", "&View",
+                                     "&Options", "Help"}));
         QStringList matrix;
         for (QAction* action : program.window.findChild<QMenu*>("matrixMenu")->actions())
             matrix << (action->isSeparator() ? "-" : action->objectName());
@@ -149,10 +147,10 @@ private slots:
         QStringList view;
         for (QAction* action : program.window.findChild<QMenu*>("viewMenu")->actions())
             view << (action->isSeparator() ? "-" : action->objectName());
-        QCOMPARE(view, (QStringList{"legendItem", "nodePanelItem", "systemCheckItem", "-",
-                                    "zoomInItem", "zoomOutItem", "fitSystemItem", "-",
-                                    "playerViewItem", "revealAllItem", "hideAllItem", "-",
-                                    "sharePlayerViewItem"}));
+        QCOMPARE(view,
+                 (QStringList{"legendItem", "nodePanelItem", "systemCheckItem", "-", "zoomInItem",
+                              "zoomOutItem", "fitSystemItem", "-", "playerViewItem",
+                              "revealAllItem", "hideAllItem", "-", "sharePlayerViewItem"}));
         QStringList file;
         for (QAction* action : program.window.findChild<QMenu*>("fileMenu")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());

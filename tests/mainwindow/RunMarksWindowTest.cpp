@@ -1,4 +1,5 @@
 #include "DesktopProgram.h"
+#include "ImageDifference.h"
 #include "mainwindow/AlertClockBar.h"
 #include "mainwindow/MapView.h"
 #include "mainwindow/PlayerWindow.h"
@@ -19,6 +20,8 @@ using namespace zelvorn;
 using test::DesktopProgram;
 
 namespace {
+
+using test::differOnlyInside;
 
 struct Program : DesktopProgram {
     Program() : DesktopProgram(77) {
@@ -76,18 +79,6 @@ std::array<bool, FilesPerCell> firstFile() {
     return files;
 }
 
-// Every pixel that differs lies inside `inside`, and one does.
-bool differOnlyInside(const QImage& before, const QImage& after, const QRect& inside) {
-    bool differ = false;
-    for (int y = 0; y < before.height(); ++y)
-        for (int x = 0; x < before.width(); ++x)
-            if (before.pixel(x, y) != after.pixel(x, y)) {
-                if (!inside.contains(x, y))
-                    return false;
-                differ = true;
-            }
-    return differ;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(RunAction)
@@ -140,6 +131,35 @@ private slots:
         program.document().undoStack()->undo();
         program.settle();
         QCOMPARE(Program::shot(map), before);
+    }
+
+    // The game master's map is painted before the action returns, each map
+    // only where the marks changed.
+    void anActionRepaintsOnlyItsMarksInBothWindows() {
+        Program program;
+        MatrixDocument& document = program.document();
+        document.revealAll();
+        program.openPlayerWindow();
+        program.settle();
+        MapView& master = *program.window.mapView();
+        MapView& players = *program.player().mapView();
+        QRegion masterPainted, playersPainted;
+        master.setPaintObserver([&](const QRegion& region) { masterPainted += region; });
+        players.setPaintObserver([&](const QRegion& region) { playersPainted += region; });
+        const int cell = program.richDatastore();
+        const int width = program.matrix().GridWidth();
+        const auto reach = [&](const MapView& map) {
+            return RunMarkRenderer(map.cellSize(), true)
+                .cellReach(cell % width, cell / width, 1)
+                .translated(map.origin());
+        };
+
+        QVERIFY(document.toggleMark(cell, TNodeMark::BrokenIn).ok());
+        QVERIFY(!masterPainted.isEmpty());
+        QVERIFY((masterPainted - reach(master)).isEmpty());
+        program.settle();
+        QVERIFY(!playersPainted.isEmpty());
+        QVERIFY((playersPainted - (reach(players) & players.rect())).isEmpty());
     }
 
     // What the players must not know leaves no pixel on their window; what

@@ -34,15 +34,15 @@ std::array<bool, FilesPerCell> files(std::initializer_list<int> numbers) {
 }
 
 struct ActionCase {
-    const char* name;
-    std::function<void(TRun&)> before; // the run the action meets
-    std::function<TRunAction(const TRun&, const TMatrix&)> action;
-    std::function<void(const TRun&)> expectAfter;
-    std::vector<TRunEventKind> logged;
+    const char* Name;
+    std::function<void(TRun&)> Before; // the run the action meets
+    std::function<TRunAction(const TRun&, const TMatrix&)> Action;
+    std::function<void(const TRun&)> ExpectAfter;
+    std::vector<TRunEventKind> Logged;
 };
 
 void PrintTo(const ActionCase& row, std::ostream* out) {
-    *out << row.name;
+    *out << row.Name;
 }
 
 class RunActions : public testing::TestWithParam<ActionCase> {};
@@ -53,18 +53,18 @@ class RunActions : public testing::TestWithParam<ActionCase> {};
 TEST_P(RunActions, LogTheirEventAndTakeItBack) {
     const System system;
     TRun run = runWithKira();
-    GetParam().before(run);
+    GetParam().Before(run);
     const TRun met = run;
 
-    const TRunAction change = GetParam().action(run, system.matrix());
+    const TRunAction change = GetParam().Action(run, system.matrix());
     ASSERT_TRUE(change.ok()) << int(change.why());
     change->apply(run);
-    GetParam().expectAfter(run);
+    GetParam().ExpectAfter(run);
     const size_t kept = change->Cleared.empty() ? met.Events.size() : 0;
-    ASSERT_EQ(run.Events.size(), kept + GetParam().logged.size());
-    for (size_t i = 0; i < GetParam().logged.size(); ++i) {
+    ASSERT_EQ(run.Events.size(), kept + GetParam().Logged.size());
+    for (size_t i = 0; i < GetParam().Logged.size(); ++i) {
         const TRunEvent& event = run.Events[kept + i];
-        EXPECT_EQ(event.Kind, GetParam().logged[i]);
+        EXPECT_EQ(event.Kind, GetParam().Logged[i]);
         EXPECT_EQ(event.Runner, "Kira");
         EXPECT_EQ(event.Round, event.Kind == TRunEventKind::NextRound ? 4 : 3);
         EXPECT_EQ(event.Time, Now);
@@ -240,17 +240,17 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(run.Clock.Thresholds[2].Name, "Cierre");
                    },
                    {}}),
-    [](const testing::TestParamInfo<ActionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ActionCase>& info) { return std::string(info.param.Name); });
 
 struct RefusalCase {
-    const char* name;
-    std::function<void(TRun&)> before;
-    std::function<TRunAction(const TRun&, const TMatrix&)> action;
-    TRunRefusal refusal;
+    const char* Name;
+    std::function<void(TRun&)> Before;
+    std::function<TRunAction(const TRun&, const TMatrix&)> Action;
+    TRunRefusal Refusal;
 };
 
 void PrintTo(const RefusalCase& row, std::ostream* out) {
-    *out << row.name;
+    *out << row.Name;
 }
 
 class RunRefusals : public testing::TestWithParam<RefusalCase> {};
@@ -258,10 +258,10 @@ class RunRefusals : public testing::TestWithParam<RefusalCase> {};
 TEST_P(RunRefusals, SayWhy) {
     const System system;
     TRun run = runWithKira();
-    GetParam().before(run);
-    const TRunAction change = GetParam().action(run, system.matrix());
+    GetParam().Before(run);
+    const TRunAction change = GetParam().Action(run, system.matrix());
     ASSERT_FALSE(change.ok());
-    EXPECT_EQ(change.why(), GetParam().refusal);
+    EXPECT_EQ(change.why(), GetParam().Refusal);
 }
 
 TRunChange::TSetup setupOf(const TRun& run) {
@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return changeSetup(run, setup);
                     },
                     TRunRefusal::ThresholdPastClock}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.Name); });
 
 // Acting twice with nothing to change gives a change with nothing in it, for
 // the caller to push no step.

@@ -41,7 +41,7 @@ for size in "${icon_sizes[@]}"; do
 done
 # The user guide in the program's data folder, each language with its pictures,
 # and the link to it from the documentation folder.
-guide_pages=(index preparing node-panel shaping players files languages cli)
+guide_pages=(index preparing node-panel shaping players files languages cli run)
 guide_pictures=(main-window node-panel system-check player-view cell-properties export-image
   preferences cli-map)
 for language in en es; do

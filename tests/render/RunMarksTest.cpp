@@ -1,4 +1,5 @@
 #include "MapFixtures.h"
+#include "ImageDifference.h"
 
 #include "model/PlayersView.h"
 #include "render/MapExport.h"
@@ -13,6 +14,8 @@
 
 namespace zelvorn {
 namespace {
+
+using test::differOnlyInside;
 
 using namespace testing_support;
 
@@ -46,18 +49,6 @@ QImage grey(const QImage& image) {
     return image.convertToFormat(QImage::Format_Grayscale8);
 }
 
-// Every pixel that differs between the two lies inside `inside`; false if none differs.
-bool differOnlyInside(const QImage& a, const QImage& b, const QRect& inside) {
-    bool differ = false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                if (!inside.contains(x, y))
-                    return false;
-                differ = true;
-            }
-    return differ;
-}
 
 struct State {
     const char* Name;

@@ -27,15 +27,15 @@ TRunEvent with(TRunEvent made, void (*change)(TRunEvent&)) {
 }
 
 struct PhraseCase {
-    const char* name;
-    TRunEvent event;
-    const char* english;
-    const char* spanish;
-    const char* forPlayers; // English, codes not shown
+    const char* Name;
+    TRunEvent Event;
+    const char* English;
+    const char* Spanish;
+    const char* ForPlayers; // English, codes not shown
 };
 
 void PrintTo(const PhraseCase& row, std::ostream* out) {
-    *out << row.name;
+    *out << row.Name;
 }
 
 class RunPhrases : public testing::TestWithParam<PhraseCase> {};
@@ -43,11 +43,11 @@ class RunPhrases : public testing::TestWithParam<PhraseCase> {};
 TEST_P(RunPhrases, WordEachEventInBothLanguagesAndForThePlayers) {
     const PhraseCase& c = GetParam();
     const QTimeZone utc = QTimeZone::utc();
-    EXPECT_EQ(runLogLine(c.event, {TDescriptionLanguage::English}, utc),
-              std::string("Round 3 \xC2\xB7 21:14 \xC2\xB7 ") + c.english);
-    EXPECT_EQ(runLogLine(c.event, {TDescriptionLanguage::Spanish}, utc),
-              std::string("Ronda 3 \xC2\xB7 21:14 \xC2\xB7 ") + c.spanish);
-    EXPECT_EQ(runEventText(c.event, {TDescriptionLanguage::English, true, false}), c.forPlayers);
+    EXPECT_EQ(runLogLine(c.Event, {TDescriptionLanguage::English}, utc),
+              std::string("Round 3 \xC2\xB7 21:14 \xC2\xB7 ") + c.English);
+    EXPECT_EQ(runLogLine(c.Event, {TDescriptionLanguage::Spanish}, utc),
+              std::string("Ronda 3 \xC2\xB7 21:14 \xC2\xB7 ") + c.Spanish);
+    EXPECT_EQ(runEventText(c.Event, {TDescriptionLanguage::English, true, false}), c.ForPlayers);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         PhraseCase{"LogLine",
                    with(event(TRunEventKind::LogLine), [](TRunEvent& e) { e.Text = "Dex hesitates"; }),
                    "Dex hesitates", "Dex hesitates", "Dex hesitates"}),
-    [](const testing::TestParamInfo<PhraseCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PhraseCase>& info) { return std::string(info.param.Name); });
 
 TEST(RunPhrases, PlayersSeeTheCodeOnlyWhenShownAndNoRoundWithoutOne) {
     TRunEvent broke = event(TRunEventKind::BrokenIn);

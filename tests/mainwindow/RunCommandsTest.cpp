@@ -1,0 +1,258 @@
+// The Run menu's commands through their keys on the map: what each records,
+// what panel 0 says, the undo step it makes and what undo leaves.
+#include "DesktopProgram.h"
+#include "SystemPicture.h"
+#include "document/CellSelection.h"
+#include "mainwindow/MapView.h"
+#include "mainwindow/NodePanel.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QUndoStack>
+
+using namespace zelvorn;
+
+namespace {
+
+// SPU 2 holds Gray Killer of rating 7; DS 3 two files.
+const std::vector<std::string> System = {
+    "S1 - P2 - D3",  //
+    ".  .  |  .  .", //
+    ".  .  C4 .  .", //
+};
+constexpr int Spu = 2, Ds = 4, Cpu = 22, Empty = 10;
+
+struct Program : test::DesktopProgram {
+    Program() : DesktopProgram(5) {
+        test::quietDialogs();
+        TMatrix matrix = test::systemFromPicture(System, 10, 10);
+        matrix.CellList[Spu].IceType = 9;
+        matrix.CellList[Spu].IceRating = 7;
+        document().reset(matrix);
+        document().setWallClock([] { return TWallTime(1800000000); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.mapView()->setFocus();
+    }
+    // The pointer moves over the cell on the map; for -1 it never came there.
+    void pointAt(int index) {
+        if (index < 0)
+            return;
+        MapView& map = *window.mapView();
+        const int s = map.cellSize();
+        const QPoint point(index % 10 * s + s / 2, index / 10 * s + s / 2);
+        QMouseEvent move(QEvent::MouseMove, QPointF(point), map.mapToGlobal(QPointF(point)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&map, &move);
+    }
+    void press(const QString& keys) {
+        for (QChar key : keys)
+            QTest::keyClick(window.mapView(), key.toLatin1());
+    }
+    QString hint() { return window.statusPanel(0)->text(); }
+    const TRun& run() { return document().run(); }
+};
+
+// The run in a few words: each node's marks, the revealed cells, the alert,
+// the round and where the runner stands.
+QString summary(const TRun& run) {
+    QStringList words;
+    for (const auto& [cell, state] : run.NodeStates) {
+        QString marks = QString::number(cell) + QLatin1Char(':');
+        marks += state.Visited ? "V" : "";
+        marks += state.BrokenIn ? "B" : "";
+        marks += state.IceDefeated ? "D" : "";
+        marks += state.Crashed ? "C" : "";
+        words << marks;
+    }
+    QStringList revealed;
+    for (int cell = 0; cell < 100; ++cell)
+        if (run.Revealed.isRevealed(cell))
+            revealed << QString::number(cell);
+    words << "shown " + revealed.join(',') << QStringLiteral("alert %1").arg(run.Alert)
+          << QStringLiteral("round %1").arg(run.Round)
+          << QStringLiteral("at %1").arg(run.Runners.front().Cell);
+    return words.join(' ');
+}
+
+} // namespace
+
+class RunCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { test::quietDialogs(); }
+    void eachKeyIsOneStepThatUndoTakesBack_data();
+    void eachKeyIsOneStepThatUndoTakesBack();
+    void refusalsSayWhyAndChangeNothing_data();
+    void refusalsSayWhyAndChangeNothing();
+    void everyItemSaysWhatItDoes();
+    void lettersTypedInAFieldStayThere();
+    void newRunKeepsTheRunnersAndIsOneStep();
+};
+
+void RunCommandsTest::eachKeyIsOneStepThatUndoTakesBack_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("before"); // keys pressed on the cell first
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("undoText");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("visited") << Spu << ""
+                             << "v"
+                             << "Runner reached SPU 2"
+                             << "Visited SPU 2"
+                             << "2:V shown 2 alert 0 round 1 at -1";
+    QTest::newRow("visited again") << Spu << "v"
+                                   << "v"
+                                   << "Runner: SPU 2 no longer visited"
+                                   << "Not Visited SPU 2"
+                                   << "shown 2 alert 0 round 1 at -1";
+    QTest::newRow("broken in") << Spu << ""
+                               << "b"
+                               << "Runner broke into SPU 2 (Green 5)"
+                               << "Broken In SPU 2"
+                               << "2:B shown  alert 0 round 1 at -1";
+    QTest::newRow("ice defeated") << Spu << ""
+                                  << "d"
+                                  << "Runner defeated Gray Killer (rating 7) on SPU 2"
+                                  << "ICE Defeated SPU 2"
+                                  << "2:D shown  alert 0 round 1 at -1";
+    QTest::newRow("crashed") << Cpu << ""
+                             << "c"
+                             << "Runner crashed CPU 4"
+                             << "Crashed CPU 4"
+                             << "22:C shown  alert 0 round 1 at -1";
+    QTest::newRow("runner moved") << Ds << ""
+                                  << "m"
+                                  << "Runner moved to DS 3"
+                                  << "Move Runner to DS 3"
+                                  << "4:V shown 4 alert 0 round 1 at 4";
+    QTest::newRow("alert raised") << Spu << ""
+                                  << "+"
+                                  << "Runner: alert raised to 1"
+                                  << "Raise Alert"
+                                  << "shown  alert 1 round 1 at -1";
+    QTest::newRow("threshold crossed") << Spu << "+++"
+                                       << "+"
+                                       << "The alert reached Suspicious (4)"
+                                       << "Raise Alert"
+                                       << "shown  alert 4 round 1 at -1";
+    QTest::newRow("alert lowered") << Spu << "++"
+                                   << "-"
+                                   << "Runner: alert lowered to 1"
+                                   << "Lower Alert"
+                                   << "shown  alert 1 round 1 at -1";
+    QTest::newRow("next round") << -1 << ""
+                                << "r"
+                                << "Round 2 begins"
+                                << "Next Round"
+                                << "shown  alert 0 round 2 at -1";
+}
+
+void RunCommandsTest::eachKeyIsOneStepThatUndoTakesBack() {
+    QFETCH(int, cell);
+    QFETCH(QString, before);
+    QFETCH(QString, key);
+    Program program;
+    program.pointAt(cell);
+    program.press(before);
+    const TRun was = program.run();
+    const size_t events = was.Events.size();
+    const int steps = program.document().undoStack()->count();
+
+    program.press(key);
+    QTEST(program.hint(), "hint");
+    QTEST(program.document().undoStack()->undoText(), "undoText");
+    QTEST(summary(program.run()), "after");
+    QCOMPARE(program.document().undoStack()->count(), steps + 1);
+    QVERIFY(program.run().Events.size() > events);
+    QCOMPARE(program.run().Events.back().Runner, std::string("Runner"));
+
+    program.document().undoStack()->undo();
+    QVERIFY(program.run() == was);
+}
+
+void RunCommandsTest::refusalsSayWhyAndChangeNothing_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("no ICE") << 0 << ""
+                            << "d"
+                            << "This node has no ICE to defeat";
+    QTest::newRow("no node") << Empty << ""
+                             << "v"
+                             << "That cell is no node: point at a node on the map";
+    QTest::newRow("connector") << 1 << ""
+                               << "c"
+                               << "That cell is no node: point at a node on the map";
+    QTest::newRow("nothing pointed at") << -1 << ""
+                                        << "b"
+                                        << "Point at a node on the map, or select one, first";
+    QTest::newRow("clock at zero") << Spu << ""
+                                   << "-"
+                                   << "The alert clock is at zero";
+    QTest::newRow("clock full") << Spu << "++++++++++"
+                                << "+"
+                                << "The alert clock is full";
+}
+
+void RunCommandsTest::refusalsSayWhyAndChangeNothing() {
+    QFETCH(int, cell);
+    QFETCH(QString, before);
+    QFETCH(QString, key);
+    Program program;
+    program.pointAt(cell);
+    program.press(before);
+    const TRun was = program.run();
+    const int steps = program.document().undoStack()->count();
+    program.press(key);
+    QTEST(program.hint(), "hint");
+    QCOMPARE(program.document().undoStack()->count(), steps);
+    QVERIFY(program.run() == was);
+}
+
+void RunCommandsTest::everyItemSaysWhatItDoes() {
+    Program program;
+    for (QAction* item : program.window.findChild<QMenu*>("runMenu")->actions())
+        QVERIFY2(item->isSeparator() || !item->statusTip().isEmpty(), qPrintable(item->text()));
+}
+
+void RunCommandsTest::lettersTypedInAFieldStayThere() {
+    Program program;
+    program.document().selection()->select(0, 2);
+    program.pointAt(Spu);
+    program.window.nodePanel()->show();
+    auto* message =
+        qobject_cast<QLineEdit*>(program.window.nodePanel()->fieldWidget({TNodeField::Message, 0}));
+    QVERIFY(message);
+    message->setFocus();
+    QTest::keyClicks(message, QStringLiteral("vbdcmr+-"));
+    QCOMPARE(message->text(), QStringLiteral("vbdcmr+-"));
+    QVERIFY(program.run() == TRun{});
+}
+
+void RunCommandsTest::newRunKeepsTheRunnersAndIsOneStep() {
+    Program program;
+    program.pointAt(Ds);
+    program.press("m+r");
+    const TRun played = program.run();
+    const int steps = program.document().undoStack()->count();
+    program.item("newRunItem")->trigger();
+    QCOMPARE(summary(program.run()), QStringLiteral("shown  alert 0 round 1 at -1"));
+    QVERIFY(program.run().Events.empty());
+    QCOMPARE(program.run().Runners.front().Name, std::string("Runner"));
+    QCOMPARE(program.document().undoStack()->count(), steps + 1);
+    QCOMPARE(program.document().undoStack()->undoText(), QStringLiteral("New Run"));
+    program.document().undoStack()->undo();
+    QVERIFY(program.run() == played);
+}
+
+QTEST_MAIN(RunCommandsTest)
+#include "RunCommandsTest.moc"
