@@ -24,6 +24,57 @@
     </message>
 </context>
 <context>
+    <name>zelvorn::AlertClockDialog</name>
+    <message>
+        <source>The players &amp;see the clock and the round</source>
+        <translation>Los jugadores &amp;ven el reloj y la ronda</translation>
+    </message>
+    <message>
+        <source>Alert Clock</source>
+        <translation>Reloj de alerta</translation>
+    </message>
+    <message>
+        <source>S&amp;egments:</source>
+        <translation>S&amp;egmentos:</translation>
+    </message>
+    <message>
+        <source>Segments</source>
+        <translation>Segmentos</translation>
+    </message>
+    <message>
+        <source>Threshold &amp;1:</source>
+        <translation>Umbral &amp;1:</translation>
+    </message>
+    <message>
+        <source>Threshold &amp;2:</source>
+        <translation>Umbral &amp;2:</translation>
+    </message>
+    <message>
+        <source>Threshold &amp;3:</source>
+        <translation>Umbral &amp;3:</translation>
+    </message>
+    <message>
+        <source>Threshold %1 name</source>
+        <translation>Nombre del umbral %1</translation>
+    </message>
+    <message>
+        <source>Threshold %1 segment</source>
+        <translation>Segmento del umbral %1</translation>
+    </message>
+    <message>
+        <source>at </source>
+        <translation>en </translation>
+    </message>
+    <message>
+        <source>Threshold %1 needs a name on one line</source>
+        <translation>El umbral %1 necesita un nombre en una línea</translation>
+    </message>
+    <message>
+        <source>Threshold %1 lies past the last segment, %2</source>
+        <translation>El umbral %1 queda más allá del último segmento, %2</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::CellDetails</name>
     <message>
         <source>Blue</source>
@@ -382,6 +433,33 @@
     <message>
         <source>%1 x %2 %3</source>
         <translation>%1 x %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::ExportRecapDialog</name>
+    <message>
+        <source>The &amp;game master&apos;s: everything, notes included</source>
+        <translation>Del &amp;director de juego: todo, notas incluidas</translation>
+    </message>
+    <message>
+        <source>The &amp;players&apos;: only what they may see</source>
+        <translation>De los &amp;jugadores: solo lo que pueden ver</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Inglés</translation>
+    </message>
+    <message>
+        <source>Export Recap</source>
+        <translation>Exportar resumen</translation>
+    </message>
+    <message>
+        <source>Recap</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
@@ -1049,6 +1127,21 @@ Exit without keeping the unsaved system?</source>
     </message>
 </context>
 <context>
+    <name>zelvorn::NodeNoteDialog</name>
+    <message>
+        <source>Node Note</source>
+        <translation>Nota del nodo</translation>
+    </message>
+    <message>
+        <source>&amp;Note on %1:</source>
+        <translation>&amp;Nota sobre %1:</translation>
+    </message>
+    <message>
+        <source>Note on %1</source>
+        <translation>Nota sobre %1</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::NodePanel</name>
     <message>
         <source>Empty cell</source>
@@ -1647,6 +1740,58 @@ Sistemas de matriz para el director de juego.</translation>
         <source>A new run begins on the same system</source>
         <translation>Empieza una partida nueva en el mismo sistema</translation>
     </message>
+    <message>
+        <source>Take &amp;Files...</source>
+        <translation>Tomar a&amp;rchivos...</translation>
+    </message>
+    <message>
+        <source>Which of the DS&apos;s files the runners copied or erased</source>
+        <translation>Qué archivos del DS copiaron o borraron los corredores</translation>
+    </message>
+    <message>
+        <source>Node No&amp;te...</source>
+        <translation>Nota del no&amp;do...</translation>
+    </message>
+    <message>
+        <source>A note of yours on the node in this run</source>
+        <translation>Una nota suya sobre el nodo en esta partida</translation>
+    </message>
+    <message>
+        <source>Runners...</source>
+        <translation>Corredores...</translation>
+    </message>
+    <message>
+        <source>Name the runners, their letters and colours</source>
+        <translation>Nombrar a los corredores, sus letras y colores</translation>
+    </message>
+    <message>
+        <source>Alert Clock...</source>
+        <translation>Reloj de alerta...</translation>
+    </message>
+    <message>
+        <source>The clock&apos;s segments, thresholds and who sees it</source>
+        <translation>Segmentos y umbrales del reloj, y quién lo ve</translation>
+    </message>
+    <message>
+        <source>Export Reca&amp;p...</source>
+        <translation>Exportar res&amp;umen...</translation>
+    </message>
+    <message>
+        <source>Write what happened in the run as a Markdown file</source>
+        <translation>Escribir lo que pasó en la partida como archivo Markdown</translation>
+    </message>
+    <message>
+        <source>untitled</source>
+        <translation>sin-titulo</translation>
+    </message>
+    <message>
+        <source>Markdown|*.md</source>
+        <translation>Markdown|*.md</translation>
+    </message>
+    <message>
+        <source>Recap written to %1</source>
+        <translation>Resumen escrito en %1</translation>
+    </message>
 </context>
 <context>
     <name>zelvorn::RunFile</name>
@@ -1812,6 +1957,89 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>A threshold lies past the clock&apos;s last segment</source>
         <translation>Un umbral queda más allá del último segmento del reloj</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::RunnersDialog</name>
+    <message>
+        <source>Purple</source>
+        <translation>Morado</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde azulado</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Marrón</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Azul marino</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Runners</source>
+        <translation>Corredores</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letra</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>&amp;Add Runner</source>
+        <translation>&amp;Añadir corredor</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Last</source>
+        <translation>&amp;Quitar el último</translation>
+    </message>
+    <message>
+        <source>Runner %1</source>
+        <translation>Corredor %1</translation>
+    </message>
+    <message>
+        <source>Runner %1 name</source>
+        <translation>Nombre del corredor %1</translation>
+    </message>
+    <message>
+        <source>Runner %1 letter</source>
+        <translation>Letra del corredor %1</translation>
+    </message>
+    <message>
+        <source>Runner %1 colour</source>
+        <translation>Color del corredor %1</translation>
+    </message>
+    <message>
+        <source>Runner %1 needs a name on one line</source>
+        <translation>El corredor %1 necesita un nombre en una línea</translation>
+    </message>
+    <message>
+        <source>Runner %1 needs one letter to be marked by</source>
+        <translation>El corredor %1 necesita una letra que lo marque</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2450,45 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>C&amp;reate</source>
         <translation>C&amp;rear</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::TakeFilesDialog</name>
+    <message>
+        <source>Take Files</source>
+        <translation>Tomar archivos</translation>
+    </message>
+    <message>
+        <source>Files of %1:</source>
+        <translation>Archivos de %1:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
+    <message>
+        <source>Erased</source>
+        <translation>Borrado</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2 NY)</source>
+        <translation>%1 (%2 NY)</translation>
+    </message>
+    <message>
+        <source>%1 copied</source>
+        <translation>%1 copiado</translation>
+    </message>
+    <message>
+        <source>%1 erased</source>
+        <translation>%1 borrado</translation>
     </message>
 </context>
 <context>

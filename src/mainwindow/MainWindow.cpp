@@ -122,7 +122,9 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
     m_nodePanel = new NodePanel(*m_document, *m_memory, this);
     m_shapeEdits = new ShapeEditCommands(*m_document, *m_scrollArea, showHint, *this);
     m_runCommands = new RunCommands(
-        *m_document, *m_scrollArea, [this] { return m_navigator->pointedCell(); }, showHint, *this);
+        *m_document, *m_scrollArea, [this] { return m_navigator->pointedCell(); }, showHint,
+        [this](const FileChoice& choice) { return chooseSaveFile(choice); },
+        [&players] { return players.showCodesItem()->isChecked(); }, *this);
     m_systemCheck = new SystemCheckDock(*m_document, *m_memory, *this, [this](int index) {
         const int32_t width = m_document->settings().GridWidth;
         m_document->selection()->select(index / width, index % width);

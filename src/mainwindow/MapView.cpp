@@ -164,10 +164,14 @@ void MapView::documentChanged(DocumentChange what, int cellIndex) {
             updateMarks(marksBefore);
         return;
     case DocumentChange::Cell:
-        if (m_policy.RepaintsAtOnce)
+        if (m_policy.RepaintsAtOnce) {
             refreshMap();
-        else
-            updateCell(cellIndex);
+            return;
+        }
+        updateCell(cellIndex);
+        // A node emptied loses its marks, which reach beyond its cell.
+        if (cellIndex >= 0)
+            updateMarks(marksBefore);
         return;
     case DocumentChange::Run:
         // Whatever the change names, the marks that differ are repainted: a

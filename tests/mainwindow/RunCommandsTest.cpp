@@ -2,15 +2,23 @@
 // what panel 0 says, the undo step it makes and what undo leaves.
 #include "DesktopProgram.h"
 #include "SystemPicture.h"
+#include "dialogs/NodeNoteDialog.h"
+#include "dialogs/TakeFilesDialog.h"
 #include "document/CellSelection.h"
 #include "mainwindow/MapView.h"
 #include "mainwindow/NodePanel.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 
 using namespace zelvorn;
@@ -31,11 +39,19 @@ struct Program : test::DesktopProgram {
         TMatrix matrix = test::systemFromPicture(System, 10, 10);
         matrix.CellList[Spu].IceType = 9;
         matrix.CellList[Spu].IceRating = 7;
+        TMatrixCell& ds = matrix.CellList[Ds];
+        ds.FileCount = 2;
+        ds.FileName[0].assign("Payroll");
+        ds.FileValue[0] = 35;
+        ds.FileName[1].assign("Mail_box");
+        ds.FileValue[1] = 8;
         document().reset(matrix);
         document().setWallClock([] { return TWallTime(1800000000); });
         window.show();
+        window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.mapView()->setFocus();
+        QTRY_VERIFY(window.mapView()->hasFocus());
     }
     // The pointer moves over the cell on the map; for -1 it never came there.
     void pointAt(int index) {
@@ -78,6 +94,16 @@ QString summary(const TRun& run) {
     return words.join(' ');
 }
 
+// Runs `answer` on the dialog of type Dialog once it is up, then presses its OK.
+template <class Dialog> void answerDialog(std::function<void(Dialog&)> answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(*dialog);
+        dialog->template findChild<QPushButton*>("okButton")->click();
+    });
+}
+
 } // namespace
 
 class RunCommandsTest : public QObject {
@@ -92,6 +118,8 @@ private slots:
     void everyItemSaysWhatItDoes();
     void lettersTypedInAFieldStayThere();
     void newRunKeepsTheRunnersAndIsOneStep();
+    void filesAndNotesAreRecordedThroughTheirDialogs();
+    void exportRecapWritesTheChosenFile();
 };
 
 void RunCommandsTest::eachKeyIsOneStepThatUndoTakesBack_data() {
@@ -252,6 +280,60 @@ void RunCommandsTest::newRunKeepsTheRunnersAndIsOneStep() {
     QCOMPARE(program.document().undoStack()->undoText(), QStringLiteral("New Run"));
     program.document().undoStack()->undo();
     QVERIFY(program.run() == played);
+}
+
+void RunCommandsTest::filesAndNotesAreRecordedThroughTheirDialogs() {
+    Program program;
+    program.pointAt(Ds);
+    answerDialog<TakeFilesDialog>([](TakeFilesDialog& dialog) {
+        QVERIFY(!dialog.copiedBox(3)); // the DS has two files
+        dialog.copiedBox(1)->setChecked(true);
+        dialog.erasedBox(2)->setChecked(true);
+    });
+    program.item("takeFilesItem")->trigger();
+    QCOMPARE(program.hint(),
+             QStringLiteral("Runner took files from DS 3: copied 1 (3500 NY); erased 2"));
+    QCOMPARE(program.document().undoStack()->undoText(), QStringLiteral("Take Files DS 3"));
+    const TNodeState& state = program.run().stateOf(Ds);
+    QVERIFY(state.FilesCopied == (std::array<bool, 6>{true}));
+    QVERIFY(state.FilesErased == (std::array<bool, 6>{false, true}));
+
+    answerDialog<NodeNoteDialog>(
+        [](NodeNoteDialog& dialog) { dialog.noteBox()->setText(QStringLiteral("Trap on exit")); });
+    program.item("nodeNoteItem")->trigger();
+    QCOMPARE(program.run().stateOf(Ds).Note, std::string("Trap on exit"));
+    QCOMPARE(program.document().undoStack()->undoText(), QStringLiteral("Node Note DS 3"));
+
+    // Files are a DS's alone: no dialog shows for another node.
+    program.pointAt(Spu);
+    const int steps = program.document().undoStack()->count();
+    program.item("takeFilesItem")->trigger();
+    QCOMPARE(program.hint(), QStringLiteral("Only a DS holds files to take"));
+    QCOMPARE(program.document().undoStack()->count(), steps);
+}
+
+void RunCommandsTest::exportRecapWritesTheChosenFile() {
+    Program program;
+    program.pointAt(Spu);
+    program.press("vb");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("vault-recap.md"));
+    QString proposed;
+    FileDialog::answerWith([&](const FileDialog& dialog) {
+        proposed = dialog.FileName;
+        return path;
+    });
+    answerDialog<QDialog>([](QDialog& dialog) {
+        QCOMPARE(dialog.objectName(), QStringLiteral("exportRecapDialog"));
+        dialog.findChild<QAbstractButton*>("spanishRecapButton")->click();
+    });
+    program.item("exportRecapItem")->trigger();
+    QCOMPARE(proposed, QStringLiteral("untitled-recap.md"));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString recap = QString::fromUtf8(written.readAll());
+    QVERIFY2(recap.contains(QStringLiteral("Runner entró en SPU 2")), qPrintable(recap));
+    QCOMPARE(program.hint(), QStringLiteral("Recap written to vault-recap.md"));
 }
 
 QTEST_MAIN(RunCommandsTest)
