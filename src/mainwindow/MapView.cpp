@@ -316,9 +316,13 @@ QRect MapView::focusRect() const {
 }
 
 void MapView::drawFocusRect(QPainter& painter) const {
-    // Every other pixel of the outline, inverted: dots that show on any colour.
-    // The phase follows the surface, so a rectangle painted in parts still matches.
-    const QRect rect = focusRect();
+    // Every other device pixel of the outline, inverted: dots that show on any
+    // colour, as fine as the screen. The phase follows the surface, so a
+    // rectangle painted in parts still matches.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QPoint corner = (QPointF(m_focusCorner) * ratio).toPoint();
+    const int side = qRound(cellSize() * ratio);
+    const QRect rect(corner, QSize(side, side));
     QPolygon dots;
     const auto dot = [&dots](int x, int y) {
         if ((x + y) % 2 == 0)
@@ -333,10 +337,13 @@ void MapView::drawFocusRect(QPainter& painter) const {
         dot(rect.right(), y);
     }
     painter.save();
+    // In device pixels from the surface's corner.
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio) *
+                              QTransform::fromTranslate(m_origin.x(), m_origin.y()));
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (painter.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
         painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter.setPen(QPen(Qt::black, 1));
+    painter.setPen(QPen(Qt::black, 0));
     painter.drawPoints(dots);
     painter.restore();
 }

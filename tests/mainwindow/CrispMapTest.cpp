@@ -8,10 +8,12 @@
 #include "document/MatrixDocument.h"
 #include "files/MatrixFile.h"
 #include "model/PlayersView.h"
+#include "model/RevealSet.h"
 #include "render/MapImage.h"
 #include "render/MapStyle.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <memory>
@@ -44,6 +46,16 @@ Shown show(bool players, int cellSize) {
                                          MapStyle::player(cellSize, false), grid)
                          : renderMapImage(matrix, cellSize);
     return shown;
+}
+
+QImage grabbed(MapView& view) {
+    return view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void pointAt(MapView& view, QPoint point) {
+    QMouseEvent event(QEvent::MouseMove, QPointF(point), view.mapToGlobal(QPointF(point)),
+                      Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &event);
 }
 
 // Where `colour` lies within the square of cell (col, row), in logical pixels.
@@ -125,6 +137,78 @@ private slots:
                 ++nodes;
             }
         QVERIFY(nodes > 10);
+    }
+    // The pointer's dotted rectangle inverts every other device pixel of the
+    // cell's outline: single dots at any ratio, not blocks of the ratio's size.
+    void focusRectangleDotsAreDevicePixels() {
+        QFETCH_GLOBAL(bool, players);
+        QFETCH_GLOBAL(int, cellSize);
+        if (players)
+            QSKIP("the players' map takes no pointer");
+        Shown shown = show(false, cellSize);
+        MapView& view = *shown.View;
+        const QImage plain = grabbed(view);
+        const QPoint cell(3, 2);
+        pointAt(view, cell * cellSize + QPoint(cellSize / 2, cellSize / 2));
+        const QImage pointed = grabbed(view);
+
+        const int ratio = int(plain.devicePixelRatio());
+        const QRect outline(cell * cellSize * ratio, QSize(cellSize, cellSize) * ratio);
+        QImage expected = plain;
+        for (int y = outline.top(); y <= outline.bottom(); ++y)
+            for (int x = outline.left(); x <= outline.right(); ++x) {
+                const bool edge = x == outline.left() || x == outline.right() ||
+                                  y == outline.top() || y == outline.bottom();
+                if (edge && (x + y) % 2 == 0)
+                    expected.setPixel(x, y, ~plain.pixel(x, y) | 0xff000000u);
+            }
+        QVERIFY(pointed != plain);
+        QCOMPARE(pointed, expected);
+    }
+
+    // The hatch over the cells hidden from the players: lines one device pixel
+    // wide, eight device pixels apart along every row of a hidden cell.
+    void hiddenCellHatchIsDrawnAtDeviceResolution() {
+        QFETCH_GLOBAL(bool, players);
+        QFETCH_GLOBAL(int, cellSize);
+        if (players)
+            QSKIP("the hatch is on the game master's map");
+        Shown shown = show(false, cellSize);
+        shown.Document->hideAll();
+        MapView& view = *shown.View;
+        const QImage plain = grabbed(view);
+        view.setMarksHidden(true);
+        const QImage hatched = grabbed(view);
+
+        const int ratio = int(plain.devicePixelRatio());
+        const int side = cellSize * ratio;
+        const TMatrix& matrix = shown.Document->matrix();
+        int rows = 0;
+        for (int row = 0; row < matrix.GridHeight(); ++row)
+            for (int col = 0; col < matrix.GridWidth(); ++col) {
+                const bool hidden = isRevealable(matrix.cell(row, col).NodeType);
+                for (int y = row * side; y < (row + 1) * side; ++y) {
+                    QList<int> lines;
+                    for (int x = col * side; x < (col + 1) * side; ++x)
+                        if (hatched.pixel(x, y) != plain.pixel(x, y))
+                            lines.append(x);
+                    if (!hidden) {
+                        QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("empty cell %1, %2")
+                                                                 .arg(row)
+                                                                 .arg(col)));
+                        continue;
+                    }
+                    QVERIFY(!lines.isEmpty());
+                    for (qsizetype i = 1; i < lines.size(); ++i)
+                        QVERIFY2(lines[i] - lines[i - 1] == 8,
+                                 qPrintable(QStringLiteral("cell %1, %2, device row %3")
+                                                .arg(row)
+                                                .arg(col)
+                                                .arg(y)));
+                    ++rows;
+                }
+            }
+        QVERIFY(rows > 100);
     }
 };
 

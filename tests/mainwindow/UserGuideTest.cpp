@@ -2,6 +2,7 @@
 // whole: every page it links, every picture it shows, every menu command named.
 #include "DesktopProgram.h"
 #include "mainwindow/InterfaceLanguage.h"
+#include "mainwindow/PlayerWindow.h"
 #include "mainwindow/UserGuide.h"
 
 #include <QAction>
@@ -154,6 +155,24 @@ private slots:
             }
         }
         QVERIFY(pictures > 0);
+    }
+
+    // The page on the Player View names each item of its right-click menu by
+    // the caption the window shows.
+    void thePlayerViewPageNamesItsMenu_data() { everyPageAndPictureItNamesExists_data(); }
+    void thePlayerViewPageNamesItsMenu() {
+        QFETCH(QString, folder);
+        QTemporaryDir data;
+        Guide guide(data, folder);
+        QTextDocument page;
+        page.setHtml(readPage(QDir(userGuideFolder()).filePath(folder + "/players.html")));
+        const QString text = page.toPlainText().simplified();
+        const QWidget* players = guide.window.playerWindow();
+        QVERIFY(players);
+        QVERIFY(!players->actions().isEmpty());
+        for (QAction* item : players->actions())
+            QVERIFY2(text.contains(plainCaption(item->text()), Qt::CaseInsensitive),
+                     qPrintable(item->text()));
     }
 
     void namesEveryMenuCommand_data() { everyPageAndPictureItNamesExists_data(); }
