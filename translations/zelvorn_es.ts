@@ -75,6 +75,17 @@
     </message>
 </context>
 <context>
+    <name>zelvorn::AlertClockView</name>
+    <message>
+        <source>Alert clock</source>
+        <translation>Reloj de alerta</translation>
+    </message>
+    <message>
+        <source>Alert %1 of %2</source>
+        <translation>Alerta %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::CellDetails</name>
     <message>
         <source>Blue</source>
@@ -1890,6 +1901,77 @@ Sistemas de matriz para el director de juego.</translation>
     <message>
         <source>Cannot rename %1 to %2: %3</source>
         <translation>No se puede cambiar el nombre de %1 a %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>zelvorn::RunPanel</name>
+    <message>
+        <source>Run Panel</source>
+        <translation>Panel de la partida</translation>
+    </message>
+    <message>
+        <source>Runners</source>
+        <translation>Corredores</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Totales</translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Add a line to the log</source>
+        <translation>Añadir una línea al registro</translation>
+    </message>
+    <message>
+        <source>A line of your own, then Enter</source>
+        <translation>Una línea suya, y luego Intro</translation>
+    </message>
+    <message>
+        <source>R&amp;unners:</source>
+        <translation>Corre&amp;dores:</translation>
+    </message>
+    <message>
+        <source>L&amp;og:</source>
+        <translation>Re&amp;gistro:</translation>
+    </message>
+    <message>
+        <source>&amp;Run Panel</source>
+        <translation>Panel de la &amp;partida</translation>
+    </message>
+    <message>
+        <source>Show the alert clock, the runners, the totals and the log</source>
+        <translation>Muestra el reloj de alerta, los corredores, los totales y el registro</translation>
+    </message>
+    <message>
+        <source>Round %1</source>
+        <translation>Ronda %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <translation>%1 en el %2</translation>
+    </message>
+    <message>
+        <source>Alert %1 of %2: %3</source>
+        <translation>Alerta %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Visited %1 · broken in %2 · crashed %3
+ICE defeated %4 · ICE active %5
+Files taken %6, worth %7 NY</source>
+        <translation>Visitados %1 · forzados %2 · caídos %3
+ICE vencido %4 · ICE activo %5
+Archivos obtenidos %6, valor %7 NY</translation>
+    </message>
+    <message>
+        <source>not on the map</source>
+        <translation>fuera del mapa</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "ProgramHelp.h"
 #include "ProgramIcon.h"
 #include "RunCommands.h"
+#include "RunPanel.h"
 #include "ShapeEditCommands.h"
 #include "SharingCommands.h"
 #include "SystemCheckDock.h"
@@ -125,13 +126,15 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
         *m_document, *m_scrollArea, [this] { return m_navigator->pointedCell(); }, showHint,
         [this](const FileChoice& choice) { return chooseSaveFile(choice); },
         [&players] { return players.showCodesItem()->isChecked(); }, *this);
-    m_systemCheck = new SystemCheckDock(*m_document, *m_memory, *this, [this](int index) {
+    const auto selectCell = [this](int index) {
         const int32_t width = m_document->settings().GridWidth;
         m_document->selection()->select(index / width, index % width);
         m_navigator->keepSelectionInView();
-        // The shape keys act on the map, where the user goes next.
+        // The shape and run keys act on the map, where the user goes next.
         m_mapView->setFocus(Qt::OtherFocusReason);
-    });
+    };
+    m_systemCheck = new SystemCheckDock(*m_document, *m_memory, *this, selectCell);
+    m_runPanel = new RunPanel(*m_document, *m_memory, *this, showHint, selectCell);
 
     // The features' panels after the window's own.
     bar.addPermanentWidget(m_systemCodes->codePanel());
@@ -142,8 +145,9 @@ MainWindow::MainWindow(MatrixDocument& document, QSettings& memory, const QStrin
 
 void MainWindow::placeWindow() {
     m_placement = new WindowPlacement(*this, *m_memory);
-    for (QDockWidget* dock : {static_cast<QDockWidget*>(m_nodePanel),
-                              static_cast<QDockWidget*>(m_systemCheck), legendDock()})
+    for (QDockWidget* dock :
+         {static_cast<QDockWidget*>(m_nodePanel), static_cast<QDockWidget*>(m_systemCheck),
+          static_cast<QDockWidget*>(m_runPanel), legendDock()})
         m_placement->watchDock(*dock);
     m_placement->restore();
 }
@@ -273,6 +277,7 @@ void MainWindow::buildMenus() {
     view->addAction(m_view->legendItem());
     view->addAction(m_nodePanel->toggleAction());
     view->addAction(m_systemCheck->viewItem());
+    view->addAction(m_runPanel->viewItem());
     view->addSeparator();
     view->addActions(m_view->zoomItems());
     view->addSeparator();

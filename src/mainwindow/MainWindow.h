@@ -25,6 +25,7 @@ class MapView;
 class MatrixDocument;
 class NodePanel;
 class RunCommands;
+class RunPanel;
 class PlayerViewCommands;
 class PlayerViewServer;
 class PlayerWindow;
@@ -83,6 +84,7 @@ public:
     NodePanel* nodePanel() const { return m_nodePanel; }
     ShapeEditCommands& shapeEdits() const { return *m_shapeEdits; }
     SystemCheckDock* systemCheck() const { return m_systemCheck; }
+    RunPanel* runPanel() const { return m_runPanel; }
 
     FileDialog& saveDialog() { return m_saveDialog; }
 
@@ -159,6 +161,7 @@ private:
     NodePanel* m_nodePanel = nullptr;
     ShapeEditCommands* m_shapeEdits = nullptr;
     RunCommands* m_runCommands = nullptr;
+    RunPanel* m_runPanel = nullptr;
     SystemCheckDock* m_systemCheck = nullptr;
     WindowPlacement* m_placement = nullptr;
     UserGuideCommands* m_userGuide = nullptr;

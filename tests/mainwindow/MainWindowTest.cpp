@@ -148,8 +148,8 @@ private slots:
         for (QAction* action : program.window.findChild<QMenu*>("viewMenu")->actions())
             view << (action->isSeparator() ? "-" : action->objectName());
         QCOMPARE(view,
-                 (QStringList{"legendItem", "nodePanelItem", "systemCheckItem", "-", "zoomInItem",
-                              "zoomOutItem", "fitSystemItem", "-", "playerViewItem",
+                 (QStringList{"legendItem", "nodePanelItem", "systemCheckItem", "runPanelItem", "-",
+                              "zoomInItem", "zoomOutItem", "fitSystemItem", "-", "playerViewItem",
                               "revealAllItem", "hideAllItem", "-", "sharePlayerViewItem"}));
         QStringList file;
         for (QAction* action : program.window.findChild<QMenu*>("fileMenu")->actions())
