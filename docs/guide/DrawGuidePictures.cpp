@@ -20,6 +20,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -99,7 +101,7 @@ bool drawLanguage(const QString& folder, const QString& system, const QString& l
     const auto item = [&](const char* name) { return window.findChild<QAction*>(name); };
 
     window.view().setScale(2);
-    window.setGeometry(40, 40, 1000, 660);
+    window.setGeometry(40, 40, 1000, 900);
     const int ds = firstCell(matrix, ntDS);
     document.selection()->select(ds / width, ds % width);
     item("nodePanelItem")->trigger();
@@ -108,6 +110,12 @@ bool drawLanguage(const QString& folder, const QString& system, const QString& l
     item("fitSystemItem")->trigger();
     settle();
     item("fitSystemItem")->trigger();
+    // The panel shows a datastore's every field: the page reads them all.
+    const auto* fields = window.nodePanel()->findChild<QScrollArea*>();
+    if (fields && fields->verticalScrollBar()->isVisible()) {
+        std::fprintf(stderr, "The Node panel scrolls in its picture: give the window room\n");
+        return false;
+    }
     pictures.save(window, "main-window");
     pictures.save(*window.nodePanel(), "node-panel");
 
