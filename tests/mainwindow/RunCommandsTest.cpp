@@ -1,7 +1,7 @@
 // The Run menu's commands through their keys on the map: what each records,
 // what panel 0 says, the undo step it makes and what undo leaves.
 #include "DesktopProgram.h"
-#include "SystemPicture.h"
+#include "RunWindowSystem.h"
 #include "dialogs/NodeNoteDialog.h"
 #include "dialogs/TakeFilesDialog.h"
 #include "document/CellSelection.h"
@@ -25,28 +25,14 @@ using namespace zelvorn;
 
 namespace {
 
-// SPU 2 holds Gray Killer of rating 7; DS 3 two files.
-const std::vector<std::string> System = {
-    "S1 - P2 - D3",  //
-    ".  .  |  .  .", //
-    ".  .  C4 .  .", //
-};
-constexpr int Spu = 2, Ds = 4, Cpu = 22, Empty = 10;
+using Vault = test::RunWindowSystem;
+constexpr int Spu = Vault::Spu, Ds = Vault::Ds, Cpu = Vault::Cpu, Empty = Vault::Empty;
 
 struct Program : test::DesktopProgram {
     Program() : DesktopProgram(5) {
         test::quietDialogs();
-        TMatrix matrix = test::systemFromPicture(System, 10, 10);
-        matrix.CellList[Spu].IceType = 9;
-        matrix.CellList[Spu].IceRating = 7;
-        TMatrixCell& ds = matrix.CellList[Ds];
-        ds.FileCount = 2;
-        ds.FileName[0].assign("Payroll");
-        ds.FileValue[0] = 35;
-        ds.FileName[1].assign("Mail_box");
-        ds.FileValue[1] = 8;
-        document().reset(matrix);
-        document().setWallClock([] { return TWallTime(1800000000); });
+        document().reset(Vault::matrix());
+        document().setWallClock([] { return Vault::Now; });
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));

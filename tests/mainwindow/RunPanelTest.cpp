@@ -2,7 +2,7 @@
 // and the line the game master adds.
 #include "mainwindow/RunPanel.h"
 #include "DesktopProgram.h"
-#include "SystemPicture.h"
+#include "RunWindowSystem.h"
 #include "document/CellSelection.h"
 #include "mainwindow/AlertClockView.h"
 #include "mainwindow/NodePanel.h"
@@ -22,27 +22,14 @@ using namespace zelvorn;
 
 namespace {
 
-const std::vector<std::string> System = {
-    "S1 - P2 - D3",  //
-    ".  .  |  .  .", //
-    ".  .  C4 .  .", //
-};
-constexpr int Spu = 2, Ds = 4, Cpu = 22;
-constexpr TWallTime Now = 1800000000;
+using Vault = test::RunWindowSystem;
+constexpr int Spu = Vault::Spu, Ds = Vault::Ds, Cpu = Vault::Cpu;
+constexpr TWallTime Now = Vault::Now;
 
 struct Program : test::DesktopProgram {
     Program() : DesktopProgram(5) {
         test::quietDialogs();
-        TMatrix matrix = test::systemFromPicture(System, 10, 10);
-        matrix.CellList[Spu].IceType = 9;
-        matrix.CellList[Spu].IceRating = 7;
-        matrix.CellList[Cpu].IceType = 18;
-        TMatrixCell& ds = matrix.CellList[Ds];
-        ds.FileCount = 2;
-        ds.FileName[0].assign("Payroll");
-        ds.FileValue[0] = 35;
-        ds.FileValue[1] = 8;
-        document().reset(matrix);
+        document().reset(Vault::matrix());
         document().setWallClock([] { return Now; });
         panel().show();
     }
@@ -201,7 +188,7 @@ void RunPanelTest::theNodePanelShowsAndEditsTheRunState() {
     QVERIFY(document.takeFiles(Ds, {true}, {false, true}));
     document.selection()->select(0, 4);
     QCOMPARE(state.filesLabel()->text(),
-             QStringLiteral("Copied: Payroll (3,500 NY)\nErased: File 2"));
+             QStringLiteral("Copied: Payroll (3,500 NY)\nErased: Mail_box"));
     QVERIFY(state.noteBox()->text().isEmpty());
     // A connector has no run state.
     document.selection()->select(0, 1);
