@@ -1284,6 +1284,53 @@ Exit without keeping the unsaved system?</source>
     </message>
 </context>
 <context>
+    <name>zelvorn::NodeRunState</name>
+    <message>
+        <source>Run</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Visited</source>
+        <translation>Visitado</translation>
+    </message>
+    <message>
+        <source>Broken in</source>
+        <translation>Forzado</translation>
+    </message>
+    <message>
+        <source>ICE defeated</source>
+        <translation>ICE vencido</translation>
+    </message>
+    <message>
+        <source>Crashed</source>
+        <translation>Caído</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Nota:</translation>
+    </message>
+    <message>
+        <source>Run note</source>
+        <translation>Nota de la partida</translation>
+    </message>
+    <message>
+        <source>File %1</source>
+        <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>No files taken</source>
+        <translation>Ningún archivo obtenido</translation>
+    </message>
+    <message>
+        <source>Copied: %1 (%2 NY)</source>
+        <translation>Copiados: %1 (%2 NY)</translation>
+    </message>
+    <message>
+        <source>Erased: %1</source>
+        <translation>Borrados: %1</translation>
+    </message>
+</context>
+<context>
     <name>zelvorn::PlayerViewCommands</name>
     <message>
         <source>&amp;Player View</source>

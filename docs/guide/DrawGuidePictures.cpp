@@ -101,7 +101,7 @@ bool drawLanguage(const QString& folder, const QString& system, const QString& l
     const auto item = [&](const char* name) { return window.findChild<QAction*>(name); };
 
     window.view().setScale(2);
-    window.setGeometry(40, 40, 1000, 900);
+    window.setGeometry(40, 40, 1000, 1100);
     const int ds = firstCell(matrix, ntDS);
     document.selection()->select(ds / width, ds % width);
     item("nodePanelItem")->trigger();

@@ -1,6 +1,7 @@
 #include "NodePanel.h"
 
 #include "DockMemory.h"
+#include "NodeRunState.h"
 #include "document/CellSelection.h"
 #include "document/MatrixDocument.h"
 #include "model/NumberText.h"
@@ -230,6 +231,8 @@ void NodePanel::buildFields() {
     fileGrid->setColumnStretch(3, 1);
     fileGrid->addWidget(m_fileRefusal, FilesPerCell + 1, 0, 1, 4);
     layout->addWidget(files);
+    m_runState = new NodeRunState(m_document, contents);
+    layout->addWidget(m_runState);
     layout->addStretch(1);
     // Measured while every row shows: a node's and a DS's count even while the
     // cell shown hides them.
@@ -305,6 +308,7 @@ void NodePanel::showCell() {
                             "has the focus."));
         m_cellFields->hide();
         m_fileFields->hide();
+        m_runState->showCell(-1);
         return;
     }
     const TMatrix& matrix = m_document.matrix();
@@ -329,6 +333,7 @@ void NodePanel::showCell() {
         kinds->item(i)->setEnabled(isNode(TypeCodes[i]));
     m_typeList->setCurrentIndex(kind);
     m_fileFields->setVisible(cell.NodeType == ntDS);
+    m_runState->showCell(index);
     if (node)
         for (const Field& field : m_fields)
             showField(field);

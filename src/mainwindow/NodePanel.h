@@ -18,6 +18,7 @@ class QWidget;
 namespace zelvorn {
 
 class MatrixDocument;
+class NodeRunState;
 
 // The dock that shows the selected cell and edits its node in place: kind,
 // number and place; for a node its security code and rating, ICE and ICE
@@ -38,6 +39,8 @@ public:
     QWidget* fieldWidget(TNodeFieldRef field) const;
     // Where the panel says why a field's value was refused; empty otherwise.
     QString refusalOf(TNodeFieldRef field) const;
+    // The run state of the node shown.
+    NodeRunState* runState() const { return m_runState; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +77,7 @@ private:
     QWidget* m_fileFields = nullptr;
     QComboBox* m_typeList = nullptr;
     QLabel* m_fileRefusal = nullptr;
+    NodeRunState* m_runState = nullptr;
     std::vector<Field> m_fields;
 };
 

@@ -5,7 +5,10 @@
 #include "SystemPicture.h"
 #include "document/CellSelection.h"
 #include "mainwindow/AlertClockView.h"
+#include "mainwindow/NodePanel.h"
+#include "mainwindow/NodeRunState.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +76,7 @@ private slots:
     void aLineOfOneselfJoinsTheLog();
     void choosingARunnerMakesItCurrent();
     void aLongLogGrowsByTheLineAdded();
+    void theNodePanelShowsAndEditsTheRunState();
 };
 
 void RunPanelTest::theLogFollowsEveryStepAndItsUndo() {
@@ -167,6 +171,41 @@ void RunPanelTest::aLongLogGrowsByTheLineAdded() {
     QCOMPARE(inserted.front().at(2).toInt(), 10000);
     QCOMPARE(reset.size(), 0);
     QCOMPARE(model.index(10000, 0).data().toString(), line(2, "Round 2 begins"));
+}
+
+void RunPanelTest::theNodePanelShowsAndEditsTheRunState() {
+    Program program;
+    MatrixDocument& document = program.document();
+    program.window.nodePanel()->show();
+    NodeRunState& state = *program.window.nodePanel()->runState();
+    document.selection()->select(0, 0);
+    QVERIFY(!state.markBox(TNodeMark::IceDefeated)->isEnabled()); // the SAN has no ICE
+    document.selection()->select(0, 2);
+    QCheckBox& broken = *state.markBox(TNodeMark::BrokenIn);
+    broken.click();
+    QVERIFY(document.run().stateOf(Spu).BrokenIn);
+    QCOMPARE(document.undoStack()->undoText(), QStringLiteral("Broken In SPU 2"));
+    document.undoStack()->undo();
+    QVERIFY(!broken.isChecked());
+    // What the Run menu records shows at once.
+    QVERIFY(document.toggleMark(Spu, TNodeMark::Crashed));
+    QVERIFY(state.markBox(TNodeMark::Crashed)->isChecked());
+
+    QLineEdit& note = *state.noteBox();
+    note.setFocus();
+    QTest::keyClicks(&note, QStringLiteral("Guard asleep"));
+    QTest::keyClick(&note, Qt::Key_Return);
+    QCOMPARE(document.run().stateOf(Spu).Note, std::string("Guard asleep"));
+    QCOMPARE(document.undoStack()->undoText(), QStringLiteral("Node Note SPU 2"));
+
+    QVERIFY(document.takeFiles(Ds, {true}, {false, true}));
+    document.selection()->select(0, 4);
+    QCOMPARE(state.filesLabel()->text(),
+             QStringLiteral("Copied: Payroll (3,500 NY)\nErased: File 2"));
+    QVERIFY(state.noteBox()->text().isEmpty());
+    // A connector has no run state.
+    document.selection()->select(0, 1);
+    QVERIFY(!state.isVisibleTo(program.window.nodePanel()));
 }
 
 QTEST_MAIN(RunPanelTest)
