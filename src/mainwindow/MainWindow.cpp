@@ -33,6 +33,7 @@
 #include "printing/PrintJobs.h"
 #include "reports/CellDetails.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
@@ -439,7 +440,23 @@ void MainWindow::updateTitle() {
                             ProgramCaption));
 }
 
+MainWindow::~MainWindow() {
+    // Taking the widgets down may still commit a field being typed in; the
+    // document outlives the window, but the window's own reactions to that
+    // edit must not run on what is left of it.
+    disconnect(m_document, nullptr, this, nullptr);
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A field still being typed in commits when it loses the focus: let it do
+    // so now, so that the system kept for "Open &Recent" holds that edit.
+    // (Docks may float in windows of their own, hence the walk up the parents.)
+    QWidget* typing = QApplication::focusWidget();
+    for (QWidget* up = typing; up; up = up->parentWidget())
+        if (up == this) {
+            typing->clearFocus();
+            break;
+        }
     if (!m_unsavedWork->finish() &&
         !MessageBoxes::ask(this, ProgramCaption,
                            tr("%1\n\nExit without keeping the unsaved system?")

@@ -51,6 +51,7 @@ public:
     // The unsaved systems it keeps between runs live in `dataFolder`.
     MainWindow(MatrixDocument& document, QSettings& memory, const QString& dataFolder,
                QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     MatrixDocument& document() const { return *m_document; }
     MapView* mapView() const { return m_mapView; }

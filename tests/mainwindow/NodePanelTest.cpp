@@ -99,6 +99,7 @@ private slots:
     void valuesOutsideTheLimitsAreRefusedBesideTheField_data();
     void valuesOutsideTheLimitsAreRefusedBesideTheField();
     void escapePutsTheStoredValueBack();
+    void aValueBeingTypedIsKeptWhenTheProgramEnds();
     void showingSelectingAndTabbingChangeNothing();
     void followsEveryChangeOfTheDocument();
     void remembersWhereAndWhetherItShows();
@@ -308,6 +309,25 @@ void NodePanelTest::escapePutsTheStoredValueBack() {
     QTest::keyClick(message, Qt::Key_Escape);
     QCOMPARE(message->text(), QStringLiteral("Vault"));
     QCOMPARE(program.steps(), 0);
+}
+
+void NodePanelTest::aValueBeingTypedIsKeptWhenTheProgramEnds() {
+    QTemporaryDir data;
+    {
+        Program program(data.path());
+        program.showDatastore();
+        QLineEdit* message = program.edit(TNodeField::Message);
+        message->setFocus();
+        message->selectAll();
+        QTest::keyClicks(message, "Half typed");
+        program.window.close();
+    }
+    // The next start offers the kept system, with the value typed last.
+    Program next(data.path());
+    QAction* kept = next.recentItem("unsavedSystem");
+    QVERIFY(kept);
+    kept->trigger();
+    QCOMPARE(next.document().matrix().cell(4, 6).Message.view(), std::string_view("Half typed"));
 }
 
 void NodePanelTest::showingSelectingAndTabbingChangeNothing() {
