@@ -227,7 +227,7 @@ void BM_KeyRepaintsTheProgram(benchmark::State& state) {
     playAnEvening(document);
     MainWindow& window = *program.Window;
     window.resize(1280, 900);
-    window.findChild<QAction*>("playerViewItem")->trigger();
+    window.findChild<QAction*>("playerViewAction")->trigger();
     window.view().setScale(5);
     settle();
     MapView& map = *window.mapView();

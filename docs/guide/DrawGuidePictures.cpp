@@ -104,12 +104,12 @@ bool drawLanguage(const QString& folder, const QString& system, const QString& l
     window.setGeometry(40, 40, 1000, 1100);
     const int ds = firstCell(matrix, ntDS);
     document.selection()->select(ds / width, ds % width);
-    item("nodePanelItem")->trigger();
-    item("systemCheckItem")->trigger();
+    item("nodePanelAction")->trigger();
+    item("systemCheckAction")->trigger();
     settle();
-    item("fitSystemItem")->trigger();
+    item("fitSystemAction")->trigger();
     settle();
-    item("fitSystemItem")->trigger();
+    item("fitSystemAction")->trigger();
     // The panel shows a datastore's every field: the page reads them all.
     const auto* fields = window.nodePanel()->findChild<QScrollArea*>();
     if (fields && fields->verticalScrollBar()->isVisible()) {
@@ -126,20 +126,20 @@ bool drawLanguage(const QString& folder, const QString& system, const QString& l
         // A connector halfway, between the SAN and the CPU.
         const int cut = path.Cells[(path.Cells.size() / 2) | 1];
         document.selection()->select(cut / width, cut % width);
-        item("deleteItem")->trigger();
+        item("deleteAction")->trigger();
         pictures.save(*window.systemCheck(), "system-check");
         document.undoStack()->undo();
     } else {
         pictures.save(*window.systemCheck(), "system-check");
     }
 
-    item("playerViewItem")->trigger();
+    item("playerViewAction")->trigger();
     window.playerWindow()->resize(640, 480);
     pictures.save(*window.playerWindow(), "player-view");
     window.playerWindow()->close();
 
     pictures.saveModal([&] { window.openCellAt(ds % width, ds / width); }, "cell-properties");
-    pictures.saveModal([&] { item("exportImageItem")->trigger(); }, "export-image");
+    pictures.saveModal([&] { item("exportImageAction")->trigger(); }, "export-image");
     pictures.saveModal([&] { item("preferencesAction")->trigger(); }, "preferences");
     // Preferences emptied the map: it is a step like any other.
     document.undoStack()->undo();

@@ -24,10 +24,10 @@ DescriptionLanguageMenu::DescriptionLanguageMenu(QSettings& memory, QWidget& win
         group->addAction(item);
         return item;
     };
-    QAction* spanish = addChoice("descriptionSpanishItem", QStringLiteral("Espa\u00F1ol"),
+    QAction* spanish = addChoice("descriptionSpanishAction", QStringLiteral("Espa\u00F1ol"),
                                  tr("Write the description in Spanish"));
     m_english =
-        addChoice("descriptionEnglishItem", tr("English"), tr("Write the description in English"));
+        addChoice("descriptionEnglishAction", tr("English"), tr("Write the description in English"));
     // Anything but a code the program wrote itself leaves the description Spanish.
     const auto remembered =
         descriptionLanguageFromCode(m_memory.value(LanguageKey).toString().toStdString());

@@ -28,12 +28,12 @@ InterfaceLanguageMenu::InterfaceLanguageMenu(QMenu& options, QSettings& memory, 
         item->setData(int(language));
         group->addAction(item);
     };
-    addChoice("interfaceSystemItem", tr("&System"), tr("The language of the desktop session"),
+    addChoice("interfaceSystemAction", tr("&System"), tr("The language of the desktop session"),
               InterfaceLanguage::System);
     // Each language by its own name, in any interface.
-    addChoice("interfaceEnglishItem", QStringLiteral("&English"),
+    addChoice("interfaceEnglishAction", QStringLiteral("&English"),
               tr("Menus and dialogs in English"), InterfaceLanguage::English);
-    addChoice("interfaceSpanishItem", QStringLiteral("Es&pa\u00F1ol"),
+    addChoice("interfaceSpanishAction", QStringLiteral("Es&pa\u00F1ol"),
               tr("Menus and dialogs in Spanish"), InterfaceLanguage::Spanish);
     connect(group, &QActionGroup::triggered, this, [this, &window](QAction* item) {
         rememberInterfaceLanguage(m_memory, InterfaceLanguage(item->data().toInt()));

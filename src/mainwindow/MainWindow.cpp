@@ -241,11 +241,11 @@ void MainWindow::buildMenus() {
 
     QMenu* edit = addMenu("editMenu", tr("&Edit"), tr("Edit menu"));
     QAction* undo = m_document->undoStack()->createUndoAction(edit, tr("&Undo"));
-    undo->setObjectName("undoItem");
+    undo->setObjectName("undoAction");
     undo->setStatusTip(tr("Undo the last change"));
     undo->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
     QAction* redo = m_document->undoStack()->createRedoAction(edit, tr("&Redo"));
-    redo->setObjectName("redoItem");
+    redo->setObjectName("redoAction");
     redo->setStatusTip(tr("Redo the change last undone"));
     redo->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});

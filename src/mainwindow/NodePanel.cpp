@@ -114,7 +114,7 @@ NodePanel::NodePanel(MatrixDocument& document, QSettings& memory, QMainWindow* w
     buildFields();
 
     m_toggle = toggleViewAction();
-    m_toggle->setObjectName(QStringLiteral("nodePanelItem"));
+    m_toggle->setObjectName(QStringLiteral("nodePanelAction"));
     m_toggle->setText(tr("&Node Panel"));
     m_toggle->setStatusTip(tr("Show the selected cell and edit its node"));
     m_toggle->setShortcut(QKeySequence(QStringLiteral("Ctrl+I")));

@@ -20,13 +20,13 @@ PlayerViewCommands::PlayerViewCommands(MatrixDocument& document, MapView& map,
     connect(m_playerWindow.get(), &PlayerWindow::shownChanged, &map, &MapView::setMarksHidden);
 
     m_menuItems = {
-        commandItem(this, &window, "playerViewItem", tr("&Player View"),
+        commandItem(this, &window, "playerViewAction", tr("&Player View"),
                     tr("Open the window that shows the players what they have found"),
                     QKeySequence(QStringLiteral("Ctrl+Shift+P")), [this] { togglePlayerView(); }),
-        commandItem(this, &window, "revealAllItem", tr("Reveal &All"),
+        commandItem(this, &window, "revealAllAction", tr("Reveal &All"),
                     tr("Show the players every node and connector"), QKeySequence(),
                     [this] { revealAll(); }),
-        commandItem(this, &window, "hideAllItem", tr("&Hide All"),
+        commandItem(this, &window, "hideAllAction", tr("&Hide All"),
                     tr("Hide every cell from the players"), QKeySequence(), [this] { hideAll(); }),
     };
     // Checked while the window is open, which choosing it again closes.
@@ -34,9 +34,9 @@ PlayerViewCommands::PlayerViewCommands(MatrixDocument& document, MapView& map,
     item->setCheckable(true);
     connect(m_playerWindow.get(), &PlayerWindow::shownChanged, item, &QAction::setChecked);
     m_keys = {
-        commandItem(this, &window, "revealCellItem", tr("Reveal or Hide Cell"), QString(),
+        commandItem(this, &window, "revealCellAction", tr("Reveal or Hide Cell"), QString(),
                     QKeySequence(Qt::Key_Space), [this] { toggleRevealUnderPointer(); }),
-        commandItem(this, &window, "revealPathItem", tr("Reveal Path"), QString(),
+        commandItem(this, &window, "revealPathAction", tr("Reveal Path"), QString(),
                     QKeySequence(Qt::SHIFT | Qt::Key_Space), [this] { revealPathUnderPointer(); }),
     };
 }

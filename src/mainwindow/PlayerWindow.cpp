@@ -48,12 +48,12 @@ PlayerWindow::PlayerWindow(MatrixDocument& document, QSettings& memory, QWidget*
         *m_scrollArea, ZoomSteps{&PlayerWindow::steppedCellSize, SmallestCell, LargestCell, 1},
         [this](int cellSize) { m_map->setCellSize(cellSize); });
 
-    m_showCodesItem = addCommand("showCodesItem", tr("Show security codes"), {});
+    m_showCodesItem = addCommand("showCodesAction", tr("Show security codes"), {});
     m_showCodesItem->setCheckable(true);
     connect(m_showCodesItem, &QAction::toggled, this, &PlayerWindow::setShowsCodes);
     // Kept in the run, as the game master's choice for this break-in: one
     // undo step each way.
-    m_showClockItem = addCommand("showClockItem", tr("Show alert clock and round"), {});
+    m_showClockItem = addCommand("showClockAction", tr("Show alert clock and round"), {});
     m_showClockItem->setCheckable(true);
     connect(m_showClockItem, &QAction::triggered, this, [this](bool shown) {
         if (shown != m_document.run().Clock.ShownToPlayers)
@@ -61,17 +61,17 @@ PlayerWindow::PlayerWindow(MatrixDocument& document, QSettings& memory, QWidget*
         followClock();
     });
     m_zoomInItem = addCommand(
-        "playerZoomInItem", tr("Zoom &In"),
+        "playerZoomInAction", tr("Zoom &In"),
         {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
     connect(m_zoomInItem, &QAction::triggered, this, &PlayerWindow::zoomIn);
-    addCommand("playerZoomOutItem", tr("Zoom &Out"), {QKeySequence(QStringLiteral("Ctrl+-"))});
+    addCommand("playerZoomOutAction", tr("Zoom &Out"), {QKeySequence(QStringLiteral("Ctrl+-"))});
     connect(m_menuItems.back(), &QAction::triggered, this, &PlayerWindow::zoomOut);
     // Named as the main window's: the same command on what this window shows.
     m_fitItem =
-        addCommand("playerFitItem", tr("&Fit System"), {QKeySequence(QStringLiteral("Ctrl+0"))});
+        addCommand("playerFitAction", tr("&Fit System"), {QKeySequence(QStringLiteral("Ctrl+0"))});
     connect(m_fitItem, &QAction::triggered, this, &PlayerWindow::fitGrid);
     m_fullScreenItem =
-        addCommand("fullScreenItem", tr("F&ull Screen"), {QKeySequence(Qt::Key_F11)});
+        addCommand("fullScreenAction", tr("F&ull Screen"), {QKeySequence(Qt::Key_F11)});
     m_fullScreenItem->setCheckable(true);
     connect(m_fullScreenItem, &QAction::triggered, this, &PlayerWindow::toggleFullScreen);
 

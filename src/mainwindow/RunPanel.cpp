@@ -75,7 +75,7 @@ RunPanel::RunPanel(MatrixDocument& document, QSettings& memory, QMainWindow& win
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
     QAction* item = toggleViewAction();
-    item->setObjectName(QStringLiteral("runPanelItem"));
+    item->setObjectName(QStringLiteral("runPanelAction"));
     item->setText(tr("&Run Panel"));
     item->setStatusTip(tr("Show the alert clock, the runners, the totals and the log"));
     rememberDock(*this, window, memory, QStringLiteral("view/runPanel"), Qt::LeftDockWidgetArea);

@@ -54,16 +54,16 @@ ShapeEditCommands::ShapeEditCommands(MatrixDocument& document, MapScrollArea& ma
         ShapeCommand Command;
     } items[] = {
         // The hints show in status panel 0, which has room for about 60 characters.
-        {"addNodeItem", tr("&Add Node"), tr("Make the selected empty cell a node or connector"),
+        {"addNodeAction", tr("&Add Node"), tr("Make the selected empty cell a node or connector"),
          QKeySequence(Qt::Key_Insert), ShapeCommand::AddNode},
-        {"connectItem", tr("&Connect"), tr("Join the selected node to the nodes two cells away"),
+        {"connectAction", tr("&Connect"), tr("Join the selected node to the nodes two cells away"),
          QKeySequence(Qt::CTRL | Qt::Key_Insert), ShapeCommand::Connect},
-        {"deleteItem", tr("&Delete"), tr("Empty the selected cell; a node takes its connectors"),
+        {"deleteAction", tr("&Delete"), tr("Empty the selected cell; a node takes its connectors"),
          QKeySequence(Qt::Key_Delete), ShapeCommand::Delete},
-        {"deleteBranchItem", tr("Delete &Branch"),
+        {"deleteBranchAction", tr("Delete &Branch"),
          tr("Delete the node and what the SAN reaches only through it"),
          QKeySequence(Qt::SHIFT | Qt::Key_Delete), ShapeCommand::DeleteBranch},
-        {"renumberItem", tr("Re&number Nodes"),
+        {"renumberAction", tr("Re&number Nodes"),
          tr("Number the nodes outward from the SAN along the links"), QKeySequence(),
          ShapeCommand::Renumber},
     };

@@ -27,7 +27,7 @@ SharingCommands::SharingCommands(const MatrixDocument& document, const PlayerWin
     m_picture->setShowCodes(showCodes->isChecked());
     connect(showCodes, &QAction::toggled, m_picture.get(), &DocumentPictureSource::setShowCodes);
 
-    m_shareItem = commandItem(this, &window, "sharePlayerViewItem", tr("&Share Player View..."),
+    m_shareItem = commandItem(this, &window, "sharePlayerViewAction", tr("&Share Player View..."),
                               tr("Let the players follow the player view in their own browsers"),
                               QKeySequence(), [this] { sharePlayerView(); });
 

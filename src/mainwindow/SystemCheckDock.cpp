@@ -33,7 +33,7 @@ SystemCheckDock::SystemCheckDock(const MatrixDocument& document, QSettings& memo
     setWidget(m_list);
 
     QAction* item = toggleViewAction();
-    item->setObjectName(QStringLiteral("systemCheckItem"));
+    item->setObjectName(QStringLiteral("systemCheckAction"));
     item->setText(tr("System &Check"));
     item->setStatusTip(tr("List what keeps the system from holding together"));
     // Below the map, where its long rows fit and the Node panel keeps its height.

@@ -19,11 +19,11 @@ SystemCodeCommands::SystemCodeCommands(MatrixDocument& document, GenerationRunne
     : QObject(&window), m_document(document), m_generation(generation),
       m_showHint(std::move(showHint)) {
     m_createItem =
-        commandItem(this, &window, "createFromCodeItem", tr("Create from &Code..."),
+        commandItem(this, &window, "createFromCodeAction", tr("Create from &Code..."),
                     tr("Create the matrix a system code stands for"),
                     QKeySequence(QStringLiteral("Ctrl+Shift+M")), [this] { createFromCode(); });
     m_copyItem =
-        commandItem(this, &window, "copySystemCodeItem", tr("Cop&y System Code"),
+        commandItem(this, &window, "copySystemCodeAction", tr("Cop&y System Code"),
                     tr("Copy the code that makes this matrix again"),
                     QKeySequence(QStringLiteral("Ctrl+Shift+C")), [this] { copySystemCode(); });
 

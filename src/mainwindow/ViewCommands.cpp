@@ -63,17 +63,17 @@ ViewCommands::ViewCommands(const MatrixDocument& document, MapScrollArea& scroll
         item->setCheckable(true);
         m_scaleItems << item;
     }
-    QAction* in = commandItem(this, &window, "zoomInItem", tr("Zoom &In"),
+    QAction* in = commandItem(this, &window, "zoomInAction", tr("Zoom &In"),
                               tr("Larger cells, the centre of the view kept"),
                               QKeySequence(QStringLiteral("Ctrl++")), [this] { zoomIn(); });
     in->setShortcuts(
         {QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))});
     m_zoomItems = {
         in,
-        commandItem(this, &window, "zoomOutItem", tr("Zoom &Out"),
+        commandItem(this, &window, "zoomOutAction", tr("Zoom &Out"),
                     tr("Smaller cells, the centre of the view kept"),
                     QKeySequence(QStringLiteral("Ctrl+-")), [this] { zoomOut(); }),
-        commandItem(this, &window, "fitSystemItem", tr("&Fit System"),
+        commandItem(this, &window, "fitSystemAction", tr("&Fit System"),
                     tr("The largest scale that shows the whole system"),
                     QKeySequence(QStringLiteral("Ctrl+0")), [this] { fitSystem(); }),
     };
@@ -102,7 +102,7 @@ void ViewCommands::buildLegend(QSettings& memory) {
     m_legendDock->setVisible(shown);
 
     QAction* legend = m_legendDock->toggleViewAction();
-    legend->setObjectName(QStringLiteral("legendItem"));
+    legend->setObjectName(QStringLiteral("legendAction"));
     legend->setText(tr("&Legend"));
     legend->setStatusTip(tr("Show what the map's shapes, colours and labels mean"));
     legend->setChecked(shown);

@@ -59,8 +59,8 @@ private slots:
         for (QAction* item : menu->actions())
             captions << item->text();
         QCOMPARE(captions, (QStringList{QStringLiteral("Espa\u00F1ol"), "English"}));
-        QVERIFY(program.item("descriptionSpanishItem")->isChecked());
-        QVERIFY(!program.item("descriptionEnglishItem")->isChecked());
+        QVERIFY(program.item("descriptionSpanishAction")->isChecked());
+        QVERIFY(!program.item("descriptionEnglishAction")->isChecked());
 
         program.item("createDescriptionAction")->trigger();
         QCOMPARE(program.viewer().lines(), described(twoNodes(), TDescriptionLanguage::Spanish));
@@ -73,18 +73,18 @@ private slots:
         QTemporaryDir kept;
         {
             Program program(kept.path());
-            program.item("descriptionEnglishItem")->trigger();
-            QVERIFY(!program.item("descriptionSpanishItem")->isChecked());
+            program.item("descriptionEnglishAction")->trigger();
+            QVERIFY(!program.item("descriptionSpanishAction")->isChecked());
             program.item("createDescriptionAction")->trigger();
             QCOMPARE(program.viewer().lines(),
                      described(twoNodes(), TDescriptionLanguage::English));
             QCOMPARE(program.viewer().language(), TDescriptionLanguage::English);
         }
         Program again(kept.path());
-        QVERIFY(again.item("descriptionEnglishItem")->isChecked());
-        again.item("descriptionSpanishItem")->trigger();
+        QVERIFY(again.item("descriptionEnglishAction")->isChecked());
+        again.item("descriptionSpanishAction")->trigger();
         Program third(kept.path());
-        QVERIFY(third.item("descriptionSpanishItem")->isChecked());
+        QVERIFY(third.item("descriptionSpanishAction")->isChecked());
     }
 
     // Only a language the program wrote itself is taken from the settings file.
@@ -93,7 +93,7 @@ private slots:
         QSettings(QDir(kept.path()).filePath("zelvorn.ini"), QSettings::IniFormat)
             .setValue("description/language", "fr");
         Program program(kept.path());
-        QVERIFY(program.item("descriptionSpanishItem")->isChecked());
+        QVERIFY(program.item("descriptionSpanishAction")->isChecked());
     }
 };
 

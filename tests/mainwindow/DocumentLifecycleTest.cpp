@@ -89,13 +89,13 @@ private slots:
         QCOMPARE(program.title(), "vault.mat" + Dash + "Zelvorn");
         program.editANode();
         QCOMPARE(program.title(), "vault.mat*" + Dash + "Zelvorn");
-        program.item("undoItem")->trigger();
+        program.item("undoAction")->trigger();
         QCOMPARE(program.title(), "vault.mat" + Dash + "Zelvorn");
         program.open(Sample);
         QCOMPARE(program.title(), "generated-20x10-seed11.mat" + Dash + "Zelvorn");
         // A file without a sidecar is the normal case: nothing is said of it.
         QCOMPARE(program.window.statusPanel(0)->text(), QString());
-        program.item("undoItem")->trigger();
+        program.item("undoAction")->trigger();
         QCOMPARE(program.title(), "vault.mat*" + Dash + "Zelvorn");
     }
 
@@ -145,7 +145,7 @@ private slots:
         QVERIFY(second.document().revealed() == shown);
         QVERIFY(second.document().isModified());
         QCOMPARE(second.title(), "generated-20x10-seed11.mat*" + Dash + "Zelvorn");
-        QCOMPARE(second.item("undoItem")->text(), QString("&Undo Open Unsaved system"));
+        QCOMPARE(second.item("undoAction")->text(), QString("&Undo Open Unsaved system"));
 
         // Saved where the user wants it, it is no longer offered.
         const QString saved = dir.filePath("kept.mat");

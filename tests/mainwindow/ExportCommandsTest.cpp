@@ -135,7 +135,7 @@ private slots:
                 options.okButton()->click();
             },
             &seen);
-        program.item("exportImageItem")->trigger();
+        program.item("exportImageAction")->trigger();
         QVERIFY(seen);
         QVERIFY2(MessageBoxes::recorded().isEmpty(),
                  qPrintable(MessageBoxes::recorded().value(0).Text));
@@ -198,7 +198,7 @@ private slots:
                     options.okButton()->click();
                 },
                 &seen);
-            program.item("exportPlayerMapItem")->trigger();
+            program.item("exportPlayerMapAction")->trigger();
             QVERIFY(seen);
             QVERIFY2(MessageBoxes::recorded().isEmpty(),
                      qPrintable(MessageBoxes::recorded().value(0).Text));
@@ -242,18 +242,18 @@ private slots:
             return contents(dir.filePath(name));
         };
         QVERIFY(program.document().setRevealed(spu, true));
-        const QByteArray image = exportWith("exportImageItem", program.imageOptions(), "a.png");
+        const QByteArray image = exportWith("exportImageAction", program.imageOptions(), "a.png");
         const QByteArray players =
-            exportWith("exportPlayerMapItem", program.playerOptions(), "p.png");
+            exportWith("exportPlayerMapAction", program.playerOptions(), "p.png");
         QVERIFY(!image.isEmpty() && !players.isEmpty());
 
         QVERIFY(program.document().toggleMark(cpu, TNodeMark::Crashed).ok());
         QVERIFY(program.document().setNote(spu, QStringLiteral("the sysop watches")).ok());
-        QCOMPARE(exportWith("exportPlayerMapItem", program.playerOptions(), "p2.png"), players);
+        QCOMPARE(exportWith("exportPlayerMapAction", program.playerOptions(), "p2.png"), players);
         QVERIFY(program.document().toggleMark(spu, TNodeMark::BrokenIn).ok());
         QVERIFY(program.document().moveRunnerHere(spu).ok());
-        QVERIFY(exportWith("exportPlayerMapItem", program.playerOptions(), "p3.png") != players);
-        QCOMPARE(exportWith("exportImageItem", program.imageOptions(), "b.png"), image);
+        QVERIFY(exportWith("exportPlayerMapAction", program.playerOptions(), "p3.png") != players);
+        QCOMPARE(exportWith("exportImageAction", program.imageOptions(), "b.png"), image);
     }
 
     void cancellingTheOptionsWritesNothing() {
@@ -264,7 +264,7 @@ private slots:
         bool seen = false;
         whenModal(
             &options, [&] { options.reject(); }, &seen);
-        program.item("exportImageItem")->trigger();
+        program.item("exportImageAction")->trigger();
         QVERIFY(seen);
         QVERIFY(!QFile::exists(dir.filePath("m.png")));
         QVERIFY(MessageBoxes::recorded().isEmpty());
@@ -286,7 +286,7 @@ private slots:
                 fill();
                 options.accept();
             });
-            program.item("exportImageItem")->trigger();
+            program.item("exportImageAction")->trigger();
         };
         exportAs("a.png", [&] {
             QVERIFY(options.pixelsButton()->isEnabled());
@@ -320,7 +320,7 @@ private slots:
         bool optionsShown = false;
         whenModal(
             &program.imageOptions(), [&] { program.imageOptions().reject(); }, &optionsShown);
-        program.item("exportImageItem")->trigger();
+        program.item("exportImageAction")->trigger();
         QVERIFY(!optionsShown);
         QCOMPARE(MessageBoxes::recorded().size(), 1);
         QCOMPARE(MessageBoxes::recorded()[0].Kind, MessageBoxes::Icon::Error);
@@ -336,7 +336,7 @@ private slots:
         const QString path = dir.filePath("missing/m.png");
         FileDialog::answerWith([&](const FileDialog&) { return path; });
         whenModal(&program.imageOptions(), [&] { program.imageOptions().accept(); });
-        program.item("exportImageItem")->trigger();
+        program.item("exportImageAction")->trigger();
         QCOMPARE(MessageBoxes::recorded().size(), 1);
         QCOMPARE(MessageBoxes::recorded()[0].Text,
                  QStringLiteral("Cannot write %1: No such file or directory").arg(path));
@@ -378,7 +378,7 @@ private slots:
             },
             &seen);
         QVERIFY(program.viewer().holdsNoLine());
-        program.item("exportHandoutItem")->trigger();
+        program.item("exportHandoutAction")->trigger();
         QVERIFY(seen);
         QVERIFY(!handoutDialog.isVisible());
         QCOMPARE(offeredFilter, QString("PDF document|*.pdf"));
@@ -401,7 +401,7 @@ private slots:
             program.handoutDialog().descriptionBox()->setChecked(true);
             program.handoutDialog().okButton()->click();
         });
-        program.item("exportHandoutItem")->trigger();
+        program.item("exportHandoutAction")->trigger();
         QCOMPARE(test::pdf::text(path).simplified(), QString("Notas del master Linea dos"));
     }
 
@@ -409,14 +409,14 @@ private slots:
     void handoutInEnglish() {
         QTemporaryDir dir;
         Program program;
-        program.item("descriptionEnglishItem")->trigger();
+        program.item("descriptionEnglishAction")->trigger();
         const QString path = dir.filePath("h.pdf");
         FileDialog::answerWith([&](const FileDialog&) { return path; });
         whenModal(&program.handoutDialog(), [&] {
             program.handoutDialog().descriptionBox()->setChecked(true);
             program.handoutDialog().okButton()->click();
         });
-        program.item("exportHandoutItem")->trigger();
+        program.item("exportHandoutAction")->trigger();
         QCOMPARE(test::pdf::title(path), QString("Matrix System"));
         const QString text = test::pdf::text(path).simplified();
         QVERIFY2(text.contains("MATRIX SYSTEM DESCRIPTION"), qPrintable(text));
@@ -435,7 +435,7 @@ private slots:
             stayedOpen = program.handoutDialog().isVisible();
             program.handoutDialog().reject();
         });
-        program.item("exportHandoutItem")->trigger();
+        program.item("exportHandoutAction")->trigger();
         QVERIFY(stayedOpen);
         QCOMPARE(MessageBoxes::recorded().size(), 1);
         QCOMPARE(MessageBoxes::recorded()[0].Text,
@@ -457,7 +457,7 @@ private slots:
             offeredFilter = dialog.Filter;
             return dir.filePath("out.json");
         });
-        program.item("exportJsonItem")->trigger();
+        program.item("exportJsonAction")->trigger();
         QVERIFY(MessageBoxes::recorded().isEmpty());
         QCOMPARE(offeredName, QString("vault.json"));
         QCOMPARE(offeredFilter, QString("JSON file|*.json"));

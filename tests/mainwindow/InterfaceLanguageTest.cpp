@@ -50,33 +50,33 @@ const Caption MainCaptions[] = {
     {"recentMenu", "Open &Recent", "Abrir &recientes"},
     {"exportLtgAction", "Save as Datavane (.LTG) format...",
      "Guardar en formato Datavane (.LTG)..."},
-    {"exportImageItem", "Export &Image...", "Exportar &imagen..."},
+    {"exportImageAction", "Export &Image...", "Exportar &imagen..."},
     {"printAction", "&Print...", "Im&primir..."},
     {"exitAction", "&Exit", "&Salir"},
     {"editMenu", "&Edit", "&Edici\u00F3n"},
-    {"undoItem", "&Undo", "&Deshacer"},
-    {"redoItem", "&Redo", "&Rehacer"},
+    {"undoAction", "&Undo", "&Deshacer"},
+    {"redoAction", "&Redo", "&Rehacer"},
     {"matrixMenu", "&Matrix", "&Matriz"},
     {"createMatrixAction", "Create Matrix", "Crear matriz"},
-    {"createFromCodeItem", "Create from &Code...", "Crear desde &c\u00F3digo..."},
-    {"copySystemCodeItem", "Cop&y System Code", "Cop&iar c\u00F3digo del sistema"},
+    {"createFromCodeAction", "Create from &Code...", "Crear desde &c\u00F3digo..."},
+    {"copySystemCodeAction", "Cop&y System Code", "Cop&iar c\u00F3digo del sistema"},
     {"createDescriptionAction", "Create description (spanish yet)", "Crear descripci\u00F3n"},
     {"viewDescriptionAction", "View description", "Ver descripci\u00F3n"},
     {"scaleMenu", "&Scale", "E&scala"},
     {"scale3Action", "&3", "&3"},
     {"viewMenu", "&View", "&Ver"},
-    {"legendItem", "&Legend", "&Leyenda"},
-    {"zoomInItem", "Zoom &In", "A&cercar"},
-    {"fitSystemItem", "&Fit System", "Aj&ustar al sistema"},
-    {"playerViewItem", "&Player View", "&Vista de los jugadores"},
-    {"sharePlayerViewItem", "&Share Player View...", "Co&mpartir vista de los jugadores..."},
+    {"legendAction", "&Legend", "&Leyenda"},
+    {"zoomInAction", "Zoom &In", "A&cercar"},
+    {"fitSystemAction", "&Fit System", "Aj&ustar al sistema"},
+    {"playerViewAction", "&Player View", "&Vista de los jugadores"},
+    {"sharePlayerViewAction", "&Share Player View...", "Co&mpartir vista de los jugadores..."},
     {"optionsMenu", "&Options", "&Opciones"},
     {"preferencesAction", "&Preferences...", "&Preferencias..."},
     {"viewProcessAction", "View the process!!! (slow)",
      "\u00A1\u00A1\u00A1Ver el proceso!!! (lento)"},
     {"descriptionLanguageMenu", "Description &Language", "Idioma de la &descripci\u00F3n"},
     {"interfaceLanguageMenu", "Lan&guage", "&Idioma"},
-    {"interfaceSystemItem", "&System", "&Sistema"},
+    {"interfaceSystemAction", "&System", "&Sistema"},
     {"helpMenu", "Help", "Ayuda"},
     {"miniHelpAction", "MiniHelp", "Ayuda r\u00E1pida"},
     {"aboutAction", "About", "Acerca de"},
@@ -96,9 +96,9 @@ const Caption MainHints[] = {
 const std::pair<const char*, const char*> Shortcuts[] = {
     {"saveAction", "Ctrl+S"},         {"openAction", "Ctrl+O"},
     {"printAction", "Ctrl+P"},        {"exitAction", "Alt+F4"},
-    {"createMatrixAction", "Ctrl+M"}, {"exportImageItem", "Ctrl+E"},
-    {"undoItem", "Ctrl+Z"},           {"scale3Action", "Ctrl+3"},
-    {"preferencesAction", "Ctrl+J"},  {"playerViewItem", "Ctrl+Shift+P"},
+    {"createMatrixAction", "Ctrl+M"}, {"exportImageAction", "Ctrl+E"},
+    {"undoAction", "Ctrl+Z"},           {"scale3Action", "Ctrl+3"},
+    {"preferencesAction", "Ctrl+J"},  {"playerViewAction", "Ctrl+Shift+P"},
 };
 
 enum class Language { English, Spanish };
@@ -333,7 +333,7 @@ private slots:
         // The window's own texts and Qt's: the Edit menu's undo step, the
         // status hint, a standard button.
         program.item("createMatrixAction")->trigger();
-        QCOMPARE(program.item("undoItem")->text(), spanish
+        QCOMPARE(program.item("undoAction")->text(), spanish
                                                        ? QStringLiteral("&Deshacer Crear matriz")
                                                        : QStringLiteral("&Undo Create Matrix"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
@@ -354,8 +354,8 @@ private slots:
         QTemporaryDir kept;
         {
             test::DesktopProgram program(5, kept.path());
-            QVERIFY(program.item("interfaceSystemItem")->isChecked());
-            program.item("interfaceSpanishItem")->trigger();
+            QVERIFY(program.item("interfaceSystemAction")->isChecked());
+            program.item("interfaceSpanishAction")->trigger();
             QCOMPARE(MessageBoxes::recorded().size(), 1);
             QCOMPARE(MessageBoxes::recorded().first().Text,
                      QStringLiteral("The menus and dialogs change their language the next time "
@@ -364,14 +364,14 @@ private slots:
         }
         {
             test::DesktopProgram program(5, kept.path());
-            QVERIFY(program.item("interfaceSpanishItem")->isChecked());
+            QVERIFY(program.item("interfaceSpanishAction")->isChecked());
             QCOMPARE(program.item("fileMenu")->text(), QStringLiteral("&Archivo"));
-            program.item("interfaceEnglishItem")->trigger();
+            program.item("interfaceEnglishAction")->trigger();
         }
         test::DesktopProgram program(5, kept.path());
-        QVERIFY(program.item("interfaceEnglishItem")->isChecked());
+        QVERIFY(program.item("interfaceEnglishAction")->isChecked());
         QCOMPARE(program.item("fileMenu")->text(), QStringLiteral("&File"));
-        program.item("interfaceSystemItem")->trigger();
+        program.item("interfaceSystemAction")->trigger();
         QVERIFY(!QSettings(programMemoryFile(kept.path()), QSettings::IniFormat)
                      .contains("interface/language"));
     }
@@ -386,7 +386,7 @@ private slots:
     void textsFitTheirDialogs() {
         QFETCH(QString, remembered);
         Program program(remembered.toLatin1().constData());
-        program.item("sharePlayerViewItem")->trigger();
+        program.item("sharePlayerViewAction")->trigger();
         addRecoverDialog(program.window);
         QStringList cut;
         for (QDialog* dialog : program.window.findChildren<QDialog*>())
@@ -600,7 +600,7 @@ private slots:
         QFETCH(QStringList, known);
         Program program(remembered.toLatin1().constData());
         // The dialogs built when first used.
-        program.item("sharePlayerViewItem")->trigger();
+        program.item("sharePlayerViewAction")->trigger();
         addRecoverDialog(program.window);
         QStringList clashes = menuClashes(program.window, *program.window.playerWindow());
         clashes += dialogClashes(program.window);

@@ -70,39 +70,39 @@ private slots:
         row("openAction", "&Open...", "Open .mat files", "Ctrl+O");
         row("exportLtgAction", "Save as Datavane (.LTG) format...",
             "Save as Datavane format (wow!!)", "Ctrl+L");
-        row("exportImageItem", "Export &Image...",
+        row("exportImageAction", "Export &Image...",
             "Export the map as a PNG image, an SVG drawing or a PDF page", "Ctrl+E");
-        row("exportPlayerMapItem", "Export &Player Map...",
+        row("exportPlayerMapAction", "Export &Player Map...",
             "Export what the players have been shown, as the player view draws it", "");
-        row("exportHandoutItem", "Export PDF &Handout...",
+        row("exportHandoutAction", "Export PDF &Handout...",
             "Export the pages Print would print as one PDF", "");
-        row("exportJsonItem", "Export &JSON...", "Export the system as JSON for other programs",
+        row("exportJsonAction", "Export &JSON...", "Export the system as JSON for other programs",
             "");
         row("printAction", "&Print...", "Print matrix and diverse information", "Ctrl+P");
         row("exitAction", "&Exit", "Exit the program", "Alt+F4");
         row("editMenu", "&Edit", "Edit menu", "");
-        row("undoItem", "&Undo", "Undo the last change", "Ctrl+Z");
-        row("redoItem", "&Redo", "Redo the change last undone", "Ctrl+Shift+Z");
+        row("undoAction", "&Undo", "Undo the last change", "Ctrl+Z");
+        row("redoAction", "&Redo", "Redo the change last undone", "Ctrl+Shift+Z");
         row("matrixMenu", "&Matrix", "Matrix menu", "");
         row("createMatrixAction", "Create Matrix", "Create a matrix with the actual preferences",
             "Ctrl+M");
         row("createDescriptionAction", "Create description (spanish yet)",
             "Create a text description", "");
         row("viewDescriptionAction", "View description", "View the text description", "");
-        row("createFromCodeItem", "Create from &Code...",
+        row("createFromCodeAction", "Create from &Code...",
             "Create the matrix a system code stands for", "Ctrl+Shift+M");
-        row("copySystemCodeItem", "Cop&y System Code", "Copy the code that makes this matrix again",
+        row("copySystemCodeAction", "Cop&y System Code", "Copy the code that makes this matrix again",
             "Ctrl+Shift+C");
         row("viewMenu", "&View", "View menu", "");
-        row("legendItem", "&Legend", "Show what the map's shapes, colours and labels mean", "");
-        row("zoomInItem", "Zoom &In", "Larger cells, the centre of the view kept", "Ctrl++");
-        row("zoomOutItem", "Zoom &Out", "Smaller cells, the centre of the view kept", "Ctrl+-");
-        row("fitSystemItem", "&Fit System", "The largest scale that shows the whole system",
+        row("legendAction", "&Legend", "Show what the map's shapes, colours and labels mean", "");
+        row("zoomInAction", "Zoom &In", "Larger cells, the centre of the view kept", "Ctrl++");
+        row("zoomOutAction", "Zoom &Out", "Smaller cells, the centre of the view kept", "Ctrl+-");
+        row("fitSystemAction", "&Fit System", "The largest scale that shows the whole system",
             "Ctrl+0");
-        row("playerViewItem", "&Player View",
+        row("playerViewAction", "&Player View",
             "Open the window that shows the players what they have found", "Ctrl+Shift+P");
-        row("revealAllItem", "Reveal &All", "Show the players every node and connector", "");
-        row("hideAllItem", "&Hide All", "Hide every cell from the players", "");
+        row("revealAllAction", "Reveal &All", "Show the players every node and connector", "");
+        row("hideAllAction", "&Hide All", "Hide every cell from the players", "");
         row("scaleMenu", "&Scale", "Scale", "");
         row("scale1Action", "&1", "Scale 1:1", "Ctrl+1");
         row("scale2Action", "&2", "Scale 1:2", "Ctrl+2");
@@ -142,22 +142,22 @@ private slots:
         for (QAction* action : program.window.findChild<QMenu*>("matrixMenu")->actions())
             matrix << (action->isSeparator() ? "-" : action->objectName());
         QCOMPARE(matrix,
-                 (QStringList{"createMatrixAction", "createFromCodeItem", "copySystemCodeItem", "-",
+                 (QStringList{"createMatrixAction", "createFromCodeAction", "copySystemCodeAction", "-",
                               "createDescriptionAction", "viewDescriptionAction"}));
         QStringList view;
         for (QAction* action : program.window.findChild<QMenu*>("viewMenu")->actions())
             view << (action->isSeparator() ? "-" : action->objectName());
         QCOMPARE(view,
-                 (QStringList{"legendItem", "nodePanelItem", "systemCheckItem", "runPanelItem", "-",
-                              "zoomInItem", "zoomOutItem", "fitSystemItem", "-", "playerViewItem",
-                              "revealAllItem", "hideAllItem", "-", "sharePlayerViewItem"}));
+                 (QStringList{"legendAction", "nodePanelAction", "systemCheckAction", "runPanelAction", "-",
+                              "zoomInAction", "zoomOutAction", "fitSystemAction", "-", "playerViewAction",
+                              "revealAllAction", "hideAllAction", "-", "sharePlayerViewAction"}));
         QStringList file;
         for (QAction* action : program.window.findChild<QMenu*>("fileMenu")->actions())
             file << (action->isSeparator() ? "-" : action->objectName());
         QCOMPARE(file,
                  (QStringList{"saveAction", "openAction", "recentMenu", "-", "exportLtgAction",
-                              "exportImageItem", "exportPlayerMapItem", "exportHandoutItem",
-                              "exportJsonItem", "-", "printAction", "-", "exitAction"}));
+                              "exportImageAction", "exportPlayerMapAction", "exportHandoutAction",
+                              "exportJsonAction", "-", "printAction", "-", "exitAction"}));
         QVERIFY(program.item("scale1Action")->isChecked());
         QVERIFY(!program.item("viewProcessAction")->isChecked());
         QCOMPARE(program.window.mapView()->cellSize(), 10);
@@ -165,9 +165,9 @@ private slots:
         QCOMPARE(program.window.statusPanel(1)->text(), QString());
         QCOMPARE(program.window.statusPanel(2)->text(), QString());
         QCOMPARE(program.window.windowTitle(), QString("Zelvorn"));
-        QVERIFY(!program.item("undoItem")->isEnabled());
-        QVERIFY(!program.item("redoItem")->isEnabled());
-        QVERIFY(program.item("redoItem")->shortcuts().contains(QKeySequence("Ctrl+Y")));
+        QVERIFY(!program.item("undoAction")->isEnabled());
+        QVERIFY(!program.item("redoAction")->isEnabled());
+        QVERIFY(program.item("redoAction")->shortcuts().contains(QKeySequence("Ctrl+Y")));
     }
 
     // Each command through the menus, undone and redone: Save and the LTG export
@@ -195,14 +195,14 @@ private slots:
         runCommand(program, command);
         const Files after = savedFiles(program, dir);
         QVERIFY(after != before);
-        QCOMPARE(program.item("undoItem")->text(), undoCaption);
-        QCOMPARE(program.item("redoItem")->text(), QString("&Redo"));
+        QCOMPARE(program.item("undoAction")->text(), undoCaption);
+        QCOMPARE(program.item("redoAction")->text(), QString("&Redo"));
 
-        program.item("undoItem")->trigger();
+        program.item("undoAction")->trigger();
         QVERIFY(savedFiles(program, dir) == before);
         QCOMPARE(program.window.mapView()->mapExtent(), QSize(300, 300));
-        QCOMPARE(program.item("redoItem")->text(), undoCaption.replace("&Undo", "&Redo"));
-        program.item("redoItem")->trigger();
+        QCOMPARE(program.item("redoAction")->text(), undoCaption.replace("&Undo", "&Redo"));
+        program.item("redoAction")->trigger();
         QVERIFY(savedFiles(program, dir) == after);
     }
 
@@ -243,7 +243,7 @@ private slots:
         options->setActiveAction(language->menuAction());
         QTest::keyClick(options, Qt::Key_Right);
         QVERIFY(QTest::qWaitForWindowExposed(language));
-        language->setActiveAction(program.item("descriptionEnglishItem"));
+        language->setActiveAction(program.item("descriptionEnglishAction"));
         QCOMPARE(program.panel0(), QString("Write the description in English"));
         options->hide();
     }

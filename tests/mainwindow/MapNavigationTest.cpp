@@ -165,7 +165,7 @@ void MapNavigationTest::enterOpensTheSelectedCellAsADoubleClickDoes() {
 
 void MapNavigationTest::theFrameShowsOnTheMapAloneAndFollowsTheScale() {
     Program program;
-    program.item("playerViewItem")->trigger();
+    program.item("playerViewAction")->trigger();
     program.document().revealAll();
     MapView& players = *program.window.playerWindow()->mapView();
     const QImage playersBefore = players.grab().toImage();
@@ -196,22 +196,22 @@ void MapNavigationTest::spaceActsOnTheCellPointedAtLast() {
     const int ds = 4 * 30 + 3;
     const int cpu = 6 * 30 + 8;
     QTest::mouseMove(&program.map(), program.centreOf({8, 6}));
-    program.item("revealCellItem")->trigger();
+    program.item("revealCellAction")->trigger();
     QVERIFY(program.document().isRevealed(cpu));
 
     // The keys moved the selection after the pointer: Space acts there.
     program.selection().select(3, 3);
     program.key(Qt::Key_Down);
-    program.item("revealCellItem")->trigger();
+    program.item("revealCellAction")->trigger();
     QVERIFY(program.document().isRevealed(ds));
-    program.item("revealCellItem")->trigger();
+    program.item("revealCellAction")->trigger();
     QVERIFY(!program.document().isRevealed(ds));
-    program.item("revealPathItem")->trigger();
+    program.item("revealPathAction")->trigger();
     QVERIFY(program.document().isRevealed(ds));
 
     // The pointer moved again: it is the pointer's cell once more.
     QTest::mouseMove(&program.map(), program.centreOf({8, 6}) + QPoint(1, 0));
-    program.item("revealCellItem")->trigger();
+    program.item("revealCellAction")->trigger();
     QVERIFY(!program.document().isRevealed(cpu));
     QVERIFY(program.document().isRevealed(ds));
 }
@@ -286,14 +286,14 @@ void MapNavigationTest::aNewSystemOutOfViewIsBroughtIntoIt() {
     // A system in view stays where it is.
     program.window.scrollArea()->horizontalScrollBar()->setValue(60);
     const QPoint kept = program.viewed().topLeft();
-    program.item("undoItem")->trigger();
-    program.item("redoItem")->trigger();
+    program.item("undoAction")->trigger();
+    program.item("redoAction")->trigger();
     QCOMPARE(program.viewed().topLeft(), kept);
 
     // Redo of the opening, and a new system, come into view too.
-    program.item("undoItem")->trigger();
+    program.item("undoAction")->trigger();
     scrollAway();
-    program.item("redoItem")->trigger();
+    program.item("redoAction")->trigger();
     QVERIFY(program.viewed().contains(san));
     program.document().setSettings(large);
     scrollAway();

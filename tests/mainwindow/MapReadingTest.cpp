@@ -140,15 +140,15 @@ void MapReadingTest::legendIsRememberedAndDrawnByTheMapsRenderer() {
         Program program(folder.path());
         QDockWidget* dock = program.window.legendDock();
         QVERIFY(!dock->isVisible());
-        QVERIFY(!program.item("legendItem")->isChecked());
-        program.item("legendItem")->trigger();
+        QVERIFY(!program.item("legendAction")->isChecked());
+        program.item("legendAction")->trigger();
         QTRY_VERIFY(dock->isVisible());
         QVERIFY(program.remembersLegend());
     }
     Program program(folder.path());
     QDockWidget* dock = program.window.legendDock();
     QVERIFY(dock->isVisible());
-    QVERIFY(program.item("legendItem")->isChecked());
+    QVERIFY(program.item("legendAction")->isChecked());
 
     auto* legend = dock->findChild<LegendView*>();
     QVERIFY(legend);
@@ -191,14 +191,14 @@ void MapReadingTest::legendIsRememberedAndDrawnByTheMapsRenderer() {
         QVERIFY2(shown.copy(entry.Drawn) != blank, qPrintable(entry.Text));
     }
 
-    program.item("legendItem")->trigger();
+    program.item("legendAction")->trigger();
     QVERIFY(!dock->isVisible());
     QVERIFY(!program.remembersLegend());
     // The dock's own close button counts as much as the menu.
-    program.item("legendItem")->trigger();
+    program.item("legendAction")->trigger();
     QVERIFY(program.remembersLegend());
     dock->close();
-    QVERIFY(!program.item("legendItem")->isChecked());
+    QVERIFY(!program.item("legendAction")->isChecked());
     QVERIFY(!program.remembersLegend());
 }
 
@@ -242,23 +242,23 @@ void MapReadingTest::zoomKeysKeepTheCentreCellCentred() {
     const QPoint centre(view.width() / 2, view.height() / 2);
     const QPoint cell = MapView::cellAt(program.scroll() + centre, 20);
 
-    QCOMPARE(program.item("zoomInItem")->shortcuts(),
+    QCOMPARE(program.item("zoomInAction")->shortcuts(),
              (QList<QKeySequence>{QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}));
-    program.item("zoomInItem")->trigger();
+    program.item("zoomInAction")->trigger();
     QCOMPARE(program.window.mapView()->cellSize(), 30);
     QVERIFY(program.item("scale3Action")->isChecked());
     QCOMPARE(program.viewport(), view);
     QCOMPARE(program.scroll() + centre, cell * 30 + QPoint(15, 15));
 
-    program.item("zoomOutItem")->trigger();
-    program.item("zoomOutItem")->trigger();
-    program.item("zoomOutItem")->trigger();
+    program.item("zoomOutAction")->trigger();
+    program.item("zoomOutAction")->trigger();
+    program.item("zoomOutAction")->trigger();
     QCOMPARE(program.window.mapView()->cellSize(), 10);
     QVERIFY(program.item("scale1Action")->isChecked());
     QCOMPARE(program.scroll() + centre, cell * 10 + QPoint(5, 5));
 
     for (int i = 0; i < 5; ++i)
-        program.item("zoomInItem")->trigger();
+        program.item("zoomInAction")->trigger();
     QCOMPARE(program.window.mapView()->cellSize(), 50);
     QVERIFY(program.item("scale5Action")->isChecked());
     QCOMPARE(program.scroll() + centre, cell * 50 + QPoint(25, 25));
@@ -293,7 +293,7 @@ void MapReadingTest::fitShowsTheUsedCellsCentred() {
     program.item("scale3Action")->trigger();
     program.scrollTo(QPoint(program.across()->maximum() / 2, program.down()->maximum() / 3));
 
-    program.item("fitSystemItem")->trigger();
+    program.item("fitSystemAction")->trigger();
     QCOMPARE(program.window.mapView()->cellSize(), cellSize);
     QVERIFY(
         program.item(QStringLiteral("scale%1Action").arg(cellSize / 10).toLatin1())->isChecked());

@@ -52,7 +52,7 @@ struct Program : test::DesktopProgram {
     NodePanel& panel() { return *window.nodePanel(); }
     void showPanel() {
         if (!panel().isVisible())
-            item("nodePanelItem")->trigger();
+            item("nodePanelAction")->trigger();
         QVERIFY(panel().isVisible());
     }
     // The panel on the DS 25.
@@ -241,12 +241,12 @@ void NodePanelTest::eachCommitIsOneStepNamedAfterTheNode() {
     }
 
     QCOMPARE(program.steps(), 1);
-    QCOMPARE(program.item("undoItem")->text(), QStringLiteral("&Undo Edit Node 25"));
+    QCOMPARE(program.item("undoAction")->text(), QStringLiteral("&Undo Edit Node 25"));
     QVERIFY(program.fileBytes() != before);
     if (field.Field != TNodeField::IceRating) // nothing rolled
         QCOMPARE(program.document().matrix().cell(4, 6).IceRating, 8);
     QVERIFY(program.panel().refusalOf(field).isEmpty());
-    program.item("undoItem")->trigger();
+    program.item("undoAction")->trigger();
     QCOMPARE(program.fileBytes(), before);
 }
 
@@ -341,7 +341,7 @@ void NodePanelTest::showingSelectingAndTabbingChangeNothing() {
     QTRY_VERIFY(program.list(TNodeField::NodeType)->hasFocus());
     for (int i = 0; i < 30; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    program.item("nodePanelItem")->trigger();
+    program.item("nodePanelAction")->trigger();
     QVERIFY(!program.panel().isVisible());
 
     QCOMPARE(program.fileBytes(), before);
@@ -362,9 +362,9 @@ void NodePanelTest::followsEveryChangeOfTheDocument() {
     const QString rolled = QString::number(program.document().matrix().cell(4, 6).IceRating);
     QCOMPARE(program.edit(TNodeField::IceRating)->text(), rolled);
 
-    program.item("undoItem")->trigger();
+    program.item("undoAction")->trigger();
     QCOMPARE(program.edit(TNodeField::IceRating)->text(), QStringLiteral("8"));
-    program.item("redoItem")->trigger();
+    program.item("redoAction")->trigger();
     QCOMPARE(program.edit(TNodeField::IceRating)->text(), rolled);
 
     program.item("createMatrixAction")->trigger();
@@ -377,7 +377,7 @@ void NodePanelTest::remembersWhereAndWhetherItShows() {
     {
         Program program(folder.path());
         QVERIFY(!program.panel().isVisible());
-        QCOMPARE(program.item("nodePanelItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
+        QCOMPARE(program.item("nodePanelAction")->shortcut(), QKeySequence(QStringLiteral("Ctrl+I")));
         program.showPanel();
         program.window.addDockWidget(Qt::LeftDockWidgetArea, &program.panel());
     }
@@ -390,7 +390,7 @@ void NodePanelTest::remembersWhereAndWhetherItShows() {
     }
     Program program(folder.path());
     QVERIFY(!program.panel().isVisible());
-    QVERIFY(!program.item("nodePanelItem")->isChecked());
+    QVERIFY(!program.item("nodePanelAction")->isChecked());
 }
 
 QTEST_MAIN(NodePanelTest)

@@ -100,7 +100,7 @@ private slots:
         PlayerWindow& player = program.player();
         QVERIFY(!player.isVisible());
         const QImage plain = program.window.mapView()->grab().toImage();
-        program.item("playerViewItem")->trigger();
+        program.item("playerViewAction")->trigger();
         QVERIFY(player.isVisible());
         QCOMPARE(player.windowTitle(), QString::fromUtf8("Zelvorn \u2014 Player View"));
         QVERIFY(player.fitsGrid());
@@ -128,8 +128,8 @@ private slots:
         Program program;
         TRevealPath path;
         const int node = program.farthestNode(&path);
-        QAction* space = program.item("revealCellItem");
-        QAction* shiftSpace = program.item("revealPathItem");
+        QAction* space = program.item("revealCellAction");
+        QAction* shiftSpace = program.item("revealPathAction");
         QCOMPARE(space->shortcut(), QKeySequence(Qt::Key_Space));
         QCOMPARE(shiftSpace->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Space));
 
@@ -142,24 +142,24 @@ private slots:
         std::vector<int> expected = path.Cells;
         std::sort(expected.begin(), expected.end());
         QCOMPARE(program.document().revealed().revealedCells(), expected);
-        QCOMPARE(program.item("undoItem")->text(), QString("&Undo Reveal Path"));
+        QCOMPARE(program.item("undoAction")->text(), QString("&Undo Reveal Path"));
 
         // Away from the map, the keys do nothing.
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(program.window.mapView(), &leave);
-        program.item("hideAllItem")->trigger();
+        program.item("hideAllAction")->trigger();
         space->trigger();
         shiftSpace->trigger();
         QVERIFY(program.document().revealed().isEmpty());
-        program.item("revealAllItem")->trigger();
+        program.item("revealAllAction")->trigger();
         QVERIFY(program.document().isRevealed(node));
-        program.item("undoItem")->trigger();
+        program.item("undoAction")->trigger();
         QVERIFY(program.document().revealed().isEmpty());
     }
 
     void aRevealRepaintsOnlyTheCellInBothWindows() {
         Program program;
-        program.item("playerViewItem")->trigger();
+        program.item("playerViewAction")->trigger();
         program.player().resize(640, 640);
         // Zoomed, the view stays put; while it follows, a reveal frames it anew.
         program.player().zoomIn();
@@ -174,7 +174,7 @@ private slots:
         const int col = node % 30, row = node / 30;
 
         program.pointAt(node);
-        program.item("revealCellItem")->trigger();
+        program.item("revealCellAction")->trigger();
         program.settle();
         const int s = program.window.mapView()->cellSize();
         QCOMPARE(mainPaints.rects, QList<QRect>{QRect(col * s, row * s, s, s)});
@@ -190,7 +190,7 @@ private slots:
 
     void thePlayersSeeOnlyWhatIsRevealedAndFollowTheDocument() {
         Program program;
-        program.item("playerViewItem")->trigger();
+        program.item("playerViewAction")->trigger();
         MapView& map = program.playerMap();
         const auto colours = [&map] {
             QSet<QRgb> found;
@@ -201,7 +201,7 @@ private slots:
             return found;
         };
         QCOMPARE(colours(), QSet<QRgb>{qRgb(255, 255, 255)});
-        program.item("revealAllItem")->trigger();
+        program.item("revealAllAction")->trigger();
         QVERIFY(colours().contains(qRgb(192, 192, 192)));
         QVERIFY(!colours().contains(qRgb(0, 0, 255)));
 
@@ -213,18 +213,18 @@ private slots:
         QVERIFY(!colours().contains(qRgb(192, 192, 192)));
 
         // Undo, a new system and a new grid reach it at once.
-        program.item("undoItem")->trigger();
+        program.item("undoAction")->trigger();
         QCOMPARE(colours(), QSet<QRgb>{qRgb(255, 255, 255)});
-        program.item("redoItem")->trigger();
+        program.item("redoAction")->trigger();
         program.item("createMatrixAction")->trigger();
         QCOMPARE(colours(), QSet<QRgb>{qRgb(255, 255, 255)});
-        program.item("undoItem")->trigger();
+        program.item("undoAction")->trigger();
         QVERIFY(colours().contains(qRgb(0, 0, 255)));
     }
 
     void fitFramesTheRevealedCellsAndFollowsThemUntilAZoom() {
         Program program;
-        program.item("playerViewItem")->trigger();
+        program.item("playerViewAction")->trigger();
         PlayerWindow& player = program.player();
         QScrollArea& area = *player.scrollArea();
         const int fitted = program.playerMap().cellSize();
@@ -262,13 +262,13 @@ private slots:
         program.document().revealAll();
         QCOMPARE(framed(), frameOf(program.document().revealed().revealedCells()));
         QVERIFY(seen().contains(framed()));
-        program.item("undoItem")->trigger();
+        program.item("undoAction")->trigger();
         QVERIFY(seen().contains(frame));
         player.zoomIn();
         const int zoomed = program.playerMap().cellSize();
         program.document().revealAll();
         QCOMPARE(program.playerMap().cellSize(), zoomed);
-        player.findChild<QAction*>("playerFitItem")->trigger();
+        player.findChild<QAction*>("playerFitAction")->trigger();
         QVERIFY(seen().contains(framed()));
         QVERIFY(program.playerMap().cellSize() != zoomed);
 
@@ -287,7 +287,7 @@ private slots:
         QCOMPARE(PlayerWindow::steppedCellSize(13, -1), 10);
 
         Program program;
-        program.item("playerViewItem")->trigger();
+        program.item("playerViewAction")->trigger();
         PlayerWindow& player = program.player();
         const int fitted = program.playerMap().cellSize();
         player.zoomInItem()->trigger();
@@ -343,7 +343,7 @@ private slots:
     void opensBesideTheMainWindowAndSaysWhenNothingIsRevealed() {
         Program program;
         program.window.setGeometry(100, 80, 700, 500);
-        QAction* item = program.item("playerViewItem");
+        QAction* item = program.item("playerViewAction");
         QVERIFY(!item->isChecked());
         item->trigger();
         PlayerWindow& player = program.player();
@@ -362,7 +362,7 @@ private slots:
                                 .arg(notice.geometry().center().y())));
         program.document().setRevealed(program.farthestNode(), true);
         QVERIFY(!notice.isVisible());
-        program.item("undoItem")->trigger();
+        program.item("undoAction")->trigger();
         QVERIFY(notice.isVisible());
 
         // Chosen again, the item closes the window; closed from its own frame,
@@ -395,14 +395,14 @@ private slots:
         QTemporaryDir folder;
         {
             Program first(folder.path());
-            first.item("playerViewItem")->trigger();
+            first.item("playerViewAction")->trigger();
             first.player().setGeometry(140, 120, 512, 384);
             first.player().setShowsCodes(true);
             first.item("exitAction")->trigger();
             QVERIFY(!first.player().isVisible());
         }
         Program second(folder.path());
-        second.item("playerViewItem")->trigger();
+        second.item("playerViewAction")->trigger();
         QCOMPARE(second.player().geometry(), QRect(140, 120, 512, 384));
         QVERIFY(second.playerMap().showsCodes());
     }

@@ -258,7 +258,7 @@ void RunCommandsTest::newRunKeepsTheRunnersAndIsOneStep() {
     program.press("m+r");
     const TRun played = program.run();
     const int steps = program.document().undoStack()->count();
-    program.item("newRunItem")->trigger();
+    program.item("newRunAction")->trigger();
     QCOMPARE(summary(program.run()), QStringLiteral("shown  alert 0 round 1 at -1"));
     QVERIFY(program.run().Events.empty());
     QCOMPARE(program.run().Runners.front().Name, std::string("Runner"));
@@ -276,7 +276,7 @@ void RunCommandsTest::filesAndNotesAreRecordedThroughTheirDialogs() {
         dialog.copiedBox(1)->setChecked(true);
         dialog.erasedBox(2)->setChecked(true);
     });
-    program.item("takeFilesItem")->trigger();
+    program.item("takeFilesAction")->trigger();
     QCOMPARE(program.hint(),
              QStringLiteral("Runner took files from DS 3: copied 1 (3500 NY); erased 2"));
     QCOMPARE(program.document().undoStack()->undoText(), QStringLiteral("Take Files DS 3"));
@@ -286,14 +286,14 @@ void RunCommandsTest::filesAndNotesAreRecordedThroughTheirDialogs() {
 
     answerDialog<NodeNoteDialog>(
         [](NodeNoteDialog& dialog) { dialog.noteBox()->setText(QStringLiteral("Trap on exit")); });
-    program.item("nodeNoteItem")->trigger();
+    program.item("nodeNoteAction")->trigger();
     QCOMPARE(program.run().stateOf(Ds).Note, std::string("Trap on exit"));
     QCOMPARE(program.document().undoStack()->undoText(), QStringLiteral("Node Note DS 3"));
 
     // Files are a DS's alone: no dialog shows for another node.
     program.pointAt(Spu);
     const int steps = program.document().undoStack()->count();
-    program.item("takeFilesItem")->trigger();
+    program.item("takeFilesAction")->trigger();
     QCOMPARE(program.hint(), QStringLiteral("Only a DS holds files to take"));
     QCOMPARE(program.document().undoStack()->count(), steps);
 }
@@ -313,7 +313,7 @@ void RunCommandsTest::exportRecapWritesTheChosenFile() {
         QCOMPARE(dialog.objectName(), QStringLiteral("exportRecapDialog"));
         dialog.findChild<QAbstractButton*>("spanishRecapButton")->click();
     });
-    program.item("exportRecapItem")->trigger();
+    program.item("exportRecapAction")->trigger();
     QCOMPARE(proposed, QStringLiteral("untitled-recap.md"));
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));

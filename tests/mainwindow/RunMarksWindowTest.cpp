@@ -42,7 +42,7 @@ struct Program : DesktopProgram {
     const TMatrix& matrix() { return document().matrix(); }
     PlayerWindow& player() { return *window.playerWindow(); }
     void openPlayerWindow() {
-        item("playerViewItem")->trigger();
+        item("playerViewAction")->trigger();
         settle();
     }
     // The first node that `wanted` accepts.

@@ -81,38 +81,38 @@ void ShapeEditCommandsTest::eachCommandIsOneStepNamedAfterWhatItDid_data() {
     QTest::addColumn<QString>("hint");
 
     QTest::newRow("add connector")
-        << "addNodeItem" << QPoint(0, 1)
+        << "addNodeAction" << QPoint(0, 1)
         << QStringList{"S1 - P2 - P3 . . . . .", "| . | . . . . . . .", "D4 . C5 . . . . . . ."}
         << "&Undo Add Connector"
         << "Added the connector between nodes 1 and 4";
-    QTest::newRow("add node") << "addNodeItem" << QPoint(4, 2)
+    QTest::newRow("add node") << "addNodeAction" << QPoint(4, 2)
                               << QStringList{"S1 - P2 - P3 . . . . .", ". . | . . . . . . .",
                                              "D4 . C5 . P6 . . . . ."}
                               << "&Undo Add Node 6"
                               << "Added node 6";
     // One node to join: Connect joins it without asking.
-    QTest::newRow("connect") << "connectItem" << QPoint(2, 2)
+    QTest::newRow("connect") << "connectAction" << QPoint(2, 2)
                              << QStringList{"S1 - P2 - P3 . . . . .", ". . | . . . . . . .",
                                             "D4 - C5 . . . . . . ."}
                              << "&Undo Connect Node 5"
                              << "Connected node 5 to node 4";
-    QTest::newRow("delete node") << "deleteItem" << QPoint(2, 0)
+    QTest::newRow("delete node") << "deleteAction" << QPoint(2, 0)
                                  << QStringList{"S1 . . . P3 . . . . .", ". . . . . . . . . .",
                                                 "D4 . C5 . . . . . . ."}
                                  << "&Undo Delete Node 2"
                                  << "Deleted node 2";
     QTest::newRow("delete connector")
-        << "deleteItem" << QPoint(3, 0)
+        << "deleteAction" << QPoint(3, 0)
         << QStringList{"S1 - P2 . P3 . . . . .", ". . | . . . . . . .", "D4 . C5 . . . . . . ."}
         << "&Undo Delete Connector"
         << "Deleted the connector between nodes 2 and 3";
     QTest::newRow("delete branch")
-        << "deleteBranchItem" << QPoint(2, 0)
+        << "deleteBranchAction" << QPoint(2, 0)
         << QStringList{"S1 . . . . . . . . .", ". . . . . . . . . .", "D4 . . . . . . . . ."}
         << "&Undo Delete Branch 2"
         << "Deleted branch 2: nodes 2, 3 and 5";
     // Outward from the SAN along the links, then the DS it does not reach.
-    QTest::newRow("renumber") << "renumberItem" << QPoint(0, 0)
+    QTest::newRow("renumber") << "renumberAction" << QPoint(0, 0)
                               << QStringList{"S1 - P2 - P4 . . . . .", ". . | . . . . . . .",
                                              "D5 . C3 . . . . . . ."}
                               << "&Undo Renumber Nodes"
@@ -133,10 +133,10 @@ void ShapeEditCommandsTest::eachCommandIsOneStepNamedAfterWhatItDid() {
 
     QCOMPARE(program.topRows(), after);
     QCOMPARE(program.steps(), 1);
-    QCOMPARE(program.item("undoItem")->text(), undoText);
+    QCOMPARE(program.item("undoAction")->text(), undoText);
     QCOMPARE(program.hint(), hint);
     QVERIFY(program.hintFits());
-    program.item("undoItem")->trigger();
+    program.item("undoAction")->trigger();
     QCOMPARE(program.fileBytes(), before);
 }
 
@@ -146,17 +146,17 @@ void ShapeEditCommandsTest::refusalsSayWhyAndChangeNothing_data() {
     QTest::addColumn<QString>("hint");
 
     QTest::newRow("add node on a node")
-        << "addNodeItem" << QPoint(2, 0) << "The cell is not empty: Add Node needs an empty one";
+        << "addNodeAction" << QPoint(2, 0) << "The cell is not empty: Add Node needs an empty one";
     QTest::newRow("connect an empty cell")
-        << "connectItem" << QPoint(1, 1) << "Connect needs a node; this cell holds none";
+        << "connectAction" << QPoint(1, 1) << "Connect needs a node; this cell holds none";
     QTest::newRow("connect with nothing to join")
-        << "connectItem" << QPoint(4, 0) << "Nothing to join two cells away";
+        << "connectAction" << QPoint(4, 0) << "Nothing to join two cells away";
     QTest::newRow("delete an empty cell")
-        << "deleteItem" << QPoint(1, 1) << "Nothing to delete: the cell is empty";
+        << "deleteAction" << QPoint(1, 1) << "Nothing to delete: the cell is empty";
     QTest::newRow("branch of the SAN")
-        << "deleteBranchItem" << QPoint(0, 0) << "SAN 1 cannot go: its branch is the whole system";
+        << "deleteBranchAction" << QPoint(0, 0) << "SAN 1 cannot go: its branch is the whole system";
     QTest::newRow("branch of a connector")
-        << "deleteBranchItem" << QPoint(1, 0) << "Delete Branch needs a node; this cell holds none";
+        << "deleteBranchAction" << QPoint(1, 0) << "Delete Branch needs a node; this cell holds none";
 }
 
 void ShapeEditCommandsTest::refusalsSayWhyAndChangeNothing() {
@@ -189,7 +189,7 @@ void ShapeEditCommandsTest::itemsStandInTheEditMenuAndFollowTheSelection() {
         QVERIFY2(program.hintFits(), qPrintable(item->statusTip()));
     }
 
-    const char* onCell[] = {"addNodeItem", "connectItem", "deleteItem", "deleteBranchItem"};
+    const char* onCell[] = {"addNodeAction", "connectAction", "deleteAction", "deleteBranchAction"};
     const auto enabled = [&] {
         QList<bool> states;
         for (const char* name : onCell)
@@ -197,14 +197,14 @@ void ShapeEditCommandsTest::itemsStandInTheEditMenuAndFollowTheSelection() {
         return states;
     };
     QCOMPARE(enabled(), QList<bool>(4, false));
-    QVERIFY(program.item("renumberItem")->isEnabled());
+    QVERIFY(program.item("renumberAction")->isEnabled());
     program.select(1, 1);
     QCOMPARE(enabled(), QList<bool>(4, true));
 
     // A new system leaves nothing selected; an empty grid nothing to number.
     program.document().reset(test::systemFromPicture({"."}, 10, 10));
     QCOMPARE(enabled(), QList<bool>(4, false));
-    QVERIFY(!program.item("renumberItem")->isEnabled());
+    QVERIFY(!program.item("renumberAction")->isEnabled());
 
     // What the keys cannot reach any more still answers when run.
     program.window.shapeEdits().run(ShapeCommand::Delete);
@@ -215,7 +215,7 @@ void ShapeEditCommandsTest::itemsStandInTheEditMenuAndFollowTheSelection() {
 void ShapeEditCommandsTest::keysStayWithTextFields() {
     Program program;
     if (!program.window.nodePanel()->isVisible())
-        program.item("nodePanelItem")->trigger();
+        program.item("nodePanelAction")->trigger();
     program.select(0, 2);
     auto* message =
         qobject_cast<QLineEdit*>(program.window.nodePanel()->fieldWidget({TNodeField::Message, 0}));
@@ -223,10 +223,10 @@ void ShapeEditCommandsTest::keysStayWithTextFields() {
     message->setFocus();
     QVERIFY(message->hasFocus());
 
-    QSignalSpy added(program.item("addNodeItem"), &QAction::triggered);
-    QSignalSpy connected(program.item("connectItem"), &QAction::triggered);
-    QSignalSpy deleted(program.item("deleteItem"), &QAction::triggered);
-    QSignalSpy branchDeleted(program.item("deleteBranchItem"), &QAction::triggered);
+    QSignalSpy added(program.item("addNodeAction"), &QAction::triggered);
+    QSignalSpy connected(program.item("connectAction"), &QAction::triggered);
+    QSignalSpy deleted(program.item("deleteAction"), &QAction::triggered);
+    QSignalSpy branchDeleted(program.item("deleteBranchAction"), &QAction::triggered);
     QTest::keyClicks(message, QStringLiteral("Vault"));
     QTest::keyClick(message, Qt::Key_Home);
     QTest::keyClick(message, Qt::Key_Delete);
@@ -243,7 +243,7 @@ void ShapeEditCommandsTest::keysStayWithTextFields() {
     QTest::keyClick(program.window.mapView(), Qt::Key_Delete);
     QCOMPARE(deleted.count(), 1);
     QCOMPARE(program.document().matrix().cell(0, 2).NodeType, int32_t(ntEmpty));
-    QCOMPARE(program.item("undoItem")->text(), QStringLiteral("&Undo Delete Node 2"));
+    QCOMPARE(program.item("undoAction")->text(), QStringLiteral("&Undo Delete Node 2"));
 }
 
 void ShapeEditCommandsTest::connectAsksWhichNode_data() {
@@ -273,7 +273,7 @@ void ShapeEditCommandsTest::connectAsksWhichNode() {
         offered = choices;
         return answer;
     });
-    program.item("connectItem")->trigger();
+    program.item("connectAction")->trigger();
     QCOMPARE(asked, QStringLiteral("connectMenu"));
     QCOMPARE(offered, (QStringList{"SAN 1, above", "CPU 5, to the right", "&All of them"}));
     QCOMPARE(program.topRows().at(2), thirdRow);
@@ -287,7 +287,7 @@ void ShapeEditCommandsTest::connectAsksWhichNode() {
              answer == 1 ? QStringLiteral(". . | . . . . . . .")
                          : QStringLiteral("| . | . . . . . . ."));
     QCOMPARE(program.steps(), 1);
-    QCOMPARE(program.item("undoItem")->text(), QStringLiteral("&Undo Connect Node 4"));
+    QCOMPARE(program.item("undoAction")->text(), QStringLiteral("&Undo Connect Node 4"));
 }
 
 // The menu itself: beside the selected cell, the first candidate active, the
@@ -313,7 +313,7 @@ void ShapeEditCommandsTest::connectAsksAtTheCell() {
             firstActive = menu->activeAction() == menu->actions().value(0);
             QTest::keyClick(menu, Qt::Key(key));
         });
-        program.item("connectItem")->trigger();
+        program.item("connectAction")->trigger();
         QCOMPARE(texts, (QStringList{"SAN 1, above", "CPU 5, to the right", "&All of them"}));
         QVERIFY(firstActive);
         QCOMPARE(title, QStringLiteral("Connect node 4 to"));

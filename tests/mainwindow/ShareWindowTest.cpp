@@ -26,7 +26,7 @@ struct Program : test::DesktopProgram {
     explicit Program(const QString& folder = QString()) : DesktopProgram(4711, folder) {}
 
     SharePlayerViewDialog* openShareDialog() {
-        item("sharePlayerViewItem")->trigger();
+        item("sharePlayerViewAction")->trigger();
         return window.sharingCommands().shareDialog();
     }
     QLabel* sharingPanel() { return window.sharingCommands().viewersPanel(); }
@@ -174,7 +174,7 @@ private slots:
         QAction* showCodes = nullptr;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* players = qobject_cast<PlayerWindow*>(window))
-                showCodes = players->findChild<QAction*>("showCodesItem");
+                showCodes = players->findChild<QAction*>("showCodesAction");
         QVERIFY(showCodes);
         showCodes->setChecked(true);
         QTRY_COMPARE(pictures.size(), 6);

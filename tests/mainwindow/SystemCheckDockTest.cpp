@@ -34,7 +34,7 @@ struct Program : test::DesktopProgram {
     QListWidget& list() { return *dock().problemList(); }
     void showDock() {
         if (!dock().isVisible())
-            item("systemCheckItem")->trigger();
+            item("systemCheckAction")->trigger();
         QVERIFY(dock().isVisible());
     }
     QStringList rows() {
@@ -77,17 +77,17 @@ void SystemCheckDockTest::rowsFollowEveryChange() {
     const QStringList cutOff{"Row 0, column 6: SPU 4: not linked to SAN 1",
                              "Row 0, column 8: CPU 5: not linked to SAN 1"};
     program.document().selection()->select(0, 4);
-    program.item("deleteItem")->trigger();
+    program.item("deleteAction")->trigger();
     QCOMPARE(program.rows(), cutOff);
-    program.item("undoItem")->trigger();
+    program.item("undoAction")->trigger();
     QCOMPARE(program.rows(), NoProblems);
-    program.item("redoItem")->trigger();
+    program.item("redoAction")->trigger();
     QCOMPARE(program.rows(), cutOff);
 
     // Hidden, it catches up as it shows again.
-    program.item("systemCheckItem")->trigger();
+    program.item("systemCheckAction")->trigger();
     QVERIFY(!program.dock().isVisible());
-    program.item("undoItem")->trigger();
+    program.item("undoAction")->trigger();
     program.showDock();
     QCOMPARE(program.rows(), NoProblems);
 
@@ -155,14 +155,14 @@ void SystemCheckDockTest::remembersWhereAndWhetherItShows() {
     {
         Program program(folder.path());
         QVERIFY(program.dock().isVisible());
-        QVERIFY(program.item("systemCheckItem")->isChecked());
+        QVERIFY(program.item("systemCheckAction")->isChecked());
         QCOMPARE(program.window.dockWidgetArea(&program.dock()), Qt::LeftDockWidgetArea);
         // Its own close button hides it for the next run too.
         program.dock().close();
     }
     Program program(folder.path());
     QVERIFY(!program.dock().isVisible());
-    QVERIFY(!program.item("systemCheckItem")->isChecked());
+    QVERIFY(!program.item("systemCheckAction")->isChecked());
 }
 
 QTEST_MAIN(SystemCheckDockTest)

@@ -72,11 +72,11 @@ private slots:
         program.item("openAction")->trigger();
         QCOMPARE(program.document().settings().GridWidth, 20);
         QCOMPARE(program.codePanel(), QString());
-        QVERIFY(!program.item("copySystemCodeItem")->isEnabled());
+        QVERIFY(!program.item("copySystemCodeAction")->isEnabled());
 
         program.document().undoStack()->undo();
         QCOMPARE(program.codePanel(), created);
-        QVERIFY(program.item("copySystemCodeItem")->isEnabled());
+        QVERIFY(program.item("copySystemCodeAction")->isEnabled());
         program.document().undoStack()->undo();
         QCOMPARE(program.codePanel(), QString());
     }
@@ -90,7 +90,7 @@ private slots:
         QString shown;
         QApplication::clipboard()->setText(QStringLiteral("not a code"));
         answerCodeDialog(QStringLiteral("12x40-13-o1r-5"), Qt::Key_Return, &shown);
-        program.item("createFromCodeItem")->trigger();
+        program.item("createFromCodeAction")->trigger();
         // The dialog offers the code of the system on the map, to be changed.
         QCOMPARE(shown, before);
         QCOMPARE(program.codePanel(), QStringLiteral("12x40-13-O1r-5"));
@@ -105,20 +105,20 @@ private slots:
         program.item("createMatrixAction")->trigger();
         QVERIFY(!(program.document().matrix().CellList == first));
         answerCodeDialog(QStringLiteral("12x40-13-O1r-5"), Qt::Key_Return);
-        program.item("createFromCodeItem")->trigger();
+        program.item("createFromCodeAction")->trigger();
         QVERIFY(program.document().matrix().CellList == first);
 
         // A code on the clipboard, copied from elsewhere, is offered instead.
         QApplication::clipboard()->setText(QStringLiteral(" 20x20-9-G3-77\n"));
         answerCodeDialog(QString(), Qt::Key_Escape, &shown);
-        program.item("createFromCodeItem")->trigger();
+        program.item("createFromCodeAction")->trigger();
         QCOMPARE(shown, QStringLiteral("20x20-9-G3-77"));
 
         // Esc leaves everything as it was.
         MessageBoxes::clearRecorded();
         const int steps = program.document().undoStack()->count();
         answerCodeDialog(QStringLiteral("99x99-49-R9cr-1"), Qt::Key_Escape);
-        program.item("createFromCodeItem")->trigger();
+        program.item("createFromCodeAction")->trigger();
         QCOMPARE(program.codePanel(), QStringLiteral("12x40-13-O1r-5"));
         QCOMPARE(program.document().undoStack()->count(), steps);
         QVERIFY(MessageBoxes::recorded().isEmpty());
@@ -133,17 +133,17 @@ private slots:
 
     void copyPutsTheCodeOnTheClipboard() {
         Program program;
-        QVERIFY(!program.item("copySystemCodeItem")->isEnabled());
+        QVERIFY(!program.item("copySystemCodeAction")->isEnabled());
         program.item("createMatrixAction")->trigger();
-        QVERIFY(program.item("copySystemCodeItem")->isEnabled());
+        QVERIFY(program.item("copySystemCodeAction")->isEnabled());
         QApplication::clipboard()->setText(QStringLiteral("something else"));
-        program.item("copySystemCodeItem")->trigger();
+        program.item("copySystemCodeAction")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), program.codePanel());
         QVERIFY(!program.codePanel().isEmpty());
         QCOMPARE(program.window.statusPanel(0)->text(), "Copied " + program.codePanel());
 
         program.document().clearCells();
-        QVERIFY(!program.item("copySystemCodeItem")->isEnabled());
+        QVERIFY(!program.item("copySystemCodeAction")->isEnabled());
     }
 
     // Once edited, the system says so beside its code; the code copied and the
@@ -164,19 +164,19 @@ private slots:
         while (!isNode(matrix.CellList[node].NodeType) || matrix.CellList[node].NodeNumber == 1)
             ++node;
         program.document().selection()->select(node / matrix.GridWidth(), node % matrix.GridWidth());
-        program.item("deleteItem")->trigger();
+        program.item("deleteAction")->trigger();
         QCOMPARE(program.codePanel(), code + ", edited");
         QVERIFY(panel->toolTip() != shownTip);
 
-        QVERIFY(program.item("copySystemCodeItem")->isEnabled());
-        program.item("copySystemCodeItem")->trigger();
+        QVERIFY(program.item("copySystemCodeAction")->isEnabled());
+        program.item("copySystemCodeAction")->trigger();
         QCOMPARE(QApplication::clipboard()->text(), code);
         QCOMPARE(program.window.statusPanel(0)->text(), "Copied " + code + " (edited since)");
 
         QTemporaryDir dir;
         const auto exportedSystem = [&] {
             FileDialog::answerWith([&](const FileDialog&) { return dir.filePath("out.json"); });
-            program.item("exportJsonItem")->trigger();
+            program.item("exportJsonAction")->trigger();
             QFile file(dir.filePath("out.json"));
             file.open(QIODevice::ReadOnly);
             return QJsonDocument::fromJson(file.readAll()).object()["system"].toObject();
@@ -186,10 +186,10 @@ private slots:
         QCOMPARE(system["madeFromCode"], QJsonValue(code));
         QCOMPARE(system["edited"], QJsonValue(true));
 
-        program.item("undoItem")->trigger();
+        program.item("undoAction")->trigger();
         QCOMPARE(program.codePanel(), code);
         QCOMPARE(panel->toolTip(), shownTip);
-        program.item("copySystemCodeItem")->trigger();
+        program.item("copySystemCodeAction")->trigger();
         QCOMPARE(program.window.statusPanel(0)->text(), "Copied " + code);
         system = exportedSystem();
         QCOMPARE(system["systemCode"], QJsonValue(code));

@@ -192,7 +192,7 @@ private slots:
                                                        index % matrix.GridWidth());
                 break;
             }
-        for (const char* item : {"nodePanelItem", "systemCheckItem", "legendItem"}) {
+        for (const char* item : {"nodePanelAction", "systemCheckAction", "legendAction"}) {
             program.item(item)->trigger();
             settle();
             const QSize map = window.centralWidget()->size();
@@ -218,16 +218,16 @@ private slots:
         while (matrix.CellList[node].NodeNumber == 0)
             ++node;
         QList<std::pair<const char*, std::function<void()>>> openers{
-            {"player view", [&] { program.item("playerViewItem")->trigger(); }},
+            {"player view", [&] { program.item("playerViewAction")->trigger(); }},
             {"Cell Properties",
              [&] { window.openCellAt(node % matrix.GridWidth(), node / matrix.GridWidth()); }},
             {"description", [&] { program.item("viewDescriptionAction")->trigger(); }},
             {"print", [&] { program.item("printAction")->trigger(); }},
-            {"export image", [&] { program.item("exportImageItem")->trigger(); }},
-            {"export player map", [&] { program.item("exportPlayerMapItem")->trigger(); }},
-            {"export handout", [&] { program.item("exportHandoutItem")->trigger(); }},
-            {"share", [&] { program.item("sharePlayerViewItem")->trigger(); }},
-            {"create from code", [&] { program.item("createFromCodeItem")->trigger(); }},
+            {"export image", [&] { program.item("exportImageAction")->trigger(); }},
+            {"export player map", [&] { program.item("exportPlayerMapAction")->trigger(); }},
+            {"export handout", [&] { program.item("exportHandoutAction")->trigger(); }},
+            {"share", [&] { program.item("sharePlayerViewAction")->trigger(); }},
+            {"create from code", [&] { program.item("createFromCodeAction")->trigger(); }},
             {"preferences", [&] { program.item("preferencesAction")->trigger(); }},
             {"recover unsaved work",
              [&] {
