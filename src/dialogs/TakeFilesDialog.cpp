@@ -70,12 +70,19 @@ std::array<bool, FilesPerCell> TakeFilesDialog::erased() const {
     return checked(false);
 }
 
+QCheckBox* TakeFilesDialog::boxOf(const QList<QCheckBox*>& boxes, int number) const {
+    for (int i = 0; i < m_files.size(); ++i)
+        if (m_files[i].Number == number)
+            return boxes[i];
+    return nullptr;
+}
+
 QCheckBox* TakeFilesDialog::copiedBox(int number) const {
-    return m_list->findChild<QCheckBox*>(QStringLiteral("copiedBox%1").arg(number));
+    return boxOf(m_copied, number);
 }
 
 QCheckBox* TakeFilesDialog::erasedBox(int number) const {
-    return m_list->findChild<QCheckBox*>(QStringLiteral("erasedBox%1").arg(number));
+    return boxOf(m_erased, number);
 }
 
 } // namespace zelvorn

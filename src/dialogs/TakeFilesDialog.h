@@ -39,6 +39,8 @@ public:
     QCheckBox* erasedBox(int number) const;
 
 private:
+    // The box of file `number` among `boxes`, which follow m_files.
+    QCheckBox* boxOf(const QList<QCheckBox*>& boxes, int number) const;
     std::array<bool, FilesPerCell> checked(bool copied) const;
 
     QLabel* m_caption;
